@@ -1,0 +1,46 @@
+// The one Runge-Kutta step of the package.
+//
+// Classical fourth-order Runge-Kutta for x' = v, v' = f(x, v), with the
+// x-increments folded in (the Nystrom form):
+//   k1 = f(x, v)
+//   k2 = f(x + v h/2,                v + k1 h/2)
+//   k3 = f(x + v h/2 + k1 h^2/4,     v + k2 h/2)
+//   k4 = f(x + v h   + k2 h^2/2,     v + k3 h)
+//   x += (v + (k1 + k2 + k3) h/6) h
+//   v += (k1 + 2 k2 + 2 k3 + k4) h/6
+// The drive phase advances by h/2 before k2 and before k4; after each advance
+// the program's drive rule refreshes the drive factor that f reads. The
+// integrators of the views, the skip, the analysis windows and printing differ
+// only in the step they pass and in what they count around this step.
+#pragma once
+
+namespace model {
+
+struct RK4_Coeffs {
+    double h;      // step
+    double half;   // h/2
+    double sq4;    // h^2/4
+    double sq2;    // h^2/2
+    double sixth;  // h/6
+};
+
+inline RK4_Coeffs Make_Coeffs(double h) { return {h, h / 2, (h / 2) * (h / 2), h * (h / 2), h / 6}; }
+
+// f(x, v) returns the acceleration at the current drive factor; drive(phase)
+// refreshes that factor for the advanced phase.
+template <class Accel, class Drive>
+inline void RK4_Step(double& x, double& v, double& phase, const RK4_Coeffs& c, Accel&& f, Drive&& drive) {
+    const double k1 = f(x, v);
+    phase += c.half;
+    drive(phase);
+    const double xh = x + v * c.half;
+    const double k2 = f(xh, v + k1 * c.half);
+    const double k3 = f(xh + k1 * c.sq4, v + k2 * c.half);
+    phase += c.half;
+    drive(phase);
+    const double k4 = f(x + v * c.h + k2 * c.sq2, v + k3 * c.h);
+    x += (v + (k1 + k2 + k3) * c.sixth) * c.h;
+    v += (k1 + 2 * k2 + 2 * k3 + k4) * c.sixth;
+}
+
+}  // namespace model

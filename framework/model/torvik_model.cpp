@@ -1,0 +1,12 @@
+#include "torvik_model.hpp"
+
+namespace model {
+
+const Program_Config& Torvik_Config() {
+    static const Program_Config config{};
+    return config;
+}
+
+template class Torvik_Roles<Torvik_Model>;
+
+}  // namespace model

@@ -1,0 +1,34 @@
+// torvik: a planar pendulum with viscous friction under a sinusoidal torque.
+//
+// Units: the independent variable is the drive phase tau (2 pi per drive
+// period); the natural frequency of small oscillations is 1; angles are in
+// radians from the downward vertical; the stored velocity is d(phi)/d(tau). With
+//   W = Drive_Freq  (drive frequency / natural frequency),
+//   A = Drive_Ampl  (the static deflection a constant torque of the drive's
+//                    amplitude would give, radians),
+//   Q               the quality factor,
+// the equation of motion is
+//   phi'' = -(1/W^2) (sin phi - A sin tau) - (1/(Q W)) phi'
+// held as Inv_Freq_Sq = 1/W^2, Damping = 1/(Q W) (0 without friction) and the
+// drive factor Drive_Factor = sin tau, refreshed at each half step. A velocity
+// shown to the user is Velocity x W.
+//
+// The skip integrator makes 300 steps per period and wraps the angle into
+// [-pi, pi) while counting revolutions (+pi wraps, -pi stays); the view
+// integrator's step is chosen by each view. This class is the reference model:
+// the other programs derive from it and override what differs.
+#pragma once
+
+#include "torvik_roles.hpp"
+
+namespace model {
+
+const Program_Config& Torvik_Config();
+
+class Torvik_Model final : public Torvik_Roles<Torvik_Model> {
+public:
+    explicit Torvik_Model(Shared_State& state, const Program_Config& config = Torvik_Config())
+        : Torvik_Roles(state, config) {}
+};
+
+}  // namespace model

@@ -1,0 +1,353 @@
+// The roles of the reference model, written once for every program that
+// takes them. A program's class derives from Torvik_Roles<itself> and is
+// final, so a role here calls the program's own version of another role
+// (self().Pendulum_Accel_Skip in spirel is spirel's) without a virtual call in
+// the integrators' inner loops. The windows reach the roles through the
+// virtual interface Model_Module.
+#pragma once
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "model_module.hpp"
+#include "numbers.hpp"
+
+namespace model {
+
+// Lowest drive frequency and quality factor the model accepts: below them the
+// equation's coefficients blow up.
+constexpr double MIN_FREQ = 0.01;
+constexpr double MIN_Q = 0.1;
+
+constexpr Color rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
+
+template <class Program>
+class Torvik_Roles : public Model_Module {
+public:
+    using Model_Module::Model_Module;
+
+    void Init_Defaults() override;
+    bool Apply_Settings() override;
+    double Pendulum_Accel(const double& angle, const double& velocity) const override;
+    double Pendulum_Accel_Skip(const double& angle, const double& velocity) const override;
+    void Step_RK4(double& angle, double& velocity) override;
+    void Step_Period() override;
+    void Step_Anim_Block() override;
+    void Push_Checkpoint() override;
+    void Restore_Checkpoint() override;
+    void Auto_Scale(const Integer& n) override;
+    void Set_Colors() override;
+    void Show_About() override;
+    void Quit_Program() override;
+    void View_Step() override;
+
+protected:
+    Program& self() { return static_cast<Program&>(*this); }
+    const Program& self() const { return static_cast<const Program&>(*this); }
+    // The about box's text: two paragraphs separated by an empty line.
+    virtual std::string About_Text() const;
+};
+
+template <class Program>
+void Torvik_Roles<Program>::Init_Defaults() {
+    S.Pi = 4 * std::atan(1.0);
+    S.Two_Pi = 2 * S.Pi;
+    S.Arc_Start = static_cast<Single>(S.Pi / 2);
+    S.Arc_End = static_cast<Single>(4 * S.Pi / 3);
+    S.Wrap_Limit = S.Pi;
+    S.Steps_Per_Period = static_cast<Integer>(Cfg.Steps_Per_Period);
+    const RK4_Coeffs skip = Make_Coeffs(S.Two_Pi / Cfg.Steps_Per_Period);
+    S.Skip_Step = skip.h;
+    S.Skip_Half_Step = skip.half;
+    S.Skip_Step_Sq4 = skip.sq4;
+    S.Skip_Step_Sq2 = skip.sq2;
+    S.Skip_Step_Sixth = skip.sixth;
+    S.Step_Density = static_cast<Integer>(Cfg.Step_Density_Default);
+
+    S.Friction_On = TRUE_FLAG;
+    // The decimal separator: 1.2 written in the user's way and read back the
+    // locale-independent way.
+    if (num::read_plain(num::Format(1.2, "#.#")) != 1.2) S.Comma_Decimal = TRUE_FLAG;
+    S.Thin_Lines = TRUE_FLAG;
+    S.Dark_Back = TRUE_FLAG;
+
+    S.Freq_Text = " " + num::Format(0.8, "0.0");
+    S.Ampl_Text = " " + num::Format(10, "##0.0#");
+    S.Q_Text = " " + num::Format(10, "##0.0#");
+    S.Angle0_Text = " " + num::Format(0, "##0.0#");
+    S.Velocity0_Text = " " + num::Format(0, "##0.0#");
+
+    S.Auto_Scale_On = TRUE_FLAG;
+    S.Poincare_On = TRUE_FLAG;
+    S.Separatrix_On = TRUE_FLAG;
+    S.History_On = TRUE_FLAG;
+    S.Full_Mode = 2;
+
+    self().Apply_Settings();
+
+    S.Custom_Max_Angle =
+        static_cast<Single>(num::read_locale(" " + num::Format(90, "##0.0")).value_or(90) * S.Pi / 180);
+    S.Custom_Max_Velocity = static_cast<Single>(num::read_locale(" " + num::Format(1, "##0.0#")).value_or(1));
+
+    S.Skip_Count_Text = " " + std::to_string(Cfg.Skip_Default);
+    S.Skip_Periods = num::cint(num::read_plain(S.Skip_Count_Text));
+}
+
+template <class Program>
+bool Torvik_Roles<Program>::Apply_Settings() {
+    // Everything is read and checked before anything changes.
+    const std::optional<double> ampl = num::read_locale(S.Ampl_Text);
+    const std::optional<double> freq = num::read_locale(S.Freq_Text);
+    const std::optional<double> q = num::read_locale(S.Q_Text);
+    const std::optional<double> angle0 = num::read_locale(S.Angle0_Text);
+    const std::optional<double> vel0 = num::read_locale(S.Velocity0_Text);
+    if (!ampl || !freq || !q || !angle0 || !vel0) return false;
+    if (!(*freq >= MIN_FREQ) || !(*q >= MIN_Q)) return false;
+
+    S.Drive_Ampl = *ampl * S.Pi / 180;
+    S.Drive_Freq = *freq;
+    S.Inv_Freq_Sq = 1 / S.Drive_Freq / S.Drive_Freq;
+    S.Inv_Q = 1 / *q;
+    S.Damping = S.Friction_On == TRUE_FLAG ? 1 / *q / S.Drive_Freq : 0;
+    S.Angle0 = S.Pi / 180 * *angle0;
+    S.Velocity0 = *vel0 / S.Drive_Freq;
+    S.Drive_Factor = 0;
+    S.Drive_Phase = 0;
+    S.Osc_Count = 0;
+    S.Tick_Count = 0;
+    S.Rev_Right = 0;
+    S.Rev_Left = 0;
+    S.Period_Count = 0;
+    S.Ring_Full = 0;
+    S.Steady_State = FALSE_FLAG;
+    S.Angle = S.Angle0;
+    S.Velocity = S.Velocity0;
+    S.Saved_Angle = S.Angle0;
+    S.Last_Shown_Angle = 0;
+    S.Ring_Angle[0] = static_cast<Single>(S.Angle0);
+    S.Ring_Velocity[0] = static_cast<Single>(S.Velocity0);
+    self().Push_Checkpoint();
+    S.Steady_Period = -1;
+    S.Fourier_Done = FALSE_FLAG;
+    return true;
+}
+
+template <class Program>
+double Torvik_Roles<Program>::Pendulum_Accel(const double& angle, const double& velocity) const {
+    return -S.Inv_Freq_Sq * (std::sin(angle) - S.Drive_Ampl * S.Drive_Factor) - S.Damping * velocity;
+}
+
+template <class Program>
+double Torvik_Roles<Program>::Pendulum_Accel_Skip(const double& angle, const double& velocity) const {
+    return -S.Inv_Freq_Sq * (std::sin(angle) - S.Drive_Ampl * S.Drive_Factor) - S.Damping * velocity;
+}
+
+// Inlined into the skip loops, where a call per step costs a tenth of the time.
+template <class Program>
+[[gnu::always_inline]] inline void Torvik_Roles<Program>::Step_RK4(double& angle, double& velocity) {
+    // Local copies: the pair may be fields of the state that the drive rule
+    // writes into, and copies let the step stay in registers.
+    double x = angle, v = velocity, p = S.Skip_Phase;
+    RK4_Step(
+        x, v, p, Skip_Coeffs(), [this](double xx, double vv) { return self().Pendulum_Accel_Skip(xx, vv); },
+        [this](double phase) { S.Drive_Factor = std::sin(phase); });
+    angle = x;
+    velocity = v;
+    S.Skip_Phase = p;
+}
+
+template <class Program>
+void Torvik_Roles<Program>::View_Step() {
+    double x = S.Angle, v = S.Velocity, p = S.Drive_Phase;
+    RK4_Step(
+        x, v, p, Anim_Coeffs(), [this](double xx, double vv) { return self().Pendulum_Accel(xx, vv); },
+        [this](double phase) { S.Drive_Factor = std::sin(phase); });
+    S.Angle = x;
+    S.Velocity = v;
+    S.Drive_Phase = p;
+}
+
+template <class Program>
+void Torvik_Roles<Program>::Step_Period() {
+    S.Skip_Phase = 0;
+    S.Drive_Factor = 0;
+    // Locals for the loop; the counters add up in single precision as the
+    // field does.
+    double x = S.Angle, v = S.Velocity;
+    Single osc = S.Osc_Count;
+    Long right = S.Rev_Right, left = S.Rev_Left;
+    const double pi = S.Pi, two_pi = S.Two_Pi;
+    const int steps = S.Steps_Per_Period;
+    for (int i = 0; i < steps; ++i) {
+        const int s = sign_of(v);
+        self().Step_RK4(x, v);
+        // A step that starts or ends at rest counts as a reversal.
+        if (sign_of(v) * s <= 0) osc += 0.5f;
+        if (x >= pi) {
+            x -= two_pi;
+            ++right;
+        }
+        if (x < -pi) {
+            x += two_pi;
+            ++left;
+        }
+    }
+    S.Angle = x;
+    S.Velocity = v;
+    S.Osc_Count = osc;
+    S.Rev_Right = right;
+    S.Rev_Left = left;
+    S.Period_Count = S.Period_Count >= RING_SIZE - 1 ? 0 : static_cast<Integer>(S.Period_Count + 1);
+    S.Ring_Angle[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Angle);
+    S.Ring_Velocity[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Velocity);
+}
+
+template <class Program>
+void Torvik_Roles<Program>::Step_Anim_Block() {
+    for (int i = 0; i < S.Anim_Block_Steps; ++i) self().View_Step();
+}
+
+template <class Program>
+void Torvik_Roles<Program>::Push_Checkpoint() {
+    for (int n = Cfg.Back_Depth; n >= 2; --n) {
+        S.Back_Angle[static_cast<size_t>(n)] = S.Back_Angle[static_cast<size_t>(n - 1)];
+        S.Back_Velocity[static_cast<size_t>(n)] = S.Back_Velocity[static_cast<size_t>(n - 1)];
+    }
+    S.Back_Angle[1] = S.Saved_Angle;
+    S.Back_Velocity[1] = S.Saved_Velocity;
+    S.Saved_Angle = S.Angle;
+    S.Saved_Velocity = S.Velocity;
+    S.Saved_Period_Count = S.Period_Count;
+    S.Saved_Osc_Count = S.Osc_Count;
+    S.Saved_Rev_Right = S.Rev_Right;
+    S.Saved_Rev_Left = S.Rev_Left;
+}
+
+template <class Program>
+void Torvik_Roles<Program>::Restore_Checkpoint() {
+    S.Angle = S.Saved_Angle;
+    S.Velocity = S.Saved_Velocity;
+    S.Period_Count = S.Saved_Period_Count;
+    S.Osc_Count = S.Saved_Osc_Count;
+    S.Rev_Right = S.Saved_Rev_Right;
+    S.Rev_Left = S.Saved_Rev_Left;
+    S.Tick_Count = 0;
+    S.Drive_Phase = 2 * S.Pi * S.Period_Count;
+}
+
+template <class Program>
+void Torvik_Roles<Program>::Auto_Scale(const Integer& n) {
+    S.Skip_Phase = 0;
+    S.Drive_Factor = 0;
+    const Single floor_value = static_cast<Single>(S.Pi / 5000);
+    Single a = floor_value, b = floor_value, e = 0;
+    S.Angle_Label_Deg = 0;
+    double x = S.Saved_Angle, v = S.Saved_Velocity;
+    const Long steps = static_cast<Long>(n) * S.Steps_Per_Period;
+    for (Long i = 0; i < steps; ++i) {
+        self().Step_RK4(x, v);
+        if (x >= S.Pi) {
+            x -= S.Two_Pi;
+            S.Angle_Label_Deg = 180;
+        } else if (x < -S.Pi) {
+            x += S.Two_Pi;
+            S.Angle_Label_Deg = 180;
+        }
+        if (std::fabs(x) > a) a = static_cast<Single>(std::fabs(x));
+        if (std::fabs(v) > b) b = static_cast<Single>(std::fabs(v));
+        // Twice the mechanical energy in units of weight times length: 4 at
+        // rest in the inverted position.
+        const double wv = S.Drive_Freq * v;
+        const Single energy = static_cast<Single>(wv * wv + 2 * (1 - std::cos(x)));
+        if (energy > e) e = energy;
+    }
+    S.Auto_Max_Angle = a;
+    S.Auto_Max_Velocity = b;
+    S.Max_Energy = 1.05f * e;
+    S.Max_Energy_Raw = e;
+    if (S.Angle_Label_Deg == 0) S.Angle_Label_Deg = num::cint(static_cast<double>(a) * 180 / S.Pi);
+}
+
+template <class Program>
+void Torvik_Roles<Program>::Set_Colors() {
+    const Color white = rgb(255, 255, 255), black = 0, yellow = rgb(255, 255, 0), navy = rgb(0, 0, 128),
+                red = rgb(255, 0, 0), green = rgb(0, 255, 0), blue = rgb(0, 0, 255), maroon = rgb(128, 0, 0),
+                cyan = rgb(0, 255, 255), olive = rgb(128, 128, 0), magenta = rgb(255, 0, 255),
+                silver = rgb(192, 192, 192), grey = rgb(128, 128, 128);
+    if (S.Dark_Back == TRUE_FLAG) {
+        S.Curve_Color = white;
+        S.Curve_Color2 = yellow;
+        S.Axis_Dot_Color = red;
+        S.Drive_Color = green;
+        S.Rod_Color = white;
+        S.Support_Color = blue;
+        S.Bob_Color = yellow;
+        S.Bob_Color2 = cyan;
+        S.Picture_Back_Color = black;
+        S.Mark_Color = yellow;
+        S.Tick_Color = cyan;
+        S.Init_Mark_Color = red;
+        S.Graph_Back_Color = rgb(0, 0, 15);
+        S.Axis_Color = rgb(140, 140, 140);
+        S.Grid_Color2 = rgb(120, 120, 120);
+        S.Grid_Color = rgb(160, 160, 160);
+        S.Drive_Color2 = green;
+        S.Trajectory_Color = cyan;
+        S.Time_Label_Color = silver;
+        S.Extra_Color1 = yellow;
+        S.Extra_Color2 = white;
+        S.Extra_Color3 = olive;
+        S.Extra_Color4 = magenta;
+        S.Extra_Color5 = cyan;
+        S.Drive_Mark_Color = green;
+    } else {
+        S.Curve_Color = black;
+        S.Curve_Color2 = navy;
+        S.Axis_Dot_Color = red;
+        S.Drive_Color = navy;
+        S.Rod_Color = black;
+        S.Support_Color = yellow;
+        S.Bob_Color = maroon;
+        S.Bob_Color2 = navy;
+        S.Picture_Back_Color = white;
+        S.Mark_Color = navy;
+        S.Tick_Color = maroon;
+        S.Init_Mark_Color = rgb(0, 128, 0);
+        S.Graph_Back_Color = white;
+        S.Axis_Color = grey;
+        S.Grid_Color2 = SYSTEM_DESKTOP_COLOR;
+        S.Grid_Color = rgb(140, 140, 140);
+        S.Drive_Color2 = maroon;
+        S.Trajectory_Color = black;
+        S.Time_Label_Color = grey;
+        S.Extra_Color1 = black;
+        S.Extra_Color2 = black;
+        S.Extra_Color3 = olive;
+        S.Extra_Color4 = red;
+        S.Extra_Color5 = magenta;
+        S.Drive_Mark_Color = white;
+    }
+}
+
+template <class Program>
+std::string Torvik_Roles<Program>::About_Text() const {
+    return "TORVIK  -  Forced Oscillations of a Pendulum\n"
+           "Nonlinear Oscillations teaching package\n\n"
+           "This program lets you simulate and investigate forced oscillations of a damped planar "
+           "pendulum under a sinusoidal external torque.";
+}
+
+template <class Program>
+void Torvik_Roles<Program>::Show_About() {
+    if (Ui) Ui->Message_Box(About_Text(), "About the program", Msg_Icon::Information, Msg_Buttons::OK);
+}
+
+template <class Program>
+void Torvik_Roles<Program>::Quit_Program() {
+    if (!Ui) return;
+    Ui->Unload_Examples();
+    Ui->End_Program();
+}
+
+}  // namespace model

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "numbers.hpp"
+#include "torvik_model.hpp"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+class TorvikModel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        num::Set_Decimal_Separator('.');
+        m.Init_Defaults();
+    }
+    void TearDown() override { num::Set_Decimal_Separator('.'); }
+    // At rest with no torque: nothing moves.
+    void Rest(double angle_deg) {
+        S.Ampl_Text = " 0.0";
+        S.Angle0_Text = " " + num::Format(angle_deg, "##0.0#");
+        S.Velocity0_Text = " 0.0";
+        ASSERT_TRUE(m.Apply_Settings());
+    }
+    Shared_State S;
+    model::Torvik_Model m{S};
+};
+
+TEST_F(TorvikModel, DefaultsInADotLocale) {
+    EXPECT_EQ(S.Freq_Text, " 0.8");
+    EXPECT_EQ(S.Ampl_Text, " 10.0");
+    EXPECT_EQ(S.Q_Text, " 10.0");
+    EXPECT_EQ(S.Angle0_Text, " 0.0");
+    EXPECT_EQ(S.Velocity0_Text, " 0.0");
+    EXPECT_EQ(S.Skip_Count_Text, " 10");
+    EXPECT_EQ(S.Skip_Periods, 10);
+    EXPECT_EQ(S.Comma_Decimal, FALSE_FLAG);
+    EXPECT_DOUBLE_EQ(S.Drive_Freq, 0.8);
+    EXPECT_DOUBLE_EQ(S.Drive_Ampl, 10 * PI / 180);
+    EXPECT_DOUBLE_EQ(S.Damping, 0.1 / 0.8);
+    EXPECT_FLOAT_EQ(S.Custom_Max_Angle, static_cast<float>(PI / 2));
+    EXPECT_FLOAT_EQ(S.Custom_Max_Velocity, 1.0f);
+    EXPECT_EQ(S.Steps_Per_Period, 300);
+    EXPECT_DOUBLE_EQ(S.Skip_Step, 2 * PI / 300);
+    EXPECT_DOUBLE_EQ(S.Skip_Step_Sq4, (PI / 300) * (PI / 300));
+    EXPECT_EQ(S.Step_Density, 128);
+    EXPECT_DOUBLE_EQ(S.Wrap_Limit, PI);
+    EXPECT_EQ(S.Full_Mode, 2);
+    EXPECT_EQ(S.Steady_Period, -1);
+    for (Flag f : {S.Friction_On, S.Thin_Lines, S.Dark_Back, S.Auto_Scale_On, S.Poincare_On, S.Separatrix_On,
+                   S.History_On})
+        EXPECT_EQ(f, TRUE_FLAG);
+}
+
+TEST_F(TorvikModel, DefaultsInACommaLocale) {
+    num::Set_Decimal_Separator(',');
+    Shared_State s2;
+    model::Torvik_Model m2{s2};
+    m2.Init_Defaults();
+    EXPECT_EQ(s2.Comma_Decimal, TRUE_FLAG);
+    EXPECT_EQ(s2.Freq_Text, " 0,8");
+    EXPECT_EQ(s2.Ampl_Text, " 10,0");
+    EXPECT_DOUBLE_EQ(s2.Drive_Freq, 0.8);
+    EXPECT_FLOAT_EQ(s2.Custom_Max_Angle, static_cast<float>(PI / 2));
+    EXPECT_EQ(s2.Skip_Periods, 10);
+}
+
+TEST_F(TorvikModel, ApplySettingsDerivesTheModel) {
+    S.Velocity0_Text = " 1.5";
+    S.Freq_Text = " 0.75";
+    S.Angle0_Text = "-30.0";
+    ASSERT_TRUE(m.Apply_Settings());
+    EXPECT_DOUBLE_EQ(S.Velocity, 2.0);
+    EXPECT_DOUBLE_EQ(S.Angle0, -PI / 6);
+    EXPECT_DOUBLE_EQ(S.Saved_Angle, -PI / 6);
+    EXPECT_FLOAT_EQ(S.Ring_Angle[0], static_cast<float>(-PI / 6));
+
+    S.Velocity0_Text = " 1.0";
+    S.Freq_Text = " 0.5";
+    S.Steady_Period = 3;
+    ASSERT_TRUE(m.Apply_Settings());
+    EXPECT_DOUBLE_EQ(S.Velocity0, 2.0);
+    EXPECT_EQ(S.Steady_Period, -1);
+
+    S.Friction_On = FALSE_FLAG;
+    S.Q_Text = " 4.0";
+    ASSERT_TRUE(m.Apply_Settings());
+    EXPECT_EQ(S.Damping, 0.0);
+    EXPECT_DOUBLE_EQ(S.Inv_Q, 0.25);
+}
+
+TEST_F(TorvikModel, ApplySettingsRefusesWhatTheModelCannotTake) {
+    S.Angle = 1.25;
+    const double freq = S.Drive_Freq;
+    const std::pair<std::string Setting_Texts::*, const char*> bad[] = {
+        {&Setting_Texts::Freq_Text, " 0.001"}, {&Setting_Texts::Freq_Text, " 0"},
+        {&Setting_Texts::Q_Text, " 0.05"},     {&Setting_Texts::Q_Text, ""},
+        {&Setting_Texts::Ampl_Text, " abc"},   {&Setting_Texts::Angle0_Text, " 1,5"},
+        {&Setting_Texts::Velocity0_Text, "-"},
+    };
+    for (const auto& [field, text] : bad) {
+        Shared_State before = S;
+        S.*field = text;
+        EXPECT_FALSE(m.Apply_Settings()) << text;
+        EXPECT_EQ(S.Drive_Freq, freq);
+        EXPECT_EQ(S.Angle, 1.25);
+        EXPECT_TRUE(std::isfinite(S.Inv_Freq_Sq) && std::isfinite(S.Damping));
+        S = before;
+    }
+}
+
+TEST_F(TorvikModel, RestCountsHalfAnOscillationPerStep) {
+    Rest(0);
+    m.Step_Period();
+    EXPECT_EQ(S.Angle, 0.0);
+    EXPECT_EQ(S.Velocity, 0.0);
+    EXPECT_EQ(S.Osc_Count, 150.0f);
+    m.Step_Period();
+    EXPECT_EQ(S.Osc_Count, 300.0f);
+}
+
+TEST_F(TorvikModel, StartFromRestCountsHalfInTheFirstStepOnly) {
+    Rest(30);
+    S.Steps_Per_Period = 1;
+    m.Step_Period();
+    EXPECT_EQ(S.Osc_Count, 0.5f);
+    EXPECT_LT(S.Velocity, 0.0);
+    m.Step_Period();
+    EXPECT_EQ(S.Osc_Count, 0.5f);
+}
+
+TEST_F(TorvikModel, WrapsAtPlusPiButKeepsMinusPi) {
+    // Free motion with no forces: a step keeps the angle where it is.
+    Rest(0);
+    S.Inv_Freq_Sq = 0;
+    S.Damping = 0;
+    S.Steps_Per_Period = 1;
+    S.Angle = S.Pi;
+    S.Rev_Right = 32767;  // past a 16-bit counter
+    m.Step_Period();
+    EXPECT_DOUBLE_EQ(S.Angle, -S.Pi);
+    EXPECT_EQ(S.Rev_Right, 32768);
+    m.Step_Period();
+    EXPECT_DOUBLE_EQ(S.Angle, -S.Pi);
+    EXPECT_EQ(S.Rev_Left, 0);
+}
+
+TEST_F(TorvikModel, RingWrapsAfter1024Periods) {
+    S.Steps_Per_Period = 3;  // the ring only depends on the period ends
+    for (int i = 0; i < 1023; ++i) m.Step_Period();
+    EXPECT_EQ(S.Period_Count, 1023);
+    EXPECT_FLOAT_EQ(S.Ring_Angle[0], 0.0f);
+    S.Angle = 0.5;  // a recognisable newest sample
+    S.Velocity = 0;
+    S.Inv_Freq_Sq = 0;
+    S.Drive_Ampl = 0;
+    m.Step_Period();
+    EXPECT_EQ(S.Period_Count, 0);
+    EXPECT_FLOAT_EQ(S.Ring_Angle[0], 0.5f);
+}
+
+TEST_F(TorvikModel, RestoreAfter1030PeriodsUsesTheRingIndex) {
+    S.Steps_Per_Period = 2;
+    for (int i = 0; i < 1030; ++i) {
+        m.Step_Period();
+        m.Push_Checkpoint();
+    }
+    const double a = S.Angle, v = S.Velocity;
+    m.Step_Period();
+    S.Tick_Count = 17;
+    m.Restore_Checkpoint();
+    EXPECT_EQ(S.Period_Count, 6);
+    EXPECT_DOUBLE_EQ(S.Drive_Phase, 12 * PI);
+    EXPECT_EQ(S.Angle, a);
+    EXPECT_EQ(S.Velocity, v);
+    EXPECT_EQ(S.Tick_Count, 0);
+}
+
+TEST_F(TorvikModel, PushShiftsTheBackHistory) {
+    S.Angle = 0.1;
+    m.Push_Checkpoint();
+    m.Push_Checkpoint();
+    EXPECT_EQ(S.Back_Angle[1], S.Saved_Angle);
+    EXPECT_EQ(S.Back_Angle[1], 0.1);
+    for (int i = 0; i < 20; ++i) {
+        S.Angle = i;
+        m.Push_Checkpoint();
+    }
+    // Sixteen deep: index 16 holds the oldest of the last sixteen.
+    EXPECT_EQ(S.Back_Angle[1], 18.0);
+    EXPECT_EQ(S.Back_Angle[16], 3.0);
+    EXPECT_EQ(S.Back_Angle[17], 0.0);  // beyond torvik's depth: untouched
+}
+
+TEST_F(TorvikModel, AutoScaleOfAMotionAtRest) {
+    Rest(0);
+    m.Auto_Scale(Integer{2});
+    const float floor_value = static_cast<float>(PI / 5000);
+    EXPECT_EQ(S.Auto_Max_Angle, floor_value);
+    EXPECT_EQ(S.Auto_Max_Velocity, floor_value);
+    EXPECT_EQ(S.Angle_Label_Deg, 0);
+    EXPECT_EQ(S.Max_Energy, 0.0f);
+}
+
+TEST_F(TorvikModel, AutoScaleLeavesTheLiveStateAlone) {
+    S.Angle0_Text = " 170.0";
+    ASSERT_TRUE(m.Apply_Settings());
+    S.Angle = 0.3;
+    m.Auto_Scale(Integer{4});
+    EXPECT_EQ(S.Angle, 0.3);
+    EXPECT_EQ(S.Angle_Label_Deg, 170);  // no wrap in the pre-run of a swing from 170 degrees
+    EXPECT_NEAR(S.Auto_Max_Angle, 170 * PI / 180, 0.05);
+    EXPECT_NEAR(S.Max_Energy_Raw, 2 * (1 - std::cos(170 * PI / 180)), 0.05);
+    EXPECT_FLOAT_EQ(S.Max_Energy, 1.05f * S.Max_Energy_Raw);
+}
+
+// The same equation by the textbook RK4 on (x, v) with 16 times smaller steps.
+std::array<double, 2> Reference(double x, double v, double w, double a, double damping, int periods) {
+    const int n = 300 * 16;
+    const double h = 2 * PI / n;
+    auto f = [&](double t, double xx, double vv) { return -(std::sin(xx) - a * std::sin(t)) / (w * w) - damping * vv; };
+    double t = 0;
+    for (int p = 0; p < periods; ++p) {
+        for (int i = 0; i < n; ++i) {
+            const double k1x = v, k1v = f(t, x, v);
+            const double k2x = v + h / 2 * k1v, k2v = f(t + h / 2, x + h / 2 * k1x, v + h / 2 * k1v);
+            const double k3x = v + h / 2 * k2v, k3v = f(t + h / 2, x + h / 2 * k2x, v + h / 2 * k2v);
+            const double k4x = v + h * k3v, k4v = f(t + h, x + h * k3x, v + h * k3v);
+            x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+            v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+            t += h;
+        }
+        t = 0;  // the drive phase starts each period at 0, like the skip integrator's
+    }
+    return {x, v};
+}
+
+TEST_F(TorvikModel, StepPeriodAgreesWithAFinerIntegration) {
+    S.Ampl_Text = " 40.0";
+    S.Angle0_Text = " 60.0";
+    S.Velocity0_Text = " 0.3";
+    ASSERT_TRUE(m.Apply_Settings());
+    const auto ref = Reference(S.Angle, S.Velocity, S.Drive_Freq, S.Drive_Ampl, S.Damping, 5);
+    // Five periods with n steps each; the angle unwrapped by the revolutions.
+    auto run = [&](int n) {
+        ASSERT_TRUE(m.Apply_Settings());
+        const model::RK4_Coeffs c = model::Make_Coeffs(2 * PI / n);
+        S.Steps_Per_Period = static_cast<Integer>(n);
+        S.Skip_Step = c.h;
+        S.Skip_Half_Step = c.half;
+        S.Skip_Step_Sq4 = c.sq4;
+        S.Skip_Step_Sq2 = c.sq2;
+        S.Skip_Step_Sixth = c.sixth;
+        for (int i = 0; i < 5; ++i) m.Step_Period();
+    };
+    run(300);
+    const double err300 = std::fabs(S.Angle + S.Two_Pi * (S.Rev_Right - S.Rev_Left) - ref[0]);
+    EXPECT_NEAR(S.Velocity, ref[1], 1e-5);
+    EXPECT_LT(err300, 1e-5);
+    // Fourth order: halving the step divides the error by about 16.
+    run(600);
+    const double err600 = std::fabs(S.Angle + S.Two_Pi * (S.Rev_Right - S.Rev_Left) - ref[0]);
+    EXPECT_GT(err300 / err600, 10.0);
+    EXPECT_LT(err300 / err600, 24.0);
+}
+
+TEST_F(TorvikModel, ViewStepMatchesTheSkipStepAtTheSameStepSize) {
+    m.Set_Anim_Step(S.Skip_Step);
+    double x = S.Angle0, v = S.Velocity0;
+    S.Drive_Phase = 0;
+    S.Skip_Phase = 0;
+    for (int i = 0; i < 300; ++i) m.Step_RK4(x, v);
+    const double skip_angle = x;
+    S.Anim_Block_Steps = 300;
+    S.Drive_Factor = 0;
+    m.Step_Anim_Block();
+    EXPECT_DOUBLE_EQ(S.Angle, skip_angle);
+    EXPECT_NEAR(S.Drive_Phase, 2 * PI, 1e-9);
+}
+
+TEST_F(TorvikModel, ColourSchemes) {
+    m.Set_Colors();
+    EXPECT_EQ(S.Picture_Back_Color, 0u);
+    EXPECT_EQ(S.Bob_Color, 0x00FFFFu);          // yellow
+    EXPECT_EQ(S.Graph_Back_Color, 0x0F0000u);   // RGB(0,0,15)
+    EXPECT_EQ(S.Drive_Mark_Color, 0x00FF00u);
+    S.Dark_Back = FALSE_FLAG;
+    m.Set_Colors();
+    EXPECT_EQ(S.Picture_Back_Color, 0xFFFFFFu);
+    EXPECT_EQ(S.Bob_Color, 0x000080u);          // maroon
+    EXPECT_EQ(S.Init_Mark_Color, 0x008000u);
+    EXPECT_EQ(S.Grid_Color2, SYSTEM_DESKTOP_COLOR);
+    EXPECT_EQ(S.Drive_Mark_Color, 0xFFFFFFu);
+}
+
+}  // namespace
