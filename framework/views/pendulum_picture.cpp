@@ -1,0 +1,137 @@
+#include "pendulum_picture.hpp"
+
+#include <cmath>
+
+#include "numbers.hpp"
+
+namespace views {
+
+Dial_Params Syst_Dial() { return {}; }
+Dial_Params Energy_Dial() { return {3.1, 15, 1, 2, 1, 6}; }
+Dial_Params Phase_Dial() { return {3.1, 15, 1, 1, 1, 6}; }
+Dial_Params Plots_Dial() { return {3.1, 15, 2, 1, 1, 6}; }
+Dial_Params Sweep_Dial() { return {3.1, 15, 2, 1, 1, 6}; }
+Dial_Params Spectr_Dial() { return {3.1, 14, 1, 1, 1, 6}; }
+
+Dial_Geometry Make_Geometry(const Dial_Params& p, int half_w, int half_h) {
+    Dial_Geometry g;
+    g.Half_W = half_w;
+    g.Half_H = half_h;
+    g.R = num::cint(2.0 * half_h / p.Radius_Divisor);
+    g.R1 = num::cint(1.17 * g.R);
+    g.R2 = num::cint(1.35 * g.R);
+    g.R3 = num::cint(1.5 * g.R);
+    g.A = num::cint(g.R / p.Pivot_Divisor + p.Pivot_Add);
+    g.Spoke_End = num::cint(2.6 * g.A);
+    g.Rod_Start = g.A + p.Rod_Start_Add;
+    g.Bob = num::cint(g.R * p.Bob_Mul / p.Bob_Div);
+    g.Arc = num::cint(0.75 * g.Bob);
+    return g;
+}
+
+Pendulum_Picture::Pendulum_Picture(Shared_State& state, plat::Surface& hidden, std::function<void()> copy,
+                                   Dial_Params params)
+    : S(state), Pic(hidden), Copy(std::move(copy)), Params(params) {}
+
+void Pendulum_Picture::Setup_Scale() {
+    Pic.Scale_Pixels();
+    const int half_w = num::cint(Pic.Scale_Width() / 2), half_h = num::cint(Pic.Scale_Height() / 2);
+    Pic.Scale(-half_w, half_h, half_w, -half_h);
+    g_ = Make_Geometry(Params, half_w, half_h);
+}
+
+void Pendulum_Picture::Radial(double phi, double r1, double r2, Color c) {
+    const double s = std::sin(phi), co = std::cos(phi);
+    Pic.Line(r1 * s, -r1 * co, r2 * s, -r2 * co, c);
+}
+
+void Pendulum_Picture::Draw_Dial() {
+    Pic.Draw_Width = 1;
+    const double R = g_.R, R1 = g_.R1, R2 = g_.R2, R3 = g_.R3;
+    Pic.Back_Color = S.Picture_Back_Color;
+    Pic.Cls();
+    Pic.Draw_Width = 2 + S.Thin_Lines;
+    // Ticks every 10 degrees, all around but straight up.
+    for (int i = 1; i <= 35; ++i) {
+        const float theta = static_cast<float>(i) * static_cast<float>(S.Pi) / 18.0f;
+        const double s = std::sin(theta), c = std::cos(theta);
+        Pic.Line(R * s, R * c, R1 * s, R1 * c, S.Tick_Color);
+    }
+    // Marks every 30 degrees over the ticks there.
+    for (int deg = 0; deg <= 360; deg += 30) {
+        const double theta = deg * S.Pi / 180, s = std::sin(theta), c = std::cos(theta);
+        Pic.Line(R * s, R * c, R1 * s, R1 * c, S.Picture_Back_Color);
+        Pic.Line(R * s, R * c, R2 * s, R2 * c, S.Mark_Color);
+    }
+    Pic.Draw_Width = 3;
+    Pic.Line(0, R + 1, 0, R2, S.Mark_Color);
+    Pic.Line(0, -R - 1, 0, -R2, S.Mark_Color);
+    Pic.Draw_Width = 1;
+    Pic.Circle(0, 0, g_.A, S.Drive_Color);
+    Pic.Circle(0, 0, g_.A / 3.0, S.Rod_Color);
+    if (S.Angle0 != 0) Radial(S.Angle0, R, R2, S.Init_Mark_Color);
+    if (S.Drive_Ampl != 0) {
+        Radial(S.Drive_Ampl, R, R3, S.Init_Mark_Color);
+        Radial(-S.Drive_Ampl, R, R3, S.Init_Mark_Color);
+    }
+    Pic.Line(0, R + 1, 0, R2, S.Init_Mark_Color);
+    Pic.Line(0, -R1 - 1, 0, -R2, S.Init_Mark_Color);
+    // The zero mark stands as the previous torque mark: the first frame's XOR
+    // pass runs over it.
+    old_mark_[0] = 0;
+    old_mark_[1] = -g_.R;
+    old_mark_[2] = 0;
+    old_mark_[3] = -g_.R2;
+    Pic.Line(0, -R, 0, -R2, S.Init_Mark_Color);
+    Draw_Pendulum();
+}
+
+void Pendulum_Picture::Draw_Pendulum() {
+    const float s = static_cast<float>(std::sin(S.Angle)), c = static_cast<float>(std::cos(S.Angle));
+    const double m = S.Drive_Ampl * S.Drive_Factor;
+    const float ms = static_cast<float>(std::sin(m)), mc = static_cast<float>(std::cos(m));
+    auto rnd = [](double v) { return static_cast<int>(num::cint(v)); };
+
+    Frame f;
+    f.Tx = rnd((g_.R - 2) * s);
+    f.Ty = rnd(-(g_.R - 2) * c);
+    f.Bx = rnd(0.7f * static_cast<float>(f.Tx));
+    f.By = rnd(0.7f * static_cast<float>(f.Ty));
+    f.Kx = rnd(-0.3f * static_cast<float>(f.Tx));
+    f.Ky = rnd(-0.3f * static_cast<float>(f.Ty));
+    f.Sx = rnd(g_.Rod_Start * s);
+    f.Sy = rnd(-g_.Rod_Start * c);
+    const int mark[4] = {rnd(g_.R * ms), rnd(-g_.R * mc), rnd(g_.R3 * ms), rnd(-g_.R3 * mc)};
+
+    Pic.Draw_Width = 1;
+    Pic.Mode = plat::Draw_Mode::Xor;
+    Pic.Line(old_mark_[0], old_mark_[1], old_mark_[2], old_mark_[3], S.Drive_Mark_Color);
+    Pic.Line(mark[0], mark[1], mark[2], mark[3], S.Drive_Mark_Color);
+    Pic.Mode = plat::Draw_Mode::Copy;
+    for (int i = 0; i < 4; ++i) old_mark_[i] = mark[i];
+
+    const Color back = S.Picture_Back_Color;
+    Pic.Line(old_.Sx, old_.Sy, old_.Tx, old_.Ty, back);
+    Pic.Line(-old_.Sx, -old_.Sy, old_.Kx, old_.Ky, back);
+    Pic.Line(f.Sx, f.Sy, f.Tx, f.Ty, S.Rod_Color);
+    Pic.Line(-f.Sx, -f.Sy, f.Kx, f.Ky, S.Rod_Color);
+
+    Pic.Arc(old_.Bx, old_.By, g_.Arc, back, S.Arc_Start, S.Arc_End);
+    Pic.Circle(old_.Bx, old_.By, g_.Bob, back);
+    Pic.Circle(old_.Bx, old_.By, g_.Bob + 1, back);
+    Pic.Circle(f.Bx, f.By, g_.Bob + 1, S.Bob_Color);
+    Pic.Circle(f.Bx, f.By, g_.Bob, S.Bob_Color);
+    Pic.Arc(f.Bx, f.By, g_.Arc, S.Rod_Color, S.Arc_Start, S.Arc_End);
+
+    const int a = g_.A, e = g_.Spoke_End;
+    for (Color col : {back, S.Drive_Color}) {
+        Pic.Line(-a, 0, -e, 0, col);
+        Pic.Line(a, 0, e, 0, col);
+        Pic.Line(0, -a, 0, -e, col);
+        Pic.Line(0, a, 0, e, col);
+    }
+    old_ = f;
+    if (Copy) Copy();
+}
+
+}  // namespace views

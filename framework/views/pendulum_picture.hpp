@@ -1,0 +1,92 @@
+// The pendulum in its dial, as every live view shows it: a circular scale of
+// ticks and marks, the rod with its counter-rod and the bob, the pivot with
+// four spokes, and a mark that swings with the external torque.
+//
+// The picture is drawn on a hidden persistent surface and copied to the
+// visible one in a single operation, so the animation does not flicker; only
+// the moving parts are erased and drawn again each frame. Each window has its
+// own copy with its own dial radius, pivot and bob sizes (Dial_Params); a
+// program whose pendulum looks different overrides Draw_Dial and
+// Draw_Pendulum.
+#pragma once
+
+#include <functional>
+
+#include "shared_state.hpp"
+#include "surface.hpp"
+
+namespace views {
+
+// Sizes of one window's copy. Lengths are pixels of the hidden picture.
+struct Dial_Params {
+    double Radius_Divisor = 3.1;  // R = 2 halfH / divisor
+    double Pivot_Divisor = 15;    // a = R / divisor + Pivot_Add
+    double Pivot_Add = 1;
+    int Rod_Start_Add = 1;        // rod start = a + Rod_Start_Add
+    double Bob_Mul = 0.14;        // bob radius = R x Bob_Mul / Bob_Div
+    double Bob_Div = 1;
+};
+
+// The parameters of the windows that show the pendulum.
+Dial_Params Syst_Dial();
+Dial_Params Energy_Dial();
+Dial_Params Phase_Dial();
+Dial_Params Plots_Dial();
+Dial_Params Sweep_Dial();
+Dial_Params Spectr_Dial();
+
+// Rounded geometry of one copy.
+struct Dial_Geometry {
+    int Half_W = 0, Half_H = 0;
+    int R = 0, R1 = 0, R2 = 0, R3 = 0;
+    int A = 0;          // pivot circle radius
+    int Spoke_End = 0;
+    int Rod_Start = 0;
+    int Bob = 0;        // bob radius
+    int Arc = 0;        // radius of the highlight arc on the bob
+};
+
+Dial_Geometry Make_Geometry(const Dial_Params& p, int half_w, int half_h);
+
+class Pendulum_Picture {
+public:
+    // `hidden` is the persistent drawing surface; `copy` puts it on the
+    // visible picture.
+    Pendulum_Picture(Shared_State& state, plat::Surface& hidden, std::function<void()> copy, Dial_Params params);
+    virtual ~Pendulum_Picture() = default;
+
+    // The load step of the window: the scale with the origin at the centre,
+    // x from -halfW to halfW and y from -halfH (bottom) to halfH (top), and
+    // the geometry from it.
+    void Setup_Scale();
+    const Dial_Geometry& Geometry() const { return g_; }
+
+    // Clears the picture, draws the dial and the marks of the current
+    // settings, then one frame.
+    virtual void Draw_Dial();
+    // One frame at the current Angle and Drive_Factor, erasing the last one,
+    // then the copy to the visible picture.
+    virtual void Draw_Pendulum();
+
+protected:
+    Shared_State& S;
+    plat::Surface& Pic;
+    std::function<void()> Copy;
+    Dial_Params Params;
+    Dial_Geometry g_;
+
+    // The remembered previous frame.
+    struct Frame {
+        int Sx = 0, Sy = 0;  // rod start
+        int Tx = 0, Ty = 0;  // rod tip
+        int Bx = 0, By = 0;  // bob centre
+        int Kx = 0, Ky = 0;  // counter-rod end
+    } old_;
+    int old_mark_[4] = {0, 0, 0, 0};  // the last torque mark's ends
+
+    // A line along the direction phi (from the downward vertical, positive to
+    // the right) from radius r1 to r2.
+    void Radial(double phi, double r1, double r2, Color c);
+};
+
+}  // namespace views

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "pendulum_picture.hpp"
+#include "recording_surface.hpp"
+#include "torvik_model.hpp"
+
+namespace {
+
+using plat::Drawn;
+
+struct PendulumPicture : ::testing::Test {
+    PendulumPicture() {
+        m.Init_Defaults();
+        m.Set_Colors();
+        pic.Setup_Scale();
+    }
+    Shared_State S;
+    model::Torvik_Model m{S};
+    plat::Recording_Surface hidden{200, 200};  // half height 100 pixels
+    views::Pendulum_Picture pic{S, hidden, [this] { ++hidden.Copies; }, views::Syst_Dial()};
+};
+
+TEST_F(PendulumPicture, GeometryAtAHalfHeightOf100) {
+    const views::Dial_Geometry& g = pic.Geometry();
+    EXPECT_EQ(g.R, 65);
+    EXPECT_EQ(g.R1, 76);
+    EXPECT_EQ(g.R2, 88);
+    EXPECT_EQ(g.R3, 98);
+    EXPECT_EQ(g.A, 5);
+    EXPECT_EQ(g.Bob, 9);
+    EXPECT_EQ(g.Rod_Start, 6);
+    EXPECT_EQ(g.Spoke_End, 13);
+    EXPECT_EQ(views::Make_Geometry(views::Plots_Dial(), 100, 100).Bob, 11);  // R/6
+    EXPECT_EQ(views::Make_Geometry(views::Plots_Dial(), 100, 100).A, 6);
+    // y runs up, x to the right, origin at the centre.
+    EXPECT_DOUBLE_EQ(hidden.Pixel_Y(100), 0);
+    EXPECT_DOUBLE_EQ(hidden.Pixel_X(-100), 0);
+}
+
+TEST_F(PendulumPicture, FrameErasesTheOldPartsBeforeDrawingTheNew) {
+    S.Angle = 0.5;
+    pic.Draw_Dial();
+    hidden.Ops.clear();
+    S.Angle = 0.6;
+    S.Drive_Factor = 0.5;
+    pic.Draw_Pendulum();
+    const auto& ops = hidden.Ops;
+    ASSERT_GE(ops.size(), 14u);
+    // The torque mark: the old one and the new one with the XOR pen.
+    EXPECT_EQ(ops[0].mode, plat::Draw_Mode::Xor);
+    EXPECT_EQ(ops[1].mode, plat::Draw_Mode::Xor);
+    EXPECT_EQ(ops[0].color, S.Drive_Mark_Color);
+    EXPECT_EQ(ops[2].mode, plat::Draw_Mode::Copy);
+    // Old rod erased at the old angle, then the new one drawn.
+    const int r2 = 65 - 2;
+    EXPECT_EQ(ops[2].color, S.Picture_Back_Color);
+    EXPECT_EQ(ops[2].x2, std::nearbyint(r2 * std::sin(0.5f)));
+    EXPECT_EQ(ops[4].color, S.Rod_Color);
+    EXPECT_EQ(ops[4].x2, std::nearbyint(r2 * std::sin(0.6f)));
+    // The old bob is erased before the new one is drawn.
+    EXPECT_EQ(ops[6].kind, Drawn::Arc);
+    EXPECT_EQ(ops[6].color, S.Picture_Back_Color);
+    EXPECT_EQ(ops[9].kind, Drawn::Circle);
+    EXPECT_EQ(ops[9].color, S.Bob_Color);
+    EXPECT_EQ(ops[9].r, 10);
+    EXPECT_EQ(ops[11].kind, Drawn::Arc);
+    EXPECT_EQ(ops[11].color, S.Rod_Color);
+    EXPECT_EQ(hidden.Copies, 2);
+}
+
+TEST_F(PendulumPicture, XorMarksComeInPairsThatUndoEachOther) {
+    S.Drive_Factor = 0;
+    pic.Draw_Dial();
+    // The dial stands the zero mark as the previous torque mark.
+    std::vector<Drawn> xor_ops;
+    for (const Drawn& d : hidden.Ops)
+        if (d.mode == plat::Draw_Mode::Xor) xor_ops.push_back(d);
+    ASSERT_EQ(xor_ops.size(), 2u);
+    EXPECT_EQ(xor_ops[0].y1, -65);
+    EXPECT_EQ(xor_ops[0].y2, -88);
+    for (double f : {0.3, -0.7, 1.0}) {
+        hidden.Ops.clear();
+        const Drawn last_new = xor_ops[1];
+        S.Drive_Factor = f;
+        pic.Draw_Pendulum();
+        xor_ops.clear();
+        for (const Drawn& d : hidden.Ops)
+            if (d.mode == plat::Draw_Mode::Xor) xor_ops.push_back(d);
+        ASSERT_EQ(xor_ops.size(), 2u);
+        // Each frame removes exactly the mark the last frame drew.
+        EXPECT_EQ(xor_ops[0].x1, last_new.x1);
+        EXPECT_EQ(xor_ops[0].y2, last_new.y2);
+    }
+    const double mark = S.Drive_Ampl * 1.0;
+    EXPECT_EQ(xor_ops[1].x2, std::nearbyint(98 * std::sin(static_cast<float>(mark))));
+}
+
+TEST_F(PendulumPicture, DialMarksFollowTheSettings) {
+    auto count_init_marks = [&] {
+        int n = 0;
+        for (const Drawn& d : hidden.Ops) n += d.kind == Drawn::Line && d.color == S.Init_Mark_Color;
+        return n;
+    };
+    S.Drive_Ampl = 0;
+    S.Angle0 = 0;
+    pic.Draw_Dial();
+    const int bare = count_init_marks();
+    hidden.Ops.clear();
+    S.Drive_Ampl = 0.2;
+    S.Angle0 = 0.4;
+    pic.Draw_Dial();
+    EXPECT_EQ(count_init_marks(), bare + 3);  // initial angle and two amplitude marks
+    EXPECT_EQ(hidden.Ops.front().kind, Drawn::Clear);
+    EXPECT_EQ(hidden.Ops.front().color, S.Picture_Back_Color);
+}
+
+}  // namespace
