@@ -1,0 +1,56 @@
+// The decorative pendulum of the title window: a pendulum whose pivot slides
+// sideways on rails as sin(tau). It has its own state and never touches the
+// simulated Angle and Velocity; one step per 50 ms tick, 40 steps per drive
+// period (2 s). Its equation, in the title's own units:
+//   x'' = -0.75 sin x + 0.268 sin(tau) cos x - 0.01 x'
+// The step writes the shared Drive_Phase and Drive_Factor; every view resets
+// them when it activates.
+#pragma once
+
+#include "model_module.hpp"
+#include "surface.hpp"
+
+namespace views {
+
+class Title_Pendulum {
+public:
+    explicit Title_Pendulum(model::Model_Module& model) : M(model), S(model.S) {}
+    virtual ~Title_Pendulum() = default;
+
+    static constexpr int Steps_Per_Period = 40;
+    static constexpr double Restoring = 0.75;
+    static constexpr double Drive_Coef = 0.268;
+    static constexpr double Friction = 0.01;
+    static constexpr double Start_Velocity = -0.201;
+
+    // The picture's scale (origin at the centre, y up) and the geometry.
+    void Setup(plat::Surface& pic);
+    // Back to the start: angle 0, velocity -0.201, drive phase 0, and the view
+    // step of 40 steps per period.
+    void Restart();
+
+    virtual double Title_Accel(double x, double v) const;
+    virtual void Title_Step();
+    // The dial, the rails and the initial-angle mark, then the first frame.
+    virtual void Title_Draw_Dial(plat::Surface& pic);
+    // One frame: the moving parts erased at their old places and drawn anew.
+    virtual void Title_Draw_Frame(plat::Surface& pic);
+
+    double X = 0, V = 0;  // the decorative pendulum's state
+    int Half_W = 0, Half_H = 0;
+    int R = 0, R1 = 0, R2 = 0, Arm = 0;
+    int Rail[4] = {0, 0, 0, 0};  // -1.27R, -1.08R, 1.08R, 1.27R
+    int L = 0, B = 0, Bob = 0, Arc = 0, O = 0;
+
+protected:
+    model::Model_Module& M;
+    Shared_State& S;
+    struct Frame {
+        int P = 0;                 // pivot x
+        int Kx1 = 0, Ky1 = 0, Kx2 = 0, Ky2 = 0;  // counter-rod
+        int Rx1 = 0, Ry1 = 0, Rx2 = 0, Ry2 = 0;  // rod
+        int Bx = 0, By = 0;        // bob centre
+    } old_;
+};
+
+}  // namespace views
