@@ -1,0 +1,342 @@
+#include "controls.hpp"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
+
+namespace plat {
+
+QWidget* Container_Of(QWidget* parent) {
+    if (auto* f = qobject_cast<Form*>(parent)) return f->Client();
+    return parent;
+}
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width), Twips_To_Pixels(height));
+}
+
+void Set_Back_Color(QWidget* w, Color c) {
+    QPalette p = w->palette();
+    const QColor q = To_QColor(c);
+    p.setColor(QPalette::Window, q);
+    p.setColor(QPalette::Base, q);
+    p.setColor(QPalette::Button, q);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void Set_Fore_Color(QWidget* w, Color c) {
+    QPalette p = w->palette();
+    const QColor q = To_QColor(c);
+    p.setColor(QPalette::WindowText, q);
+    p.setColor(QPalette::Text, q);
+    p.setColor(QPalette::ButtonText, q);
+    w->setPalette(p);
+}
+
+namespace {
+Qt::Alignment Qt_Align(Align a) {
+    switch (a) {
+        case Align::Left: return Qt::AlignLeft;
+        case Align::Right: return Qt::AlignRight;
+        case Align::Center: return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+// A control created after its window was shown must be shown by itself.
+void Init(QWidget* w, int left, int top, int width, int height) {
+    Place(w, left, top, width, height);
+    w->show();
+}
+}  // namespace
+
+// ------------------------------------------------------------ Command_Button
+
+Command_Button::Command_Button(QWidget* parent, const std::string& caption, int left, int top, int width,
+                               int height)
+    : Control<QPushButton>(Container_Of(parent)) {
+    Init(this, left, top, width, height);
+    Set_Caption(caption);
+    setMouseTracking(true);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (On_Click) On_Click();
+    });
+}
+
+void Command_Button::Set_Caption(const std::string& caption) { setText(QString::fromStdString(caption)); }
+std::string Command_Button::Caption() const { return text().toStdString(); }
+
+// --------------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent, const std::string& text, int left, int top, int width, int height)
+    : Control<QLabel>(Container_Of(parent)) {
+    Init(this, left, top, width, height);
+    setWordWrap(true);
+    setMouseTracking(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    Set_Text(text);
+}
+
+void Label::Set_Text(const std::string& text) { setText(QString::fromStdString(text)); }
+std::string Label::Text() const { return text().toStdString(); }
+void Label::Set_Alignment(Align a) { setAlignment(Qt_Align(a) | Qt::AlignTop); }
+void Label::Set_Transparent(bool transparent) { setAutoFillBackground(!transparent); }
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && On_Click) {
+        On_Click();
+        return;
+    }
+    QLabel::mouseReleaseEvent(e);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && On_Dbl_Click) {
+        On_Dbl_Click();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(e);
+}
+
+// ------------------------------------------------------------- Frame, Panel
+
+Frame::Frame(QWidget* parent, const std::string& caption, int left, int top, int width, int height)
+    : Control<QGroupBox>(Container_Of(parent)) {
+    Init(this, left, top, width, height);
+    Set_Caption(caption);
+}
+
+Panel::Panel(QWidget* parent, int left, int top, int width, int height, Border border)
+    : Control<QFrame>(Container_Of(parent)) {
+    Init(this, left, top, width, height);
+    Set_Border(border);
+}
+
+void Panel::Set_Border(Border b) {
+    switch (b) {
+        case Border::None: setFrameStyle(QFrame::NoFrame); break;
+        case Border::Flat: setFrameStyle(QFrame::Box | QFrame::Plain); break;
+        case Border::Raised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+        case Border::Sunken: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    }
+}
+
+// ------------------------------------------------------- Check and option
+
+Check_Box::Check_Box(QWidget* parent, const std::string& caption, int left, int top, int width, int height)
+    : Control<QCheckBox>(Container_Of(parent)) {
+    Init(this, left, top, width, height);
+    setText(QString::fromStdString(caption));
+    connect(this, &QCheckBox::toggled, this, [this](bool on) {
+        if (On_Click) On_Click(on);
+    });
+}
+
+Option_Button::Option_Button(QWidget* parent, const std::string& caption, int left, int top, int width,
+                             int height)
+    : Control<QRadioButton>(Container_Of(parent)) {
+    Init(this, left, top, width, height);
+    setText(QString::fromStdString(caption));
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && On_Click) On_Click();
+    });
+}
+
+// ------------------------------------------------------------------ Text_Box
+
+Text_Box::Text_Box(QWidget* parent, const std::string& text, int left, int top, int width, int height)
+    : Control<QLineEdit>(Container_Of(parent)) {
+    Init(this, left, top, width, height);
+    Set_Text(text);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (On_Change) On_Change();
+    });
+}
+
+void Text_Box::Set_Text(const std::string& text) { setText(QString::fromStdString(text)); }
+std::string Text_Box::Text() const { return text().toStdString(); }
+
+int Text_Box::Sel_Start() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+int Text_Box::Sel_Length() const { return static_cast<int>(selectedText().size()); }
+void Text_Box::Set_Sel_Start(int pos) { setCursorPosition(pos); }
+void Text_Box::Set_Selection(int start, int length) { setSelection(start, length); }
+void Text_Box::Set_Alignment(Align a) { setAlignment(Qt_Align(a) | Qt::AlignVCenter); }
+
+namespace {
+// The character a key types, as the filter sees it; 0 for keys that type
+// nothing (arrows, Delete, shortcuts), which pass unfiltered.
+int Key_Ascii(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Escape: return 27;
+        default: break;
+    }
+    const QString t = e->text();
+    if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127) return 0;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return 0;
+    return t.at(0).unicode();
+}
+}  // namespace
+
+void Text_Box::keyPressEvent(QKeyEvent* e) {
+    if (On_Key_Down && On_Key_Down(e->key(), e->modifiers())) return;
+    const int code = Key_Ascii(e);
+    if (code != 0 && On_Key_Press) {
+        const int typed = On_Key_Press(code);
+        if (typed == 0) return;
+        if (typed != code) {
+            if (typed == 8)
+                backspace();
+            else if (typed >= 32)
+                insert(QString(QChar(typed)));
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- Scroll_Bar
+
+Scroll_Bar::Scroll_Bar(QWidget* parent, Qt::Orientation o, int left, int top, int width, int height)
+    : Control<QScrollBar>(Container_Of(parent)) {
+    Init(this, left, top, width, height);
+    setOrientation(o);
+    setFocusPolicy(Qt::StrongFocus);
+    // Change waits for the end of a drag; Scroll follows the thumb.
+    setTracking(false);
+    setRange(0, std::abs(max_ - min_));
+    connect(this, &QScrollBar::valueChanged, this, [this] {
+        if (On_Change) On_Change();
+    });
+    connect(this, &QScrollBar::sliderMoved, this, [this] {
+        if (On_Scroll) On_Scroll();
+    });
+}
+
+int Scroll_Bar::To_Qt(int v) const { return min_ <= max_ ? v - min_ : min_ - v; }
+int Scroll_Bar::From_Qt(int q) const { return min_ <= max_ ? min_ + q : min_ - q; }
+
+int Scroll_Bar::Value() const { return From_Qt(sliderPosition()); }
+
+void Scroll_Bar::Set_Value(int v) {
+    const int lo = std::min(min_, max_);
+    const int hi = std::max(min_, max_);
+    setValue(To_Qt(std::clamp(v, lo, hi)));
+}
+
+void Scroll_Bar::Set_Range(int min, int max) {
+    const int old = Value();
+    min_ = min;
+    max_ = max;
+    const int kept = std::clamp(old, std::min(min, max), std::max(min, max));
+    {
+        const QSignalBlocker quiet(this);
+        setRange(0, std::abs(max - min));
+        setValue(To_Qt(kept));
+    }
+    if (kept != old && On_Change) On_Change();
+}
+
+// --------------------------------------------------------------- Spin_Button
+
+Spin_Button::Spin_Button(QWidget* parent, int left, int top, int width, int height)
+    : Control<QWidget>(Container_Of(parent)) {
+    up_ = new QToolButton(this);
+    down_ = new QToolButton(this);
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up_, down_}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+    }
+    connect(up_, &QToolButton::clicked, this, [this] {
+        if (On_Up) On_Up();
+    });
+    connect(down_, &QToolButton::clicked, this, [this] {
+        if (On_Down) On_Down();
+    });
+    Init(this, left, top, width, height);
+    Arrange();
+}
+
+void Spin_Button::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Arrange();
+}
+
+void Spin_Button::Arrange() {
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}
+
+// ------------------------------------------------------------------ List_Box
+
+List_Box::List_Box(QWidget* parent, int left, int top, int width, int height)
+    : Control<QListWidget>(Container_Of(parent)) {
+    Init(this, left, top, width, height);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && On_Click) On_Click();
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] {
+        if (On_Dbl_Click) On_Dbl_Click();
+    });
+}
+
+void List_Box::Add_Item(const std::string& text) { addItem(QString::fromStdString(text)); }
+
+void List_Box::Remove_Item(int index) { delete takeItem(index); }
+
+std::string List_Box::Item_Text(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it ? it->text().toStdString() : std::string();
+}
+
+// --------------------------------------------------------------------- Menus
+
+namespace {
+void Connect_Item(QAction* a, std::function<void()> on_click) {
+    QObject::connect(a, &QAction::triggered, a, [a, on_click = std::move(on_click)] {
+        // Qt flips a check mark by itself; here the window decides.
+        if (a->isCheckable()) a->setChecked(!a->isChecked());
+        if (on_click) on_click();
+    });
+}
+}  // namespace
+
+QMenu* Add_Menu(QMenuBar* bar, const std::string& caption) { return bar->addMenu(QString::fromStdString(caption)); }
+
+QMenu* Add_Submenu(QMenu* menu, const std::string& caption) {
+    return menu->addMenu(QString::fromStdString(caption));
+}
+
+QAction* Add_Item(QMenu* menu, const std::string& caption, std::function<void()> on_click) {
+    QAction* a = menu->addAction(QString::fromStdString(caption));
+    Connect_Item(a, std::move(on_click));
+    return a;
+}
+
+void Add_Separator(QMenu* menu) { menu->addSeparator(); }
+
+QAction* Add_Bar_Command(QMenuBar* bar, const std::string& caption, std::function<void()> on_click) {
+    QAction* a = bar->addAction(QString::fromStdString(caption));
+    Connect_Item(a, std::move(on_click));
+    return a;
+}
+
+void Set_Checked(QAction* item, bool checked) {
+    item->setCheckable(true);
+    item->setChecked(checked);
+}
+
+void Set_Menu_Visible(QMenu* menu, bool visible) { menu->menuAction()->setVisible(visible); }
+
+}  // namespace plat

@@ -1,0 +1,245 @@
+// Controls of the forms: thin subclasses of Qt widgets placed in twips, with
+// the callbacks the windows use (Click, Change, Scroll, GotFocus, LostFocus,
+// KeyPress), and the menu helpers.
+//
+// A control created with a Form as its parent goes into the form's client
+// area, below the menu bar; inside a Frame or Panel, positions are relative
+// to it. Enabled, Visible and focus are Qt's own (setEnabled, setVisible,
+// setFocus).
+//
+// GotFocus and LostFocus follow the focus between the controls of a window
+// only: a message box or another application taking the activation does not
+// call them, so a LostFocus that shows a warning does not call itself again.
+#pragma once
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <functional>
+#include <string>
+
+#include "form.hpp"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QToolButton;
+
+namespace plat {
+
+// The widget that holds controls for a parent: a form's client area, else the
+// parent itself.
+QWidget* Container_Of(QWidget* parent);
+// Places a control in twips within its parent.
+void Place(QWidget* w, int left, int top, int width, int height);
+// Background and text colours of any control; a background makes it opaque.
+void Set_Back_Color(QWidget* w, Color c);
+void Set_Fore_Color(QWidget* w, Color c);
+
+// Focus, key and mouse-move callbacks shared by the controls.
+template <class Base>
+class Control : public Base {
+public:
+    using Base::Base;
+    std::function<void()> On_Got_Focus;
+    std::function<void()> On_Lost_Focus;
+    // Any key pressed while the control has the focus (Qt key code); true
+    // when the handler used the key up.
+    std::function<bool(int key, Qt::KeyboardModifiers mods)> On_Key_Down;
+    // The mouse moved over the control (control's own pixel coordinates).
+    std::function<void(int x, int y)> On_Mouse_Move;
+
+protected:
+    static bool Between_Controls(const QFocusEvent* e) {
+        return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        Base::focusInEvent(e);
+        if (On_Got_Focus && Between_Controls(e)) On_Got_Focus();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        Base::focusOutEvent(e);
+        if (On_Lost_Focus && Between_Controls(e)) On_Lost_Focus();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (On_Key_Down && On_Key_Down(e->key(), e->modifiers())) return;
+        Base::keyPressEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        Base::mouseMoveEvent(e);
+        if (On_Mouse_Move) On_Mouse_Move(e->position().toPoint().x(), e->position().toPoint().y());
+    }
+};
+
+// Command button; the caption takes access keys ("&1", "E&xit").
+class Command_Button : public Control<QPushButton> {
+public:
+    Command_Button(QWidget* parent, const std::string& caption, int left, int top, int width, int height);
+    void Set_Caption(const std::string& caption);
+    std::string Caption() const;
+    void Set_Caption_Color(Color c) { Set_Fore_Color(this, c); }
+    std::function<void()> On_Click;
+};
+
+enum class Align { Left, Right, Center };
+
+// Label: wraps its text at word boundaries; transparent until it is given a
+// background colour.
+class Label : public Control<QLabel> {
+public:
+    Label(QWidget* parent, const std::string& text, int left, int top, int width, int height);
+    void Set_Text(const std::string& text);
+    std::string Text() const;
+    void Set_Alignment(Align a);
+    // Transparent shows the parent through the label; opaque fills it with its
+    // background colour.
+    void Set_Transparent(bool transparent);
+    std::function<void()> On_Click;
+    std::function<void()> On_Dbl_Click;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// Frame with a caption: a group of controls.
+class Frame : public Control<QGroupBox> {
+public:
+    Frame(QWidget* parent, const std::string& caption, int left, int top, int width, int height);
+    void Set_Caption(const std::string& caption) { setTitle(QString::fromStdString(caption)); }
+};
+
+// Panel without caption: a coloured area that holds controls.
+class Panel : public Control<QFrame> {
+public:
+    enum class Border { None, Flat, Raised, Sunken };
+    Panel(QWidget* parent, int left, int top, int width, int height, Border border = Border::None);
+    void Set_Border(Border b);
+};
+
+class Check_Box : public Control<QCheckBox> {
+public:
+    Check_Box(QWidget* parent, const std::string& caption, int left, int top, int width, int height);
+    bool Checked() const { return isChecked(); }
+    // Runs On_Click when the value changes, as a click does.
+    void Set_Checked(bool on) { setChecked(on); }
+    std::function<void(bool checked)> On_Click;
+};
+
+// Option buttons of one parent form one group.
+class Option_Button : public Control<QRadioButton> {
+public:
+    Option_Button(QWidget* parent, const std::string& caption, int left, int top, int width, int height);
+    bool Checked() const { return isChecked(); }
+    void Set_Checked(bool on) { setChecked(on); }
+    // The button became the chosen one.
+    std::function<void()> On_Click;
+};
+
+class Text_Box : public Control<QLineEdit> {
+public:
+    Text_Box(QWidget* parent, const std::string& text, int left, int top, int width, int height);
+    void Set_Text(const std::string& text);
+    std::string Text() const;
+    // Caret position and selection, in characters.
+    int Sel_Start() const;
+    int Sel_Length() const;
+    void Set_Sel_Start(int pos);
+    void Set_Selection(int start, int length);
+    void Set_Alignment(Align a);
+
+    // A typed character before it reaches the box: the code of the key (its
+    // character, 8 backspace, 13 Enter, 27 Esc). Return it to let it pass,
+    // 0 to drop it, or another code to type that instead.
+    std::function<int(int key_ascii)> On_Key_Press;
+    // The text changed, by typing or by the program.
+    std::function<void()> On_Change;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// Scroll bar (slide). Min may exceed Max: Min stands at the left (or top)
+// end and Max at the right (or bottom) end either way, so a slide from 50 at
+// the left to 0 at the right has Min 50 and Max 0. Change runs when the value
+// changes (a click, a key, the end of a drag, or the program); Scroll runs
+// while the thumb is dragged, with Value following the thumb.
+class Scroll_Bar : public Control<QScrollBar> {
+public:
+    Scroll_Bar(QWidget* parent, Qt::Orientation o, int left, int top, int width, int height);
+    void Set_Range(int min, int max);
+    void Set_Min(int min) { Set_Range(min, max_); }
+    void Set_Max(int max) { Set_Range(min_, max); }
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Value() const;
+    // Clamped into the range; Change runs when the value changes.
+    void Set_Value(int v);
+    void Set_Small_Change(int n) { setSingleStep(n); }
+    void Set_Large_Change(int n) { setPageStep(n); }
+    std::function<void()> On_Change;
+    std::function<void()> On_Scroll;
+
+private:
+    int To_Qt(int v) const;
+    int From_Qt(int q) const;
+    int min_ = 0;
+    int max_ = 32767;
+};
+
+// Two small arrow buttons one above the other. They never take the focus,
+// so the box they serve keeps it.
+class Spin_Button : public Control<QWidget> {
+public:
+    Spin_Button(QWidget* parent, int left, int top, int width, int height);
+    std::function<void()> On_Up;
+    std::function<void()> On_Down;
+    QToolButton* Up_Button() const { return up_; }
+    QToolButton* Down_Button() const { return down_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Arrange();
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+class List_Box : public Control<QListWidget> {
+public:
+    List_Box(QWidget* parent, int left, int top, int width, int height);
+    void Add_Item(const std::string& text);
+    void Remove_Item(int index);
+    void Clear() { clear(); }
+    int List_Count() const { return count(); }
+    std::string Item_Text(int index) const;
+    // The selected row, -1 for none. Setting it runs On_Click, as choosing
+    // a row does.
+    int List_Index() const { return currentRow(); }
+    void Set_List_Index(int index) { setCurrentRow(index); }
+    std::function<void()> On_Click;
+    std::function<void()> On_Dbl_Click;
+};
+
+// Menus. Captions take access keys. A check mark changes only when the
+// window sets it (Set_Checked), not by itself when the item is chosen.
+QMenu* Add_Menu(QMenuBar* bar, const std::string& caption);
+QMenu* Add_Submenu(QMenu* menu, const std::string& caption);
+QAction* Add_Item(QMenu* menu, const std::string& caption, std::function<void()> on_click = {});
+void Add_Separator(QMenu* menu);
+// An item of the menu bar that is itself a command (no drop-down).
+QAction* Add_Bar_Command(QMenuBar* bar, const std::string& caption, std::function<void()> on_click = {});
+void Set_Checked(QAction* item, bool checked);
+// Hides or shows a whole menu of the bar.
+void Set_Menu_Visible(QMenu* menu, bool visible);
+
+}  // namespace plat

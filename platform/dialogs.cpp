@@ -1,0 +1,147 @@
+#include "dialogs.hpp"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QThread>
+#include <cstdlib>
+
+#include "events.hpp"
+
+namespace plat {
+
+namespace {
+Dialog_Script* g_script = nullptr;
+
+QMessageBox::StandardButtons Qt_Buttons(Msg_Buttons b) {
+    switch (b) {
+        case Msg_Buttons::OK: return QMessageBox::Ok;
+        case Msg_Buttons::OK_Cancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case Msg_Buttons::Yes_No: return QMessageBox::Yes | QMessageBox::No;
+        case Msg_Buttons::Yes_No_Cancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon Qt_Icon(Msg_Icon i) {
+    switch (i) {
+        case Msg_Icon::None: return QMessageBox::NoIcon;
+        case Msg_Icon::Information: return QMessageBox::Information;
+        case Msg_Icon::Exclamation: return QMessageBox::Warning;
+        case Msg_Icon::Question: return QMessageBox::Question;
+        case Msg_Icon::Stop: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Msg_Answer Default_Answer(Msg_Buttons b) {
+    return (b == Msg_Buttons::Yes_No || b == Msg_Buttons::Yes_No_Cancel) ? Msg_Answer::Yes : Msg_Answer::OK;
+}
+}  // namespace
+
+Msg_Answer Msg_Box(const std::string& text, const std::string& title, Msg_Icon icon, Msg_Buttons buttons) {
+    if (g_script) {
+        g_script->Shown.push_back({Shown_Dialog::Kind::Message, text, title, icon, buttons});
+        return g_script->Next_Answer(buttons);
+    }
+    QMessageBox box(Qt_Icon(icon), QString::fromStdString(title), QString::fromStdString(text),
+                    Qt_Buttons(buttons), QApplication::activeWindow());
+    switch (box.exec()) {
+        case QMessageBox::Ok: return Msg_Answer::OK;
+        case QMessageBox::Yes: return Msg_Answer::Yes;
+        case QMessageBox::No: return Msg_Answer::No;
+        default:
+            // Esc or the close box: Cancel where there is one, else the only
+            // other way out.
+            if (buttons == Msg_Buttons::Yes_No) return Msg_Answer::No;
+            if (buttons == Msg_Buttons::OK) return Msg_Answer::OK;
+            return Msg_Answer::Cancel;
+    }
+}
+
+Msg_Style Decode_Msg_Style(int style) {
+    Msg_Style s{Msg_Icon::None, Msg_Buttons::OK};
+    switch (style & 0x0F) {
+        case 1: s.Buttons = Msg_Buttons::OK_Cancel; break;
+        case 3: s.Buttons = Msg_Buttons::Yes_No_Cancel; break;
+        case 4: s.Buttons = Msg_Buttons::Yes_No; break;
+        default: break;
+    }
+    switch (style & 0x70) {
+        case 16: s.Icon = Msg_Icon::Stop; break;
+        case 32: s.Icon = Msg_Icon::Question; break;
+        case 48: s.Icon = Msg_Icon::Exclamation; break;
+        case 64: s.Icon = Msg_Icon::Information; break;
+        default: break;
+    }
+    return s;
+}
+
+Msg_Answer Msg_Box(const std::string& text, const std::string& title, int style) {
+    const Msg_Style s = Decode_Msg_Style(style);
+    return Msg_Box(text, title, s.Icon, s.Buttons);
+}
+
+std::optional<std::string> Input_Box(const std::string& prompt, const std::string& title,
+                                     const std::string& default_text) {
+    if (g_script) {
+        g_script->Shown.push_back({Shown_Dialog::Kind::Input, prompt, title, Msg_Icon::None, Msg_Buttons::OK_Cancel});
+        return g_script->Next_Input(default_text);
+    }
+    bool ok = false;
+    const QString t = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
+                                            QString::fromStdString(prompt), QLineEdit::Normal,
+                                            QString::fromStdString(default_text), &ok);
+    if (!ok) return std::nullopt;
+    return t.toStdString();
+}
+
+void Beep() {
+    if (g_script) {
+        ++g_script->Beeps;
+        return;
+    }
+    QApplication::beep();
+}
+
+Dialog_Script::Dialog_Script() : previous_(g_script) { g_script = this; }
+Dialog_Script::~Dialog_Script() { g_script = previous_; }
+Dialog_Script* Dialog_Script::Active() { return g_script; }
+
+Msg_Answer Dialog_Script::Next_Answer(Msg_Buttons buttons) {
+    if (answers_.empty()) return Default_Answer(buttons);
+    const Msg_Answer a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+std::optional<std::string> Dialog_Script::Next_Input(const std::string& default_text) {
+    if (inputs_.empty()) return default_text;
+    auto t = std::move(inputs_.front());
+    inputs_.pop_front();
+    return t;
+}
+
+Msg_Answer Qt_Ui_Services::Message_Box(const std::string& text, const std::string& title, Msg_Icon icon,
+                                       Msg_Buttons buttons) {
+    return Msg_Box(text, title, icon, buttons);
+}
+
+void Qt_Ui_Services::Unload_Examples() {
+    if (On_Unload_Examples) On_Unload_Examples();
+}
+
+void Qt_Ui_Services::End_Program() {
+    if (On_End_Program) {
+        On_End_Program();
+        return;
+    }
+    Loop_Guard::Stop_All();
+    // exit() leaves every nested event loop (modal forms, message boxes) too.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+    else
+        std::exit(0);
+}
+
+}  // namespace plat

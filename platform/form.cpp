@@ -1,0 +1,304 @@
+#include "form.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <cmath>
+
+namespace plat {
+
+int Twips_To_Pixels(int twips) {
+    return static_cast<int>(std::nearbyint(static_cast<double>(twips) / TWIPS_PER_PIXEL));
+}
+
+int Pixels_To_Twips(int pixels) { return pixels * TWIPS_PER_PIXEL; }
+
+QColor To_QColor(Color c) {
+    if (c == SYSTEM_DESKTOP_COLOR) return QColor(128, 128, 128);
+    if (c & 0x80000000u) return QColor(192, 192, 192);
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+Color From_QColor(const QColor& c) {
+    return static_cast<Color>(c.red()) | (static_cast<Color>(c.green()) << 8) |
+           (static_cast<Color>(c.blue()) << 16);
+}
+
+QFont Make_Font(const std::string& name, double points, bool bold, bool italic, bool underline) {
+    QFont f(QString::fromStdString(name));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+namespace {
+bool g_busy = false;
+QPointer<Form> g_current;
+}  // namespace
+
+void Set_Busy(bool busy) {
+    if (busy == g_busy) return;
+    g_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+bool Is_Busy() { return g_busy; }
+
+// ---------------------------------------------------------------- Activation
+
+void Activation::Window_Activated(QWidget* window) {
+    auto* f = qobject_cast<Form*>(window);
+    if (!f || f == g_current) return;
+    Form* old = g_current;
+    g_current = f;
+    if (old) old->Deactivate();
+    // A Deactivate that shows another form has already moved activation on.
+    if (g_current == f) f->Activate();
+}
+
+Form* Activation::Current() { return g_current; }
+
+void Activation::Form_Hidden(Form* f) {
+    if (g_current != f) return;
+    g_current = nullptr;
+    f->Deactivate();
+    // The owner of a closed dialog is active again once the handler that
+    // closed the dialog has finished (a modal show does this itself on return).
+    if (f->owner_ && !f->modal_loop_) {
+        QPointer<Form> owner = f->owner_;
+        QTimer::singleShot(0, owner, [owner] {
+            if (owner && !g_current && owner->isVisible()) Window_Activated(owner);
+        });
+    }
+}
+
+void Activation::Form_Destroyed(Form* f) {
+    if (g_current == f) g_current = nullptr;
+}
+
+// ---------------------------------------------------------------------- Form
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    client_ = new QWidget(this);
+    setAutoFillBackground(true);
+}
+
+Form::~Form() { Activation::Form_Destroyed(this); }
+
+void Form::Set_Geometry_Twips(int left, int top, int width, int height) {
+    move(Twips_To_Pixels(left), Twips_To_Pixels(top));
+    resize(Twips_To_Pixels(width), Twips_To_Pixels(height));
+    Place_Children();
+}
+
+void Form::Set_Left(int twips) { move(Twips_To_Pixels(twips), pos().y()); }
+void Form::Set_Top(int twips) { move(pos().x(), Twips_To_Pixels(twips)); }
+// A hidden window gets its resize event only when shown; the client area is
+// placed at once so that controls and Scale_Height see it.
+void Form::Set_Width(int twips) {
+    resize(Twips_To_Pixels(twips), QWidget::height());
+    Place_Children();
+}
+void Form::Set_Height(int twips) {
+    resize(QWidget::width(), Twips_To_Pixels(twips));
+    Place_Children();
+}
+int Form::Left() const { return Pixels_To_Twips(pos().x()); }
+int Form::Top() const { return Pixels_To_Twips(pos().y()); }
+int Form::Width() const { return Pixels_To_Twips(QWidget::width()); }
+int Form::Height() const { return Pixels_To_Twips(QWidget::height()); }
+int Form::Scale_Width() const { return Pixels_To_Twips(client_->width()); }
+int Form::Scale_Height() const { return Pixels_To_Twips(client_->height()); }
+
+void Form::Set_Caption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+std::string Form::Caption() const { return windowTitle().toStdString(); }
+
+void Form::Set_Back_Color(Color c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, To_QColor(c));
+    setPalette(p);
+}
+
+void Form::Center_On_Screen() {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect a = s->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(a.x() + (a.width() - frame.width()) / 2, a.y() + (a.height() - frame.height()) / 2);
+}
+
+QMenuBar* Form::Menu_Bar() {
+    if (!menu_bar_) {
+        menu_bar_ = new QMenuBar(this);
+        menu_bar_->setNativeMenuBar(false);
+        menu_bar_->installEventFilter(this);
+        Place_Children();
+    }
+    return menu_bar_;
+}
+
+void Form::Place_Children() {
+    int mh = 0;
+    if (menu_bar_ && !menu_bar_->isHidden()) {
+        mh = menu_bar_->heightForWidth(QWidget::width());
+        if (mh <= 0) mh = menu_bar_->sizeHint().height();
+        menu_bar_->setGeometry(0, 0, QWidget::width(), mh);
+    }
+    client_->setGeometry(0, mh, QWidget::width(), std::max(0, QWidget::height() - mh));
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    // The bar's height follows its items (it wraps when they do not fit).
+    if (watched == menu_bar_ && (e->type() == QEvent::ActionAdded || e->type() == QEvent::ActionRemoved ||
+                                 e->type() == QEvent::ActionChanged))
+        QTimer::singleShot(0, this, [this] { Place_Children(); });
+    return QWidget::eventFilter(watched, e);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Place_Children();
+}
+
+void Form::Ensure_Loaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    loading_ = true;
+    Load();
+    loading_ = false;
+}
+
+void Form::Show(Form* owner) {
+    if (owner && owner != this) owner_ = owner;
+    else if (!isVisible()) owner_ = nullptr;
+    Ensure_Loaded();
+    if (!loaded_) return;  // the load step unloaded the form again
+    Place_Children();
+    show();
+    raise();
+    activateWindow();
+    // A load step that shows its own form is activated when it has finished.
+    if (!loading_ && isVisible()) Activation::Window_Activated(this);
+}
+
+void Form::Show_Modal(Form* owner) {
+    if (modal_loop_) return;
+    QPointer<Form> own = owner ? owner : Activation::Current();
+    if (own == this) own = nullptr;
+    owner_ = own;
+    Ensure_Loaded();
+    if (!loaded_) return;
+    if (!isVisible()) setWindowModality(Qt::ApplicationModal);
+    Place_Children();
+    show();
+    raise();
+    activateWindow();
+    Activation::Window_Activated(this);
+    if (isVisible()) {
+        QEventLoop loop;
+        modal_loop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        modal_loop_ = nullptr;
+    }
+    if (!isVisible()) setWindowModality(Qt::NonModal);
+    if (own && !Activation::Current() && own->isVisible()) Activation::Window_Activated(own);
+}
+
+void Form::Hide() { hide(); }
+
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (e->spontaneous()) return;  // minimised: still the program's window
+    if (modal_loop_) modal_loop_->exit();
+    Activation::Form_Hidden(this);
+}
+
+bool Form::Unload(Unload_Reason reason) {
+    if (!Query_Unload(reason)) return false;
+    hide();
+    if (loaded_) {
+        loaded_ = false;
+        Unloaded();
+    }
+    return true;
+}
+
+void Form::Set_Help(std::function<void()> help) {
+    auto* sc = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    sc->setContext(Qt::WindowShortcut);
+    QObject::connect(sc, &QShortcut::activated, this, [help = std::move(help)] {
+        if (help) help();
+    });
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    // The program decides what a close means; Qt never closes (or quits) by
+    // itself when the last window goes.
+    e->ignore();
+    Unload(Unload_Reason::Close_Box);
+}
+
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // The window system reports activations in bursts (several shows before
+    // the queue is served); only the window active when they settle counts.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && isActiveWindow()) Activation::Window_Activated(this);
+    });
+}
+
+// ----------------------------------------------------------------- Pop-ups
+
+void Popup_Menu(QMenu* menu) { Popup_Menu(menu, QCursor::pos()); }
+
+void Popup_Menu(QMenu* menu, const QPoint& global_pos) {
+    if (menu) menu->popup(global_pos);
+}
+
+namespace {
+class Right_Release_Filter : public QObject {
+public:
+    Right_Release_Filter(QObject* parent, std::function<void(const QPoint&)> handler)
+        : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonRelease) return false;
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() != Qt::RightButton) return false;
+        if (handler_) handler_(me->globalPosition().toPoint());
+        return true;
+    }
+
+private:
+    std::function<void(const QPoint&)> handler_;
+};
+}  // namespace
+
+void On_Right_Release(QWidget* w, std::function<void(const QPoint& global_pos)> handler) {
+    w->installEventFilter(new Right_Release_Filter(w, std::move(handler)));
+}
+
+void On_Right_Release(QWidget* w, QMenu* menu) {
+    QPointer<QMenu> m = menu;
+    On_Right_Release(w, [m](const QPoint& p) {
+        if (m) Popup_Menu(m, p);
+    });
+}
+
+}  // namespace plat
