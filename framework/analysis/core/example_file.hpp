@@ -1,0 +1,140 @@
+// The example set file: a title and a list of demonstration examples, each a
+// name, a comment, five setting texts and seven integers.
+//
+// Layout (one item per line, CR LF, 8-bit characters):
+//   "$&$"            the program's tag, quoted
+//   "title"          quoted
+//    n               integer: number of examples - 1
+//   then per example: "name", "comment", the five setting texts unquoted with
+//   "." as decimal separator, and the seven integers, each on its own line.
+//
+// The programs differ in the tag and in which field each of the seven
+// integers is; an Example_Format describes one program's layout.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared_state.hpp"
+#include "text_file.hpp"
+
+namespace analysis {
+
+// One example in memory. Its setting texts follow the locale's decimal
+// separator (the file holds "."). Names and comments hold no double quotes;
+// a line break inside a comment is "\n".
+struct Example_Record {
+    std::string Name;
+    std::string Comment;
+    std::string Freq_Text;
+    std::string Ampl_Text;
+    std::string Q_Text;
+    std::string Angle0_Text;
+    std::string Velocity0_Text;
+    Integer Friction_On = 0;
+    Integer Full_Mode = 0;
+    Integer Auto_Scale_On = 0;
+    Integer Separatrix_On = 0;
+    Integer Time_Scale = 0;
+    Integer History_On = 0;
+    Integer Poincare_On = 0;  // stored by programs whose layout has it
+    Integer Reserved = 0;     // kept as read; 0 for an example made by the program
+
+    bool operator==(const Example_Record&) const = default;
+};
+
+// One set as read from or written to a file.
+struct Example_Set {
+    std::string Title;
+    std::vector<Example_Record> Records;  // Last_Index = size - 1
+    std::string Path;                     // the file it was read from
+
+    int Last_Index() const { return static_cast<int>(Records.size()) - 1; }
+    bool operator==(const Example_Set&) const = default;
+};
+
+// One integer of the file layout: the field it fills and the values it may
+// hold (a file with another value is reported as damaged).
+struct Example_Integer_Field {
+    Integer Example_Record::*Field;
+    const char* Name;
+    Integer Min;
+    Integer Max;
+};
+
+struct Example_Format {
+    std::string_view Tag;  // first item of the file, without quotes
+    std::array<Example_Integer_Field, 7> Integers;
+};
+
+// torvik's layout: tag "$&$"; Friction_On, Full_Mode, Auto_Scale_On,
+// Separatrix_On, Time_Scale, History_On, Reserved.
+const Example_Format& Torvik_Example_Format();
+
+// The five setting texts of a record, in file order.
+std::array<std::string*, 5> Setting_Texts_Of(Example_Record& r);
+
+// Replaces every double quote of the text by an apostrophe, in place.
+void Examples_Fix_Quotes(std::string& text);
+
+// In the five setting texts of every record, the first "." becomes ","
+// (To_Commas) or the first "," becomes "." (To_Dots).
+void Examples_To_Commas(std::vector<Example_Record>& records);
+void Examples_To_Dots(std::vector<Example_Record>& records);
+
+// The new title from the answer of the save box: a non-empty answer, its
+// double quotes replaced; otherwise the current title.
+std::string Examples_New_Title(const std::string& answer, const std::string& current);
+
+// The caption of the list: the title, a blank and Last_Index.
+std::string Examples_List_Caption(const Example_Set& set);
+
+// The caption's font size for a title of this width in the dialog's font:
+// 8 (with a beep) from 2900 twips on, else 10.
+constexpr int TITLE_WIDTH_LIMIT_TWIPS = 2900;
+inline int Examples_Caption_Font_Size(int title_width_twips) {
+    return title_width_twips >= TITLE_WIDTH_LIMIT_TWIPS ? 8 : 10;
+}
+
+// Largest example file read: far more than any set of examples needs.
+constexpr std::size_t MAX_EXAMPLE_FILE_BYTES = 4u << 20;
+
+enum class Example_Status {
+    Ok,
+    Not_Found,  // the window says so and keeps its set
+    Foreign,    // wrong tag: the window says so, then offers the open box
+    Damaged,    // the window says so and hides the dialog
+    Write_Failed,  // the window says so, then offers the save-as box
+};
+
+struct Example_Result {
+    Example_Status Status = Example_Status::Ok;
+    std::optional<File_Error> Error;  // Damaged and Write_Failed
+    File_Message Message;             // empty text when Ok
+    bool ok() const { return Status == Example_Status::Ok; }
+};
+
+// Parses the bytes of a set file completely. With comma_decimal the setting
+// texts are converted to commas. Path only names the file in the messages.
+Example_Result Examples_Parse(std::string_view bytes, const std::string& path, const Example_Format& format,
+                              bool comma_decimal, Example_Set& into);
+
+// Reads the file at path into `into` (and sets into.Path), or leaves `into`
+// exactly as it was and returns the message for the failure.
+Example_Result Examples_Read_File(const std::string& path, const Example_Format& format, bool comma_decimal,
+                                  Example_Set& into);
+
+// The bytes of a set file for the set; with comma_decimal the setting texts
+// are written with "." (the set itself is not changed).
+std::string Examples_Format_File(const Example_Set& set, const Example_Format& format, bool comma_decimal);
+
+// Writes the set to path safely; on failure the old file stays and the
+// message is returned.
+Example_Result Examples_Save(const Example_Set& set, const std::string& path, const Example_Format& format,
+                             bool comma_decimal);
+
+}  // namespace analysis

@@ -1,0 +1,282 @@
+#include "text_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "numbers.hpp"
+
+namespace analysis {
+
+namespace fs = std::filesystem;
+
+namespace file_errors {
+File_Error Overflow() { return {6, "Overflow"}; }
+File_Error Out_Of_Memory() { return {7, "Out of memory"}; }
+File_Error Type_Mismatch() { return {13, "Type mismatch"}; }
+File_Error Input_Past_End() { return {62, "Input past end of file"}; }
+File_Error Invalid_Value() { return {380, "Invalid property value"}; }
+
+File_Error From_Errno(int err) {
+    switch (err) {
+        case ENOENT:
+        case ENOTDIR: return {76, "Path not found"};
+        case EACCES:
+        case EPERM: return {70, "Permission denied"};
+        case EROFS:
+        case EISDIR:
+        case EBUSY:
+        case ETXTBSY: return {75, "Path/File access error"};
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return {61, "Disk full"};
+        case EMFILE:
+        case ENFILE: return {67, "Too many files"};
+        case ENAMETOOLONG: return {52, "Bad file name or number"};
+        default: return {57, "Device I/O error"};
+    }
+}
+}  // namespace file_errors
+
+std::string Zoned(const std::vector<std::string>& items) {
+    std::string line;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            const std::size_t next = (line.size() / PRINT_ZONE + 1) * PRINT_ZONE;
+            line.append(next - line.size(), ' ');
+        }
+        line += items[i];
+    }
+    return line;
+}
+
+std::string Print_Integer(long value) {
+    return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -static_cast<long long>(value) : value) + " ";
+}
+
+std::string Print_Single(float value, char sep) {
+    std::string s = num::plain(value);
+    for (char& c : s)
+        if (c == '.') c = sep;
+    return s + " ";
+}
+
+namespace {
+// Windows-1252 bytes 0x80..0x9F; 0 where the code page leaves a hole (those
+// bytes read as the Latin-1 control of the same number).
+constexpr std::array<char32_t, 32> CP1252_HIGH = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// Decodes one UTF-8 sequence at i; nullopt (and i unchanged) when the bytes
+// there are no valid sequence.
+std::optional<char32_t> next_utf8(std::string_view s, std::size_t& i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    int len = 0;
+    char32_t cp = 0;
+    if (c < 0x80) {
+        ++i;
+        return c;
+    } else if ((c & 0xE0) == 0xC0) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        len = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        len = 4;
+        cp = c & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (i + static_cast<std::size_t>(len) > s.size()) return std::nullopt;
+    for (int k = 1; k < len; ++k) {
+        const unsigned char t = b(i + static_cast<std::size_t>(k));
+        if ((t & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (t & 0x3F);
+    }
+    static constexpr char32_t MIN_FOR_LEN[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < MIN_FOR_LEN[len] || cp > 0x10FFFF) return std::nullopt;
+    i += static_cast<std::size_t>(len);
+    return cp;
+}
+}  // namespace
+
+std::string To_File_Chars(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const std::optional<char32_t> cp = next_utf8(utf8, i);
+        if (!cp) {
+            out.push_back(utf8[i++]);
+            continue;
+        }
+        if (*cp < 0x100) {
+            out.push_back(static_cast<char>(*cp));
+            continue;
+        }
+        char byte = '?';
+        for (std::size_t k = 0; k < CP1252_HIGH.size(); ++k)
+            if (CP1252_HIGH[k] == *cp) byte = static_cast<char>(0x80 + k);
+        out.push_back(byte);
+    }
+    return out;
+}
+
+std::string From_File_Chars(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        char32_t cp = c;
+        if (c >= 0x80 && c < 0xA0 && CP1252_HIGH[c - 0x80] != 0) cp = CP1252_HIGH[c - 0x80];
+        append_utf8(out, cp);
+    }
+    return out;
+}
+
+Read_Result Read_Whole_File(const std::string& path, std::size_t max_bytes) {
+    Read_Result r;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        r.Error = file_errors::From_Errno(errno);
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        r.Error = file_errors::From_Errno(EISDIR);
+        return r;
+    }
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r.Error = file_errors::From_Errno(errno);
+            break;
+        }
+        if (n == 0) break;
+        if (r.Bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
+            r.Error = file_errors::Out_Of_Memory();
+            break;
+        }
+        r.Bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (r.Error) r.Bytes.clear();
+    return r;
+}
+
+Safe_File::Safe_File(std::string target) : Target(std::move(target)) {}
+
+Safe_File::~Safe_File() { Abandon(); }
+
+std::optional<File_Error> Safe_File::Open() {
+    Abandon();
+    Error.reset();
+    fs::path target(Target);
+    std::error_code ec;
+    // A link is kept: the file it points to is the one replaced.
+    if (fs::is_symlink(target, ec)) {
+        const fs::path real = fs::weakly_canonical(target, ec);
+        if (!ec) target = real;
+    }
+    Target = target.string();
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        Error = file_errors::From_Errno(errno);
+        return Error;
+    }
+    Fd = fd;
+    Temp_Path = pattern;
+    // mkstemp gives owner-only access; the new file gets the old one's mode, or
+    // the usual mode of a new document.
+    struct stat st {};
+    const mode_t mode = ::stat(Target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    ::fchmod(Fd, mode);
+    return std::nullopt;
+}
+
+void Safe_File::Flush() {
+    std::size_t done = 0;
+    while (!Error && done < Buffer.size()) {
+        const ssize_t n = ::write(Fd, Buffer.data() + done, Buffer.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Error = file_errors::From_Errno(errno);
+        } else {
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    Buffer.clear();
+}
+
+void Safe_File::Write(std::string_view bytes) {
+    if (Error || Fd < 0) return;
+    Buffer.append(bytes);
+    if (Buffer.size() >= (1u << 16)) Flush();
+}
+
+std::optional<File_Error> Safe_File::Commit() {
+    if (Fd < 0 && !Error) Error = file_errors::From_Errno(EBADF);
+    if (!Error) Flush();
+    if (!Error && ::fsync(Fd) != 0) Error = file_errors::From_Errno(errno);
+    if (Fd >= 0) {
+        if (::close(Fd) != 0 && !Error) Error = file_errors::From_Errno(errno);
+        Fd = -1;
+    }
+    if (!Error && std::rename(Temp_Path.c_str(), Target.c_str()) != 0) Error = file_errors::From_Errno(errno);
+    if (Error) {
+        Abandon();
+        return Error;
+    }
+    Temp_Path.clear();
+    return std::nullopt;
+}
+
+void Safe_File::Abandon() {
+    if (Fd >= 0) {
+        ::close(Fd);
+        Fd = -1;
+    }
+    if (!Temp_Path.empty()) {
+        ::unlink(Temp_Path.c_str());
+        Temp_Path.clear();
+    }
+    Buffer.clear();
+}
+
+std::optional<File_Error> Safe_Write(const std::string& path, std::string_view bytes) {
+    Safe_File f(path);
+    if (auto e = f.Open()) return e;
+    f.Write(bytes);
+    return f.Commit();
+}
+
+}  // namespace analysis

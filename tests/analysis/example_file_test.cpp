@@ -1,0 +1,205 @@
+#include "example_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.hpp"
+
+namespace {
+
+using namespace analysis;
+using analysis_test::Get;
+using analysis_test::Put;
+using analysis_test::Temp_Folder;
+
+Example_Record Swing() {
+    Example_Record r;
+    r.Name = " Swing";
+    r.Comment = "Small, slow";
+    r.Freq_Text = " 0.8";
+    r.Ampl_Text = " 10";
+    r.Q_Text = " 10.0";
+    r.Angle0_Text = "-5.5";
+    r.Velocity0_Text = " 0";
+    r.Friction_On = -1;
+    r.Full_Mode = 2;
+    r.Auto_Scale_On = -1;
+    r.Time_Scale = 8;
+    r.History_On = -1;
+    return r;
+}
+
+const std::string SWING_FILE =
+    "\"$&$\"\r\n\"Demo\"\r\n 0 \r\n"
+    "\" Swing\"\r\n\"Small, slow\"\r\n 0.8\r\n 10\r\n 10.0\r\n-5.5\r\n 0\r\n"
+    "-1 \r\n 2 \r\n-1 \r\n 0 \r\n 8 \r\n-1 \r\n 0 \r\n";
+
+// A set that a test can tell from any set read from a file.
+Example_Set Old_Set() {
+    Example_Set s;
+    s.Title = "old";
+    s.Records.resize(2);
+    s.Path = "old.dat";
+    return s;
+}
+
+TEST(ExampleFile, WritesTheLayoutExactly) {
+    Example_Set set{"Demo", {Swing()}, ""};
+    EXPECT_EQ(Examples_Format_File(set, Torvik_Example_Format(), false), SWING_FILE);
+}
+
+TEST(ExampleFile, ReadsWhatItWrites) {
+    Example_Record tricky = Swing();
+    tricky.Name = " Gr\xC3\xB6\xC3\x9F" "e";
+    tricky.Comment = "Two lines,\nthe second \xE2\x80\x9Cquoted\xE2\x80\x9D";
+    tricky.Freq_Text = "1.25";
+    tricky.Reserved = 7;  // kept as read
+    Example_Record whole = Swing();
+    whole.Freq_Text = "2";  // no separator: unchanged both ways
+    whole.Comment = "";
+    const Example_Set set{"Set, with a comma", {tricky, whole}, ""};
+    for (const bool comma : {false, true}) {
+        Example_Set in_memory = set;
+        if (comma) Examples_To_Commas(in_memory.Records);
+        const std::string file = Examples_Format_File(in_memory, Torvik_Example_Format(), comma);
+        EXPECT_NE(file.find("\r\n1.25\r\n"), std::string::npos) << "the file always holds a point";
+        EXPECT_NE(file.find("Two lines,\r\nthe second \x93quoted\x94"), std::string::npos);
+        Example_Set back;
+        ASSERT_TRUE(Examples_Parse(file, "x.dat", Torvik_Example_Format(), comma, back).ok());
+        // Input skips leading blanks, so setting texts come back without the
+        // blank their writer put before a positive number.
+        Example_Set expected = in_memory;
+        expected.Path = "x.dat";
+        for (Example_Record& r : expected.Records)
+            for (std::string* t : Setting_Texts_Of(r)) t->erase(0, t->find_first_not_of(' '));
+        EXPECT_EQ(back, expected) << "comma locale " << comma;
+        if (comma) {
+            EXPECT_EQ(back.Records[0].Freq_Text, "1,25");
+        }
+    }
+}
+
+TEST(ExampleFile, InputItemsAsSequentialInputTakesThem) {
+    // Unquoted tag, items separated by commas, blanks before items, text
+    // after a closing quote dropped, a quoted comment over three lines, LF
+    // line ends.
+    const std::string file =
+        "$&$\n  \"Mixed\" trailing\n0\n\" A\",\"line one\r\nline two\nline three\"\n"
+        " 0.5, 20 ,  3,0,0\n0,1,0,-1,12,0,-3\n";
+    Example_Set set;
+    ASSERT_TRUE(Examples_Parse(file, "m.dat", Torvik_Example_Format(), false, set).ok());
+    EXPECT_EQ(set.Title, "Mixed");
+    ASSERT_EQ(set.Records.size(), 1u);
+    const Example_Record& r = set.Records[0];
+    EXPECT_EQ(r.Name, " A");
+    EXPECT_EQ(r.Comment, "line one\nline two\nline three");
+    EXPECT_EQ(r.Freq_Text, "0.5");
+    EXPECT_EQ(r.Ampl_Text, "20");
+    EXPECT_EQ(r.Q_Text, "3");
+    EXPECT_EQ(r.Full_Mode, 1);
+    EXPECT_EQ(r.Separatrix_On, -1);
+    EXPECT_EQ(r.Time_Scale, 12);
+    EXPECT_EQ(r.Reserved, -3);
+}
+
+TEST(ExampleFile, MalformedFileChangesNothingAndSaysWhy) {
+    const std::string head = "\"$&$\"\r\n\"T\"\r\n 0 \r\n\"n\"\r\n\"c\"\r\n1\r\n2\r\n3\r\n4\r\n5\r\n";
+    struct Case {
+        std::string bytes;
+        Example_Status status;
+        std::string text;
+    } cases[] = {
+        {"\"$&%\"\r\n\"T\"\r\n", Example_Status::Foreign,
+         "The file <f.dat> is either corrupted or irrelevant.  Choose another file."},
+        {"", Example_Status::Foreign,
+         "The file <f.dat> is either corrupted or irrelevant.  Choose another file."},
+        {head + "-1 \r\n 0 \r\n", Example_Status::Damaged, "Input past end of file (Error  62)"},
+        {head + "-1\r\nyes\r\n", Example_Status::Damaged, "Type mismatch (Error  13)"},
+        {head + "-1\r\n1.5\r\n", Example_Status::Damaged, "Type mismatch (Error  13)"},
+        {head + "-1\r\n99999\r\n", Example_Status::Damaged, "Overflow (Error  6)"},
+        {head + "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", Example_Status::Damaged,
+         "Invalid property value (Error  380)"},  // a flag of 1
+        {head + "-1\r\n3\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", Example_Status::Damaged,
+         "Invalid property value (Error  380)"},  // Full_Mode 3
+        {"\"$&$\"\r\n\"T\"\r\n-2\r\n", Example_Status::Damaged, "Invalid property value (Error  380)"},
+        {"\"$&$\"\r\n\"T\"\r\n 32000 \r\n", Example_Status::Damaged, "Input past end of file (Error  62)"},
+        {"\"$&$\"\r\n\"T\r\n 0 \r\n", Example_Status::Damaged, "Input past end of file (Error  62)"},
+    };
+    for (const Case& c : cases) {
+        Example_Set set = Old_Set();
+        const Example_Result r = Examples_Parse(c.bytes, "f.dat", Torvik_Example_Format(), false, set);
+        EXPECT_EQ(r.Status, c.status) << c.bytes;
+        EXPECT_EQ(r.Message.Text, c.text) << c.bytes;
+        EXPECT_EQ(r.Message.Title, c.status == Example_Status::Foreign ? "Open Examples" : "Examples");
+        EXPECT_EQ(set, Old_Set()) << c.bytes;
+    }
+}
+
+TEST(ExampleFile, ReadsAFileOrReportsItMissing) {
+    Temp_Folder dir;
+    Example_Set set = Old_Set();
+    const std::string path = dir.File("torvik1.dat");
+    const Example_Result missing = Examples_Read_File(path, Torvik_Example_Format(), false, set);
+    EXPECT_EQ(missing.Status, Example_Status::Not_Found);
+    EXPECT_EQ(missing.Message.Text, "File <" + path + "> (with examples data) not found.");
+    EXPECT_EQ(missing.Message.Icon, model::Msg_Icon::Exclamation);
+    EXPECT_EQ(set, Old_Set());
+
+    Put(path, SWING_FILE);
+    ASSERT_TRUE(Examples_Read_File(path, Torvik_Example_Format(), true, set).ok());
+    EXPECT_EQ(set.Path, path);
+    EXPECT_EQ(set.Title, "Demo");
+    EXPECT_EQ(set.Records.at(0).Freq_Text, "0,8");
+    EXPECT_EQ(Examples_List_Caption(set), "Demo 0");
+}
+
+TEST(ExampleFile, SaveReplacesOrKeepsTheOldFile) {
+    Temp_Folder dir;
+    const std::string path = dir.File("torvik3.dat");
+    Put(path, "old");
+    Example_Set set{"Demo", {Swing()}, ""};
+    EXPECT_TRUE(Examples_Save(set, path, Torvik_Example_Format(), false).ok());
+    EXPECT_EQ(Get(path), SWING_FILE);
+
+    // Saving over a folder fails after the temporary file was written.
+    std::filesystem::create_directory(dir.File("sub"));
+    const Example_Result r = Examples_Save(set, dir.File("sub"), Torvik_Example_Format(), false);
+    EXPECT_EQ(r.Status, Example_Status::Write_Failed);
+    EXPECT_EQ(r.Message.Text, "Path/File access error (Error  75).  You can try to save examples in another file.");
+    EXPECT_EQ(Get(path), SWING_FILE);
+    EXPECT_EQ(dir.Entries(), 2u);
+}
+
+TEST(ExampleFile, DecimalConversionsTouchTheFirstSeparatorOfTheSettingTexts) {
+    std::vector<Example_Record> records(1);
+    Example_Record& r = records[0];
+    r.Name = "a.b";
+    r.Freq_Text = "0.8";
+    r.Ampl_Text = "10";
+    r.Q_Text = "1.2.3";
+    Examples_To_Commas(records);
+    EXPECT_EQ(r.Freq_Text, "0,8");
+    EXPECT_EQ(r.Ampl_Text, "10");
+    EXPECT_EQ(r.Q_Text, "1,2.3");
+    EXPECT_EQ(r.Name, "a.b");
+    Examples_To_Dots(records);
+    EXPECT_EQ(r.Freq_Text, "0.8");
+    EXPECT_EQ(r.Q_Text, "1.2.3");
+}
+
+TEST(ExampleFile, QuotesBecomeApostrophes) {
+    std::string t = "say \"hi\"";
+    Examples_Fix_Quotes(t);
+    EXPECT_EQ(t, "say 'hi'");
+    EXPECT_EQ(Examples_New_Title("", "Keep"), "Keep");
+    EXPECT_EQ(Examples_New_Title("My \"best\"", "Keep"), "My 'best'");
+    // A quote that reached a record anyway cannot break the file.
+    Example_Record q = Swing();
+    q.Name = "a\"b";
+    Example_Set back;
+    ASSERT_TRUE(Examples_Parse(Examples_Format_File({"T", {q}, ""}, Torvik_Example_Format(), false), "x",
+                               Torvik_Example_Format(), false, back)
+                    .ok());
+    EXPECT_EQ(back.Records.at(0).Name, "a'b");
+}
+
+}  // namespace

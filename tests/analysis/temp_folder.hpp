@@ -1,0 +1,44 @@
+// A fresh folder per test, removed with everything in it afterwards.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace analysis_test {
+
+class Temp_Folder {
+public:
+    Temp_Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "analysis_test_XXXXXX").string();
+        if (::mkdtemp(pattern.data())) Path = pattern;
+    }
+    ~Temp_Folder() {
+        std::error_code ec;
+        std::filesystem::permissions(Path, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(Path, ec);
+    }
+    Temp_Folder(const Temp_Folder&) = delete;
+    Temp_Folder& operator=(const Temp_Folder&) = delete;
+
+    std::string File(const std::string& name) const { return (std::filesystem::path(Path) / name).string(); }
+    // Names of everything in the folder, to find leftover temporary files.
+    std::size_t Entries() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(Path), {}));
+    }
+    std::string Path;
+};
+
+inline void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string Get(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace analysis_test

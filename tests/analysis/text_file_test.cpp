@@ -1,0 +1,103 @@
+#include "text_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "temp_folder.hpp"
+
+namespace {
+
+using analysis::Zoned;
+using analysis_test::Get;
+using analysis_test::Put;
+using analysis_test::Temp_Folder;
+
+TEST(PrintLine, ItemsStartAtZoneBoundaries) {
+    const std::string pad13(13, ' ');
+    struct Case {
+        std::vector<std::string> items;
+        std::string line;
+    } cases[] = {
+        {{"a"}, "a"},
+        {{"a", "b", "c"}, "a" + pad13 + "b" + pad13 + "c"},
+        {{"", "x"}, std::string(14, ' ') + "x"},
+        // An item that fills its zone pushes the next one a whole zone on.
+        {{"12345678901234", "x"}, "12345678901234" + std::string(14, ' ') + "x"},
+        {{"123456789012345", "x"}, "123456789012345" + pad13 + "x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Zoned(c.items), c.line);
+}
+
+TEST(PrintLine, NumberForms) {
+    EXPECT_EQ(analysis::Print_Integer(0), " 0 ");
+    EXPECT_EQ(analysis::Print_Integer(-1), "-1 ");
+    EXPECT_EQ(analysis::Print_Integer(32767), " 32767 ");
+    EXPECT_EQ(analysis::Print_Single(0.3f, ','), " ,3 ");
+    EXPECT_EQ(analysis::Print_Single(-0.5f, '.'), "-.5 ");
+    EXPECT_EQ(analysis::Print_Single(12.5f, ','), " 12,5 ");
+    EXPECT_EQ(analysis::Print_Single(0.0f, ','), " 0 ");
+}
+
+TEST(FileChars, Latin1AndWindows1252RoundTrip) {
+    const std::string utf8 = "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D";
+    const std::string bytes = "Gr\xF6\xDF" "e \x80 \x93q\x94";
+    EXPECT_EQ(analysis::To_File_Chars(utf8), bytes);
+    EXPECT_EQ(analysis::From_File_Chars(bytes), utf8);
+    // No 8-bit form: a question mark; broken UTF-8 passes as it is.
+    EXPECT_EQ(analysis::To_File_Chars("\xE4\xB8\xAD|\xFF"), "?|\xFF");
+}
+
+TEST(SafeWrite, ReplacesTheFileAndLeavesNothingElse) {
+    Temp_Folder dir;
+    Put(dir.File("a.dat"), "old");
+    ::chmod(dir.File("a.dat").c_str(), 0640);
+    EXPECT_FALSE(analysis::Safe_Write(dir.File("a.dat"), "new\r\n"));
+    EXPECT_EQ(Get(dir.File("a.dat")), "new\r\n");
+    EXPECT_EQ(dir.Entries(), 1u);
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.File("a.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(SafeWrite, FailureLeavesTheOldFile) {
+    Temp_Folder dir;
+    // A target that is a folder: the temporary file is written, the rename
+    // fails, and the temporary file goes again.
+    std::filesystem::create_directory(dir.File("busy"));
+    Put(dir.File("busy/keep.dat"), "kept");
+    const auto e = analysis::Safe_Write(dir.File("busy"), "data");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Number, 75);
+    EXPECT_EQ(Get(dir.File("busy/keep.dat")), "kept");
+    EXPECT_EQ(dir.Entries(), 1u);
+    // No folder at all.
+    const auto missing = analysis::Safe_Write(dir.File("none/x.dat"), "data");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->Number, 76);
+    EXPECT_EQ(missing->Description, "Path not found");
+}
+
+TEST(SafeWrite, ReadOnlyFolderReportsAndKeepsTheFile) {
+    Temp_Folder dir;
+    Put(dir.File("a.dat"), "old");
+    ::chmod(dir.Path.c_str(), 0555);
+    if (::access(dir.Path.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user";
+    const auto e = analysis::Safe_Write(dir.File("a.dat"), "new");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Number, 70);
+    EXPECT_EQ(Get(dir.File("a.dat")), "old");
+}
+
+TEST(ReadWholeFile, BoundedAndReportsErrors) {
+    Temp_Folder dir;
+    Put(dir.File("a.dat"), "12345");
+    EXPECT_EQ(analysis::Read_Whole_File(dir.File("a.dat"), 5).Bytes, "12345");
+    const auto big = analysis::Read_Whole_File(dir.File("a.dat"), 4);
+    ASSERT_TRUE(big.Error);
+    EXPECT_EQ(big.Error->Number, 7);
+    EXPECT_TRUE(big.Bytes.empty());
+    EXPECT_EQ(analysis::Read_Whole_File(dir.Path, 100).Error->Number, 75);
+}
+
+}  // namespace
