@@ -1,0 +1,319 @@
+#include "live_view.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dialogs.hpp"
+#include "numbers.hpp"
+
+namespace views {
+namespace {
+constexpr Color WHITE = 0xFFFFFF, SILVER = 0xC0C0C0, BLUE = 0xFF0000;
+std::string count_text(long n) { return std::to_string(n); }
+}  // namespace
+
+Live_View::Live_View(model::Model_Module& model, const Program& program, const Targets& targets)
+    : M(model), S(model.S), program_(program), targets_(targets) {
+    timer_.On_Tick = [this] { Timer_Event(); };
+}
+
+Live_View::~Live_View() = default;
+
+void Live_View::Make_Pictures(QWidget* parent, int left, int top, int width, int height) {
+    Pic_Osc = new plat::Picture(plat::Container_Of(parent));
+    Pic_Osc->Set_Twips_Geometry(left, top, width, height);
+    Pic_Osc->hide();
+    Pic_Osc->Auto_Redraw = true;
+    Pic_Osc1 = new plat::Picture(plat::Container_Of(parent));
+    Pic_Osc1->Set_Twips_Geometry(left, top, width, height);
+    picture_ = program_.Make_Pendulum_Picture(
+        S, *Pic_Osc, [this] { Pic_Osc1->Copy_From(*Pic_Osc); }, Dial());
+    picture_->Setup_Scale();
+}
+
+std::string Live_View::Paused_Time_Text() const { return num::Format(S.Drive_Phase / S.Two_Pi, "##0.0"); }
+
+void Live_View::Set_Timer_Interval() { timer_.Set_Interval(2 * S.Speed + 1); }
+
+void Live_View::Start_Animation() {
+    running_ = true;
+    Set_Timer_Interval();
+    timer_.Set_Enabled(true);
+}
+
+void Live_View::Stop_Animation() {
+    running_ = false;
+    timer_.Set_Enabled(false);
+}
+
+void Live_View::Timer_Event() {
+    // A view that was paused or left while events were served does not tick.
+    for (int k = 0; k < Ticks_Per_Timer_Event(); ++k) {
+        if (!running_ || !isVisible()) return;
+        Tick();
+        plat::Do_Events();
+    }
+}
+
+void Live_View::Go_Click() {
+    if (!running_) {
+        Label_Time->Set_Text(count_text(S.Period_Count));
+        Command_Go->Set_Caption("Pause");
+        if (Command_Step) Command_Step->setEnabled(false);
+        if (Mnu_Step) Mnu_Step->setEnabled(false);
+        Start_Animation();
+    } else {
+        Stop_Animation();
+        Label_Time->Set_Text(Paused_Time_Text());
+        if (Command_Step) Command_Step->setEnabled(true);
+        if (Mnu_Step) Mnu_Step->setEnabled(true);
+        Command_Go->Set_Caption("Go");
+        On_Paused();
+    }
+}
+
+void Live_View::Step_Click() {
+    if (running_) return;
+    Tick();
+}
+
+void Live_View::Period_End() {
+    S.Period_Count = S.Period_Count >= RING_SIZE - 1 ? 0 : static_cast<Integer>(S.Period_Count + 1);
+    S.Ring_Angle[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Angle);
+    S.Ring_Velocity[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Velocity);
+    if (Is_Graph_View()) ++S.Plot_Periods;
+    Label_Time->Set_Text(count_text(S.Period_Count));
+    M.Push_Checkpoint();
+    if (Is_Graph_View() && (S.Rev_Right == 1 || S.Rev_Left == 1)) Show_Revs();
+}
+
+void Live_View::Skip_Periods(int n) {
+    if (n < 1) n = 1;
+    if (Is_Graph_View()) Pic_Wait->show();
+    Pic_Wait->Set_Back_Color(WHITE);
+    Pic_Wait->Scale_Pixels();
+    const double width = Pic_Wait->Scale_Width(), height = Pic_Wait->Scale_Height();
+    const int w = num::nint(width / n);
+    last_skip_boxes_ = 0;
+    for (int i = 1; i <= n; ++i) {
+        // Each box stands before its period is integrated; the loop serves no
+        // events, so the box is put on the screen at once.
+        Pic_Wait->Box(w * (i - 1), 0, w * i, height, BLUE, true);
+        Pic_Wait->repaint();
+        ++last_skip_boxes_;
+        M.Step_Period();
+    }
+    if (Is_Graph_View())
+        Pic_Wait->hide();
+    else
+        Pic_Wait->Set_Back_Color(SILVER);
+    Command_Go->Set_Caption(Go_Caption());
+    Command_Go->setFocus();
+}
+
+void Live_View::Skip_Click() {
+    const bool was_running = running_;
+    Command_Go->Set_Caption("Wait");
+    Stop_Animation();
+    S.Last_Shown_Angle = static_cast<Single>(S.Angle);
+    M.Restore_Checkpoint();
+    Skip_Periods(S.Skip_Periods);
+    if (Is_Graph_View()) S.Plot_Periods = 0;
+    S.Drive_Phase = S.Two_Pi * S.Period_Count;
+    M.Push_Checkpoint();
+    Label_Osc->Set_Text(num::plain(S.Osc_Count));
+    Label_RevR->Set_Text(count_text(S.Rev_Right));
+    Label_RevL->Set_Text(count_text(S.Rev_Left));
+    Label_Time->Set_Text(count_text(S.Period_Count));
+    Skip_Extras();
+    Command_Go->Set_Caption("Go");
+    if (was_running) Go_Click();
+}
+
+void Live_View::Glide() {
+    const double distance = S.Saved_Angle - S.Last_Shown_Angle;
+    double e = model::sign_of(distance) * Glide_Step();
+    if (Glide_Scales_With_Distance() && std::fabs(distance) > 3) e *= std::fabs(distance);
+    S.Angle = S.Last_Shown_Angle;
+    glide_redraws_ = 0;
+    while (std::fabs(static_cast<Single>(S.Angle - S.Saved_Angle)) > std::fabs(static_cast<Single>(e))) {
+        S.Angle += e;
+        picture_->Draw_Pendulum();
+        ++glide_redraws_;
+    }
+    S.Angle = S.Saved_Angle;
+    if (Glide_Ends_With_Redraw()) {
+        picture_->Draw_Pendulum();
+        ++glide_redraws_;
+    }
+}
+
+void Live_View::Reset() {
+    S.Last_Shown_Angle = static_cast<Single>(S.Angle);
+    S.Osc_Count = 0;
+    Label_Osc->Set_Text(num::Format(0, "##0.0"));
+    S.Period_Count = 0;
+    Label_Time->Set_Text("0");
+    if (Is_Graph_View()) {
+        S.Plot_Periods = 0;
+        S.Drive_Phase = 0;
+    }
+    Label_Pos->Set_Text("");
+    Label_Neg->Set_Text("");
+    S.Rev_Right = 0;
+    S.Rev_Left = 0;
+    Label_RevR->Set_Text("0");
+    Label_RevL->Set_Text("0");
+    Hide_Revs();
+    S.Angle = S.Angle0;
+    S.Velocity = S.Velocity0;
+    M.Push_Checkpoint();
+}
+
+void Live_View::Restart_Click() {
+    plat::Set_Busy(true);
+    Stop_Animation();
+    Reset();
+    Restart_Drawing();
+    Label_Time->Set_Text(count_text(S.Period_Count));
+    Command_Go->Set_Caption(Is_Graph_View() ? "Start" : "&Start");
+    // A pendulum released from rest starts towards the bottom: its release is
+    // no reversal.
+    Prev_Velocity_Sign = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
+    plat::Set_Busy(false);
+    Command_Go->setFocus();
+}
+
+void Live_View::Leave(const std::function<void()>& target, bool hide) {
+    if (running_) Go_Click();
+    Stop_Animation();
+    S.Last_Shown_Angle = static_cast<Single>(S.Angle);
+    M.Restore_Checkpoint();
+    if (hide) Hide();
+    Go_To(target);
+}
+
+void Live_View::Reversal_Test() {
+    const int s = model::sign_of(S.Velocity);
+    if (s * Prev_Velocity_Sign >= 0) return;
+    S.Osc_Count += 0.5f;
+    Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
+    const std::string turn = num::Format(S.Angle * 180 / S.Pi, "##0.0");
+    if (S.Angle < 0 || S.Angle > S.Pi)
+        Label_Neg->Set_Text(turn);
+    else
+        Label_Pos->Set_Text(turn);
+    Prev_Velocity_Sign = s;
+}
+
+void Live_View::Show_Revs() {
+    for (plat::Label* l : {Label_Rev, Label_RevR, Label_RevL, Label_RArrow, Label_LArrow})
+        if (l) l->show();
+}
+
+void Live_View::Hide_Revs() {
+    for (plat::Label* l : {Label_Rev, Label_RevR, Label_RevL, Label_RArrow, Label_LArrow})
+        if (l) l->hide();
+}
+
+void Live_View::Show_Counters() {
+    Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
+    Label_Time->Set_Text(count_text(S.Period_Count));
+    Label_RevR->Set_Text(count_text(S.Rev_Right));
+    Label_RevL->Set_Text(count_text(S.Rev_Left));
+    if (S.Rev_Right != 0 || S.Rev_Left != 0)
+        Show_Revs();
+    else
+        Hide_Revs();
+}
+
+void Live_View::Speed_Changed() {
+    S.Speed = static_cast<Integer>(Speed_Scroll->Value());
+    Set_Timer_Interval();
+    Command_Go->setFocus();
+    plat::Do_Events();
+}
+
+void Live_View::Activate() {
+    Show_Params();
+    const std::vector<std::string> codes = Restart_Codes();
+    if (std::find(codes.begin(), codes.end(), S.Form_Code) != codes.end()) {
+        Reset();
+        Restart_Drawing();
+        Command_Go->Set_Caption("Start");
+    } else {
+        M.Restore_Checkpoint();
+        Glide();
+        Command_Go->Set_Caption(Go_Caption());
+        Skip->Set_Text(S.Skip_Count_Text);
+    }
+    S.Form_Code = Own_Code();
+    M.Set_Colors();
+    Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
+    picture_->Draw_Dial();
+    Speed_Scroll->Set_Value(S.Speed);
+    Set_Timer_Interval();
+    Set_Step();
+    Command_Go->setFocus();
+}
+
+void Live_View::Deactivate() {
+    // A view runs only while it is the active window.
+    if (running_) Go_Click();
+}
+
+void Live_View::Wire_Skip_Box() {
+    Skip->On_Got_Focus = [this] { skip_stash_ = Skip->Text(); };
+    Skip->On_Key_Press = [this](int key) -> int {
+        Edit_Guard = true;
+        if (key == 8 || (key >= '0' && key <= '9')) return key;
+        if (key == 13) {
+            Command_Skip->setFocus();
+            return 0;
+        }
+        Edit_Guard = false;
+        plat::Msg_Box("You ought to input a digit !", "WARNING !", 43);
+        Skip->setFocus();
+        return 0;
+    };
+    Skip->On_Change = [this] {
+        if (!Edit_Guard && Skip->Text() != skip_stash_) {
+            Edit_Guard = true;
+            Skip->Set_Text(skip_stash_);
+        }
+    };
+    Skip->On_Lost_Focus = [this] { Skip_Lost_Focus(); };
+    auto spin = [this](int delta) {
+        const double v = num::read_plain(Skip->Text());
+        if ((delta < 0 && v > M.Cfg.Skip_Min) || (delta > 0 && v < M.Cfg.Skip_Max)) {
+            Edit_Guard = true;
+            Skip->Set_Text(num::plain(static_cast<double>(num::nint(v) + delta)));
+        }
+        Skip->setFocus();
+    };
+    Skip_Spin->On_Up = [spin] { spin(+1); };
+    Skip_Spin->On_Down = [spin] { spin(-1); };
+}
+
+void Live_View::Skip_Lost_Focus() {
+    const double v = num::read_plain(Skip->Text());
+    if (v < M.Cfg.Skip_Min || v > M.Cfg.Skip_Max) {
+        plat::Msg_Box("Admissible values are from " + std::to_string(M.Cfg.Skip_Min) + " to " +
+                          std::to_string(M.Cfg.Skip_Max),
+                      "Skip Animation", model::Msg_Icon::Information);
+        return;
+    }
+    S.Skip_Count_Text = Skip->Text();
+    S.Skip_Periods = num::cint(v);
+    skip_stash_ = Skip->Text();
+}
+
+void Live_View::Make_Context_Menu() {
+    Mnu_Context = new QMenu(this);
+}
+
+void Live_View::Attach_Context_Menu(QWidget* w) {
+    plat::On_Right_Release(w, Mnu_Context);
+}
+
+}  // namespace views

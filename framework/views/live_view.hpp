@@ -1,0 +1,147 @@
+// What the live views (Syst, Plots, Energy, Phase) share: the timer whose
+// ticks integrate and draw, Go/Pause and Step, the end of a drive period with
+// the restore point, skipping whole periods with a progress bar, the glide of
+// the drawn pendulum when the motion jumps, reset and restart, leaving a view,
+// the rule that decides on activation whether to continue or to start again,
+// the integer boxes with their spin buttons, and the context menu.
+//
+// A view is a list of its differences: its numbers (ticks per period, glide
+// step, restart codes, formats) and the hooks below. A program that animates
+// differently replaces the driver hooks (Start_Animation, Stop_Animation).
+#pragma once
+
+#include <QMenu>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls.hpp"
+#include "events.hpp"
+#include "form.hpp"
+#include "pendulum_picture.hpp"
+#include "picture.hpp"
+#include "program.hpp"
+#include "targets.hpp"
+
+namespace views {
+
+class Live_View : public plat::Form {
+public:
+    Live_View(model::Model_Module& model, const Program& program, const Targets& targets);
+    ~Live_View() override;
+
+    // Commands, as the buttons and menus run them.
+    void Go_Click();
+    void Step_Click();
+    void Skip_Click();
+    void Restart_Click();
+    // Pauses the view when it runs.
+    void Pause() {
+        if (running_) Go_Click();
+    }
+    // Stops the animation, rewinds to the restore point and runs the target
+    // (another view, a dialog, the title).
+    void Leave(const std::function<void()>& target, bool hide = true);
+    // One timer event: the view's ticks, each followed by serving events,
+    // while the view still runs and is shown.
+    void Timer_Event();
+
+    bool Running() const { return running_; }
+    plat::Timer& Timer1() { return timer_; }
+    Pendulum_Picture& Picture() { return *picture_; }
+    int Last_Skip_Boxes() const { return last_skip_boxes_; }
+    int Glide_Redraws() const { return glide_redraws_; }
+
+    // The view's tick (one timer tick's worth of motion and drawing).
+    virtual void Tick() = 0;
+
+    // Controls every view has; the layout creates them.
+    plat::Command_Button* Command_Go = nullptr;
+    plat::Command_Button* Command_Step = nullptr;
+    plat::Command_Button* Command_Skip = nullptr;
+    plat::Command_Button* Command_Rest = nullptr;
+    plat::Command_Button* Command_Change = nullptr;
+    plat::Command_Button* Command_Exit = nullptr;
+    plat::Text_Box* Skip = nullptr;
+    plat::Spin_Button* Skip_Spin = nullptr;
+    plat::Scroll_Bar* Speed_Scroll = nullptr;
+    plat::Picture* Pic_Wait = nullptr;
+    plat::Picture* Pic_Osc = nullptr;   // hidden, persistent
+    plat::Picture* Pic_Osc1 = nullptr;  // visible
+    plat::Label* Label_Time = nullptr;
+    plat::Label* Label_Osc = nullptr;
+    plat::Label* Label_Pos = nullptr;
+    plat::Label* Label_Neg = nullptr;
+    plat::Label* Label_Rev = nullptr;
+    plat::Label* Label_RevR = nullptr;
+    plat::Label* Label_RevL = nullptr;
+    plat::Label* Label_RArrow = nullptr;
+    plat::Label* Label_LArrow = nullptr;
+    QMenu* Mnu_Context = nullptr;
+    QAction* Mnu_Step = nullptr;
+
+protected:
+    // The view's numbers.
+    virtual std::string Own_Code() const = 0;                   // "Sy", "Pl", ...
+    virtual std::vector<std::string> Restart_Codes() const = 0;  // codes that start again
+    virtual double Glide_Step() const { return 0.05; }
+    virtual bool Glide_Scales_With_Distance() const { return false; }
+    virtual bool Glide_Ends_With_Redraw() const { return true; }
+    virtual int Ticks_Per_Timer_Event() const { return 1; }
+    virtual bool Is_Graph_View() const { return false; }
+    // The paused time label: Drive_Phase / 2 pi in the view's format.
+    virtual std::string Paused_Time_Text() const;
+    virtual std::string Go_Caption() const { return "Go"; }
+    virtual Dial_Params Dial() const = 0;
+
+    // Hooks of the view's own procedures.
+    virtual void Set_Step() = 0;
+    virtual void Period_End();
+    virtual void Plot_Full() {}
+    virtual void Skip_Periods(int n);
+    // After the skipped periods (graph views redraw their graphs).
+    virtual void Skip_Extras() {}
+    virtual void Reset();
+    virtual void Restart_Drawing() {}
+    // After a pause by Go.
+    virtual void On_Paused() {}
+    virtual void Show_Params() = 0;
+    virtual void Show_Revs();
+    virtual void Hide_Revs();
+    // The animation driver: by default the view's timer.
+    virtual void Start_Animation();
+    virtual void Stop_Animation();
+
+    // The common parts the views call.
+    void Glide();
+    // The reversal test: a strict change of the velocity's sign adds half an
+    // oscillation and shows the turning angle.
+    void Reversal_Test();
+    void Show_Counters();
+    void Set_Timer_Interval();
+    void Speed_Changed();
+    void Make_Pictures(QWidget* parent, int left, int top, int width, int height);
+    void Make_Context_Menu();
+    void Attach_Context_Menu(QWidget* w);
+    // The skip box rules (2..200), its spin buttons and its messages.
+    void Wire_Skip_Box();
+    void Skip_Lost_Focus();
+
+    void Activate() override;
+    void Deactivate() override;
+
+    model::Model_Module& M;
+    Shared_State& S;
+    const Program& program_;
+    const Targets& targets_;
+    std::unique_ptr<Pendulum_Picture> picture_;
+    plat::Timer timer_;
+    bool running_ = false;
+    int Prev_Velocity_Sign = 0;
+    std::string skip_stash_;
+    bool Edit_Guard = false;
+    int last_skip_boxes_ = 0;
+    int glide_redraws_ = 0;
+};
+
+}  // namespace views

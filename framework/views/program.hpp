@@ -1,0 +1,48 @@
+// What a program brings to the framework: its model module and its own
+// versions of the window procedures that differ in it. One executable runs
+// one program; the framework's windows always call the running program's
+// versions through this interface.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model_module.hpp"
+#include "pendulum_picture.hpp"
+#include "title_pendulum.hpp"
+
+namespace views {
+
+// The texts of the title window.
+struct Title_Texts {
+    std::string Caption;        // the window's caption
+    std::string Package;        // the package's title line
+    std::string System;         // the line naming the simulated system
+    std::array<std::string, 6> Sections;  // the six section labels
+    std::array<std::string, 6> Info;      // the info text of each section
+};
+
+class Program {
+public:
+    virtual ~Program() = default;
+    virtual std::string Name() const = 0;
+    virtual std::unique_ptr<model::Model_Module> Make_Model(Shared_State& state) const = 0;
+    virtual Title_Texts Title() const = 0;
+    virtual std::unique_ptr<Title_Pendulum> Make_Title_Pendulum(model::Model_Module& model) const {
+        return std::make_unique<Title_Pendulum>(model);
+    }
+    // The pendulum picture of one window (its dial parameters given).
+    virtual std::unique_ptr<Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
+                                                                    std::function<void()> copy,
+                                                                    const Dial_Params& params) const {
+        return std::make_unique<Pendulum_Picture>(state, hidden, std::move(copy), params);
+    }
+};
+
+// The running program and its model (set once by Run_Program, or by tests).
+const Program& Current_Program();
+void Set_Current_Program(const Program* program);
+
+}  // namespace views

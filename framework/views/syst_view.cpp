@@ -1,0 +1,327 @@
+#include "syst_view.hpp"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QWindowStateChangeEvent>
+
+#include "dialogs.hpp"
+#include "numbers.hpp"
+
+namespace views {
+namespace {
+constexpr Color LIGHT_YELLOW = 0x0080FFFF, SILVER = 0xC0C0C0;
+}
+
+Syst_View::Syst_View(model::Model_Module& model, const Program& program, const Targets& targets)
+    : Live_View(model, program, targets) {}
+
+void Syst_View::Hint(QWidget* w, std::function<std::string()> text) {
+    w->setMouseTracking(true);
+    auto set = [this, text] { Label_Hot->Set_Text(text()); };
+    if (auto* b = dynamic_cast<plat::Command_Button*>(w)) b->On_Mouse_Move = [set](int, int) { set(); };
+    if (auto* f = dynamic_cast<plat::Frame*>(w)) f->On_Mouse_Move = [set](int, int) { set(); };
+    if (auto* p = dynamic_cast<plat::Panel*>(w)) p->On_Mouse_Move = [set](int, int) { set(); };
+}
+
+void Syst_View::Build() {
+    Set_Caption("Forced Oscillations of the Pendulum");
+    Set_Geometry_Twips(0, 0, 11745, 8415);
+    Set_Back_Color(SILVER);
+    QWidget* c = Client();
+    c->setMouseTracking(true);
+    new plat::Label(c,
+                    "Forced oscillations and revolutions of the pendulum under a sinusiodal external driving torque",
+                    240, 60, 11200, 300);
+    auto* frame = new plat::Frame(c, "", 120, 360, 11460, 6960);
+    auto* panel = new plat::Panel(frame, 60, 120, 11340, 6780, plat::Panel::Border::Raised);
+    Label_Hot = new plat::Label(c, "To change  Properties  or  Initial  Conditions  press  <Change>  button", 240,
+                                7440, 9400, 300);
+    Command_Exit = new plat::Command_Button(c, "E&xit", 9960, 7380, 1500, 420);
+
+    const QFont value_font = plat::Make_Font("Arial", 12, true);
+    auto value_label = [&](QWidget* parent, int left, int top) {
+        auto* l = new plat::Label(parent, "", left, top, 1500, 360);
+        l->setFont(value_font);
+        plat::Set_Back_Color(l, LIGHT_YELLOW);
+        l->Set_Alignment(plat::Align::Center);
+        l->On_Click = [this] { Change_Click(); };
+        return l;
+    };
+    auto* prop = new plat::Frame(panel, "Properties", 180, 120, 5400, 2700);
+    new plat::Label(prop, "  Driving Frequency: ", 120, 300, 3300, 300);
+    new plat::Label(prop, "   (in natural frequency units)", 120, 560, 3300, 300);
+    Label_Frequency = value_label(prop, 3600, 380);
+    new plat::Label(prop, "  Driving Amplitude:", 120, 1100, 3300, 300);
+    new plat::Label(prop, "   (in degrees of static displ.)", 120, 1360, 3300, 300);
+    Label_Amplitude = value_label(prop, 3600, 1180);
+    Label1 = new plat::Label(prop, "  Quality Factor:", 120, 2020, 3300, 300);
+    Label_Quality = value_label(prop, 3600, 1980);
+
+    auto* init = new plat::Frame(panel, "Initial Conditions", 180, 2940, 5400, 1800);
+    new plat::Label(init, "  Deflection Angle:", 120, 300, 3300, 300);
+    new plat::Label(init, "   (in degrees)", 120, 560, 3300, 300);
+    Label_Angle = value_label(init, 3600, 380);
+    new plat::Label(init, "  Angular Velocity:", 120, 1040, 3300, 300);
+    new plat::Label(init, "   (in natural frequency units) ", 120, 1300, 3300, 300);
+    Label_Velocity = value_label(init, 3600, 1120);
+
+    Command_Go = new plat::Command_Button(panel, "&Go", 180, 4860, 1260, 480);
+    Command_Step = new plat::Command_Button(panel, "Step", 1560, 4860, 1260, 480);
+    Command_Rest = new plat::Command_Button(panel, "&Reset", 2940, 4860, 1260, 480);
+    Command_Change = new plat::Command_Button(panel, "&Input", 4320, 4860, 1260, 480);
+
+    auto* anim = new plat::Frame(panel, "Animation", 180, 5460, 5400, 1260);
+    new plat::Label(anim, "Slow Down", 120, 280, 1100, 260);
+    new plat::Label(anim, "Speed Up", 4200, 280, 1100, 260);
+    Speed_Scroll = new plat::Scroll_Bar(anim, Qt::Horizontal, 1260, 280, 2880, 260);
+    Speed_Scroll->Set_Range(50, 0);
+    Speed_Scroll->Set_Small_Change(1);
+    Speed_Scroll->Set_Large_Change(5);
+    Command_Skip = new plat::Command_Button(anim, "S&kip over", 120, 720, 1200, 420);
+    Skip = new plat::Text_Box(anim, "", 1440, 720, 660, 420);
+    Skip->setFont(plat::Make_Font("Arial", 12));
+    Skip->Set_Alignment(plat::Align::Center);
+    Skip_Spin = new plat::Spin_Button(anim, 2100, 720, 240, 420);
+    Pic_Wait = new plat::Picture(plat::Container_Of(anim));
+    Pic_Wait->Set_Twips_Geometry(2460, 780, 1200, 300);
+    Pic_Wait->Auto_Redraw = true;
+    Pic_Wait->Set_Back_Color(SILVER);
+    new plat::Label(anim, " driving periods ", 3720, 780, 1560, 300);
+
+    // The dial with its scale labels and the counters.
+    Make_Pictures(panel, 6180, 600, 4800, 4320);
+    new plat::Label(panel, "180", 8400, 300, 400, 260);
+    new plat::Label(panel, "90", 11000, 2640, 300, 260);
+    new plat::Label(panel, "-90", 5820, 2640, 360, 260);
+    new plat::Label(panel, "0", 8520, 4950, 300, 260);
+    Label_Neg = new plat::Label(panel, "", 6300, 4950, 1100, 260);
+    Label_Pos = new plat::Label(panel, "", 9800, 4950, 1100, 260);
+    new plat::Label(panel, "Time:", 6300, 5400, 1500, 300);
+    Label_Time = new plat::Label(panel, "0", 7800, 5400, 1200, 300);
+    new plat::Label(panel, "Oscillations:", 6300, 5760, 1500, 300);
+    Label_Osc = new plat::Label(panel, "0.0", 7800, 5760, 1200, 300);
+    Label_Rev = new plat::Label(panel, "Revolutions:", 6300, 6120, 1500, 300);
+    Label_LArrow = new plat::Label(panel, "--->", 7800, 6000, 600, 260);
+    Label_RevL = new plat::Label(panel, "0", 7800, 6260, 600, 260);
+    Label_RArrow = new plat::Label(panel, "<---", 8600, 6000, 600, 260);
+    Label_RevR = new plat::Label(panel, "0", 8600, 6260, 600, 260);
+
+    // Commands.
+    Command_Go->On_Click = [this] { Go_Click(); };
+    Command_Step->On_Click = [this] { Step_Click(); };
+    Command_Skip->On_Click = [this] { Skip_Click(); };
+    Command_Rest->On_Click = [this] { Restart_Click(); };
+    Command_Change->On_Click = [this] { Change_Click(); };
+    Command_Exit->On_Click = [this] { Exit_Click(); };
+    Command_Exit->On_Key_Down = [this](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Escape) return false;
+        Exit_Click();
+        return true;
+    };
+    Speed_Scroll->On_Change = [this] { Speed_Changed(); };
+    Wire_Skip_Box();
+
+    // Hover hints.
+    Hint(panel, [] { return "To change properties or init. cond. click the <Input> button"; });
+    Hint(frame, [] { return "To change properties or init. cond. click <Change> button"; });
+    Hint(prop, [] { return "To change properties click the < Input >  button"; });
+    Hint(init, [] { return "To change initial conditions click the < Input >  button"; });
+    Hint(anim, [] { return "Move the slide to speed up or to slow down the animation"; });
+    Hint(Command_Go, [this] {
+        return running_ ? "Click to make a pause in the simulation" : "Click to start or to resume the simulation";
+    });
+    Hint(Command_Skip, [] { return "Click to skip animation for the indicated number of periods"; });
+    Hint(Command_Rest, [] { return "Click to restart the simulation from the initial time instant"; });
+    Hint(Command_Change, [] { return "Click to change properties or initial conditions"; });
+    Hint(Command_Exit, [] { return "Click to return to the Title page"; });
+
+    Build_Menus();
+    Make_Context_Menu();
+    plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
+    Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
+    plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
+    plat::Add_Item(Mnu_Context, "Reset", [this] { Restart_Click(); });
+    plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); });
+    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
+    plat::Add_Item(Mnu_Context, "Options", [this] {
+        Leave({}, false);
+        Command_Go->Set_Caption("&Go");
+        Go_To(targets_.Options_Modal);
+    });
+    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{this, c, frame, panel, prop, init, anim, Pic_Osc1})
+        Attach_Context_Menu(w);
+}
+
+void Syst_View::Build_Menus() {
+    QMenuBar* bar = Menu_Bar();
+    QMenu* file = plat::Add_Menu(bar, "&File");
+    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
+    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    QMenu* view = plat::Add_Menu(bar, "&View");
+    plat::Add_Item(view, "&Plots of Time Dependence", [this] { Leave(targets_.Plots); });
+    plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
+    plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
+    plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); });
+    plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); });
+    plat::Add_Bar_Command(bar, "&Options", [this] {
+        Leave({}, false);
+        Command_Go->Set_Caption("&Go");
+        Go_To(targets_.Options_Modal);
+    });
+    plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
+    auto physics = [this] {
+        if (running_) Go_Click();
+        Go_To(targets_.Help_Physics);
+    };
+    plat::Add_Bar_Command(bar, "&Tutorial", physics);
+    QMenu* help = plat::Add_Menu(bar, "&Help");
+    plat::Add_Item(help, "&General", [this] { Go_To(targets_.Help_General); });
+    plat::Add_Item(help, "Help on &Controls", [this] { Go_To(targets_.Help_Controls); });
+    plat::Add_Item(help, "&Screen Configuration", [this] { Go_To(targets_.Help_Screen_Config); });
+    plat::Add_Item(help, "How to Choose &Options", [this] { Go_To(targets_.Help_Options); });
+    plat::Add_Item(help, "How to Change &Properties", [this] { Go_To(targets_.Help_Properties); });
+    plat::Add_Separator(help);
+    plat::Add_Item(help, "&Help on Physics", physics);
+    plat::Add_Separator(help);
+    plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
+}
+
+void Syst_View::Set_Step() { M.Set_Anim_Step(S.Two_Pi / 20 / 64); }
+
+std::string Syst_View::Paused_Time_Text() const { return num::Format(S.Drive_Phase / S.Two_Pi, "#0.00"); }
+
+void Syst_View::Tick() {
+    Advance();
+    Count_Tick();
+}
+
+void Syst_View::Advance() {
+    for (int block = 0; block < Blocks_Per_Tick; ++block) {
+        for (int i = 0; i < Steps_Per_Block; ++i) {
+            M.View_Step();
+            Reversal_Test();
+        }
+        picture_->Draw_Pendulum();
+    }
+    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+    if (S.Angle > S.Pi) {
+        S.Angle -= S.Two_Pi;
+        ++S.Rev_Right;
+        Label_RevR->Set_Text(std::to_string(S.Rev_Right));
+        Label_Pos->Set_Text("");
+        Label_Neg->Set_Text("");
+    }
+    if (S.Angle < -S.Pi) {
+        S.Angle += S.Two_Pi;
+        ++S.Rev_Left;
+        Label_RevL->Set_Text(std::to_string(S.Rev_Left));
+        Label_Pos->Set_Text("");
+        Label_Neg->Set_Text("");
+    }
+    if (S.Rev_Right == 1 || S.Rev_Left == 1) Show_Revs();
+}
+
+void Syst_View::Count_Tick() {
+    if (++S.Tick_Count < Ticks_Per_Period) return;
+    S.Tick_Count = 0;
+    Period_End();
+}
+
+void Syst_View::Reset() {
+    Live_View::Reset();
+    S.Tick_Count = 0;
+    S.Drive_Factor = 0;
+    S.Drive_Phase = 0;
+}
+
+void Syst_View::Restart_Drawing() {
+    Glide();
+    picture_->Draw_Dial();
+}
+
+void Syst_View::Show_Params() {
+    Label_Pos->Set_Text("");
+    Label_Neg->Set_Text("");
+    if (S.Friction_On == TRUE_FLAG) {
+        const double q = 1 / S.Inv_Q;
+        const char* pattern = q >= 1000 ? "##0" : q >= 100 ? "#0.0#" : q >= 10 ? "#0.0##" : "0.0###";
+        Label_Quality->Set_Text(" " + num::Format(q, pattern));
+        Label1->Set_Text(" Quality Factor:");
+    } else {
+        Label_Quality->Set_Text("    -- ");
+        Label1->Set_Text(" No friction");
+    }
+    Label_Angle->Set_Text(" " + num::Format(S.Angle0 * 180 / S.Pi, "#0.0"));
+    Label_Velocity->Set_Text(" " + num::Format(S.Velocity0 * S.Drive_Freq, "0.0##"));
+    Label_Frequency->Set_Text(" " + num::Format(S.Drive_Freq, "#0.0###"));
+    const std::string ampl = num::Format(S.Drive_Ampl * 180 / S.Pi, "#0.0#");
+    Label_Amplitude->Set_Text(S.Drive_Ampl > 0 ? " " + ampl : ampl);
+    Show_Counters();
+    Edit_Guard = true;
+    Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
+}
+
+void Syst_View::Load() {
+    S.Form_Code = "Sy";
+    Build();
+    Center_On_Screen();
+    Command_Go->Set_Caption("Start");
+    Edit_Guard = true;
+    Skip->Set_Text(S.Skip_Count_Text);
+    Show_Params();
+    picture_->Draw_Dial();
+    Speed_Scroll->Set_Value(S.Speed);
+    Set_Timer_Interval();
+    Set_Step();
+    Stop_Animation();
+    Reset();
+}
+
+void Syst_View::Activate() {
+    Show_Params();
+    if (S.Form_Code != "St") {
+        Command_Go->Set_Caption("&Go");
+        S.Drive_Factor = 0;
+        S.Drive_Phase = 0;
+        picture_->Draw_Dial();
+        M.Restore_Checkpoint();
+        Glide();
+        Edit_Guard = true;
+        Skip->Set_Text(S.Skip_Count_Text);
+    } else {
+        picture_->Draw_Dial();
+        Reset();
+        Glide();
+        Command_Go->Set_Caption("Start");
+    }
+    // The step is set on both paths: printing may have changed it.
+    Set_Step();
+    S.Form_Code = "Sy";
+    S.Tick_Count = 0;
+    M.Set_Colors();
+    Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
+    picture_->Draw_Dial();
+    Speed_Scroll->Set_Value(S.Speed);
+    Set_Timer_Interval();
+    Command_Go->setFocus();
+}
+
+void Syst_View::Change_Click() { Leave(targets_.Settings_Modeless, false); }
+
+void Syst_View::Exit_Click() { Leave(targets_.Title); }
+
+bool Syst_View::Query_Unload(plat::Unload_Reason) {
+    Exit_Click();
+    return false;
+}
+
+void Syst_View::changeEvent(QEvent* e) {
+    // Minimising the window while it runs pauses it.
+    if (e->type() == QEvent::WindowStateChange && isMinimized() && running_) Go_Click();
+    Live_View::changeEvent(e);
+}
+
+}  // namespace views

@@ -1,0 +1,58 @@
+// Syst: the pendulum moving in its dial, with the parameters of the system,
+// the initial conditions and the counters of time, oscillations and
+// revolutions, without graphs. A tick is 20 view steps (2 pi/64 of drive
+// phase) in five blocks of four, each block drawn; 64 ticks make a period.
+#pragma once
+
+#include "live_view.hpp"
+
+namespace views {
+
+class Syst_View : public Live_View {
+public:
+    Syst_View(model::Model_Module& model, const Program& program, const Targets& targets);
+
+    static constexpr int Ticks_Per_Period = 64;
+    static constexpr int Steps_Per_Block = 4;
+    static constexpr int Blocks_Per_Tick = 5;
+
+    void Tick() override;
+    void Exit_Click();
+    void Change_Click();
+
+    plat::Label* Label_Frequency = nullptr;
+    plat::Label* Label_Amplitude = nullptr;
+    plat::Label* Label_Quality = nullptr;
+    plat::Label* Label1 = nullptr;  // the quality row's caption
+    plat::Label* Label_Angle = nullptr;
+    plat::Label* Label_Velocity = nullptr;
+    plat::Label* Label_Hot = nullptr;
+
+protected:
+    std::string Own_Code() const override { return "Sy"; }
+    std::vector<std::string> Restart_Codes() const override { return {"St"}; }
+    double Glide_Step() const override { return 0.02; }
+    bool Glide_Scales_With_Distance() const override { return true; }
+    std::string Paused_Time_Text() const override;
+    std::string Go_Caption() const override { return "&Go"; }
+    Dial_Params Dial() const override { return Syst_Dial(); }
+
+    void Set_Step() override;
+    void Reset() override;
+    void Restart_Drawing() override;
+    void Show_Params() override;
+
+    void Load() override;
+    void Activate() override;
+    bool Query_Unload(plat::Unload_Reason reason) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void Build();
+    void Build_Menus();
+    void Advance();
+    void Count_Tick();
+    void Hint(QWidget* w, std::function<std::string()> text);
+};
+
+}  // namespace views

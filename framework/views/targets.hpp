@@ -1,0 +1,27 @@
+// Where the windows' buttons and menus lead. The program fills it once with
+// its windows; a target the program does not have (yet) stays empty and its
+// commands do nothing.
+#pragma once
+
+#include <functional>
+
+namespace views {
+
+struct Targets {
+    std::function<void()> Title;
+    std::function<void()> Examples_From_Title;  // the demo examples, through Phase
+    std::function<void()> Syst, Plots, Phase, Energy, Sweep, Spectr;
+    std::function<void()> Settings_Modal, Settings_Modeless;
+    std::function<void()> Options_Modal, Options_Modeless;
+    std::function<void()> Examples;
+    std::function<void()> Print;
+    std::function<void()> Help_Physics, Help_General, Help_Screen_Config, Help_Controls, Help_Options,
+        Help_Properties;
+};
+
+// Runs a target when it exists.
+inline void Go_To(const std::function<void()>& target) {
+    if (target) target();
+}
+
+}  // namespace views

@@ -1,0 +1,291 @@
+#include "title_window.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "dialogs.hpp"
+
+namespace views {
+namespace {
+
+constexpr Color SILVER = 0xC0C0C0, GREY = 0x808080, DARK = 0x404040, WHITE = 0xFFFFFF, BLACK = 0, YELLOW = 0x00FFFF,
+                RED = 0x0000FF, BLUE = 0xFF0000;
+
+void Set_Text_Color(QWidget* w, Color c, QPalette::ColorRole role = QPalette::WindowText) {
+    QPalette p = w->palette();
+    p.setColor(role, plat::To_QColor(c));
+    w->setPalette(p);
+}
+
+void Set_Fill(QWidget* w, Color c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, plat::To_QColor(c));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(plat::Twips_To_Pixels(left), plat::Twips_To_Pixels(top), plat::Twips_To_Pixels(width),
+                   plat::Twips_To_Pixels(height));
+}
+
+QLabel* Make_Label(QWidget* parent, const std::string& text, const QFont& font, Color color, int left, int top,
+                   int width, int height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(QString::fromStdString(text), parent);
+    l->setFont(font);
+    l->setAlignment(align);
+    Set_Text_Color(l, color);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    Place(l, left, top, width, height);
+    return l;
+}
+
+}  // namespace
+
+Title_Window::Title_Window(model::Model_Module& model, const Program& program, const Targets& targets)
+    : M(model), S(model.S), program_(program), targets_(targets), texts_(program.Title()) {
+    pendulum_ = program_.Make_Title_Pendulum(M);
+    timer_.On_Tick = [this] { Tick(); };
+}
+
+Title_Window::~Title_Window() = default;
+
+void Title_Window::Build() {
+    Set_Caption(texts_.Caption);
+    Set_Geometry_Twips(0, 0, 11895, 8280);
+    Set_Back_Color(SILVER);
+    QWidget* c = Client();
+
+    // The captions stand twice, a black copy slightly below and right of the white.
+    const QFont package_font = plat::Make_Font("Times New Roman", 12, true);
+    const QFont system_font = plat::Make_Font("Times New Roman", 18.75, true);
+    Make_Label(c, texts_.Package, package_font, BLACK, 344, 104, 11200, 360, Qt::AlignCenter);
+    Make_Label(c, texts_.Package, package_font, WHITE, 300, 60, 11200, 360, Qt::AlignCenter);
+    Make_Label(c, texts_.System, system_font, BLACK, 344, 464, 11200, 560, Qt::AlignCenter);
+    Make_Label(c, texts_.System, system_font, WHITE, 300, 420, 11200, 560, Qt::AlignCenter);
+    auto* white_line = new QWidget(c);
+    Set_Fill(white_line, WHITE);
+    Place(white_line, 900, 1050, 10000, 45);
+    auto* black_line = new QWidget(c);
+    Set_Fill(black_line, BLACK);
+    Place(black_line, 900, 1095, 10000, 30);
+
+    // The grey panel with its shadow bars.
+    auto* shadow_right = new QWidget(c);
+    Set_Fill(shadow_right, DARK);
+    Place(shadow_right, 11400, 1440, 120, 6120);
+    auto* shadow_bottom = new QWidget(c);
+    Set_Fill(shadow_bottom, DARK);
+    Place(shadow_bottom, 480, 7440, 11040, 120);
+    auto* panel = new QWidget(c);
+    Set_Fill(panel, GREY);
+    Place(panel, 360, 1320, 11040, 6120);
+
+    const QFont caption_font = plat::Make_Font("Times New Roman", 16, true);
+    static const char* const button_captions[6] = {"&1", "&2", "&3", "&4", "&5", "E&xit"};
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const int top = 240 + i * 960;
+        auto* b = new QPushButton(QString::fromLatin1(button_captions[k]), panel);
+        b->setFont(plat::Make_Font("Times New Roman", 12, true));
+        Place(b, 300, top, 840, 600);
+        Set_Text_Color(b, BLUE, QPalette::ButtonText);
+        b->installEventFilter(this);
+        b->setMouseTracking(true);
+        QObject::connect(b, &QPushButton::clicked, b, [this, i] { Section_Click(i); });
+        buttons_[k] = b;
+        black_[k] = Make_Label(panel, texts_.Sections[k], caption_font, BLACK, 1404, top + 44, 4800, 600);
+        white_[k] = Make_Label(panel, texts_.Sections[k], caption_font, WHITE, 1360, top, 4800, 600);
+        for (QLabel* l : {black_[k], white_[k]}) {
+            l->installEventFilter(this);
+            l->setMouseTracking(true);
+        }
+    }
+
+    // The raised panel with the animation and the info text.
+    auto* raised = new QFrame(panel);
+    raised->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    raised->setLineWidth(3);
+    Set_Fill(raised, SILVER);
+    Place(raised, 6360, 240, 4440, 5640);
+    pic_ = new plat::Picture(raised);
+    pic_->Set_Twips_Geometry(180, 180, 4080, 3960);
+    info_ = new QLabel(raised);
+    info_->setFont(plat::Make_Font("Times New Roman", 10.5));
+    info_->setWordWrap(true);
+    info_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Set_Text_Color(info_, BLACK);
+    Place(info_, 180, 4320, 4080, 1200);
+
+    Build_Menus();
+}
+
+void Title_Window::Build_Menus() {
+    QMenuBar* bar = Menu_Bar();
+    auto add = [](QMenu* m, const char* text, std::function<void()> f) {
+        QAction* a = m->addAction(QString::fromLatin1(text));
+        QObject::connect(a, &QAction::triggered, a, [f = std::move(f)] {
+            if (f) f();
+        });
+        return a;
+    };
+    auto bar_item = [&](const char* text, std::function<void()> f) {
+        QAction* a = bar->addAction(QString::fromLatin1(text));
+        QObject::connect(a, &QAction::triggered, a, [f = std::move(f)] {
+            if (f) f();
+        });
+    };
+    bar_item("&Tutorial", [this] {
+        if (targets_.Help_Physics) targets_.Help_Physics();
+    });
+    QMenu* view = bar->addMenu("&View");
+    add(view, "&Physical System", [this] { Section_Click(1); });
+    add(view, "Plots of Time &Dependence", [this] { Section_Click(2); });
+    add(view, "Phase &Trajectory", [this] { Section_Click(3); });
+    add(view, "&Energy Transformations", [this] { Leave_For(targets_.Energy); });
+    view->addSeparator();
+    add(view, "&Nonlinear Resonance", [this] { Section_Click(4); });
+    bar_item("&Settings", [this] {
+        timer_.Set_Enabled(false);
+        if (targets_.Settings_Modal) targets_.Settings_Modal();
+    });
+    bar_item("&Options", [this] {
+        timer_.Set_Enabled(false);
+        if (targets_.Options_Modal) targets_.Options_Modal();
+    });
+    QMenu* help = bar->addMenu("&Help");
+    add(help, "&General Instructions", [this] {
+        if (targets_.Help_General) targets_.Help_General();
+    });
+    add(help, "&Screen Configuration", [this] {
+        if (targets_.Help_Screen_Config) targets_.Help_Screen_Config();
+    });
+    help->addSeparator();
+    add(help, "&Help on Physics", [this] {
+        if (targets_.Help_Physics) targets_.Help_Physics();
+    });
+    help->addSeparator();
+    add(help, "A&bout...", [this] { M.Show_About(); });
+    bar_item("&Quit", [this] { M.Quit_Program(); });
+}
+
+void Title_Window::Load() {
+    S.Form_Code = "Tl";
+    // Every file name the program uses is relative to its own folder.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    plat::Set_Busy(true);
+    timer_.Set_Interval(50);
+    Build();
+    Center_On_Screen();
+    S.Speed = 20;
+    M.Init_Defaults();
+    S.Steady_State = FALSE_FLAG;
+    M.Apply_Settings();
+    pic_->Auto_Redraw = false;
+    pendulum_->Setup(*pic_);
+    buttons_[0]->setFocus();
+    Section_Focus(0, true);
+    plat::Set_Busy(false);
+}
+
+void Title_Window::Activate() {
+    S.Form_Code = "Tl";
+    pendulum_->Restart();
+    Paint();
+    timer_.Set_Enabled(true);
+}
+
+void Title_Window::Deactivate() { timer_.Set_Enabled(false); }
+
+void Title_Window::Paint() {
+    M.Set_Colors();
+    pic_->Set_Back_Color(S.Picture_Back_Color);
+    pendulum_->Title_Draw_Dial(*pic_);
+}
+
+void Title_Window::Tick() {
+    pendulum_->Title_Step();
+    pendulum_->Title_Draw_Frame(*pic_);
+}
+
+bool Title_Window::Query_Unload(plat::Unload_Reason) {
+    M.Quit_Program();
+    return false;
+}
+
+void Title_Window::Leave_For(const std::function<void()>& target) {
+    timer_.Set_Enabled(false);
+    if (!target) return;
+    Hide();
+    target();
+}
+
+void Title_Window::Section_Click(int i) {
+    switch (i) {
+        case 0:
+            timer_.Set_Enabled(false);
+            if (!targets_.Examples_From_Title) return;
+            S.Open_Examples = TRUE_FLAG;
+            Hide();
+            targets_.Examples_From_Title();
+            break;
+        case 1: Leave_For(targets_.Syst); break;
+        case 2: Leave_For(targets_.Plots); break;
+        case 3: Leave_For(targets_.Phase); break;
+        case 4: Leave_For(targets_.Sweep); break;
+        default: M.Quit_Program(); break;
+    }
+}
+
+void Title_Window::Section_Focus(int i, bool in) {
+    // One section is highlighted at a time, whatever order the focus events
+    // come in.
+    if (in && focused_ >= 0 && focused_ != i) Section_Focus(focused_, false);
+    const size_t k = static_cast<size_t>(i);
+    Set_Text_Color(buttons_[k], in ? RED : BLUE, QPalette::ButtonText);
+    Set_Text_Color(white_[k], in ? YELLOW : WHITE);
+    if (in) {
+        focused_ = i;
+        info_->setText(QString::fromStdString(texts_.Info[k]));
+    }
+}
+
+bool Title_Window::eventFilter(QObject* watched, QEvent* event) {
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const bool is_button = watched == buttons_[k];
+        const bool is_label = watched == white_[k] || watched == black_[k];
+        if (!is_button && !is_label) continue;
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                if (is_button) Section_Focus(i, true);
+                break;
+            case QEvent::FocusOut:
+                if (is_button) Section_Focus(i, false);
+                break;
+            case QEvent::MouseMove:
+            case QEvent::Enter:
+                buttons_[k]->setFocus();
+                break;
+            case QEvent::MouseButtonRelease:
+                if (is_label && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Section_Click(i);
+                break;
+            case QEvent::KeyPress:
+                if (is_button && i == 5 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                    M.Quit_Program();
+                    return true;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return plat::Form::eventFilter(watched, event);
+}
+
+}  // namespace views

@@ -1,0 +1,74 @@
+// The title window: the program's first window and its home page. Its load
+// step prepares the whole program (the program's folder as the current
+// directory, the defaults, the model numbers); it shows the program's title,
+// the decorative pendulum, six section buttons with their captions and info
+// texts, and the menus that lead to the views.
+#pragma once
+
+#include <QPushButton>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "events.hpp"
+#include "form.hpp"
+#include "picture.hpp"
+#include "program.hpp"
+#include "targets.hpp"
+
+class QLabel;
+class QMenu;
+
+namespace views {
+
+class Title_Window : public plat::Form {
+public:
+    Title_Window(model::Model_Module& model, const Program& program, const Targets& targets);
+    ~Title_Window() override;
+
+    // The section buttons: 0 demo examples, 1 physical system, 2 plots,
+    // 3 phase trajectory, 4 nonlinear resonance, 5 quit.
+    QPushButton* Button(int i) const { return buttons_[static_cast<size_t>(i)]; }
+    QLabel* Info_Label() const { return info_; }
+    QLabel* White_Label(int i) const { return white_[static_cast<size_t>(i)]; }
+    plat::Picture* Pic_Osc() const { return pic_; }
+    Title_Pendulum& Pendulum() { return *pendulum_; }
+    plat::Timer& Timer_Osc() { return timer_; }
+    int Focused_Section() const { return focused_; }
+
+    // One tick of the decorative pendulum: a step and a frame.
+    void Tick();
+    // The dial and the first frame in the current colours.
+    void Paint();
+    // A section button's click.
+    void Section_Click(int i);
+
+protected:
+    void Load() override;
+    void Activate() override;
+    void Deactivate() override;
+    bool Query_Unload(plat::Unload_Reason reason) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build();
+    void Build_Menus();
+    void Section_Focus(int i, bool in);
+    void Leave_For(const std::function<void()>& target);
+
+    model::Model_Module& M;
+    Shared_State& S;
+    const Program& program_;
+    const Targets& targets_;
+    Title_Texts texts_;
+    std::unique_ptr<Title_Pendulum> pendulum_;
+    plat::Timer timer_;
+    plat::Picture* pic_ = nullptr;
+    QLabel* info_ = nullptr;
+    std::array<QPushButton*, 6> buttons_{};
+    std::array<QLabel*, 6> white_{};
+    std::array<QLabel*, 6> black_{};
+    int focused_ = -1;
+};
+
+}  // namespace views
