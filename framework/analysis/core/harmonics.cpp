@@ -1,0 +1,227 @@
+#include "harmonics.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numbers.hpp"
+
+namespace analysis {
+
+namespace {
+constexpr double PI = 3.14159265358979323846;
+
+size_t ix(int i) { return static_cast<size_t>(i); }
+int Clamp_Harmonic(int k) { return std::clamp(k, 1, HARMONICS); }
+// Curves use every fifth sample instant: 210 points a period.
+size_t Curve_Column(int j) { return ix(5 * std::clamp(j, 0, SPECTR_TICKS_PER_PERIOD)); }
+
+// Coefficients of one harmonic of the chosen curve.
+Single Cos_Coef(const Shared_State& S, Curve c, int k) {
+    return c == Curve::Angle ? S.Angle_Cos_Coef[ix(k)] : S.Vel_Cos_Coef[ix(k)];
+}
+Single Sin_Coef(const Shared_State& S, Curve c, int k) {
+    return c == Curve::Angle ? S.Angle_Sin_Coef[ix(k)] : S.Vel_Sin_Coef[ix(k)];
+}
+
+// Mean, cosine and sine coefficients of one sampled quantity, in single
+// precision: the cosine sums run over all 1051 samples (the table's column 0
+// is 1), the sine sums from sample 1, and all are scaled by 2/1050; the mean
+// is the sum of the 1051 samples over 1050.
+struct Coefficients {
+    Single Mean = 0;
+    std::array<Single, HARMONICS + 1> Cos{};
+    std::array<Single, HARMONICS + 1> Sin{};
+};
+Coefficients Fourier_Sums(const std::array<Single, SPECTR_STEPS + 1>& x, const Spectr_Tables& t) {
+    Coefficients c;
+    Single sum = 0;
+    for (int j = 0; j <= SPECTR_STEPS; ++j) sum += x[ix(j)];
+    c.Mean = sum / static_cast<Single>(SPECTR_STEPS);
+    for (int k = 1; k <= HARMONICS; ++k) {
+        const auto& ct = t.Cos_Table[ix(k)];
+        const auto& st = t.Sin_Table[ix(k)];
+        Single a = 0, b = 0;
+        for (int j = 0; j <= SPECTR_STEPS; ++j) a += x[ix(j)] * ct[ix(j)];
+        for (int j = 1; j <= SPECTR_STEPS; ++j) b += x[ix(j)] * st[ix(j)];
+        c.Cos[ix(k)] = 2 * a / static_cast<Single>(SPECTR_STEPS);
+        c.Sin[ix(k)] = 2 * b / static_cast<Single>(SPECTR_STEPS);
+    }
+    return c;
+}
+
+// Half height over a maximum; 0 instead of an infinite or undefined scale.
+Single Scale_Of(int half_height, Single max_value) {
+    if (!(max_value > 0)) return 0;
+    const Single s = static_cast<Single>(half_height) / max_value;
+    return std::isfinite(s) ? s : 0;
+}
+}  // namespace
+
+void Spectr_Init_Tables(Spectr_Tables& t) {
+    for (int k = 1; k <= HARMONICS; ++k) {
+        t.Cos_Table[ix(k)][0] = 1;
+        t.Sin_Table[ix(k)][0] = 0;
+        for (int j = 1; j <= SPECTR_STEPS; ++j) {
+            const double theta = 2 * PI * k * j / SPECTR_STEPS;
+            t.Cos_Table[ix(k)][ix(j)] = static_cast<Single>(std::cos(theta));
+            t.Sin_Table[ix(k)][ix(j)] = static_cast<Single>(std::sin(theta));
+        }
+    }
+}
+
+int Period_Used(const Shared_State& S) { return S.Steady_Period > 0 ? S.Steady_Period : 1; }
+
+void Spectr_Preset(model::Model_Module& m) {
+    Shared_State& S = m.S;
+    S.Freq_Text = " " + num::Format(0.86, "0.0####");
+    S.Ampl_Text = " " + num::Format(15, "#0.0");
+    S.Q_Text = " " + num::Format(6.893, "0.0###");
+    S.Angle0_Text = " " + num::Format(30, "#0.0");
+    S.Velocity0_Text = " " + num::Format(0.19, "0.0##");
+    S.Friction_On = TRUE_FLAG;
+    m.Apply_Settings();
+    m.Auto_Scale(2);
+}
+
+bool Spectr_Needs_Recompute(const Shared_State& S, const Spectr_Data& d) {
+    const Single da = std::fabs(static_cast<Single>(S.Saved_Angle) - d.Angle_Samples[0]);
+    const Single dv = std::fabs(static_cast<Single>(S.Saved_Velocity) - d.Velocity_Samples[0]);
+    return da > 0.005f || dv > 0.005f;
+}
+
+void Spectr_Sample_Period(model::Model_Module& m, Spectr_Data& d, int n) {
+    Shared_State& S = m.S;
+    m.Set_Anim_Step(2 * PI * n / SPECTR_STEPS);
+    S.Angle = S.Spectr_Start_Angle;
+    S.Velocity = S.Spectr_Start_Velocity;
+    S.Drive_Factor = 0;
+    S.Drive_Phase = 0;
+    d.Angle_Samples[0] = static_cast<Single>(S.Angle);
+    d.Velocity_Samples[0] = static_cast<Single>(S.Velocity);
+    // The integration carries on in double precision; only the samples are
+    // single.
+    for (int i = 1; i <= SPECTR_STEPS; ++i) {
+        m.View_Step();
+        d.Angle_Samples[ix(i)] = static_cast<Single>(S.Angle);
+        d.Velocity_Samples[ix(i)] = static_cast<Single>(S.Velocity);
+    }
+}
+
+void Spectr_Compute_Fourier(Shared_State& S, Spectr_Data& d, const Spectr_Tables& t) {
+    // Harmonics of the angle mean nothing for a rotating motion: they keep
+    // their previous values then.
+    if (S.Periodic_No_Rev != FALSE_FLAG) {
+        const Coefficients c = Fourier_Sums(d.Angle_Samples, t);
+        S.Angle_Cos_Coef[0] = c.Mean;
+        for (int k = 1; k <= HARMONICS; ++k) {
+            const Single a = c.Cos[ix(k)], b = c.Sin[ix(k)];
+            S.Angle_Cos_Coef[ix(k)] = a;
+            S.Angle_Sin_Coef[ix(k)] = b;
+            S.Angle_Harm_Ampl[ix(k)] = std::sqrt(a * a + b * b);
+            const auto deg = static_cast<Single>(static_cast<double>(S.Angle_Harm_Ampl[ix(k)]) * 180 / PI);
+            // Amplitudes too small to read on the labels show as 0.
+            d.Angle_Ampl_Deg[ix(k)] = deg < 0.25f ? 0 : deg;
+        }
+    }
+    const Coefficients v = Fourier_Sums(d.Velocity_Samples, t);
+    S.Vel_Cos_Coef[0] = std::fabs(v.Mean) < 0.0001f ? 0 : v.Mean;
+    for (int k = 1; k <= HARMONICS; ++k) {
+        const Single c = v.Cos[ix(k)], s = v.Sin[ix(k)];
+        S.Vel_Cos_Coef[ix(k)] = c;
+        S.Vel_Sin_Coef[ix(k)] = s;
+        const Single ampl = std::sqrt(c * c + s * s);
+        S.Vel_Harm_Ampl[ix(k)] = ampl < 0.001f ? 0 : ampl;
+    }
+    S.Fourier_Done = TRUE_FLAG;
+}
+
+bool Spectr_Update(model::Model_Module& m, Spectr_Data& d, const Spectr_Tables& t) {
+    Shared_State& S = m.S;
+    if (!Spectr_Needs_Recompute(S, d)) return false;
+    S.Spectr_Start_Angle = static_cast<Single>(S.Saved_Angle);
+    S.Spectr_Start_Velocity = static_cast<Single>(S.Saved_Velocity);
+    Spectr_Sample_Period(m, d, Period_Used(S));
+    Spectr_Compute_Fourier(S, d, t);
+    return true;
+}
+
+Spectr_Scales Spectr_Compute_Scales(const Shared_State& S, int angle_half_height, int velocity_half_height) {
+    Spectr_Scales r{Scale_Of(angle_half_height, S.Auto_Max_Angle),
+                    Scale_Of(velocity_half_height, S.Auto_Max_Velocity)};
+    // A strong low harmonic larger than the pre-run's maximum must still fit
+    // as a bar.
+    for (int k = 1; k <= 3; ++k) {
+        if (S.Angle_Harm_Ampl[ix(k)] > S.Auto_Max_Angle)
+            r.Angle_Scale = Scale_Of(angle_half_height, S.Angle_Harm_Ampl[ix(k)]);
+        if (S.Vel_Harm_Ampl[ix(k)] > S.Auto_Max_Velocity)
+            r.Velocity_Scale = Scale_Of(velocity_half_height, S.Vel_Harm_Ampl[ix(k)]);
+    }
+    return r;
+}
+
+void Spectr_Set_Step(model::Model_Module& m, int n) {
+    m.Set_Anim_Step(2 * PI * n / (SPECTR_TICKS_PER_PERIOD * SPECTR_FINE_STEPS));
+}
+
+bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign) {
+    for (int i = 0; i < SPECTR_FINE_STEPS; ++i) m.View_Step();
+    const int s = model::sign_of(m.S.Velocity);
+    const bool reversal = s * prev_sign < 0;
+    if (reversal) m.S.Osc_Count += 0.5f;
+    prev_sign = s;
+    return reversal;
+}
+
+std::string Spectr_Frame_Caption(const Shared_State& S) {
+    return S.Periodic_No_Rev != FALSE_FLAG ? "Amplitudes of harmonics (in degrees)"
+                                           : "Amplitudes of the velocity harmonics";
+}
+
+std::string Spectr_Info_Label(const Shared_State& S, const Spectr_Data& d, int k) {
+    k = Clamp_Harmonic(k);
+    if (S.Periodic_No_Rev != FALSE_FLAG) {
+        const Single deg = d.Angle_Ampl_Deg[ix(k)];
+        if (deg > 99) return std::to_string(k) + " -- " + num::Format(deg, "##0.0");
+        return std::to_string(k) + " --- " + num::Format(deg, "#0.0");
+    }
+    return std::to_string(k) + " -- " + num::Format(S.Vel_Harm_Ampl[ix(k)], "0.0##");
+}
+
+std::string Draw_Caption(int k) {
+    switch (k) {
+        case 1: return "&Draw 1-st";
+        case 2: return "&Draw 2-nd";
+        case 3: return "&Draw 3-rd";
+        default: return "&Draw " + std::to_string(k) + "-th";
+    }
+}
+std::string Add_Caption(int k) { return "&Add up to " + std::to_string(k); }
+std::string Up_To_Caption(int k) { return "up to " + std::to_string(k); }
+int Bar_Spacing(int chart_width) { return num::nint(chart_width / 7.0); }
+
+Single Harmonic_Y(const Shared_State& S, const Spectr_Tables& t, Curve c, Single scale, int k, int j) {
+    k = Clamp_Harmonic(k);
+    const size_t col = Curve_Column(j);
+    return scale * (Cos_Coef(S, c, k) * t.Cos_Table[ix(k)][col] + Sin_Coef(S, c, k) * t.Sin_Table[ix(k)][col]);
+}
+
+int Sum_Start_Y(const Shared_State& S, Curve c, Single scale, int n_h) {
+    n_h = std::clamp(n_h, 0, HARMONICS);
+    int y = 0;
+    for (int i = 0; i <= n_h; ++i) y += num::nint(scale * Cos_Coef(S, c, i));
+    return y;
+}
+
+int Sum_Y(const Shared_State& S, const Spectr_Tables& t, Curve c, Single scale, int n_h, int j) {
+    n_h = std::clamp(n_h, 0, HARMONICS);
+    const size_t col = Curve_Column(j);
+    int y = num::nint(scale * Cos_Coef(S, c, 0));
+    for (int i = 1; i <= n_h; ++i) {
+        const Single term = scale * (Cos_Coef(S, c, i) * t.Cos_Table[ix(i)][col] +
+                                     Sin_Coef(S, c, i) * t.Sin_Table[ix(i)][col]);
+        y = num::nint(static_cast<Single>(y) + term);
+    }
+    return y;
+}
+
+}  // namespace analysis

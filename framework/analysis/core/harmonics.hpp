@@ -1,0 +1,108 @@
+// Harmonic analysis of one steady period, the arithmetic of the harmonics
+// window: sampling the period from its start state, the Fourier sums in single
+// precision, the scales and label texts, the points of the harmonic curves and
+// of their partial sums, and the integration of its animation with the count
+// of half-oscillations.
+//
+// The period is sampled with the running program's model roles (View_Step and
+// its step constants), so a variant program samples its own motion.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model_module.hpp"
+#include "shared_state.hpp"
+
+namespace analysis {
+
+// One steady period in this many Runge-Kutta steps, whatever its length.
+constexpr int SPECTR_STEPS = 1050;
+// The animated traces: 210 ticks of 32 steps per steady period.
+constexpr int SPECTR_TICKS_PER_PERIOD = 210;
+constexpr int SPECTR_FINE_STEPS = 32;
+
+// cos and sin of 2 pi k j / 1050 in single precision, k = 1..16, j = 0..1050;
+// column 0 holds exactly 1 and 0. Row 0 is unused.
+struct Spectr_Tables {
+    std::array<std::array<Single, SPECTR_STEPS + 1>, HARMONICS + 1> Cos_Table{};
+    std::array<std::array<Single, SPECTR_STEPS + 1>, HARMONICS + 1> Sin_Table{};
+};
+void Spectr_Init_Tables(Spectr_Tables& t);
+
+// The window's analysis state. Zero at load, so a start state within 0.005 of
+// rest is taken as already analysed.
+struct Spectr_Data {
+    std::array<Single, SPECTR_STEPS + 1> Angle_Samples{};     // 0 is the start state
+    std::array<Single, SPECTR_STEPS + 1> Velocity_Samples{};
+    std::array<Single, HARMONICS + 1> Angle_Ampl_Deg{};      // from 1; 0 below 0.25 degree
+};
+
+// The period analysed, in drive periods: Steady_Period, or 1 while none is
+// known (the demonstration case).
+int Period_Used(const Shared_State& S);
+
+// The demonstration case set up when no steady motion is known: its settings,
+// Apply_Settings and a two-period pre-run for the scales.
+void Spectr_Preset(model::Model_Module& m);
+
+// True when the restore point has moved more than 0.005 in angle or velocity
+// (in single precision) from the first stored sample.
+bool Spectr_Needs_Recompute(const Shared_State& S, const Spectr_Data& d);
+
+// Integrates one period of n drive periods from Spectr_Start_Angle/Velocity in
+// 1050 view steps into the samples (the angle is not wrapped). Sets the view
+// step to 2 pi n / 1050 and leaves the motion at the end of the period.
+void Spectr_Sample_Period(model::Model_Module& m, Spectr_Data& d, int n);
+
+// Mean, coefficients and amplitudes of harmonics 1..16 into Fourier_Results
+// (the angle's only when Periodic_No_Rev), then Fourier_Done.
+void Spectr_Compute_Fourier(Shared_State& S, Spectr_Data& d, const Spectr_Tables& t);
+
+// The activation's recompute step: when the restore point has moved, it
+// becomes the start state and the period is sampled and analysed. True when
+// a computation ran.
+bool Spectr_Update(model::Model_Module& m, Spectr_Data& d, const Spectr_Tables& t);
+
+// Pixels per radian and per velocity unit of the time graphs and the bars.
+struct Spectr_Scales {
+    Single Angle_Scale = 0;
+    Single Velocity_Scale = 0;
+};
+// Half heights over the pre-run's maxima, lowered so that harmonics 1 to 3
+// fit (the last harmonic that exceeds a maximum sets that scale). A maximum
+// that is not positive gives a scale of 0 rather than infinity.
+Spectr_Scales Spectr_Compute_Scales(const Shared_State& S, int angle_half_height, int velocity_half_height);
+
+// Animation step: one steady period of n drive periods in 210 x 32 steps.
+void Spectr_Set_Step(model::Model_Module& m, int n);
+
+// One tick's integration: 32 view steps, then the half-oscillation test: a
+// strict change of the velocity's sign against prev_sign adds 0.5 to
+// Osc_Count; prev_sign becomes the velocity's sign. True at a reversal. The
+// angle is not wrapped and no revolutions are counted.
+bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign);
+
+// Texts.
+std::string Spectr_Frame_Caption(const Shared_State& S);
+// Amplitude label k (1..6): degrees with Periodic_No_Rev, else the velocity
+// amplitude in the model's unit.
+std::string Spectr_Info_Label(const Shared_State& S, const Spectr_Data& d, int k);
+std::string Draw_Caption(int k);   // "&Draw 1-st", "&Draw 2-nd", "&Draw 3-rd", "&Draw 4-th" ...
+std::string Add_Caption(int k);    // "&Add up to k"
+std::string Up_To_Caption(int k);  // "up to k"
+int Bar_Spacing(int chart_width);  // nint(width / 7)
+
+// Points of the curves, 210 per steady period at every fifth sample instant
+// (j = 0..210); y in pixels upward from the zero line.
+enum class Curve { Angle, Velocity };
+// Harmonic k alone: scale (a_k cos + b_k sin), unrounded.
+Single Harmonic_Y(const Shared_State& S, const Spectr_Tables& t, Curve c, Single scale, int k, int j);
+// Start of the partial sum up to harmonic n_h: the sum of the rounded scaled
+// cosine coefficients 0..n_h (the value at phase 0).
+int Sum_Start_Y(const Shared_State& S, Curve c, Single scale, int n_h);
+// The partial sum at point j (1..210): rounded mean, then each harmonic added
+// and rounded in turn.
+int Sum_Y(const Shared_State& S, const Spectr_Tables& t, Curve c, Single scale, int n_h, int j);
+
+}  // namespace analysis

@@ -1,0 +1,207 @@
+// The transform's sign and scaling contract, and the FFT window's sampling
+// and spectrum arithmetic.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "fft.hpp"
+#include "numbers.hpp"
+#include "torvik_model.hpp"
+
+namespace {
+
+using namespace analysis;
+
+constexpr double PI = 3.14159265358979323846;
+
+struct Spectrum {
+    std::vector<double> re, im;
+};
+
+Spectrum Forward(const std::vector<double>& x, const std::vector<double>& y = {}) {
+    const int n = static_cast<int>(x.size());
+    const std::vector<double> imag = y.empty() ? std::vector<double>(x.size()) : y;
+    Spectrum s{std::vector<double>(x.size()), std::vector<double>(x.size())};
+    EXPECT_TRUE(fft_double(n, FFT_FORWARD, x.data(), imag.data(), s.re.data(), s.im.data()));
+    return s;
+}
+
+// A cosine at bin k gives Re X_k = A N / 2; a sine gives Im X_k = +A N / 2
+// (the sum of x sin t), and the mirror bin N - k the conjugate.
+TEST(FftDouble, CosineAndSineLandWithTheirSigns) {
+    struct {
+        int n, k;
+    } const cases[] = {{2048, 32}, {2048, 1}, {1000, 7}, {12, 5}, {17, 3}};
+    for (const auto& c : cases) {
+        const double amp = 0.7, tol = 1e-9 * c.n;
+        std::vector<double> cosine(static_cast<size_t>(c.n)), sine(cosine.size());
+        for (int i = 0; i < c.n; ++i) {
+            cosine[static_cast<size_t>(i)] = amp * std::cos(2 * PI * c.k * i / c.n);
+            sine[static_cast<size_t>(i)] = amp * std::sin(2 * PI * c.k * i / c.n);
+        }
+        const Spectrum a = Forward(cosine), b = Forward(sine);
+        const auto k = static_cast<size_t>(c.k), mirror = static_cast<size_t>(c.n - c.k);
+        EXPECT_NEAR(a.re[k], amp * c.n / 2, tol) << c.n;
+        EXPECT_NEAR(a.im[k], 0, tol) << c.n;
+        EXPECT_NEAR(b.re[k], 0, tol) << c.n;
+        EXPECT_NEAR(b.im[k], amp * c.n / 2, tol) << c.n;
+        EXPECT_NEAR(b.im[mirror], -amp * c.n / 2, tol) << c.n;
+        for (size_t j = 0; j < cosine.size(); ++j) {
+            if (j == k || j == mirror) continue;
+            EXPECT_NEAR(std::hypot(a.re[j], a.im[j]), 0, tol) << c.n << " bin " << j;
+        }
+    }
+}
+
+// Forward then inverse returns the samples, complex ones too, for any size;
+// the output may overwrite the input.
+TEST(FftDouble, InverseRestoresSamples) {
+    for (int n : {1, 2, 7, 1000, 2048, 4096}) {
+        std::vector<double> x(static_cast<size_t>(n)), y(x.size());
+        for (int i = 0; i < n; ++i) {
+            x[static_cast<size_t>(i)] = std::sin(0.37 * i * i + 1) + 0.25;
+            y[static_cast<size_t>(i)] = std::cos(1.3 * i);
+        }
+        Spectrum s = Forward(x, y);
+        if (n == 1) {
+            EXPECT_DOUBLE_EQ(s.re[0], x[0]);
+        }
+        ASSERT_TRUE(fft_double(n, FFT_INVERSE, s.re.data(), s.im.data(), s.re.data(), s.im.data()));
+        for (size_t i = 0; i < x.size(); ++i) {
+            EXPECT_NEAR(s.re[i], x[i], 1e-12) << n;
+            EXPECT_NEAR(s.im[i], y[i], 1e-12) << n;
+        }
+    }
+}
+
+TEST(FftDouble, RefusesEmptyInput) {
+    double a = 1, b = 2, c = 3, d = 4;
+    EXPECT_FALSE(fft_double(0, FFT_FORWARD, &a, &b, &c, &d));
+    EXPECT_FALSE(fft_double(-4, FFT_INVERSE, &a, &b, &c, &d));
+    EXPECT_FALSE(fft_double(1, FFT_FORWARD, &a, nullptr, &c, &d));
+    EXPECT_EQ(c, 3);
+}
+
+TEST(FftLayout, DerivedValues) {
+    struct {
+        int p, r;
+        int bins;
+    } const cases[] = {{32, 6, 192}, {2, 20, 40}, {64, 20, 1280}};
+    for (const auto& c : cases) {
+        FFT_Layout L;
+        L.FFT_Periods = c.p;
+        L.FFT_Range = c.r;
+        FFT_Set_Sampling(L);
+        EXPECT_EQ(L.Bins_Shown, c.bins);
+        EXPECT_DOUBLE_EQ(L.Bin_Width, 1.0 / c.p);
+        EXPECT_DOUBLE_EQ(L.FFT_Step.h, 2 * PI / (2048.0 / c.p) / 80);
+        // Line k sits at k / P drive frequencies; its bar stays one pixel
+        // inside the half-bin edges.
+        EXPECT_DOUBLE_EQ(L.Line_X(c.p), 512.0 / c.r);
+        EXPECT_DOUBLE_EQ(L.Bar_Left(1), 0.5 / c.p * 512 / c.r + 1);
+        EXPECT_DOUBLE_EQ(L.Bar_Right(1), 1.5 / c.p * 512 / c.r - 1);
+        EXPECT_DOUBLE_EQ(L.Mean_Bar_Right(), 512.0 / c.r / c.p / 2 - 1);
+        EXPECT_DOUBLE_EQ(L.Sample_X(2047), 512);
+    }
+}
+
+struct FftRun : ::testing::Test {
+    Shared_State S;
+    model::Torvik_Model m{S};
+    FFT_Layout L;
+    void SetUp() override {
+        m.Init_Defaults();
+        FFT_Set_Sampling(L);
+    }
+    void Free_Pendulum(double x0, double v0) {
+        S.Friction_On = FALSE_FLAG;
+        S.Freq_Text = " " + num::Format(1, "0.0");
+        S.Ampl_Text = " " + num::Format(0, "0");
+        ASSERT_TRUE(m.Apply_Settings());
+        S.Saved_Angle = x0;
+        S.Saved_Velocity = v0;
+    }
+};
+
+// A free small oscillation at the drive frequency, sampled over 32 periods:
+// the velocity -x0 sin(phase) appears as the single line k = 32 with
+// 2 |X_k| / N = x0, and its overlay retraces the samples.
+TEST_F(FftRun, SmallOscillationIsOneLine) {
+    const double x0 = 0.01;
+    Free_Pendulum(x0, 0);
+    S.Angle = 0.5;
+    S.Velocity = 0.25;
+    FFT_Motion f;
+    const std::vector<double> v = FFT_Sample_Run(m, L, false, f);
+    ASSERT_EQ(v.size(), 2048u);
+    EXPECT_DOUBLE_EQ(f.FFT_Start_Value, 0);
+    EXPECT_FALSE(f.Angle_Wrapped);
+    // Sample n is the state after n + 1 sample intervals (the slight drift is
+    // the pendulum's own: its period grows with the amplitude).
+    for (int n : {0, 100, 2047}) {
+        EXPECT_NEAR(v[static_cast<size_t>(n)], -x0 * std::sin(2 * PI * (n + 1) / 64), 2e-5);
+    }
+    // The run works on its own copy.
+    EXPECT_EQ(S.Angle, 0.5);
+    EXPECT_EQ(S.Velocity, 0.25);
+    EXPECT_EQ(S.Saved_Angle, x0);
+
+    const Spectrum s = Forward(v);
+    const std::vector<Single> mag = FFT_Magnitudes(s.re, s.im, L.Bins_Shown);
+    ASSERT_EQ(mag.size(), 193u);
+    EXPECT_NEAR(2 * mag[32] / 2048, x0, 1e-5);
+    const double d = FFT_Pixels_Per_Unit(mag, 1, 100);
+    EXPECT_NEAR(d * mag[32], 201, 1e-3);
+    EXPECT_EQ(FFT_Overlay_Lines(mag, d, 100), std::vector<int>{32});
+
+    S.Auto_Max_Velocity = static_cast<Single>(x0);
+    const double r = FFT_Overlay_Scale(S, 100, false, 2048);
+    const double s_time = FFT_Time_Scale(S, 100, false);
+    // At x pixels, t = x P / W drive periods, the instant of transform index
+    // x N / W; there the harmonic has the height of that sample.
+    for (int idx : {16, 1000, 2044}) {
+        EXPECT_NEAR(FFT_Overlay_Y(L, s.re, s.im, 32, r, idx / 4), s_time * v[static_cast<size_t>(idx)], 0.2) << idx;
+    }
+}
+
+// A rotating run wraps its sampled angle into -pi..pi and reports it.
+TEST_F(FftRun, RotationWrapsTheAngle) {
+    Free_Pendulum(3.0, 3);
+    FFT_Motion f;
+    const std::vector<double> a = FFT_Sample_Run(m, L, true, f);
+    EXPECT_TRUE(f.Angle_Wrapped);
+    EXPECT_DOUBLE_EQ(f.FFT_Start_Value, 3.0);
+    for (double x : a) {
+        EXPECT_LE(x, S.Pi);
+        EXPECT_GE(x, -S.Pi);
+    }
+}
+
+// Lines beyond the transform's length repeat it; an all-zero run gives no
+// scale and no overlay rather than a division by zero.
+TEST(FftSpectrum, EdgeCases) {
+    const std::vector<double> re{4, 1, 0, 1}, im{0, -2, 0, 2};
+    const std::vector<Single> mag = FFT_Magnitudes(re, im, 6);
+    ASSERT_EQ(mag.size(), 7u);
+    EXPECT_FLOAT_EQ(mag[5], mag[1]);
+    EXPECT_FLOAT_EQ(mag[1], std::sqrt(5.0f));
+    // The mean as the strongest line sets the scale.
+    EXPECT_DOUBLE_EQ(FFT_Pixels_Per_Unit(mag, 2, 50), 2 * 101 / 4.0);
+
+    const std::vector<Single> zero(10, 0.0f);
+    EXPECT_EQ(FFT_Pixels_Per_Unit(zero, 1, 50), 0);
+    EXPECT_TRUE(FFT_Overlay_Lines(zero, 0, 50).empty());
+    Shared_State S;
+    EXPECT_EQ(FFT_Overlay_Scale(S, 50, false, 2048), 0);
+    EXPECT_EQ(FFT_Time_Scale(S, 50, true), 0);
+}
+
+// Lines are overlaid only above 5 % of the half height, never the mean.
+TEST(FftSpectrum, OverlayThreshold) {
+    const std::vector<Single> mag{100, 5.0f, 5.5f, 1};
+    EXPECT_EQ(FFT_Overlay_Lines(mag, 1, 100), std::vector<int>{2});
+    EXPECT_EQ(FFT_Overlay_Lines(mag, 3, 100), (std::vector<int>{1, 2}));
+}
+
+}  // namespace

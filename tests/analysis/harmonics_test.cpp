@@ -1,0 +1,208 @@
+// Harmonics of one steady period: sampling with the model, the single-
+// precision Fourier sums, the recompute rule, scales, labels, curve points and
+// the animation's half-oscillation count.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "harmonics.hpp"
+#include "numbers.hpp"
+#include "torvik_model.hpp"
+
+namespace {
+
+using namespace analysis;
+
+constexpr double PI = 3.14159265358979323846;
+
+struct Harmonics : ::testing::Test {
+    Shared_State S;
+    model::Torvik_Model m{S};
+    Spectr_Tables t;
+    std::unique_ptr<Spectr_Data> d = std::make_unique<Spectr_Data>();
+    void SetUp() override {
+        m.Init_Defaults();
+        Spectr_Init_Tables(t);
+    }
+    // A free pendulum (no torque, no friction) at natural frequency 1 / W in
+    // drive phase, started from rest at x0: x = x0 cos(phase / W).
+    void Free_Pendulum(double w, double x0, double v0 = 0) {
+        S.Friction_On = FALSE_FLAG;
+        S.Freq_Text = " " + num::Format(w, "0.0###");
+        S.Ampl_Text = " " + num::Format(0, "0");
+        ASSERT_TRUE(m.Apply_Settings());
+        S.Saved_Angle = x0;
+        S.Saved_Velocity = v0;
+    }
+};
+
+// Small oscillations x0 cos(k 2 pi j / 1050) over the analysed period. The
+// cosine sums hold both end samples, so harmonic k reads x0 (1 + 2/1050), every
+// other harmonic 2 x0 / 1050 and the mean x0 / 1050; the velocity -x0/W sin
+// has no such bias in its sine sums.
+TEST_F(Harmonics, FreeOscillationGivesItsHarmonic) {
+    struct {
+        double w;
+        int n;
+        double x0;
+        int k;             // cycles in the analysed period
+        bool deg_shown;    // amplitude at least 0.25 degree
+        bool vel_shown;    // velocity amplitude at least 0.001
+    } const cases[] = {
+        {1, 1, 0.006, 1, true, true}, {0.5, 1, 0.006, 2, true, true}, {2, 2, 0.006, 1, true, true},
+        {1, 3, 0.006, 3, true, true}, {1, 1, 0.004, 1, false, true}, {10, 10, 0.006, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        const std::string name = "W " + std::to_string(c.w) + " n " + std::to_string(c.n);
+        *d = Spectr_Data{};
+        d->Angle_Samples[0] = 1;  // an earlier analysis of another motion
+        Free_Pendulum(c.w, c.x0);
+        S.Steady_Period = static_cast<Integer>(c.n);
+        S.Periodic_No_Rev = TRUE_FLAG;
+        ASSERT_TRUE(Spectr_Update(m, *d, t)) << name;
+        EXPECT_EQ(S.Fourier_Done, TRUE_FLAG);
+        EXPECT_FLOAT_EQ(S.Spectr_Start_Angle, static_cast<Single>(c.x0));
+        EXPECT_NEAR(S.Angle_Cos_Coef[0], c.x0 / 1050, 1e-7) << name;
+        EXPECT_EQ(S.Vel_Cos_Coef[0], 0.0f) << name;
+        for (int k = 1; k <= HARMONICS; ++k) {
+            const auto i = static_cast<size_t>(k);
+            const double a = k == c.k ? c.x0 * (1 + 2.0 / 1050) : 2 * c.x0 / 1050;
+            EXPECT_NEAR(S.Angle_Cos_Coef[i], a, 5e-7) << name << " k " << k;
+            EXPECT_NEAR(S.Angle_Sin_Coef[i], 0, 5e-7) << name << " k " << k;
+            const double v = k == c.k ? -c.x0 / c.w : 0;
+            EXPECT_NEAR(S.Vel_Sin_Coef[i], v, 2e-6) << name << " k " << k;
+            const bool main = k == c.k;
+            EXPECT_EQ(d->Angle_Ampl_Deg[i] > 0, main && c.deg_shown) << name << " k " << k;
+            if (main && c.deg_shown) {
+                EXPECT_NEAR(d->Angle_Ampl_Deg[i], a * 180 / PI, 1e-4);
+            }
+            EXPECT_EQ(S.Vel_Harm_Ampl[i] > 0, main && c.vel_shown) << name << " k " << k;
+        }
+    }
+}
+
+// The analysis runs only when the restore point moved more than 0.005 from
+// the first stored sample; the zero samples of a fresh window count as a
+// computation at rest.
+TEST_F(Harmonics, RecomputeOnlyWhenRestorePointMoved) {
+    struct {
+        double angle, velocity;
+        bool recompute;
+    } const cases[] = {{0.004, 0, false}, {0.005, 0, false}, {-0.005, 0.005, false},
+                       {0.0051, 0, true}, {0, -0.006, true}};
+    for (const auto& c : cases) {
+        *d = Spectr_Data{};
+        Free_Pendulum(1, c.angle, c.velocity);
+        S.Periodic_No_Rev = TRUE_FLAG;
+        EXPECT_EQ(Spectr_Update(m, *d, t), c.recompute) << c.angle << " " << c.velocity;
+        EXPECT_EQ(S.Fourier_Done, to_flag(c.recompute));
+        // The same restore point again: the stored results are shown.
+        EXPECT_FALSE(Spectr_Update(m, *d, t));
+    }
+}
+
+// A rotating motion: the angle's harmonics keep their old values, the
+// velocity's mean is the rotation rate.
+TEST_F(Harmonics, RotationKeepsAngleHarmonics) {
+    Free_Pendulum(1, 0, 3);
+    S.Periodic_No_Rev = FALSE_FLAG;
+    S.Angle_Cos_Coef.fill(7);
+    S.Angle_Harm_Ampl.fill(7);
+    ASSERT_TRUE(Spectr_Update(m, *d, t));
+    EXPECT_EQ(S.Angle_Cos_Coef[0], 7.0f);
+    EXPECT_EQ(S.Angle_Harm_Ampl[3], 7.0f);
+    EXPECT_GT(S.Vel_Cos_Coef[0], 2.0f);
+    EXPECT_EQ(Spectr_Frame_Caption(S), "Amplitudes of the velocity harmonics");
+    EXPECT_EQ(Spectr_Info_Label(S, *d, 1), "1 -- " + num::Format(S.Vel_Harm_Ampl[1], "0.0##"));
+}
+
+TEST_F(Harmonics, PresetIsAnalysedOverOneDrivePeriod) {
+    Spectr_Preset(m);
+    EXPECT_EQ(S.Steady_Period, -1);
+    EXPECT_EQ(Period_Used(S), 1);
+    EXPECT_DOUBLE_EQ(S.Drive_Freq, 0.86);
+    EXPECT_DOUBLE_EQ(S.Damping, 1 / 6.893 / 0.86);
+    EXPECT_GT(S.Auto_Max_Angle, 0.5f);  // started at 30 degrees
+}
+
+// Bars and curves share one scale: the pre-run's maximum, unless one of the
+// first three harmonics is larger, and then the last such harmonic decides.
+TEST_F(Harmonics, ScalesFitLowHarmonics) {
+    struct {
+        Single max;
+        Single a1, a2, a3, a4;
+        Single expected;
+    } const cases[] = {
+        {0.5f, 0.4f, 0.1f, 0, 0, 100 / 0.5f},   {0.5f, 0.4f, 0.6f, 0, 0, 100 / 0.6f},
+        {0.5f, 0.7f, 0, 0.6f, 0, 100 / 0.6f},   {0.5f, 0, 0, 0, 0.9f, 100 / 0.5f},
+        {0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        S.Auto_Max_Angle = S.Auto_Max_Velocity = c.max;
+        S.Angle_Harm_Ampl = {0, c.a1, c.a2, c.a3, c.a4};
+        S.Vel_Harm_Ampl = S.Angle_Harm_Ampl;
+        const Spectr_Scales s = Spectr_Compute_Scales(S, 100, 50);
+        EXPECT_FLOAT_EQ(s.Angle_Scale, c.expected);
+        EXPECT_FLOAT_EQ(s.Velocity_Scale, c.expected / 2);
+    }
+}
+
+TEST_F(Harmonics, LabelsAndCaptions) {
+    const char sep = num::Decimal_Separator();
+    S.Periodic_No_Rev = TRUE_FLAG;
+    d->Angle_Ampl_Deg[1] = 12.34f;
+    d->Angle_Ampl_Deg[2] = 123.46f;
+    d->Angle_Ampl_Deg[3] = 0;
+    EXPECT_EQ(Spectr_Info_Label(S, *d, 1), std::string("1 --- 12") + sep + "3");
+    EXPECT_EQ(Spectr_Info_Label(S, *d, 2), std::string("2 -- 123") + sep + "5");
+    EXPECT_EQ(Spectr_Info_Label(S, *d, 3), std::string("3 --- 0") + sep + "0");
+    EXPECT_EQ(Spectr_Frame_Caption(S), "Amplitudes of harmonics (in degrees)");
+    EXPECT_EQ(Draw_Caption(1), "&Draw 1-st");
+    EXPECT_EQ(Draw_Caption(3), "&Draw 3-rd");
+    EXPECT_EQ(Draw_Caption(16), "&Draw 16-th");
+    EXPECT_EQ(Add_Caption(7), "&Add up to 7");
+    EXPECT_EQ(Up_To_Caption(16), "up to 16");
+    EXPECT_EQ(Bar_Spacing(490), 70);
+}
+
+// The partial sums round after the mean and after each harmonic, so they
+// differ from the rounded start value that sums rounded terms.
+TEST_F(Harmonics, CurvePointsRoundStepByStep) {
+    S.Angle_Cos_Coef = {0.26f, 0.25f, 0.25f};
+    S.Angle_Sin_Coef = {};
+    const Single scale = 10;
+    EXPECT_EQ(Sum_Start_Y(S, Curve::Angle, scale, 2), 3 + 2 + 2);
+    EXPECT_EQ(Sum_Y(S, t, Curve::Angle, scale, 2, 210), 8);  // 3, then nint(5.5) = 6, nint(8.5) = 8
+    EXPECT_EQ(Sum_Y(S, t, Curve::Angle, scale, 2, 105), 2);  // 3, nint(0.5) = 0, nint(2.5) = 2
+    EXPECT_EQ(Sum_Y(S, t, Curve::Angle, scale, 0, 105), 3);
+    EXPECT_FLOAT_EQ(Harmonic_Y(S, t, Curve::Angle, scale, 1, 105), -2.5f);
+    EXPECT_FLOAT_EQ(Harmonic_Y(S, t, Curve::Angle, scale, 1, 0), 2.5f);
+    S.Vel_Sin_Coef[1] = 0.5f;
+    EXPECT_NEAR(Harmonic_Y(S, t, Curve::Velocity, scale, 1, 50), 5 * std::sin(2 * PI * 250 / 1050), 1e-5);
+}
+
+// 210 ticks make one steady period; the count grows by 0.5 at each strict
+// reversal of the velocity, and not at the release from rest.
+TEST_F(Harmonics, FineStepsCountHalfOscillations) {
+    Free_Pendulum(1, 0.01);
+    Spectr_Set_Step(m, 1);
+    S.Angle = 0.01;
+    S.Velocity = 0;
+    S.Drive_Phase = S.Drive_Factor = 0;
+    S.Osc_Count = 0;
+    int sign = model::sign_of(S.Velocity);
+    int reversals = 0;
+    for (int tick = 1; tick <= 300; ++tick) {
+        reversals += Spectr_Fine_Steps(m, sign) ? 1 : 0;
+        if (tick == 210) {
+            EXPECT_NEAR(S.Angle, 0.01, 1e-6);
+            EXPECT_NEAR(S.Drive_Phase, 2 * PI, 1e-9);
+        }
+    }
+    EXPECT_EQ(reversals, 2);
+    EXPECT_EQ(S.Osc_Count, 1.0f);
+}
+
+}  // namespace

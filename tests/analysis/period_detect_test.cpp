@@ -1,0 +1,229 @@
+// Period detection at drive-period boundaries: boundary states against the
+// restore point and the back history, and whole runs of the model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "period_detect.hpp"
+#include "torvik_model.hpp"
+
+namespace {
+
+using analysis::Detection_Result;
+using analysis::Period_Detector;
+
+struct Fixture : ::testing::Test {
+    Shared_State S;
+    model::Torvik_Model m{S};
+    void SetUp() override {
+        m.Init_Defaults();
+        // A boundary state far from everything stored, so only what a case
+        // sets can match; at the origin, so that offsets are exact distances.
+        S.Angle = 0;
+        S.Velocity = 0;
+        S.Saved_Angle = 2.0;
+        S.Saved_Velocity = 2.0;
+        for (int i = 1; i <= MAX_BACK_DEPTH; ++i) {
+            S.Back_Angle[static_cast<size_t>(i)] = 3.0 + i;
+            S.Back_Velocity[static_cast<size_t>(i)] = 3.0 + i;
+        }
+        S.Rev_Right = S.Rev_Left = 0;
+        S.Steady_State = FALSE_FLAG;
+        S.Steady_Period = -1;
+        S.Periodic_No_Rev = FALSE_FLAG;
+    }
+    // Places back entry i at the given offsets from the boundary state.
+    void Back_At(int i, double da, double dv) {
+        S.Back_Angle[static_cast<size_t>(i)] = S.Angle + da;
+        S.Back_Velocity[static_cast<size_t>(i)] = S.Velocity + dv;
+    }
+};
+
+using PeriodDetect = Fixture;
+
+// One boundary: which entry is near, how near, whether the motion was already
+// steady and a period known; what follows.
+struct Boundary_Case {
+    const char* name;
+    bool steady_before;
+    int period_before;
+    int entry;  // back entry placed near the state, 0 for the restore point, -1 none
+    double da, dv;
+    bool steady_after;
+    int period_after;
+    const char* search_text;
+    const char* period_one_text;
+};
+
+TEST_F(PeriodDetect, SingleBoundaryTable) {
+    const double tol = m.Cfg.Detect_Tolerance;  // 1e-4
+    const double half = tol / 2;                // 5e-5
+    const double below = std::nextafter(tol, 0.0), below_half = std::nextafter(half, 0.0);
+    const Boundary_Case cases[] = {
+        {"nothing near before detection", false, -1, -1, 0, 0, false, -1, "", ""},
+        {"steady test just inside", false, -1, 3, below_half, -below_half, true, -1, "", ""},
+        {"steady test exactly at tolerance", false, -1, 3, half, 0, false, -1, "", ""},
+        {"steady test fails on velocity alone", false, -1, 3, 0, 2 * half, false, -1, "", ""},
+        {"search inside tolerance gives period 2", true, -1, 1, below, -below, true, 2, "Period = 2", ""},
+        {"search exactly at tolerance", true, -1, 1, -tol, 0, true, -1, "", ""},
+        {"search finds period 3", true, -1, 2, 0, 0, true, 3, "Period = 3", ""},
+        {"search reaches the oldest entry", true, -1, 16, 0, 0, true, 17, "Period = 17", ""},
+        {"search only while the period is unknown", true, 4, 1, 0, 0, true, 4, "", ""},
+        {"a match in the history but not steady yet", false, -1, 1, 3 * half / 2, 0, false, -1, "", ""},
+        {"period one when steady", true, -1, 0, below, below, true, 1, "", "Period = 1"},
+        {"period one exactly at tolerance", true, -1, 0, tol, 0, true, -1, "", ""},
+        {"period one overrides a known period", true, 5, 0, 0, 0, true, 1, "", "Period = 1"},
+        {"period one not tested before steady", false, -1, 0, 0, 0, false, -1, "", ""},
+    };
+    const Period_Detector det(m.Cfg);
+    for (const auto& c : cases) {
+        SetUp();
+        S.Steady_State = to_flag(c.steady_before);
+        S.Steady_Period = static_cast<Integer>(c.period_before);
+        if (c.entry > 0) Back_At(c.entry, c.da, c.dv);
+        if (c.entry == 0) {
+            S.Saved_Angle = S.Angle + c.da;
+            S.Saved_Velocity = S.Velocity + c.dv;
+        }
+        const Detection_Result r = det.Detect(S);
+        EXPECT_EQ(S.Steady_State, to_flag(c.steady_after)) << c.name;
+        EXPECT_EQ(S.Steady_Period, c.period_after) << c.name;
+        EXPECT_EQ(r.Period, c.period_after) << c.name;
+        EXPECT_EQ(r.Search_Text, c.search_text) << c.name;
+        EXPECT_EQ(r.Period_One_Text, c.period_one_text) << c.name;
+        EXPECT_EQ(r.Enable_Spectrum(), *c.search_text || *c.period_one_text) << c.name;
+    }
+}
+
+// The boundary that makes the motion steady also tests period one; when the
+// search and period one both succeed, both texts are printed and 1 stays.
+TEST_F(PeriodDetect, SameBoundaryOutcomes) {
+    const Period_Detector det(m.Cfg);
+    Back_At(2, 0, 0);
+    S.Saved_Angle = S.Angle;
+    S.Saved_Velocity = S.Velocity;
+    Detection_Result r = det.Detect(S);
+    EXPECT_TRUE(r.Became_Steady);
+    EXPECT_TRUE(r.Period_One);
+    EXPECT_EQ(S.Steady_Period, 1);
+
+    SetUp();
+    S.Steady_State = TRUE_FLAG;
+    Back_At(1, 0, 0);
+    S.Saved_Angle = S.Angle;
+    S.Saved_Velocity = S.Velocity;
+    r = det.Detect(S);
+    EXPECT_EQ(r.Found_Period, 2);
+    EXPECT_EQ(r.Search_Text, "Period = 2");
+    EXPECT_EQ(r.Period_One_Text, "Period = 1");
+    EXPECT_EQ(S.Steady_Period, 1);
+}
+
+// Periodic_No_Rev follows the revolution counters at each announcement, and
+// only then.
+TEST_F(PeriodDetect, RevolutionsAtAnnouncement) {
+    const Period_Detector det(m.Cfg);
+    struct {
+        Long right, left;
+        Flag expected;
+    } const cases[] = {{0, 0, TRUE_FLAG}, {1, 0, FALSE_FLAG}, {0, 3, FALSE_FLAG}, {70000, 70000, FALSE_FLAG}};
+    for (const auto& c : cases) {
+        SetUp();
+        S.Steady_State = TRUE_FLAG;
+        S.Rev_Right = c.right;
+        S.Rev_Left = c.left;
+        Back_At(1, 0, 0);
+        det.Detect(S);
+        EXPECT_EQ(S.Periodic_No_Rev, c.expected) << c.right << " " << c.left;
+    }
+    SetUp();
+    S.Periodic_No_Rev = TRUE_FLAG;
+    S.Rev_Right = 1;
+    det.Detect(S);  // nothing announced
+    EXPECT_EQ(S.Periodic_No_Rev, TRUE_FLAG);
+}
+
+// Cleared detection: a state at rest matches the zeroed history.
+TEST_F(PeriodDetect, ClearZeroesHistoryUpToDepth) {
+    const Period_Detector det(m.Cfg);
+    S.Steady_State = TRUE_FLAG;
+    S.Steady_Period = 3;
+    det.Clear(S);
+    EXPECT_EQ(S.Steady_State, FALSE_FLAG);
+    EXPECT_EQ(S.Steady_Period, -1);
+    for (int i = 1; i <= 16; ++i) EXPECT_EQ(S.Back_Angle[static_cast<size_t>(i)], 0.0);
+    EXPECT_EQ(S.Back_Angle[17], 20.0);  // beyond the program's depth: untouched
+    S.Angle = 4e-5;
+    S.Velocity = -4e-5;
+    EXPECT_TRUE(det.Detect(S).Became_Steady);
+}
+
+// Depth and tolerance come from the program's configuration.
+TEST_F(PeriodDetect, ConfigSetsDepthAndTolerance) {
+    model::Program_Config cfg;
+    cfg.Back_Depth = 32;
+    cfg.Detect_Tolerance = 1e-3;
+    const Period_Detector det(cfg);
+    EXPECT_EQ(det.Longest_Period(), 33);
+    S.Steady_State = TRUE_FLAG;
+    Back_At(32, 9e-4, 0);
+    EXPECT_EQ(det.Detect(S).Found_Period, 33);
+    EXPECT_EQ(Period_Detector(m.Cfg).Longest_Period(), 17);
+}
+
+// Boundaries as the phase view produces them: detect, then push the restore
+// point. A cycle of n distinct states is found as period n, one boundary after
+// it became steady; a cycle longer than the history is never found.
+TEST_F(PeriodDetect, CyclesThroughSuccessiveBoundaries) {
+    const Period_Detector det(m.Cfg);
+    for (int n : {1, 2, 3, 17, 18}) {
+        SetUp();
+        det.Clear(S);
+        S.Saved_Angle = 0.9;  // not a member of the cycle
+        S.Saved_Velocity = 0.9;
+        int steady_at = -1, found_at = -1, found = -1;
+        for (int b = 0; b < 3 * n + 40 && found_at < 0; ++b) {
+            S.Angle = 0.1 + 0.01 * (b % n);
+            S.Velocity = -0.2 - 0.01 * (b % n);
+            const Detection_Result r = det.Detect(S);
+            if (r.Became_Steady) steady_at = b;
+            if (r.Announced()) {
+                found_at = b;
+                found = r.Period;
+            }
+            m.Push_Checkpoint();
+        }
+        if (n <= 17) {
+            EXPECT_EQ(found, n) << n;
+            // Steady when the state repeats one in the back history (n - 1
+            // entries back, or the first entry for period one); the period is
+            // found at the next boundary, or at once for period one.
+            EXPECT_EQ(steady_at, n == 1 ? 2 : n) << n;
+            EXPECT_EQ(found_at, n == 1 ? 2 : n + 1) << n;
+        } else {
+            EXPECT_EQ(found, -1);
+            EXPECT_EQ(steady_at, -1);
+        }
+    }
+}
+
+// A damped pendulum under a weak torque settles on an oscillation at the drive
+// period; the skip integrator's boundaries reveal period 1 without revolutions.
+TEST_F(PeriodDetect, DampedDrivenMotionSettlesOnPeriodOne) {
+    const Period_Detector det(m.Cfg);
+    det.Clear(S);
+    S.Angle = S.Saved_Angle = 0.3;
+    S.Velocity = S.Saved_Velocity = 0;
+    int found = -1;
+    for (int b = 0; b < 400 && found < 0; ++b) {
+        m.Step_Period();
+        const Detection_Result r = det.Detect(S);
+        if (r.Announced()) found = r.Period;
+        m.Push_Checkpoint();
+    }
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(S.Periodic_No_Rev, TRUE_FLAG);
+}
+
+}  // namespace
