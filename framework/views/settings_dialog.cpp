@@ -149,6 +149,7 @@ void Settings_Dialog::Show_Quality(bool friction) {
         boxes_[Qual]->Set_Text("");
         Label_Quality->Set_Text(" No friction ");
     }
+    checked_[Qual] = boxes_[Qual]->Text();
 }
 
 void Settings_Dialog::Activate() {
@@ -173,7 +174,10 @@ void Settings_Dialog::Activate() {
     boxes_[Ampl]->Set_Text(S.Drive_Ampl >= 0 ? " " + trim_left(S.Ampl_Text) : S.Ampl_Text);
     boxes_[Angle]->Set_Text(S.Angle0 >= 0 ? " " + trim_left(S.Angle0_Text) : S.Angle0_Text);
     boxes_[Vel]->Set_Text(S.Velocity0 >= 0 ? " " + trim_left(S.Velocity0_Text) : S.Velocity0_Text);
-    for (int f = 0; f < 5; ++f) Whiten(static_cast<Field>(f), false);
+    for (int f = 0; f < 5; ++f) {
+        Whiten(static_cast<Field>(f), false);
+        checked_[static_cast<size_t>(f)] = boxes_[static_cast<size_t>(f)]->Text();
+    }
     Command_OK->setFocus();
     topic_ = 0;
     plat::Set_Busy(false);
@@ -209,6 +213,13 @@ int Settings_Dialog::Key_Filter(Field f, int key) {
 }
 
 bool Settings_Dialog::Check(Field f, bool on_ok) {
+    if (on_ok && boxes_[f]->Text() == checked_[f]) return true;
+    const bool ok = Check_Value(f, on_ok);
+    checked_[f] = boxes_[f]->Text();
+    return ok;
+}
+
+bool Settings_Dialog::Check_Value(Field f, bool on_ok) {
     plat::Text_Box* b = boxes_[f];
     const std::string typed = trim(b->Text());
     auto refuse = [&](const std::string& text, const std::string& title) {
@@ -343,6 +354,7 @@ void Settings_Dialog::Cancel_Click() {
     boxes_[Ampl]->Set_Text(S.Ampl_Text);
     boxes_[Angle]->Set_Text(S.Angle0_Text);
     boxes_[Vel]->Set_Text(S.Velocity0_Text);
+    for (size_t f = 0; f < 5; ++f) checked_[f] = boxes_[f]->Text();
     Hide();
     plat::Set_Busy(false);
 }

@@ -58,6 +58,7 @@ protected:
 
 private:
     void Build();
+    bool Check_Value(Field f, bool on_ok);
     void Set_Slide(Field f, int value);
     void Slide_Changed(Field f);
     int Key_Filter(Field f, int key);
@@ -70,6 +71,9 @@ private:
     std::array<plat::Text_Box*, 5> boxes_{};
     std::array<plat::Scroll_Bar*, 5> slides_{};
     std::array<std::string, 5> stash_{};
+    // What each box showed after its last check (or after activation): OK
+    // checks again only a box typed into since.
+    std::array<std::string, 5> checked_{};
     int friction_ = 0;
     int topic_ = 0;
     bool programmatic_ = false;  // a slide set by the dialog itself

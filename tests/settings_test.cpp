@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "dialogs.hpp"
+#include "numbers.hpp"
+#include "settings_dialog.hpp"
+#include "torvik_model.hpp"
+
+namespace {
+
+using F = views::Settings_Dialog::Field;
+
+struct SettingsDialog : ::testing::Test {
+    SettingsDialog() {
+        num::Set_Decimal_Separator('.');
+        m.Ui = &ui;
+        m.Init_Defaults();
+        dlg.Show();
+    }
+    Shared_State S;
+    model::Torvik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Settings_Dialog dlg{m};
+    plat::Dialog_Script script;
+};
+
+TEST_F(SettingsDialog, ValidatorsByBox) {
+    struct Case {
+        F field;
+        const char* typed;
+        bool accepted;
+        const char* box;      // the box afterwards
+        const char* pending;  // the pending text afterwards (nullptr: unchanged)
+        int slide;
+        const char* message;  // start of the message, or nullptr
+        const char* title;
+    } cases[] = {
+        {F::Freq, "1.5", true, " 1.5", "1.5", 1500, nullptr, nullptr},
+        {F::Freq, "0.05", true, " 0.05", "0.05", -1, nullptr, nullptr},
+        {F::Freq, "50", false, "50.0", nullptr, 32000, "Admissible values of the axis frequency lie in the range 0.1 - 32",
+         "Warning !"},
+        {F::Freq, "0", false, "0.0", nullptr, 10, "Admissible values of the axis frequency lie in the range 0.01 - 32",
+         "Warning !"},
+        {F::Ampl, "12.5", true, " 12.5", "12.5", 1250, nullptr, nullptr},
+        {F::Ampl, "150", true, " 150.0", "150.0", 10000, nullptr, nullptr},
+        {F::Qual, "0.05", false, "0.05", nullptr, 100, "Values of Q smaller than 0.1 are inadmissible. ", "WARNING !"},
+        {F::Qual, "500", true, " 500.0", "500", 30000, nullptr, nullptr},
+        {F::Angle, "400", true, " 40.0", "40.0", 4000, nullptr, nullptr},
+        {F::Angle, "-190", true, " 170.0", "170.0", 17000, nullptr, nullptr},
+        {F::Angle, "-", true, " 0.0", " 0.0", -1, nullptr, nullptr},
+        {F::Vel, "7", true, " 7.0", "7.0", 10000, "Recommended values of the initial angular velocity", "Warning!"},
+        {F::Vel, "-1.25", true, " -1.25", "-1.25", -2500, nullptr, nullptr},
+        {F::Vel, "", true, " 0.0", " 0.0", -1, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        dlg.Cancel_Click();
+        dlg.Show();
+        const std::string before = dlg.Pending(c.field);
+        script.Shown.clear();
+        dlg.Box(c.field)->Set_Text(c.typed);
+        EXPECT_EQ(dlg.Check(c.field), c.accepted) << c.typed;
+        EXPECT_EQ(dlg.Box(c.field)->Text(), c.box) << c.typed;
+        EXPECT_EQ(dlg.Pending(c.field), c.pending ? std::string(c.pending) : before) << c.typed;
+        if (c.slide != -1) {
+            EXPECT_EQ(dlg.Slide(c.field)->Value(), c.slide) << c.typed;
+        }
+        if (c.message) {
+            ASSERT_EQ(script.Shown.size(), 1u) << c.typed;
+            EXPECT_EQ(script.Shown[0].Text.rfind(c.message, 0), 0u) << script.Shown[0].Text;
+            EXPECT_EQ(script.Shown[0].Title, c.title);
+        } else {
+            EXPECT_TRUE(script.Shown.empty()) << c.typed;
+        }
+    }
+}
+
+TEST_F(SettingsDialog, HugeAngleIsReducedAtOnce) {
+    dlg.Box(F::Angle)->Set_Text("1234567890123456789012345");
+    EXPECT_TRUE(dlg.Check(F::Angle));
+    const double a = num::read_locale(dlg.Pending(F::Angle), '.').value();
+    EXPECT_LE(std::abs(a), 180.0);
+}
+
+TEST_F(SettingsDialog, FrictionOffAndOnKeepsTheLastQ) {
+    dlg.Box(F::Qual)->Set_Text("25");
+    ASSERT_TRUE(dlg.Check(F::Qual));
+    dlg.Friction_Click(false);
+    EXPECT_EQ(dlg.Label_Quality->Text(), " No friction ");
+    EXPECT_EQ(dlg.Box(F::Qual)->Text(), "");
+    EXPECT_FALSE(dlg.Box(F::Qual)->isEnabled());
+    dlg.Friction_Click(true);
+    EXPECT_EQ(dlg.Label_Quality->Text(), " Quality Factor Q: ");
+    EXPECT_EQ(dlg.Box(F::Qual)->Text(), "25");
+    EXPECT_TRUE(dlg.Box(F::Qual)->isEnabled());
+    dlg.OK_Click();
+    EXPECT_EQ(S.Q_Text, "25");
+    EXPECT_DOUBLE_EQ(S.Inv_Q, 1.0 / 25);
+}
+
+TEST_F(SettingsDialog, OkAppliesOnlyAChangeOfText) {
+    S.Form_Code = "Sy";
+    dlg.OK_Click();
+    EXPECT_EQ(S.Form_Code, "Sy");  // nothing changed
+    dlg.Show();
+    dlg.Box(F::Freq)->Set_Text("0.8");  // the same value without the leading blank
+    dlg.OK_Click();
+    EXPECT_EQ(S.Form_Code, "St");
+    EXPECT_EQ(S.Freq_Text, "0.8");
+    EXPECT_DOUBLE_EQ(S.Drive_Freq, 0.8);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(SettingsDialog, OkNeverAppliesARefusedValue) {
+    S.Form_Code = "Sy";
+    dlg.Box(F::Freq)->Set_Text("0");  // typed, and OK chosen from the menu at once
+    dlg.OK_Click();
+    EXPECT_EQ(S.Form_Code, "Sy");
+    EXPECT_DOUBLE_EQ(S.Drive_Freq, 0.8);
+    EXPECT_EQ(S.Freq_Text, " 0.8");
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_FALSE(script.Shown.empty());
+    EXPECT_EQ(script.Shown.back().Title, "Warning !");
+}
+
+TEST_F(SettingsDialog, CancelRestoresTheStoredTexts) {
+    dlg.Box(F::Ampl)->Set_Text("33");
+    dlg.Check(F::Ampl);
+    dlg.Friction_Click(false);
+    dlg.Cancel_Click();
+    EXPECT_EQ(dlg.Pending(F::Ampl), S.Ampl_Text);
+    EXPECT_EQ(dlg.Box(F::Ampl)->Text(), S.Ampl_Text);
+    EXPECT_TRUE(dlg.Friction_Value());
+    EXPECT_EQ(dlg.Box(F::Qual)->Text(), S.Q_Text);
+}
+
+TEST_F(SettingsDialog, KeyFilterFollowsTheLocale) {
+    dlg.Box(F::Freq)->Set_Text("1");
+    dlg.Box(F::Freq)->Set_Sel_Start(1);
+    EXPECT_EQ(dlg.Box(F::Freq)->On_Key_Press('.'), '.');
+    EXPECT_EQ(dlg.Box(F::Freq)->On_Key_Press(','), 0);
+    EXPECT_EQ(dlg.Box(F::Freq)->On_Key_Press('-'), 0);  // the frequency is never negative
+    S.Comma_Decimal = TRUE_FLAG;
+    EXPECT_EQ(dlg.Box(F::Freq)->On_Key_Press(','), ',');
+    EXPECT_EQ(dlg.Box(F::Freq)->On_Key_Press('.'), 0);
+    dlg.Box(F::Freq)->Set_Text("1,5");
+    EXPECT_EQ(dlg.Box(F::Freq)->On_Key_Press(','), 0);  // one separator only
+    dlg.Box(F::Angle)->Set_Text("");
+    dlg.Box(F::Angle)->Set_Sel_Start(0);
+    EXPECT_EQ(dlg.Box(F::Angle)->On_Key_Press('-'), '-');
+    dlg.Box(F::Angle)->Set_Text("-5");
+    dlg.Box(F::Angle)->Set_Sel_Start(0);
+    EXPECT_EQ(dlg.Box(F::Angle)->On_Key_Press('3'), 0);  // nothing in front of the minus
+    EXPECT_EQ(dlg.Box(F::Angle)->On_Key_Press('-'), 0);
+}
+
+TEST_F(SettingsDialog, InfoWithoutAmplitudeNeedsNoPower) {
+    dlg.Box(F::Ampl)->Set_Text("0");
+    dlg.Check(F::Ampl);
+    script.Shown.clear();
+    dlg.Info_Click();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Title, "Info");
+    EXPECT_EQ(script.Shown[0].Text.find("critical value of the quality factor"), std::string::npos);
+    EXPECT_EQ(script.Shown[0].Text.find("inf"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dialogs.hpp"
+#include "settings_dialog.hpp"
+#include "syst_view.hpp"
+#include "torvik_program.hpp"
+
+namespace {
+
+struct SystView : ::testing::Test {
+    SystView() {
+        m.Ui = &ui;
+        S.Speed = 20;
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Form_Code = "Tl";
+        syst = std::make_unique<views::Syst_View>(m, program, targets);
+        syst->Show();
+    }
+    torvik::Torvik_Program program;
+    Shared_State S;
+    model::Torvik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+    std::unique_ptr<views::Syst_View> syst;
+};
+
+TEST_F(SystView, SixtyFourTicksMakeOnePeriod) {
+    syst->Restart_Click();
+    for (int i = 0; i < 63; ++i) syst->Step_Click();
+    EXPECT_EQ(S.Period_Count, 0);
+    syst->Step_Click();
+    EXPECT_EQ(S.Period_Count, 1);
+    EXPECT_EQ(syst->Label_Time->Text(), "1");
+    EXPECT_NEAR(S.Drive_Phase, 2 * M_PI, 1e-9);  // 1280 view steps
+    EXPECT_FLOAT_EQ(S.Ring_Angle[1], static_cast<float>(S.Angle));
+    EXPECT_EQ(S.Saved_Angle, S.Angle);  // the restore point moved to the boundary
+}
+
+TEST_F(SystView, ReleaseFromRestIsNoReversal) {
+    S.Angle0_Text = " 30.0";
+    S.Ampl_Text = " 0.0";
+    ASSERT_TRUE(m.Apply_Settings());
+    syst->Restart_Click();
+    syst->Step_Click();
+    EXPECT_EQ(S.Osc_Count, 0.0f);
+    EXPECT_EQ(syst->Label_Pos->Text(), "");
+    // Run until the velocity has reversed once: the turning angle shows.
+    for (int i = 0; i < 200 && S.Osc_Count == 0; ++i) syst->Step_Click();
+    EXPECT_EQ(S.Osc_Count, 0.5f);
+    EXPECT_FALSE(syst->Label_Neg->Text().empty());
+}
+
+TEST_F(SystView, ResumeRuleByWindowCode) {
+    struct Case {
+        const char* code;
+        bool restarts;
+    } cases[] = {{"Tl", false}, {"Sy", false}, {"Pl", false}, {"Ph", false}, {"En", false},
+                 {"Sp", false}, {"Rs", false}, {"Op", false}, {"Ex", false}, {"St", true}};
+    for (const Case& c : cases) {
+        syst->Restart_Click();
+        for (int i = 0; i < 64 * 2 + 10; ++i) syst->Step_Click();  // two periods and a bit
+        const double boundary = S.Saved_Angle;
+        plat::Form other;
+        other.Show();  // another window of the program takes over
+        S.Form_Code = c.code;
+        S.Last_Shown_Angle = static_cast<float>(S.Angle);
+        syst->Show();
+        EXPECT_EQ(S.Form_Code, "Sy");
+        if (c.restarts) {
+            EXPECT_EQ(syst->Command_Go->Caption(), "Start") << c.code;
+            EXPECT_EQ(S.Period_Count, 0) << c.code;
+            EXPECT_EQ(S.Angle, S.Angle0) << c.code;
+        } else {
+            EXPECT_EQ(syst->Command_Go->Caption(), "&Go") << c.code;
+            EXPECT_EQ(S.Period_Count, 2) << c.code;
+            EXPECT_EQ(S.Angle, boundary) << c.code;
+            EXPECT_NEAR(S.Drive_Phase, 4 * M_PI, 1e-9) << c.code;
+        }
+        EXPECT_DOUBLE_EQ(S.Anim_Step, 2 * M_PI / 1280) << c.code;
+    }
+}
+
+TEST_F(SystView, SkipWhileRunningDrawsItsBoxesAndResumes) {
+    plat::Dialog_Script script;
+    syst->Skip->Set_Text(" 200");
+    syst->Skip->On_Lost_Focus();
+    EXPECT_EQ(S.Skip_Periods, 200);
+    syst->Go_Click();
+    ASSERT_TRUE(syst->Running());
+    syst->Skip_Click();
+    EXPECT_EQ(syst->Last_Skip_Boxes(), 200);
+    EXPECT_EQ(S.Period_Count, 200);
+    EXPECT_TRUE(syst->Running());
+    EXPECT_EQ(syst->Command_Go->Caption(), "Pause");
+    // The count shows in the plain form with its leading blank.
+    EXPECT_EQ(syst->Label_Osc->Text(), num::plain(S.Osc_Count));
+    EXPECT_EQ(syst->Label_Osc->Text()[0], ' ');
+    syst->Go_Click();
+}
+
+TEST_F(SystView, GlideRedrawsInProportionToTheJump) {
+    struct Case {
+        double from, to;
+        int redraws;
+    } cases[] = {{0.0, 3.1, 50}, {0.0, 0.5, 25}, {1.0, 1.0, 1}};
+    for (const Case& c : cases) {
+        S.Saved_Angle = c.to;
+        S.Last_Shown_Angle = static_cast<float>(c.from);
+        m.Restore_Checkpoint();
+        S.Last_Shown_Angle = static_cast<float>(c.from);
+        syst->Restart_Click();  // a glide to the initial angle; then the case itself:
+        S.Saved_Angle = c.to;
+        S.Last_Shown_Angle = static_cast<float>(c.from);
+        plat::Form other;
+        other.Show();
+        S.Form_Code = "Pl";
+        syst->Show();  // continues: glides from the last shown angle to the restore point
+        EXPECT_NEAR(syst->Glide_Redraws(), c.redraws, 1) << c.to;
+        EXPECT_EQ(S.Angle, c.to);
+    }
+}
+
+TEST_F(SystView, SkipBoxRefusesOutOfRangeAndNonDigits) {
+    plat::Dialog_Script script;
+    struct Case {
+        const char* text;
+        int periods;
+        bool message;
+    } cases[] = {{" 1", 10, true}, {" 201", 10, true}, {" 2", 2, false}, {" 150", 150, false}};
+    for (const Case& c : cases) {
+        S.Skip_Periods = 10;
+        syst->Skip->Set_Text(c.text);
+        script.Shown.clear();
+        syst->Skip->On_Lost_Focus();
+        EXPECT_EQ(S.Skip_Periods, c.periods) << c.text;
+        ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u) << c.text;
+        if (c.message) {
+            EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 2 to 200");
+            EXPECT_EQ(script.Shown[0].Title, "Skip Animation");
+        }
+    }
+    script.Shown.clear();
+    EXPECT_EQ(syst->Skip->On_Key_Press('x'), 0);
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, "You ought to input a digit !");
+    EXPECT_EQ(script.Shown[0].Title, "WARNING !");
+    EXPECT_EQ(syst->Skip->On_Key_Press('7'), '7');
+}
+
+TEST_F(SystView, ParameterLabels) {
+    S.Friction_On = FALSE_FLAG;
+    S.Ampl_Text = " 0.0";
+    ASSERT_TRUE(m.Apply_Settings());
+    plat::Form other;
+    other.Show();
+    syst->Show();
+    EXPECT_EQ(syst->Label1->Text(), " No friction");
+    EXPECT_EQ(syst->Label_Quality->Text(), "    -- ");
+    EXPECT_EQ(syst->Label_Amplitude->Text(), "0.0");
+    EXPECT_EQ(syst->Label_Frequency->Text(), " 0.8");
+}
+
+}  // namespace
