@@ -6,20 +6,11 @@
 #include <QPainter>
 #include <cmath>
 
+#include "form.hpp"
 #include "numbers.hpp"
 
 namespace plat {
 namespace {
-
-QColor to_qcolor(Color c) {
-    if (c & 0x80000000u) return QColor(128, 128, 128);  // a system colour: the desktop's grey
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
-
-Color from_qrgb(QRgb rgb) {
-    return static_cast<Color>(qRed(rgb)) | (static_cast<Color>(qGreen(rgb)) << 8) |
-           (static_cast<Color>(qBlue(rgb)) << 16);
-}
 
 int px(double v) { return num::nint(v); }
 
@@ -36,7 +27,7 @@ int mouse_button(Qt::MouseButtons b) {
 Picture::Picture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     shown_ = QImage(1, 1, QImage::Format_RGB32);
-    shown_.fill(to_qcolor(Back_Color));
+    shown_.fill(To_QColor(Back_Color));
     background_ = shown_;
     Scale_Pixels();
 }
@@ -49,7 +40,7 @@ void Picture::Set_Twips_Geometry(int left, int top, int width, int height) {
 
 void Picture::Set_Back_Color(Color c) {
     Back_Color = c;
-    background_.fill(to_qcolor(Back_Color));
+    background_.fill(To_QColor(Back_Color));
     Cls();
 }
 
@@ -58,7 +49,7 @@ void Picture::Fit_Images(QSize size) {
     if (size == shown_.size()) return;
     auto grow = [&](QImage& img) {
         QImage next(size, QImage::Format_RGB32);
-        next.fill(to_qcolor(Back_Color));
+        next.fill(To_QColor(Back_Color));
         QPainter p(&next);
         p.drawImage(0, 0, img);
         p.end();
@@ -79,7 +70,7 @@ void Picture::paintEvent(QPaintEvent* event) {
 void Picture::Prepare(QPainter& p, Color c) const {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    QPen pen(to_qcolor(c));
+    QPen pen(To_QColor(c));
     pen.setWidth(Draw_Width > 1 ? Draw_Width : 1);
     pen.setCapStyle(Draw_Width > 1 ? Qt::RoundCap : Qt::SquareCap);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -123,7 +114,7 @@ void Picture::Box(double x1, double y1, double x2, double y2, Color c, bool fill
     Draw([&](QPainter& p) {
         Prepare(p, c);
         if (filled) {
-            p.fillRect(QRect(tl, br), to_qcolor(c));
+            p.fillRect(QRect(tl, br), To_QColor(c));
         } else if (tl.x() == br.x() || tl.y() == br.y()) {
             p.drawLine(tl, br);
         } else {
@@ -139,7 +130,7 @@ void Picture::Circle(double x, double y, double r, Color c) {
     const int radius = px(std::fabs(r * X_Factor()));
     Draw([&](QPainter& p) {
         Prepare(p, c);
-        if (Fill_Solid) p.setBrush(to_qcolor(Fill_Color));
+        if (Fill_Solid) p.setBrush(To_QColor(Fill_Color));
         p.drawEllipse(centre, radius, radius);
     });
     Current_X = x;
@@ -170,7 +161,7 @@ void Picture::PSet(double x, double y, Color c) {
             p.drawPoint(a);
         } else {
             // A wide pen sets a round dot.
-            p.setBrush(to_qcolor(c));
+            p.setBrush(To_QColor(c));
             p.setPen(Qt::NoPen);
             const double rad = Draw_Width / 2.0;
             p.drawEllipse(QPointF(a) + QPointF(0.5, 0.5), rad, rad);
@@ -183,7 +174,7 @@ void Picture::PSet(double x, double y, Color c) {
 Color Picture::Point(double x, double y) const {
     const int ix = px(Pixel_X(x)), iy = px(Pixel_Y(y));
     if (!shown_.valid(ix, iy)) return Back_Color;
-    return from_qrgb(shown_.pixel(ix, iy));
+    return From_QColor(QColor::fromRgb(shown_.pixel(ix, iy)));
 }
 
 QFont Picture::Qt_Font() const {
@@ -229,7 +220,7 @@ double Picture::Text_Height(const std::string&) const {
 }
 
 void Picture::Cls() {
-    if (Auto_Redraw) background_.fill(to_qcolor(Back_Color));
+    if (Auto_Redraw) background_.fill(To_QColor(Back_Color));
     shown_ = background_;
     Current_X = Scale_Left();
     Current_Y = Scale_Top();

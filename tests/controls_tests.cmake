@@ -4,7 +4,7 @@ add_executable(controls_tests
   ${CMAKE_CURRENT_LIST_DIR}/controls_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls_test_forms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls_test_dialogs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gui_test_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gui/gui_test_main.cpp
 )
 target_link_libraries(controls_tests PRIVATE nl_platform GTest::gtest Qt6::Test)
 target_compile_options(controls_tests PRIVATE ${NONLINEAR_WARNINGS})
