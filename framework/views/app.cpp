@@ -3,9 +3,8 @@
 #include <QApplication>
 
 #include "dialogs.hpp"
-#include "settings_dialog.hpp"
-#include "syst_view.hpp"
 #include "title_window.hpp"
+#include "windows.hpp"
 
 namespace views {
 
@@ -16,20 +15,12 @@ int Run_Program(const Program& program, int argc, char** argv) {
     model::Model_Module& m = model::Model();
     plat::Qt_Ui_Services ui;
     m.Ui = &ui;
-
-    // The program's windows, created once; they are shown and hidden.
-    Targets targets;
-    Title_Window title(m, program, targets);
-    Syst_View syst(m, program, targets);
-    Settings_Dialog settings(m);
-    targets.Title = [&] { title.Show(); };
-    targets.Syst = [&] { syst.Show(); };
-    targets.Settings_Modal = [&] { settings.Show_Modal(); };
-    targets.Settings_Modeless = [&] { settings.Show(&syst); };
-    settings.On_Before_Apply = [&] { syst.Pause(); };
-
-    title.Show();
-    const int code = app.exec();
+    int code = 0;
+    {
+        Program_Windows windows(m, program);
+        windows.Title().Show();
+        code = app.exec();
+    }
     m.Ui = nullptr;
     return code;
 }

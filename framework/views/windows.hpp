@@ -1,0 +1,38 @@
+// The windows of one program, created once and then shown and hidden, and
+// the targets through which they reach each other.
+#pragma once
+
+#include <memory>
+
+#include "program.hpp"
+#include "targets.hpp"
+
+namespace views {
+
+class Title_Window;
+class Syst_View;
+class Settings_Dialog;
+
+class Program_Windows {
+public:
+    Program_Windows(model::Model_Module& model, const Program& program);
+    ~Program_Windows();
+
+    Targets& Links() { return targets_; }
+    Title_Window& Title() { return *title_; }
+    Syst_View& Syst() { return *syst_; }
+    Settings_Dialog& Settings() { return *settings_; }
+
+    // Stops whatever view runs (before settings change under it).
+    void Pause_Views();
+
+private:
+    model::Model_Module& M;
+    Targets targets_;
+    std::unique_ptr<Title_Window> title_;
+    std::unique_ptr<Syst_View> syst_;
+    std::unique_ptr<Settings_Dialog> settings_;
+    // Windows added by later parts of the program go below.
+};
+
+}  // namespace views
