@@ -262,7 +262,124 @@ void Live_View::Deactivate() {
     if (running_) Go_Click();
 }
 
+void Live_View::Erase_Click() {
+    const bool was_running = running_;
+    Stop_Animation();
+    S.Last_Shown_Angle = static_cast<Single>(S.Angle);
+    M.Restore_Checkpoint();
+    Restart_Drawing();
+    Show_Counters();
+    Command_Go->Set_Caption("Go");
+    if (was_running) Go_Click();
+}
+
+void Live_View::Full_Mode_Action() {
+    switch (S.Full_Mode) {
+        case 1: Erase_Click(); break;
+        case 2:
+            if (running_) Go_Click();
+            break;
+        default: break;
+    }
+}
+
+void Live_View::Wire_Graph_Int_Box(plat::Text_Box* box, Int_Box_State& st, int max_len, QWidget* enter_focus,
+                                   std::function<void()> on_lost_focus) {
+    box->On_Key_Press = [this, box, &st, enter_focus, on_lost_focus](int key) -> int {
+        Edit_Guard = true;
+        st.caret = box->Sel_Start();
+        if (key == 8) return key;
+        if (key == 13) {
+            if (on_lost_focus && enter_focus == Command_Go) on_lost_focus();
+            if (enter_focus) enter_focus->setFocus();
+            return 0;
+        }
+        if (key >= '0' && key <= '9') {
+            // A digit typed at the start replaces the number.
+            if (st.caret == 0 && box->Sel_Length() == 0) {
+                Edit_Guard = true;
+                box->Set_Text("");
+            }
+            return key;
+        }
+        Edit_Guard = false;
+        plat::Msg_Box(Digit_Warning(), "WARNING !", 43);
+        box->setFocus();
+        return 0;
+    };
+    box->On_Change = [this, box, &st, max_len] {
+        std::string t = box->Text();
+        const size_t i = t.find_first_not_of(' ');
+        const size_t len = i == std::string::npos ? 0 : t.size() - i;
+        if (Edit_Guard) {
+            if (static_cast<int>(len) < max_len) {
+                st.stash = t;
+            } else {
+                plat::Beep();
+                Edit_Guard = false;
+                box->Set_Text(st.stash);
+            }
+        } else if (t != st.stash) {
+            box->Set_Text(st.stash);
+            box->Set_Sel_Start(st.caret);
+        }
+        Edit_Guard = true;
+    };
+    box->On_Lost_Focus = on_lost_focus;
+}
+
+void Live_View::Wire_Periods_Box(plat::Text_Box* box, plat::Spin_Button* spin, int max,
+                                 std::function<void(int)> apply) {
+    auto lost = [this, box, max, apply] {
+        const double v = num::read_plain(box->Text());
+        if (v < 1 || v > max) {
+            plat::Msg_Box("Admissible values are from 1 to " + std::to_string(max), "TIME SCALE",
+                          model::Msg_Icon::Information);
+            box->setFocus();
+            return;
+        }
+        apply(num::cint(v));
+    };
+    Wire_Graph_Int_Box(box, periods_box_, 3, Command_Go, lost);
+    box->On_Got_Focus = [this, box] {
+        Edit_Guard = true;
+        periods_box_.stash = box->Text();
+        Pause();
+        Command_Go->Set_Caption("Go");
+    };
+    auto step = [this, box, max](int delta) {
+        Pause();
+        Command_Go->Set_Caption("Go");
+        const int v = num::nint(num::read_plain(box->Text()));
+        if ((delta < 0 && v > 1) || (delta > 0 && v < max)) {
+            Edit_Guard = true;
+            box->Set_Text(num::plain(static_cast<double>(v + delta)));
+        }
+        box->setFocus();
+    };
+    spin->On_Up = [step] { step(+1); };
+    spin->On_Down = [step] { step(-1); };
+}
+
 void Live_View::Wire_Skip_Box() {
+    if (Is_Graph_View()) {
+        Wire_Graph_Int_Box(Skip, skip_box_, 4, Command_Skip, [this] { Skip_Lost_Focus(); });
+        Skip->On_Got_Focus = [this] {
+            Edit_Guard = true;
+            skip_box_.stash = Skip->Text();
+        };
+        auto spin = [this](int delta) {
+            const double v = num::read_plain(Skip->Text());
+            if ((delta < 0 && v > M.Cfg.Skip_Min) || (delta > 0 && v < M.Cfg.Skip_Max)) {
+                Edit_Guard = true;
+                Skip->Set_Text(num::plain(static_cast<double>(num::nint(v) + delta)));
+            }
+            Skip->setFocus();
+        };
+        Skip_Spin->On_Up = [spin] { spin(+1); };
+        Skip_Spin->On_Down = [spin] { spin(-1); };
+        return;
+    }
     Skip->On_Got_Focus = [this] { skip_stash_ = Skip->Text(); };
     Skip->On_Key_Press = [this](int key) -> int {
         Edit_Guard = true;
@@ -301,11 +418,18 @@ void Live_View::Skip_Lost_Focus() {
         plat::Msg_Box("Admissible values are from " + std::to_string(M.Cfg.Skip_Min) + " to " +
                           std::to_string(M.Cfg.Skip_Max),
                       "Skip Animation", model::Msg_Icon::Information);
+        if (Is_Graph_View()) Skip->setFocus();
         return;
     }
-    S.Skip_Count_Text = Skip->Text();
     S.Skip_Periods = num::cint(v);
+    if (Is_Graph_View()) {
+        Edit_Guard = true;
+        Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
+        skip_box_.stash = Skip->Text();
+    }
+    S.Skip_Count_Text = Skip->Text();
     skip_stash_ = Skip->Text();
+    if (Is_Graph_View()) Command_Skip->setFocus();
 }
 
 void Live_View::Make_Context_Menu() {

@@ -35,6 +35,8 @@ public:
     void Step_Click();
     void Skip_Click();
     void Restart_Click();
+    // Graph views: clears the graphs and draws again from the restore point.
+    void Erase_Click();
     // Pauses the view when it runs.
     void Pause() {
         if (running_) Go_Click();
@@ -123,9 +125,19 @@ protected:
     void Make_Pictures(QWidget* parent, int left, int top, int width, int height);
     void Make_Context_Menu();
     void Attach_Context_Menu(QWidget* w);
-    // The skip box rules (2..200), its spin buttons and its messages.
+    // The skip box rules (2..200), its spin buttons and its messages; graph
+    // views use the caret rules of their boxes.
     void Wire_Skip_Box();
     void Skip_Lost_Focus();
+    // The number-of-periods box of a graph view (1..max) with its spin
+    // buttons: `apply` takes a new, valid number of periods.
+    void Wire_Periods_Box(plat::Text_Box* box, plat::Spin_Button* spin, int max, std::function<void(int)> apply);
+    // The warning for a key that is no digit (Plots writes it without the blank).
+    virtual std::string Digit_Warning() const { return "You ought to input a digit !"; }
+    // What a graph view does when its plot area is used up, by Full_Mode:
+    // erase and go on, pause, or draw over the old plot. A plot that fills
+    // during a Step while paused stays paused.
+    void Full_Mode_Action();
 
     void Activate() override;
     void Deactivate() override;
@@ -140,6 +152,14 @@ protected:
     int Prev_Velocity_Sign = 0;
     std::string skip_stash_;
     bool Edit_Guard = false;
+    // Graph views' boxes: the stash and caret of the box being edited.
+    struct Int_Box_State {
+        std::string stash;
+        int caret = 0;
+    };
+    Int_Box_State skip_box_, periods_box_;
+    void Wire_Graph_Int_Box(plat::Text_Box* box, Int_Box_State& st, int max_len, QWidget* enter_focus,
+                            std::function<void()> on_lost_focus);
     int last_skip_boxes_ = 0;
     int glide_redraws_ = 0;
 };
