@@ -1,5 +1,8 @@
 #include "windows.hpp"
 
+#include "dialogs.hpp"
+#include "examples_dialog.hpp"
+#include "help_texts.hpp"
 #include "settings_dialog.hpp"
 #include "syst_view.hpp"
 #include "title_window.hpp"
@@ -16,6 +19,19 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     targets_.Settings_Modal = [this] { settings_->Show_Modal(); };
     targets_.Settings_Modeless = [this] { settings_->Show(plat::Activation::Current()); };
     settings_->On_Before_Apply = [this] { Pause_Views(); };
+
+    examples_ = std::make_unique<Examples_Dialog>(M);
+    targets_.Examples = [this] { examples_->Show_Modal(); };
+    examples_->On_Before_Apply = [this] { Pause_Views(); };
+    // Quitting offers the unsaved examples for saving first.
+    if (auto* ui = dynamic_cast<plat::Qt_Ui_Services*>(M.Ui))
+        ui->On_Unload_Examples = [this] { examples_->Unload_For_Quit(); };
+    targets_.Help_General = [] { Help_General(); };
+    targets_.Help_Controls = [] { Help_Controls(); };
+    targets_.Help_Screen_Config = [] { Help_Screen_Config(); };
+    targets_.Help_Options = [] { Help_Options(); };
+    targets_.Help_Properties = [] { Help_Properties(); };
+    targets_.Help_Physics = [] { Help_Physics(); };
 }
 
 Program_Windows::~Program_Windows() = default;

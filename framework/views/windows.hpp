@@ -12,6 +12,7 @@ namespace views {
 class Title_Window;
 class Syst_View;
 class Settings_Dialog;
+class Examples_Dialog;
 
 class Program_Windows {
 public:
@@ -22,6 +23,7 @@ public:
     Title_Window& Title() { return *title_; }
     Syst_View& Syst() { return *syst_; }
     Settings_Dialog& Settings() { return *settings_; }
+    Examples_Dialog& Examples() { return *examples_; }
 
     // Stops whatever view runs (before settings change under it).
     void Pause_Views();
@@ -32,6 +34,7 @@ private:
     std::unique_ptr<Title_Window> title_;
     std::unique_ptr<Syst_View> syst_;
     std::unique_ptr<Settings_Dialog> settings_;
+    std::unique_ptr<Examples_Dialog> examples_;
     // Windows added by later parts of the program go below.
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "temp_folder.hpp"
 
 namespace {
@@ -123,8 +126,29 @@ TEST(ExampleFile, MalformedFileChangesNothingAndSaysWhy) {
         {"\"$&$\"\r\n\"T\"\r\n-2\r\n", Example_Status::Damaged, "Invalid property value (Error  380)"},
         {"\"$&$\"\r\n\"T\"\r\n 32000 \r\n", Example_Status::Damaged, "Input past end of file (Error  62)"},
         {"\"$&$\"\r\n\"T\r\n 0 \r\n", Example_Status::Damaged, "Input past end of file (Error  62)"},
+        {head + "-1\r\n2\r\n0\r\n0\r\n25\r\n0\r\n0\r\n", Example_Status::Damaged,
+         "Invalid property value (Error  380)"},  // more periods than any view shows
     };
-    for (const Case& c : cases) {
+    // Setting texts the model would refuse: the record is corrupted.
+    const std::string ints = "-1\r\n2\r\n0\r\n0\r\n8\r\n0\r\n0\r\n";
+    const auto rec = [&](const char* f, const char* a, const char* q, const char* x, const char* v) {
+        return "\"$&$\"\r\n\"T\"\r\n 0 \r\n\"n\"\r\n\"c\"\r\n" + std::string(f) + "\r\n" + a + "\r\n" + q +
+               "\r\n" + x + "\r\n" + v + "\r\n" + ints;
+    };
+    const std::string bad_value = std::string(CORRUPTED_EXAMPLE) + "Invalid property value (Error  380)";
+    const std::string no_number = std::string(CORRUPTED_EXAMPLE) + "Type mismatch (Error  13)";
+    const Case records[] = {
+        {rec("0.009", "10", "10", "0", "0"), Example_Status::Damaged, bad_value},  // frequency below 0.01
+        {rec("32.5", "10", "10", "0", "0"), Example_Status::Damaged, bad_value},
+        {rec("1", "10", "0.05", "0", "0"), Example_Status::Damaged, bad_value},  // Q below 0.1
+        {rec("1", "10", "10", "ten", "0"), Example_Status::Damaged, no_number},
+        {rec("1", "10", "10", "0", "1e999"), Example_Status::Damaged, no_number},
+        {rec("1", "", "10", "0", "0"), Example_Status::Damaged, no_number},
+        {rec("1", "1.5.2", "10", "0", "0"), Example_Status::Damaged, no_number},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(records), std::end(records));
+    for (const Case& c : all) {
         Example_Set set = Old_Set();
         const Example_Result r = Examples_Parse(c.bytes, "f.dat", Torvik_Example_Format(), false, set);
         EXPECT_EQ(r.Status, c.status) << c.bytes;
@@ -132,6 +156,30 @@ TEST(ExampleFile, MalformedFileChangesNothingAndSaysWhy) {
         EXPECT_EQ(r.Message.Title, c.status == Example_Status::Foreign ? "Open Examples" : "Examples");
         EXPECT_EQ(set, Old_Set()) << c.bytes;
     }
+}
+
+TEST(ExampleFile, EmptySetAndBoundaryValuesReadBack) {
+    const Example_Set empty{"None yet", {}, ""};
+    const std::string bytes = Examples_Format_File(empty, Torvik_Example_Format(), false);
+    EXPECT_EQ(bytes, "\"$&$\"\r\n\"None yet\"\r\n-1 \r\n");
+    Example_Set back = Old_Set();
+    ASSERT_TRUE(Examples_Parse(bytes, "e.dat", Torvik_Example_Format(), false, back).ok());
+    EXPECT_TRUE(back.Records.empty());
+    EXPECT_EQ(back.Last_Index(), -1);
+
+    // The limits themselves are admitted: what Settings and the views accept.
+    Example_Record edge = Swing();
+    edge.Freq_Text = "0.01";
+    edge.Q_Text = ".1";
+    edge.Angle0_Text = "-400";
+    edge.Velocity0_Text = "12.5";
+    edge.Time_Scale = 24;
+    Example_Record top = edge;
+    top.Freq_Text = "32";
+    ASSERT_TRUE(Examples_Parse(Examples_Format_File({"T", {edge, top}, ""}, Torvik_Example_Format(), false), "x",
+                               Torvik_Example_Format(), false, back)
+                    .ok());
+    EXPECT_EQ(back.Records.at(0).Time_Scale, 24);
 }
 
 TEST(ExampleFile, ReadsAFileOrReportsItMissing) {

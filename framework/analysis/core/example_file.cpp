@@ -1,6 +1,7 @@
 #include "example_file.hpp"
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -128,6 +129,24 @@ Example_Result damaged(const File_Error& e) {
     return {Example_Status::Damaged, e, {error_text(e), "Examples", model::Msg_Icon::Exclamation}};
 }
 
+// A record whose setting texts the model would refuse.
+Example_Result corrupted(const File_Error& e) {
+    return {Example_Status::Damaged, e,
+            {std::string(CORRUPTED_EXAMPLE) + error_text(e), "Examples", model::Msg_Icon::Exclamation}};
+}
+
+// The setting texts of a record as the file holds them ("." separator):
+// each a whole number within its range, or the record is corrupted.
+std::optional<File_Error> check_texts(Example_Record& r, const Example_Format& format) {
+    const std::array<std::string*, 5> texts = Setting_Texts_Of(r);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::optional<double> v = num::read_locale(*texts[i], '.');
+        if (!v || !std::isfinite(*v)) return file_errors::Type_Mismatch();
+        if (*v < format.Texts[i].Min || *v > format.Texts[i].Max) return file_errors::Invalid_Value();
+    }
+    return std::nullopt;
+}
+
 Example_Result foreign(const std::string& path) {
     return {Example_Status::Foreign,
             std::nullopt,
@@ -168,11 +187,17 @@ const Example_Format& Torvik_Example_Format() {
             {&Example_Record::Full_Mode, "Full_Mode", 0, 2},
             {&Example_Record::Auto_Scale_On, "Auto_Scale_On", FLAG_MIN, FLAG_MAX},
             {&Example_Record::Separatrix_On, "Separatrix_On", FLAG_MIN, FLAG_MAX},
-            // The views show at most 36 periods and take half or all of it.
-            {&Example_Record::Time_Scale, "Time_Scale", 0, 36},
+            // The number of periods Phase shows (1..24) is the largest value
+            // any view writes; 0 and 1 leave the views' own choice.
+            {&Example_Record::Time_Scale, "Time_Scale", 0, 24},
             {&Example_Record::History_On, "History_On", FLAG_MIN, FLAG_MAX},
             {&Example_Record::Reserved, "Reserved", INT_MIN16, INT_MAX16},
-        }}};
+        }},
+        {{{"Freq_Text", 0.01, 32},
+          {"Ampl_Text", -1e300, 1e300},
+          {"Q_Text", 0.1, 1e300},
+          {"Angle0_Text", -1e300, 1e300},
+          {"Velocity0_Text", -1e300, 1e300}}}};
     return format;
 }
 
@@ -223,6 +248,7 @@ Example_Result Examples_Parse(std::string_view bytes, const std::string& path, c
             r.Comment = in.text();
             for (std::string* t : Setting_Texts_Of(r)) *t = in.text();
             for (const Example_Integer_Field& f : format.Integers) r.*(f.Field) = in.integer(f.Min, f.Max);
+            if (auto e = check_texts(r, format)) return corrupted(*e);
             set.Records.push_back(std::move(r));
         }
     } catch (const Parse_Failure& failure) {

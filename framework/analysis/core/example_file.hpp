@@ -66,14 +66,33 @@ struct Example_Integer_Field {
     Integer Max;
 };
 
+// One setting text of the file layout: the values it may hold, as the
+// program's Settings dialog and Apply_Settings accept them. A text that is no
+// number, or one outside its range, makes the record corrupted.
+struct Example_Text_Range {
+    const char* Name;
+    double Min;
+    double Max;
+};
+
 struct Example_Format {
     std::string_view Tag;  // first item of the file, without quotes
     std::array<Example_Integer_Field, 7> Integers;
+    // Frequency, amplitude, Q, angle, velocity; any finite number by default.
+    std::array<Example_Text_Range, 5> Texts{{{"Freq_Text", -1e300, 1e300},
+                                             {"Ampl_Text", -1e300, 1e300},
+                                             {"Q_Text", -1e300, 1e300},
+                                             {"Angle0_Text", -1e300, 1e300},
+                                             {"Velocity0_Text", -1e300, 1e300}}};
 };
 
 // torvik's layout: tag "$&$"; Friction_On, Full_Mode, Auto_Scale_On,
-// Separatrix_On, Time_Scale, History_On, Reserved.
+// Separatrix_On, Time_Scale, History_On, Reserved; the frequency within
+// 0.01 .. 32 and Q from 0.1 on.
 const Example_Format& Torvik_Example_Format();
+
+// The start of the message for an example that cannot be applied.
+inline constexpr const char* CORRUPTED_EXAMPLE = "This example data is corrupted!  ";
 
 // The five setting texts of a record, in file order.
 std::array<std::string*, 5> Setting_Texts_Of(Example_Record& r);
@@ -107,7 +126,8 @@ enum class Example_Status {
     Ok,
     Not_Found,  // the window says so and keeps its set
     Foreign,    // wrong tag: the window says so, then offers the open box
-    Damaged,    // the window says so and hides the dialog
+    Damaged,    // the window says so and hides the dialog (a record whose
+                // setting texts fail their checks: CORRUPTED_EXAMPLE first)
     Write_Failed,  // the window says so, then offers the save-as box
 };
 

@@ -1,0 +1,50 @@
+// The program's help boxes: modal message boxes, one per topic, called from
+// the help menus of the windows. They keep no state and change nothing: the
+// calling menu decides whether a running view pauses first.
+//
+// The texts are the running program's: a program whose wording differs
+// installs its own Help_Texts (overriding only the texts that differ); the
+// box procedures below always show the installed ones.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace views {
+
+class Help_Texts {
+public:
+    virtual ~Help_Texts() = default;
+    virtual std::string General() const;
+    virtual std::string Controls() const;
+    virtual std::string Screen_Config() const;
+    virtual std::string Options() const;
+    virtual std::string Properties() const;
+    virtual std::string Printing() const;
+    virtual std::string Spectr_Explain() const;
+    virtual std::string Spectr_Controls() const;
+    virtual std::string Physics() const;
+    virtual std::string Examples_Help() const;
+    // The manual that the physics box offers to open, beside the program.
+    virtual std::string Physics_Document() const { return "Pendulum.pdf"; }
+};
+
+// The running program's texts (torvik's until a program installs its own).
+const Help_Texts& Current_Help_Texts();
+void Install_Help_Texts(std::unique_ptr<Help_Texts> texts);
+
+// The boxes.
+void Help_General();          // "General Instructions"
+void Help_Controls();         // "Instructions"
+void Help_Screen_Config();    // "Instructions"
+void Help_Options();          // "Instructions"
+void Help_Properties();       // "Instructions"
+void Help_Printing();         // "Instructions"
+void Help_Spectr_Explain();   // "Explanation"
+void Help_Spectr_Controls();  // "Instructions"
+void Examples_Show_Help();    // "Examples"
+// "Theoretical background", Yes and No: Yes opens the manual with the
+// desktop's viewer (a missing manual is reported); No does nothing.
+void Help_Physics();
+
+}  // namespace views

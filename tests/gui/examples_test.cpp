@@ -1,0 +1,535 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "dialogs.hpp"
+#include "examples_dialog.hpp"
+#include "help.hpp"
+#include "help_texts.hpp"
+#include "numbers.hpp"
+#include "torvik_model.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using model::Msg_Answer;
+
+std::string Bin_Dir() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The dialog in a folder of its own (the program's folder is its current
+// directory), holding copies of the shipped sets.
+struct ExamplesDialog : ::testing::Test {
+    explicit ExamplesDialog(char sep = '.') {
+        num::Set_Decimal_Separator(sep);
+        std::string pattern = (fs::temp_directory_path() / "examples_test_XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        old_dir = fs::current_path();
+        fs::current_path(dir);
+        for (const char* f : {"torvik1.dat", "torvik2.dat", "torvik3.dat"}) fs::copy_file(fs::path(Bin_Dir()) / f, dir / f);
+        m.Ui = &ui;
+        m.Init_Defaults();
+        dlg.File_Box = [this](bool save, const std::string& preset) {
+            boxes.push_back({save, preset});
+            std::optional<std::string> answer;
+            if (!box_answers.empty()) {
+                answer = box_answers.front();
+                box_answers.erase(box_answers.begin());
+            }
+            return answer;
+        };
+    }
+    ~ExamplesDialog() override {
+        fs::current_path(old_dir);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    bool Shown(const std::string& start) const {
+        return std::any_of(script.Shown.begin(), script.Shown.end(),
+                           [&](const plat::Shown_Dialog& d) { return d.Text.rfind(start, 0) == 0; });
+    }
+    fs::path dir, old_dir;
+    Shared_State S;
+    model::Torvik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    plat::Dialog_Script script;
+    views::Examples_Dialog dlg{m};
+    struct Box {
+        bool save;
+        std::string preset;
+    };
+    std::vector<Box> boxes;
+    std::vector<std::optional<std::string>> box_answers;
+};
+
+// ---------------------------------------------------------------- shipped sets
+
+// What a run of an example showed after its transient.
+struct Run_Result {
+    int Period = 0;          // drive periods until the state repeats; 0 none up to 16
+    long Right = 0, Left = 0;  // revolutions while measured
+    long Total_Revs = 0;       // revolutions over the whole run
+    double Max_Deg = 0;        // largest |angle| while measured
+    double Reversals = 0;      // velocity reversals per drive period while measured
+};
+
+// The model's skip integrator, one drive period at a time, with the largest
+// angle and the reversals inside each period.
+Run_Result Run_Example(model::Torvik_Model& m, Shared_State& S, int transient, int measured) {
+    Run_Result r;
+    std::vector<std::pair<double, double>> ends;
+    long reversals = 0;
+    for (int p = 0; p < transient + measured; ++p) {
+        const bool measuring = p >= transient;
+        S.Skip_Phase = 0;
+        S.Drive_Factor = 0;
+        double x = S.Angle, v = S.Velocity;
+        for (int i = 0; i < S.Steps_Per_Period; ++i) {
+            const int s = model::sign_of(v);
+            m.Step_RK4(x, v);
+            if (model::sign_of(v) * s < 0 && measuring) ++reversals;
+            long right = 0, left = 0;
+            if (x >= S.Pi) x -= S.Two_Pi, right = 1;
+            if (x < -S.Pi) x += S.Two_Pi, left = 1;
+            r.Total_Revs += right + left;
+            if (measuring) {
+                r.Right += right;
+                r.Left += left;
+                r.Max_Deg = std::max(r.Max_Deg, std::fabs(x) * 180 / S.Pi);
+            }
+        }
+        S.Angle = x;
+        S.Velocity = v;
+        if (measuring) ends.emplace_back(x, v);
+    }
+    r.Reversals = static_cast<double>(reversals) / measured;
+    for (int k = 1; k <= 16 && r.Period == 0; ++k) {
+        bool repeats = true;
+        for (size_t i = 0; i + k < ends.size() && repeats; ++i) {
+            const double dx = std::remainder(ends[i].first - ends[i + k].first, S.Two_Pi);
+            repeats = std::fabs(dx) < 1e-3 && std::fabs(ends[i].second - ends[i + k].second) < 1e-3;
+        }
+        if (repeats) r.Period = k;
+    }
+    return r;
+}
+
+enum class Revs { None, Locked, One_Way, Alternate, Both_Ways };
+
+// What each shipped example's comment promises, where a run can check it.
+struct Promise {
+    const char* name;
+    int period;           // -1: not checked
+    double min_deg, max_deg;
+    Revs revs;
+    double reversals;     // per drive period; -1: not checked
+    long min_total_revs;
+};
+const Promise PROMISES[] = {
+    {" Linear resonance", 1, 9.5, 10.5, Revs::None, 2, 0},
+    {" Below resonance", 1, 12.5, 14, Revs::None, 2, 0},
+    {" Above resonance", 1, 3, 3.7, Revs::None, 2, 0},
+    {" Free damped oscillations", 1, 0, 0.01, Revs::None, -1, 0},
+    {" Nonlinear resonance: small swing", 1, 30, 36, Revs::None, 2, 0},
+    {" Nonlinear resonance: large swing", 1, 95, 105, Revs::None, 2, 0},
+    {" Chaotic motion", 0, 0, 180, Revs::Both_Ways, -1, 0},
+    {" Rotation locked to the drive", 1, 0, 180, Revs::Locked, -1, 0},
+    {" Period doubling", 2, 0, 180, Revs::Alternate, -1, 0},
+    {" Rotation with doubled period", 2, 0, 180, Revs::Locked, -1, 0},
+    {" Chaos at low frequency", 0, 0, 180, Revs::Both_Ways, -1, 0},
+    {" Subharmonic resonance 1/3", 3, 88, 98, Revs::None, -1, 0},
+    {" Same torque, no subharmonic", 1, 15, 23, Revs::None, 2, 0},
+    {" Superharmonic resonance 1/3", 1, 45, 70, Revs::None, 6, 0},
+    {" Swing near the separatrix", -1, 178, 179.5, Revs::None, -1, 0},
+    {" Rotation slowed by friction", 1, 0, 0.5, Revs::None, -1, 3},
+    {" Rotation without friction", -1, 0, 180, Revs::One_Way, -1, 0},
+    {" Resonance with weak friction", 1, 9.5, 10.5, Revs::None, 2, 0},
+    {" Chaos from another start", 0, 0, 180, Revs::Both_Ways, -1, 0},
+};
+
+TEST_F(ExamplesDialog, EveryShippedExampleShowsWhatItsCommentSays) {
+    constexpr int TRANSIENT = 300, MEASURED = 60;
+    dlg.Show();
+    int checked = 0;
+    for (int set = 1; set <= 3; ++set) {
+        if (set == 1) dlg.Basic_Click();
+        if (set == 2) dlg.Extended_Click();
+        if (set == 3) dlg.Custom_Click();
+        ASSERT_FALSE(dlg.Set().Records.empty()) << set;
+        for (int i = 0; i < static_cast<int>(dlg.Set().Records.size()); ++i) {
+            const analysis::Example_Record rec = dlg.Set().Records[i];
+            EXPECT_FALSE(rec.Comment.empty()) << rec.Name;
+            dlg.Show();
+            dlg.List1->Set_List_Index(i);
+            dlg.OK_Click();
+            ASSERT_EQ(S.Form_Code, "Ex") << rec.Name;
+            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
+                                            [&](const Promise& q) { return rec.Name == q.name; });
+            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
+            // The separatrix swing has no steady state to wait for.
+            const Run_Result r = Run_Example(m, S, p->period == -1 ? 2 : TRANSIENT, MEASURED);
+            if (p->period >= 0) {
+                EXPECT_EQ(r.Period, p->period) << rec.Name;
+            }
+            EXPECT_GE(r.Max_Deg, p->min_deg) << rec.Name;
+            EXPECT_LE(r.Max_Deg, p->max_deg) << rec.Name;
+            if (p->reversals >= 0) {
+                EXPECT_NEAR(r.Reversals, p->reversals, 0.05) << rec.Name;
+            }
+            EXPECT_GE(r.Total_Revs, p->min_total_revs) << rec.Name;
+            switch (p->revs) {
+                case Revs::None: EXPECT_EQ(r.Right + r.Left, 0) << rec.Name; break;
+                case Revs::Locked: EXPECT_EQ(std::max(r.Right, r.Left), MEASURED) << rec.Name; [[fallthrough]];
+                case Revs::One_Way:
+                    EXPECT_EQ(std::min(r.Right, r.Left), 0) << rec.Name;
+                    EXPECT_GT(r.Right + r.Left, 0) << rec.Name;
+                    break;
+                case Revs::Alternate:
+                    EXPECT_EQ(r.Right, MEASURED / 2) << rec.Name;
+                    EXPECT_EQ(r.Left, MEASURED / 2) << rec.Name;
+                    break;
+                case Revs::Both_Ways:
+                    EXPECT_GT(r.Right, 0) << rec.Name;
+                    EXPECT_GT(r.Left, 0) << rec.Name;
+                    break;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
+    EXPECT_TRUE(script.Shown.empty()) << script.Shown.front().Text;
+}
+
+TEST_F(ExamplesDialog, LoadShowsTheBasicSetAndTheSeparateSetsByTheirCaptions) {
+    dlg.Show();
+    EXPECT_EQ(dlg.Label_Examples->Text(), "Basic Set of Examples");
+    EXPECT_EQ(dlg.Set().Path, "torvik1.dat");
+    EXPECT_FALSE(dlg.Custom_Mode());
+    EXPECT_EQ(dlg.List1->List_Index(), 0);
+    EXPECT_EQ(dlg.Label_Comment->Text(), dlg.Set().Records[0].Comment);
+    dlg.Extended_Click();
+    EXPECT_EQ(dlg.Label_Examples->Text(), "Extended Set of Examples");
+    EXPECT_TRUE(dlg.Option_Extended->Checked());
+    dlg.Custom_Click();
+    EXPECT_EQ(dlg.Label_Examples->Text(), "Custom Set of Examples");
+    EXPECT_TRUE(dlg.Custom_Mode());
+    EXPECT_EQ(dlg.Set().Path, "torvik3.dat");
+}
+
+// ------------------------------------------------------------ applying
+
+struct ExamplesDialogComma : ExamplesDialog {
+    ExamplesDialogComma() : ExamplesDialog(',') {}
+};
+
+TEST_F(ExamplesDialogComma, OkAppliesTheRecordAndMarksTheRestart) {
+    ASSERT_EQ(S.Comma_Decimal, TRUE_FLAG);
+    dlg.Show();
+    dlg.Extended_Click();
+    const int i = 3;  // the subharmonic: angle 90, Time_Scale 12
+    const analysis::Example_Record rec = dlg.Set().Records[i];
+    ASSERT_EQ(rec.Freq_Text, "2,5");
+    S.Poincare_On = FALSE_FLAG;
+    S.Angle = 1.0;
+    bool paused = false;
+    dlg.On_Before_Apply = [&] { paused = true; };
+    dlg.List1->Set_List_Index(i);
+    dlg.List_Dbl_Click();
+    EXPECT_TRUE(paused);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(S.Form_Code, "Ex");
+    EXPECT_EQ(S.Freq_Text, "2,5");
+    EXPECT_EQ(S.Angle0_Text, "90");
+    EXPECT_EQ(S.Time_Scale, 12);
+    EXPECT_EQ(S.Poincare_On, TRUE_FLAG);
+    EXPECT_EQ(S.Friction_On, TRUE_FLAG);
+    EXPECT_DOUBLE_EQ(S.Drive_Freq, 2.5);
+    EXPECT_DOUBLE_EQ(S.Angle, S.Pi / 2);  // the motion starts again from the example
+}
+
+TEST_F(ExamplesDialog, AnExampleThatCannotBeAppliedChangesNothing) {
+    dlg.Show();
+    dlg.Custom_Click();
+    // An empty custom set: O&K has no example to apply.
+    fs::remove("torvik3.dat");
+    while (!dlg.Set().Records.empty()) {
+        dlg.List1->Set_List_Index(0);
+        dlg.Remove_Click();
+    }
+    const std::string freq = S.Freq_Text;
+    S.Form_Code = "Sy";
+    dlg.OK_Click();
+    ASSERT_FALSE(script.Shown.empty());
+    EXPECT_EQ(script.Shown.back().Text, "This example data is corrupted!  Subscript out of range");
+    EXPECT_EQ(script.Shown.back().Title, "Examples");
+    EXPECT_EQ(script.Shown.back().Icon, model::Msg_Icon::Exclamation);
+    EXPECT_EQ(S.Form_Code, "Sy");
+    EXPECT_EQ(S.Freq_Text, freq);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+// --------------------------------------------------------- reading files
+
+TEST_F(ExamplesDialog, ABadFileLeavesListTitleAndPathAsTheyWere) {
+    struct Case {
+        const char* bytes;
+        const char* message;
+        bool hides;
+        size_t boxes;  // file boxes opened (the open command's own, and the one offered after)
+    } cases[] = {
+        {"\"$&$\"\r\n\"Cut\"\r\n 3 \r\n\" a\"\r\n", "Input past end of file (Error  62)", true, 1},
+        {"\"$&$\"\r\n\"T\"\r\n 0 \r\n\"n\"\r\n\"c\"\r\n0\r\n10\r\n10\r\n0\r\n0\r\n-1\r\n2\r\n0\r\n0\r\n8\r\n0\r\n0\r\n",
+         "This example data is corrupted!  Invalid property value (Error  380)", true, 1},
+        {"\"other\"\r\n", "The file <bad.dat> is either corrupted or irrelevant.  Choose another file.", false, 2},
+    };
+    dlg.Show();
+    const analysis::Example_Set before = dlg.Set();
+    const std::string caption = dlg.Label_Examples->Text();
+    for (const Case& c : cases) {
+        std::ofstream("bad.dat", std::ios::binary) << c.bytes;
+        dlg.Show();
+        script.Shown.clear();
+        boxes.clear();
+        box_answers = {std::string("bad.dat")};
+        dlg.Open_Click();
+        ASSERT_FALSE(script.Shown.empty()) << c.bytes;
+        EXPECT_EQ(script.Shown.front().Text, c.message);
+        EXPECT_EQ(boxes.size(), c.boxes);
+        EXPECT_EQ(dlg.isVisible(), !c.hides) << c.bytes;
+        EXPECT_EQ(dlg.Set(), before) << c.bytes;
+        EXPECT_EQ(dlg.Label_Examples->Text(), caption);
+        EXPECT_EQ(dlg.List1->List_Count(), static_cast<int>(before.Records.size()));
+    }
+}
+
+TEST_F(ExamplesDialog, MissingBasicSetOffersTheFileBoxOrHides) {
+    fs::remove("torvik1.dat");
+    script.Answer(Msg_Answer::No);
+    dlg.Show();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, "File torvik1.dat (with the examples data) not found.Will you try to find it yourself?");
+    EXPECT_EQ(script.Shown[0].Buttons, model::Msg_Buttons::Yes_No);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.Is_Loaded());
+
+    script.Answer(Msg_Answer::Yes);
+    box_answers = {std::string("torvik2.dat")};
+    dlg.Show();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Set().Path, "torvik2.dat");
+    EXPECT_TRUE(dlg.Custom_Mode());
+}
+
+// --------------------------------------------------------------- editing
+
+TEST_F(ExamplesDialog, CreatedExampleIsSavedWithItsCommentOrDroppedOnCancel) {
+    dlg.Show();
+    S.Time_Scale = 5;
+    // Create, then Cancel while typing the comment: the entry goes again.
+    script.Answer(Msg_Answer::No);
+    script.Answer_Input("Dropped");
+    dlg.Create_Click();
+    ASSERT_TRUE(dlg.Editing_Comment());
+    EXPECT_EQ(dlg.Comment_Text(), "Type your Comment to the new Example here:");
+    EXPECT_EQ(dlg.Label_Examples->Text(), "Custom Set of Examples");
+    const size_t with_new = dlg.Set().Records.size();
+    dlg.Cancel_Click();
+    EXPECT_FALSE(dlg.Editing_Comment());
+    EXPECT_EQ(dlg.Set().Records.size(), with_new - 1);
+    EXPECT_EQ(dlg.List1->List_Count(), static_cast<int>(with_new - 1));
+
+    // Create with the current state as initial conditions, type a comment.
+    S.Angle = S.Pi + 0.5;  // beyond the top: stored within [-180, 180]
+    S.Velocity = 0.25;
+    script.Answer(Msg_Answer::Yes);
+    script.Answer_Input("  My \"own\" swing");
+    dlg.Create_Click();
+    dlg.Set_Comment_Text("Comma, and \"quotes\"");
+    dlg.OK_Click();
+    EXPECT_TRUE(dlg.isVisible());
+    const analysis::Example_Record& r = dlg.Set().Records.back();
+    EXPECT_EQ(r.Name, " My 'own' swing");
+    EXPECT_EQ(r.Comment, "Comma, and 'quotes'");
+    EXPECT_EQ(r.Angle0_Text, " -151.3521102");
+    EXPECT_EQ(r.Velocity0_Text, " " + num::Format(0.25 * S.Drive_Freq, "#0.00######"));
+    EXPECT_EQ(r.Time_Scale, 5);
+    EXPECT_EQ(r.Reserved, 0);
+    EXPECT_TRUE(dlg.Set_Changed());
+
+    // Saving: the overwrite question answered No leads to Save As.
+    script.Answer(Msg_Answer::No);
+    script.Answer_Input("Mine");
+    box_answers = {(dir / "mine.dat").string()};
+    dlg.Save_Click();
+    EXPECT_FALSE(dlg.Set_Changed());
+    EXPECT_EQ(dlg.Set().Path, (dir / "mine.dat").string());
+    EXPECT_EQ(dlg.Set().Title, "Mine");
+    analysis::Example_Set back;
+    ASSERT_TRUE(analysis::Examples_Read_File((dir / "mine.dat").string(), analysis::Torvik_Example_Format(), false,
+                                             back)
+                    .ok());
+    ASSERT_EQ(back.Records.size(), dlg.Set().Records.size());
+    EXPECT_EQ(back.Records.back().Comment, "Comma, and 'quotes'");
+    EXPECT_EQ(back.Records.back().Angle0_Text, "-151.3521102");
+    EXPECT_EQ(Read("torvik3.dat"), Read(Bin_Dir() + "/torvik3.dat")) << "the custom set file is untouched";
+}
+
+TEST_F(ExamplesDialog, EditedSetStaysWhenItsSavingIsCancelled) {
+    dlg.Show();
+    dlg.Custom_Click();
+    dlg.List1->Set_List_Index(1);
+    dlg.Up_Click();
+    ASSERT_TRUE(dlg.Set_Changed());
+    const analysis::Example_Set edited = dlg.Set();
+    // Yes, save; Yes, in a different file; the save box cancelled.
+    script.Answer(Msg_Answer::Yes);
+    script.Answer(Msg_Answer::Yes);
+    dlg.Basic_Click();
+    ASSERT_EQ(script.Shown.size(), 2u);
+    EXPECT_EQ(script.Shown[0].Text,
+              "You have changed the custom set of examples called <<Custom Set of Examples>>, which is stored in "
+              "the file <torvik3.dat>.  Do you want to save the updated set of examples in a file? ");
+    EXPECT_EQ(script.Shown[1].Text,
+              "Do you want to save the updated set of examples in a different file (not overwriting the old file "
+              "<torvik3.dat>) ?");
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].save);
+    EXPECT_EQ(dlg.Set(), edited);
+    EXPECT_TRUE(dlg.Set_Changed());
+    EXPECT_TRUE(dlg.Option_Custom->Checked());
+
+    // No: nothing saved, the basic set replaces the edited one.
+    script.Answer(Msg_Answer::No);
+    dlg.Basic_Click();
+    EXPECT_EQ(dlg.Set().Path, "torvik1.dat");
+    EXPECT_FALSE(dlg.Set_Changed());
+    EXPECT_EQ(Read("torvik3.dat"), Read(Bin_Dir() + "/torvik3.dat"));
+}
+
+TEST_F(ExamplesDialog, MovingPastTheEndsChangesNothing) {
+    dlg.Show();
+    dlg.Custom_Click();
+    const analysis::Example_Set before = dlg.Set();
+    dlg.List1->Set_List_Index(0);
+    dlg.Up_Click();
+    dlg.List1->Set_List_Index(static_cast<int>(before.Records.size()) - 1);
+    dlg.Down_Click();
+    EXPECT_EQ(dlg.Set(), before);
+    EXPECT_FALSE(dlg.Set_Changed());
+    // The only-left example can be removed: the set becomes empty, not lost.
+    script.Answer(Msg_Answer::OK);
+    script.Answer(Msg_Answer::OK);
+    dlg.List1->Set_List_Index(0);
+    dlg.Remove_Click();
+    dlg.Remove_Click();
+    EXPECT_TRUE(dlg.Set().Records.empty());
+    EXPECT_EQ(script.Shown[0].Text, "Do you really intend to remove the item \n\n<" + before.Records[0].Name + ">?");
+    EXPECT_EQ(script.Shown[0].Title, "Examples - Confirm");
+    dlg.Edit_Click();
+    dlg.Up_Click();
+    EXPECT_FALSE(dlg.Editing_Comment());
+}
+
+TEST_F(ExamplesDialog, SaveWithoutChangesExplainsAndCloseBoxAsks) {
+    dlg.Show();
+    dlg.Save_Click();
+    dlg.Save_As_Click();
+    ASSERT_EQ(script.Shown.size(), 2u);
+    EXPECT_EQ(script.Shown[0].Text,
+              "To save examples in a file, you should first create a new custom set of examples by choosing menu "
+              "item <Edit>. ");
+    EXPECT_EQ(script.Shown[1].Text,
+              "To save examples in a file, you should first create a new custom set of examples (click menu item "
+              "<Edit>). ");
+    EXPECT_TRUE(boxes.empty());
+
+    dlg.Custom_Click();
+    dlg.List1->Set_List_Index(1);
+    dlg.Up_Click();
+    script.Shown.clear();
+    script.Answer(Msg_Answer::No);
+    dlg.close();
+    EXPECT_TRUE(dlg.isVisible()) << "the close box with unsaved changes asks and stays";
+    EXPECT_EQ(script.Shown.size(), 1u);
+    dlg.Cancel_Click();
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+// ------------------------------------------------------------- help boxes
+
+TEST(HelpTexts, BoxesHaveTheirTitlesAndOpeningWords) {
+    struct Case {
+        void (*box)();
+        const char* title;
+        const char* start;
+    } cases[] = {
+        {views::Help_General, "General Instructions", "If you have used any Windows application programs earlier, "},
+        {views::Help_Controls, "Instructions", "Command buttons perform the following functions:     "},
+        {views::Help_Spectr_Controls, "Instructions", "Command buttons perform the following functions:     "},
+        {views::Help_Options, "Instructions", "If you click on the button <Options> or on the item 'Options' in "},
+        {views::Help_Printing, "Instructions", "You can make a hard copy of the plots by using your system printer.  "},
+        {views::Help_Properties, "Instructions",
+         "To change the properties of the system (the quality factor, driving amplitude "},
+        {views::Help_Screen_Config, "Instructions", "Clicking on the 'View' item in the menu, you can choose "},
+        {views::Help_Spectr_Explain, "Explanation", "This window plots the separate harmonic components"},
+        {views::Examples_Show_Help, "Examples", "Select an example in the list and click 'Ok'"},
+    };
+    for (const Case& c : cases) {
+        plat::Dialog_Script script;
+        c.box();
+        ASSERT_EQ(script.Shown.size(), 1u) << c.title;
+        EXPECT_EQ(script.Shown[0].Title, c.title);
+        EXPECT_EQ(script.Shown[0].Text.rfind(c.start, 0), 0u) << script.Shown[0].Text;
+        EXPECT_EQ(script.Shown[0].Icon, model::Msg_Icon::Information);
+        EXPECT_EQ(script.Shown[0].Buttons, model::Msg_Buttons::OK);
+    }
+}
+
+TEST(HelpTexts, PhysicsOpensTheManualOnlyOnYes) {
+    std::vector<std::string> opened;
+    const plat::Document_Opener previous = plat::Set_Document_Opener([&](const QString& path) {
+        opened.push_back(path.toStdString());
+        return true;
+    });
+    const fs::path manual = fs::path(Bin_Dir()) / "Pendulum.pdf";
+    const bool existed = fs::exists(manual);
+    if (!existed) std::ofstream(manual) << "%PDF";
+    {
+        plat::Dialog_Script script;
+        script.Answer(Msg_Answer::No);
+        views::Help_Physics();
+        EXPECT_TRUE(opened.empty());
+        script.Answer(Msg_Answer::Yes);
+        views::Help_Physics();
+        EXPECT_EQ(script.Shown[0].Title, "Theoretical background");
+        EXPECT_EQ(script.Shown[0].Buttons, model::Msg_Buttons::Yes_No);
+        EXPECT_NE(script.Shown[0].Text.find("Yes, I want to open the Manual now:"), std::string::npos);
+    }
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(fs::path(opened[0]), manual);
+    if (!existed) fs::remove(manual);
+    {
+        // Without the manual: a clear message, nothing opened.
+        plat::Dialog_Script script;
+        script.Answer(Msg_Answer::Yes);
+        if (!existed) {
+            views::Help_Physics();
+            EXPECT_EQ(script.Shown.back().Text.rfind("The document ", 0), 0u);
+        }
+    }
+    EXPECT_EQ(opened.size(), 1u);
+    plat::Set_Document_Opener(previous);
+}
+
+}  // namespace
