@@ -11,6 +11,7 @@ struct Targets {
     std::function<void()> Title;
     std::function<void()> Examples_From_Title;  // the demo examples, through Phase
     std::function<void()> Syst, Plots, Phase, Energy, Sweep, Spectr;
+    std::function<void()> FFT;  // the FFT spectrum, shown over the calling view
     std::function<void()> Settings_Modal, Settings_Modeless;
     std::function<void()> Options_Modal, Options_Modeless;
     std::function<void()> Examples;

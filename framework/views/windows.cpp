@@ -3,6 +3,7 @@
 #include "dialogs.hpp"
 #include "examples_dialog.hpp"
 #include "help_texts.hpp"
+#include "phase_view.hpp"
 #include "settings_dialog.hpp"
 #include "syst_view.hpp"
 #include "title_window.hpp"
@@ -13,9 +14,13 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     title_ = std::make_unique<Title_Window>(M, program, targets_);
     syst_ = std::make_unique<Syst_View>(M, program, targets_);
     settings_ = std::make_unique<Settings_Dialog>(M);
+    phase_ = std::make_unique<Phase_View>(M, program, targets_);
 
     targets_.Title = [this] { title_->Show(); };
     targets_.Syst = [this] { syst_->Show(); };
+    targets_.Phase = [this] { phase_->Show(); };
+    // The demo examples open over Phase, which shows them when it activates.
+    targets_.Examples_From_Title = [this] { phase_->Show(); };
     targets_.Settings_Modal = [this] { settings_->Show_Modal(); };
     targets_.Settings_Modeless = [this] { settings_->Show(plat::Activation::Current()); };
     settings_->On_Before_Apply = [this] { Pause_Views(); };
@@ -36,6 +41,9 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
 
 Program_Windows::~Program_Windows() = default;
 
-void Program_Windows::Pause_Views() { syst_->Pause(); }
+void Program_Windows::Pause_Views() {
+    syst_->Pause();
+    phase_->Pause();
+}
 
 }  // namespace views

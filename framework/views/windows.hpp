@@ -12,6 +12,7 @@ namespace views {
 class Title_Window;
 class Syst_View;
 class Settings_Dialog;
+class Phase_View;
 class Examples_Dialog;
 
 class Program_Windows {
@@ -23,6 +24,7 @@ public:
     Title_Window& Title() { return *title_; }
     Syst_View& Syst() { return *syst_; }
     Settings_Dialog& Settings() { return *settings_; }
+    Phase_View& Phase() { return *phase_; }
     Examples_Dialog& Examples() { return *examples_; }
 
     // Stops whatever view runs (before settings change under it).
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<Title_Window> title_;
     std::unique_ptr<Syst_View> syst_;
     std::unique_ptr<Settings_Dialog> settings_;
+    std::unique_ptr<Phase_View> phase_;
     std::unique_ptr<Examples_Dialog> examples_;
     // Windows added by later parts of the program go below.
 };

@@ -1,0 +1,183 @@
+// Phase: the motion in three linked graphs at once. The phase plane (angle
+// across, angular velocity up) shows the trajectory; below it the angle runs
+// against time downward, and to its right the angular velocity and the
+// driving torque against time to the right. At every drive-period boundary
+// the state is marked as a Poincare section point and compared with earlier
+// boundaries to find the period of the steady motion ("Period = n"), which
+// opens the harmonics window. Frequency and quality can be stepped while the
+// pendulum runs (taken over at the next boundary, so no period is integrated
+// with two frequencies); the amplitude acts at once. A band dragged over the
+// phase plane selects a region that the trace window shows magnified.
+//
+// Time base: one sub-tick advances pi / Columns_Per_Period of drive phase in
+// Step_Density / 2 steps; six sub-ticks draw three velocity columns and two
+// angle rows, so a period is 3 x Rows_Per_Period sub-ticks at any density.
+// Two sub-ticks run per timer event, three per Step.
+//
+// Every procedure another program changes is a virtual hook named as the
+// package names it (Phase_Tick, Phase_Advance, Phase_Period_End, ...).
+#pragma once
+
+#include <memory>
+
+#include "live_view.hpp"
+#include "period_detect.hpp"
+#include "phase_layout.hpp"
+#include "phase_trace.hpp"
+
+namespace views {
+
+class Phase_View : public Live_View {
+public:
+    Phase_View(model::Model_Module& model, const Program& program, const Targets& targets);
+    ~Phase_View() override;
+
+    // Live_View's tick is one sub-tick here.
+    void Tick() override { Phase_Tick(); }
+
+    // Commands as the buttons and menus run them.
+    void Phase_Step_Click();
+    void Phase_Skip_Click();
+    void Phase_Rest_Click();
+    void Phase_Erase_Click();
+    void Change_Click();
+    void Options_Click();
+    void Exit_Click();
+    void Examples_Click();
+    void Spectr_Click();
+    void FFT_Click();
+    void Zoom_Click();
+    void Skip_Back_Click();
+    void Set_Initial_Click();
+    void Increase_Integr_Step();
+    void Decrease_Integr_Step();
+    void Spin_Freq(int dir);
+    void Spin_Qual(int dir);
+    void Spin_Ampl(bool up);
+    void Increase_Spin_Steps();
+    void Decrease_Spin_Steps();
+
+    // Form state (read by tests).
+    int Periods_Shown = 8;
+    std::string Periods_Text;
+    int Available_Height = 0;
+    int Rows_Per_Period = 2, Columns_Per_Period = 3, Plot_Height = 0, Plot_Width = 0;
+    int Plane_Half_Width = 0, Plane_Half_Height = 0;
+    Single Angle_Scale = 1, Velocity_Scale = 1;
+    int Plane_X = 0, Plane_Y = 0, Row = 0, Column = 0;
+    int Prev_Angle_X = 0, Prev_Torque_X = 0, Prev_Velocity_Y = 0, Prev_Torque_Y = 0;
+    int Schedule_Step = 0;
+    bool Zoomed = false;
+    bool Params_Pending = false;
+    double Freq_Step = 0.01, Ampl_Step = 0.001, Q_Step = 1;
+    int Picture_Half_Width = 0, Picture_Half_Height = 0;
+    // The last announcement printed on the velocity graph, empty if none.
+    std::string Last_Announcement;
+
+    Phase_Trace& Trace() { return *trace_; }
+
+    // Controls.
+    plat::Picture* P_Phase = nullptr;
+    plat::Picture* P_Ang = nullptr;
+    plat::Picture* P_Vel = nullptr;
+    plat::Picture* Pic_Trace = nullptr;
+    plat::Frame* P_Ph = nullptr;
+    plat::Frame* Frame_Ang = nullptr;
+    plat::Frame* Frame_Vel = nullptr;
+    plat::Frame* Frame_Trace = nullptr;
+    plat::Command_Button* Command_Erase = nullptr;
+    plat::Command_Button* Command_Options = nullptr;
+    plat::Command_Button* Command_Clear = nullptr;
+    plat::Command_Button* Command_Close = nullptr;
+    plat::Text_Box* Text_N1 = nullptr;
+    plat::Spin_Button* Spin_N1 = nullptr;
+    plat::Spin_Button* Spin_Freq_Button = nullptr;
+    plat::Spin_Button* Spin_Ampl_Button = nullptr;
+    plat::Spin_Button* Spin_Qual_Button = nullptr;
+    plat::Label* Label_Frequency = nullptr;
+    plat::Label* Label_Amplitude = nullptr;
+    plat::Label* Label_Quality = nullptr;
+    plat::Label* Label_Q_Name = nullptr;
+    plat::Label* Label_Angle = nullptr;
+    plat::Label* Label_Velocity = nullptr;
+    plat::Label* Label_Poinc1 = nullptr;
+    plat::Label* Label_Poinc2 = nullptr;
+    plat::Label* Label_Poinc_Angle = nullptr;
+    plat::Label* Label_Poinc_Vel = nullptr;
+    plat::Label* Label_Ang = nullptr;
+    plat::Label* Label_Zero = nullptr;
+    plat::Label* Label_Vel = nullptr;
+    plat::Label* Label_Vel_Neg = nullptr;
+    QAction* Mnu_Spectr = nullptr;
+    QAction* Mnu_FFT = nullptr;
+    QAction* Mnu_Increase = nullptr;
+    QAction* Mnu_Decrease = nullptr;
+
+protected:
+    std::string Own_Code() const override { return "Ph"; }
+    std::vector<std::string> Restart_Codes() const override { return {"Op", "Ex"}; }
+    bool Glide_Ends_With_Redraw() const override { return false; }
+    int Ticks_Per_Timer_Event() const override { return 2; }
+    bool Is_Graph_View() const override { return true; }
+    std::string Paused_Time_Text() const override;
+    Dial_Params Dial() const override;
+
+    void Set_Step() override { Phase_Set_Step(); }
+    void Reset() override;
+    void Show_Params() override { Phase_Show_Params(); }
+    // Going on after a pause: the zero lines of the time graphs at a new plot.
+    void Start_Animation() override;
+
+    // The procedures of the phase view that other programs replace.
+    virtual void Phase_Tick();
+    virtual void Phase_Advance();
+    virtual void Phase_Draw_Trajectory();
+    virtual void Phase_Draw_Angle_Row();
+    virtual void Phase_Draw_Velocity_Column();
+    virtual void Phase_Period_End();
+    virtual void Phase_Plot_Full();
+    virtual void Phase_Layout();
+    virtual void Phase_Set_Step();
+    virtual void Phase_Draw_Axes();
+    virtual void Phase_Set_Scale();
+    virtual void Phase_Restart_Drawing();
+    virtual void Phase_Draw_Separatrix();
+    virtual void Phase_Draw_History();
+    virtual void Phase_Zoom_Setup() { trace_->Zoom_Setup(); }
+    virtual void Phase_Skip_Periods(int periods);
+    virtual void Phase_Show_Params();
+    virtual void Phase_Show_Poinc_Labels();
+    // Pending frequency and quality spins become the model's numbers.
+    virtual void Phase_Take_Over_Params();
+    // The detector of the running program (its depth and tolerances).
+    virtual analysis::Period_Detector Period_Detection() const { return analysis::Period_Detector(M.Cfg); }
+    // Whether an announcement opens the harmonics window.
+    virtual bool Spectrum_Enabled_By(const analysis::Detection_Result& r) const { return r.Enable_Spectrum(); }
+    // Sub-ticks of one Step command.
+    virtual int Step_Sub_Ticks() const { return 3; }
+    // Blocks of steps in a sub-tick, each followed by a redraw of the pendulum.
+    virtual int Advance_Blocks() const { return 8; }
+    // The window's resize rule (lays the graphs out again).
+    virtual void Phase_Resize();
+    // The spin increments from the current parameters.
+    virtual void Set_Spin_Steps();
+
+    void Load() override;
+    void Activate() override;
+    bool Query_Unload(plat::Unload_Reason reason) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+    std::unique_ptr<Phase_Trace> trace_;
+    bool skipping_ = false;
+
+private:
+    void Build();
+    void Build_Menus();
+    void Periods_Changed(int n);
+    void Draw_Zero_Lines();
+    void Clear_Detection();
+    void Show_Counter_Labels();
+    QSize laid_out_size_;
+};
+
+}  // namespace views

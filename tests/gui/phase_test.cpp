@@ -1,0 +1,221 @@
+// The phase view: its time base, layout, period detection in the running
+// window, the live spins, skipping, and the band that opens the trace window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dialogs.hpp"
+#include "phase_view.hpp"
+#include "torvik_program.hpp"
+
+namespace {
+
+struct PhaseView : ::testing::Test {
+    PhaseView() {
+        m.Ui = &ui;
+        S.Speed = 20;
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Form_Code = "Tl";
+        targets.Examples = [this] { ++examples_opened; };
+        phase = std::make_unique<views::Phase_View>(m, program, targets);
+        phase->Show();
+    }
+    // Sub-ticks until the next period boundary has passed.
+    void Run_Period() {
+        const Integer p = S.Period_Count;
+        for (int i = 0; i < 10000 && S.Period_Count == p; ++i) phase->Tick();
+    }
+    torvik::Torvik_Program program;
+    Shared_State S;
+    model::Torvik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+    int examples_opened = 0;
+    std::unique_ptr<views::Phase_View> phase;
+};
+
+TEST_F(PhaseView, MinimumWindowLayout) {
+    EXPECT_EQ(phase->Available_Height, 352);
+    EXPECT_EQ(phase->Periods_Shown, 8);
+    EXPECT_EQ(phase->Rows_Per_Period, 44);
+    EXPECT_EQ(phase->Columns_Per_Period, 66);
+    EXPECT_EQ(phase->P_Vel->Pixel_Width(), 528);
+    EXPECT_EQ(phase->P_Ang->Pixel_Height(), 352);
+    // The phase plane shares the odd sizes of the graphs beside it.
+    EXPECT_EQ(phase->P_Phase->Pixel_Width(), 2 * phase->Plane_Half_Width + 1);
+    EXPECT_EQ(phase->P_Phase->Pixel_Height(), 2 * phase->Plane_Half_Height + 1);
+}
+
+TEST_F(PhaseView, PeriodIsThreeRowsOfSubTicksAtEveryDensity) {
+    // Down to the finest step by the menu, then coarser one item at a time.
+    while (phase->Mnu_Increase->isEnabled()) phase->Increase_Integr_Step();
+    for (int density : {32, 64, 128, 256}) {
+        ASSERT_EQ(S.Step_Density, density);
+        phase->Phase_Rest_Click();
+        const int sub_ticks = 3 * phase->Rows_Per_Period;
+        for (int i = 0; i < sub_ticks - 1; ++i) phase->Tick();
+        EXPECT_EQ(S.Period_Count, 0) << density;
+        phase->Tick();
+        EXPECT_EQ(S.Period_Count, 1) << density;
+        EXPECT_NEAR(S.Drive_Phase, 2 * M_PI, 1e-9) << density;
+        EXPECT_EQ(phase->Column, phase->Columns_Per_Period) << density;
+        EXPECT_EQ(phase->Row, phase->Rows_Per_Period) << density;
+        EXPECT_EQ(phase->Mnu_Decrease->isEnabled(), density < 256);
+        phase->Decrease_Integr_Step();
+    }
+}
+
+// At the defaults the motion settles on the drive period: the section test
+// runs before the restore point moves, announces "Period = 1" and opens the
+// harmonics menu.
+TEST_F(PhaseView, DefaultsAnnouncePeriodOne) {
+    phase->Phase_Rest_Click();
+    EXPECT_FALSE(phase->Mnu_Spectr->isEnabled());
+    int periods = 0;
+    while (phase->Last_Announcement.empty() && periods < 400) {
+        Run_Period();
+        ++periods;
+        // Before the announcement, no boundary matches its own restore point.
+        if (phase->Last_Announcement.empty()) {
+            EXPECT_EQ(S.Steady_Period, -1);
+        }
+    }
+    EXPECT_EQ(phase->Last_Announcement, "Period = 1");
+    EXPECT_EQ(S.Steady_Period, 1);
+    EXPECT_TRUE(phase->Mnu_Spectr->isEnabled());
+    EXPECT_EQ(S.Periodic_No_Rev, TRUE_FLAG);
+    EXPECT_EQ(S.Saved_Angle, S.Angle);  // the boundary became the restore point
+    EXPECT_FALSE(phase->Label_Poinc_Angle->Text().empty());
+    // Leaving clears nothing; a new activation clears the detection.
+    plat::Form other;
+    other.Show();
+    phase->Show();
+    EXPECT_EQ(S.Steady_Period, -1);
+    EXPECT_FALSE(phase->Mnu_Spectr->isEnabled());
+}
+
+// The frequency and quality spins wait for the period end; they never leave
+// the settings' range. The amplitude acts at once.
+TEST_F(PhaseView, SpinsTakeEffectAtThePeriodEnd) {
+    plat::Dialog_Script script;
+    phase->Phase_Rest_Click();
+    const double w0 = S.Drive_Freq;
+    phase->Spin_Freq(+1);
+    EXPECT_NE(S.Freq_Text, "");
+    EXPECT_EQ(phase->Label_Frequency->Text(), S.Freq_Text);
+    EXPECT_EQ(S.Drive_Freq, w0);
+    EXPECT_TRUE(phase->Params_Pending);
+    Run_Period();
+    EXPECT_NEAR(S.Drive_Freq, w0 + phase->Freq_Step, 1e-12);
+    EXPECT_NEAR(S.Inv_Freq_Sq, 1 / (S.Drive_Freq * S.Drive_Freq), 1e-12);
+    EXPECT_FALSE(phase->Params_Pending);
+
+    struct Case {
+        const char* name;
+        std::string* text;
+        const char* start;
+        void (views::Phase_View::*spin)(int);
+        int dir;
+    } cases[] = {{"frequency at its floor", &S.Freq_Text, " 0.01", &views::Phase_View::Spin_Freq, -1},
+                 {"frequency at its ceiling", &S.Freq_Text, " 32.0", &views::Phase_View::Spin_Freq, +1},
+                 {"quality at its floor", &S.Q_Text, " 0.1", &views::Phase_View::Spin_Qual, -1}};
+    for (const Case& c : cases) {
+        phase->Params_Pending = false;
+        phase->Freq_Step = 0.01;
+        phase->Q_Step = 0.1;
+        *c.text = c.start;
+        (phase.get()->*c.spin)(c.dir);
+        EXPECT_EQ(*c.text, c.start) << c.name;
+        EXPECT_FALSE(phase->Params_Pending) << c.name;
+    }
+    EXPECT_EQ(script.Beeps, 3);  // each refused step beeps
+
+    S.Drive_Ampl = 0;
+    phase->Ampl_Step = 0.001;
+    phase->Spin_Ampl(true);
+    EXPECT_DOUBLE_EQ(S.Drive_Ampl, -0.001);
+    phase->Spin_Ampl(false);  // one step from zero: unchanged
+    EXPECT_DOUBLE_EQ(S.Drive_Ampl, -0.001);
+}
+
+// A skip pushes one restore point for many periods: without a known period
+// the back history starts afresh; a period already found stays.
+TEST_F(PhaseView, SkipRestartsDetectionUntilAPeriodIsKnown) {
+    phase->Phase_Rest_Click();
+    for (int i = 0; i < 3; ++i) Run_Period();
+    S.Steady_State = TRUE_FLAG;
+    S.Skip_Periods = 5;
+    phase->Phase_Skip_Click();
+    EXPECT_EQ(S.Period_Count, 8);
+    EXPECT_EQ(S.Steady_State, FALSE_FLAG);
+    for (int i = 1; i <= 16; ++i) EXPECT_EQ(S.Back_Angle[static_cast<size_t>(i)], 0.0) << i;
+    EXPECT_EQ(S.Saved_Period_Count, 8);
+    EXPECT_FALSE(phase->Pic_Wait->isVisible());
+    EXPECT_EQ(phase->Command_Go->Caption(), "Go");
+
+    S.Steady_State = TRUE_FLAG;
+    S.Steady_Period = 3;
+    phase->Phase_Skip_Click();
+    EXPECT_EQ(S.Steady_Period, 3);
+    EXPECT_EQ(S.Steady_State, TRUE_FLAG);
+}
+
+// A click without a drag on the phase plane gives the smallest band, shaped
+// like the trace picture; a double click inside it opens the trace window.
+TEST_F(PhaseView, BandOpensTheTraceWindow) {
+    views::Phase_Trace& t = phase->Trace();
+    ASSERT_EQ(phase->Picture_Half_Width, 100);
+    ASSERT_EQ(phase->Picture_Half_Height, 100);
+    ASSERT_EQ(t.Trace_Half_Width, 150);
+    ASSERT_EQ(t.Trace_Half_Height, 100);
+    const QImage before = phase->P_Phase->Image();
+    t.Mouse_Down(1, 10, 20);
+    t.Mouse_Up(1, 10, 20);
+    EXPECT_TRUE(t.Band_Shown);
+    EXPECT_EQ(t.B.X1, 6);
+    EXPECT_EQ(t.B.Y1, 18);
+    EXPECT_EQ(t.B.X2, 14);
+    EXPECT_EQ(t.B.Y2, 23);
+    EXPECT_NE(phase->P_Phase->Image(), before);
+    t.Mouse_Move(0, 0, 0);  // outside the band
+    t.Double_Click();
+    EXPECT_FALSE(t.Shown());
+    t.Mouse_Move(0, 10, 20);
+    t.Double_Click();
+    EXPECT_TRUE(t.Shown());
+    EXPECT_TRUE(phase->Frame_Trace->isVisible());
+    EXPECT_EQ(phase->Frame_Trace->title().toStdString(), "Phase trajectory (37.5 : 1)");
+
+    // The trajectory goes on into the trace window; closing it unmarks the region.
+    phase->Phase_Rest_Click();
+    for (int i = 0; i < 30; ++i) phase->Tick();
+    t.Close_Click();
+    EXPECT_FALSE(t.Shown());
+    EXPECT_FALSE(phase->Frame_Trace->isVisible());
+
+    // A band cancelled by a press outside it leaves the plane as it was.
+    phase->Phase_Erase_Click();
+    const QImage plain = phase->P_Phase->Image();
+    t.Mouse_Down(1, -30, -30);
+    t.Mouse_Move(1, -10, -5);
+    t.Mouse_Up(1, -10, -5);
+    ASSERT_TRUE(t.Band_Shown);
+    t.Mouse_Down(1, 60, 60);
+    t.Mouse_Up(1, 60, 60);
+    EXPECT_FALSE(t.Band_Shown);
+    EXPECT_EQ(phase->P_Phase->Image(), plain);
+}
+
+// Coming from the title's demo examples, Phase opens the examples once.
+TEST_F(PhaseView, ActivationOpensExamplesWhenAsked) {
+    EXPECT_EQ(examples_opened, 0);
+    S.Open_Examples = TRUE_FLAG;
+    plat::Form other;
+    other.Show();
+    phase->Show();
+    EXPECT_EQ(examples_opened, 1);
+    EXPECT_EQ(S.Open_Examples, FALSE_FLAG);
+}
+
+}  // namespace
