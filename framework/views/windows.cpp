@@ -1,9 +1,12 @@
 #include "windows.hpp"
 
 #include "dialogs.hpp"
+#include "energy_view.hpp"
 #include "examples_dialog.hpp"
 #include "help_texts.hpp"
+#include "options_dialog.hpp"
 #include "phase_view.hpp"
+#include "plots_view.hpp"
 #include "settings_dialog.hpp"
 #include "syst_view.hpp"
 #include "title_window.hpp"
@@ -37,6 +40,15 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     targets_.Help_Options = [] { Help_Options(); };
     targets_.Help_Properties = [] { Help_Properties(); };
     targets_.Help_Physics = [] { Help_Physics(); };
+
+    plots_ = std::make_unique<Plots_View>(M, program, targets_);
+    energy_ = std::make_unique<Energy_View>(M, program, targets_);
+    options_ = std::make_unique<Options_Dialog>(M);
+    targets_.Plots = [this] { plots_->Show(); };
+    targets_.Energy = [this] { energy_->Show(); };
+    targets_.Options_Modal = [this] { options_->Show_Modal(); };
+    // Energy keeps Options open beside it.
+    targets_.Options_Modeless = [this] { options_->Show(energy_.get()); };
 }
 
 Program_Windows::~Program_Windows() = default;
@@ -44,6 +56,8 @@ Program_Windows::~Program_Windows() = default;
 void Program_Windows::Pause_Views() {
     syst_->Pause();
     phase_->Pause();
+    plots_->Pause();
+    energy_->Pause();
 }
 
 }  // namespace views

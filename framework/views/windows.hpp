@@ -14,6 +14,9 @@ class Syst_View;
 class Settings_Dialog;
 class Phase_View;
 class Examples_Dialog;
+class Plots_View;
+class Energy_View;
+class Options_Dialog;
 
 class Program_Windows {
 public:
@@ -26,6 +29,9 @@ public:
     Settings_Dialog& Settings() { return *settings_; }
     Phase_View& Phase() { return *phase_; }
     Examples_Dialog& Examples() { return *examples_; }
+    Plots_View& Plots() { return *plots_; }
+    Energy_View& Energy() { return *energy_; }
+    Options_Dialog& Options() { return *options_; }
 
     // Stops whatever view runs (before settings change under it).
     void Pause_Views();
@@ -38,6 +44,9 @@ private:
     std::unique_ptr<Settings_Dialog> settings_;
     std::unique_ptr<Phase_View> phase_;
     std::unique_ptr<Examples_Dialog> examples_;
+    std::unique_ptr<Plots_View> plots_;
+    std::unique_ptr<Energy_View> energy_;
+    std::unique_ptr<Options_Dialog> options_;
     // Windows added by later parts of the program go below.
 };
 

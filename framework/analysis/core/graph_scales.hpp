@@ -1,0 +1,76 @@
+// The arithmetic of the time graphs (Plots, Energy) and of the Options
+// dialog that can be checked without a screen: how many pixel columns a drive
+// period gets, how the number of periods shown follows the shared time scale,
+// the energies of the pendulum and the energy scale, and the texts and slide
+// positions of the custom scale maxima.
+//
+// Energies are in units in which the potential is 2(1 - cos x): 0 at the
+// bottom, 4 with the pendulum upside down; the kinetic energy is the square
+// of the angular velocity in natural-frequency units, (W v)^2 with v the
+// velocity per radian of drive phase and W the drive frequency.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace analysis {
+
+// Pixel columns per drive period: the largest even number that lets
+// `periods` periods fit into `available_width` pixels. Never below 2, so a
+// period always ends and the step 2 pi / columns stays finite on a window
+// too narrow for its number of periods.
+int32_t Columns_Per_Period(int32_t available_width, int32_t periods);
+
+// Periods of the time graphs when the view is first loaded.
+int32_t Plots_Default_Periods(double drive_freq);   // nint(3 W + 12), at most 24
+int32_t Energy_Default_Periods(double drive_freq);  // nint(W + 4), within 1..14
+
+// The number of periods a view takes from the shared Time_Scale (examples and
+// other views write it): Plots shows twice Time_Scale, Energy Time_Scale
+// itself, each kept within the view's range.
+int32_t Plots_Periods_From_Time_Scale(int32_t time_scale, int32_t max_periods = 36);
+int32_t Energy_Periods_From_Time_Scale(int32_t time_scale, int32_t max_periods = 14);
+// What Plots writes back when the user commits a number of periods:
+// nint(periods / 2), halves to even (5 -> 2, 3 -> 2, 1 -> 0).
+int32_t Time_Scale_From_Plots_Periods(int32_t periods);
+
+// A height or coordinate in pixels: nearest, halves to even, clamped into
+// +-1e6 so that curves far off the graph are clipped instead of wrapping.
+int32_t Pixel(double value);
+
+struct Energies {
+    float Kinetic = 0, Potential = 0, Full = 0;
+};
+Energies Pendulum_Energies(double angle, double velocity, double drive_freq);
+
+// Energy units per pixel row: half_height / the largest energy to show. The
+// automatic bound is the pre-run's Max_Energy; when the pre-run found no
+// energy at all (no torque, pendulum at rest at the bottom) the scale shows
+// energies up to the upside-down rest, 4.2.
+double Energy_Scale(double half_height, double max_energy);
+constexpr double FALLBACK_MAX_ENERGY = 4.2;
+// The custom bound: the larger of the kinetic bound (custom velocity and
+// the drive's static deflection in the same units) and the potential at the
+// custom angle; the kinetic bound when the two are equal.
+double Custom_Energy_Bound(double custom_max_velocity, double drive_ampl, double drive_freq,
+                           double custom_max_angle);
+
+// Format pattern of a quality factor on the views' labels.
+const char* Quality_Pattern(double q);
+
+// Options: the texts of the automatic maxima filled into the custom boxes
+// (angle in degrees, velocity in natural-frequency units): more decimals for
+// smaller values.
+const char* Options_Angle_Pattern(double degrees);
+const char* Options_Velocity_Pattern(double velocity);
+
+// Slide ranges of Options: the angle in tenths of a degree, the velocity in
+// thousandths of the natural frequency.
+constexpr int32_t ANGLE_SLIDE_MIN = 5, ANGLE_SLIDE_MAX = 1800;
+constexpr int32_t VEL_SLIDE_MIN = 100, VEL_SLIDE_MAX = 10000;
+constexpr double MIN_CUSTOM_ANGLE = 0.5, MAX_CUSTOM_ANGLE = 180;  // degrees
+constexpr double MIN_CUSTOM_VELOCITY = 0.1, MAX_CUSTOM_VELOCITY = 10;
+int32_t Angle_Slide_Position(double degrees);   // nint(10 x), clamped to the slide
+int32_t Velocity_Slide_Position(double velocity);  // nint(1000 x), clamped
+
+}  // namespace analysis

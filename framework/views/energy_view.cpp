@@ -1,0 +1,589 @@
+#include "energy_view.hpp"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "dialogs.hpp"
+#include "graph_scales.hpp"
+#include "help.hpp"
+#include "numbers.hpp"
+
+namespace views {
+namespace {
+constexpr Color LIGHT_YELLOW = 0x0080FFFF, SILVER = 0xC0C0C0, OLIVE = 0x008080;
+constexpr int FORM_W = 11880, FORM_H = 8520;
+constexpr int TW = plat::TWIPS_PER_PIXEL;
+constexpr int PLOTS_LEFT = 560, PLOTS_W = 7700;
+constexpr int ENERGY_TOP = 260, ENERGY_H = 1800, PLOTS_TOP = 260, PLOTS_H = 1980;
+}  // namespace
+
+using analysis::Pixel;
+
+Energy_View::Energy_View(model::Model_Module& model, const Program& program, const Targets& targets)
+    : Live_View(model, program, targets) {}
+
+Dial_Params Energy_View::Dial() const {
+    Dial_Params p = Energy_Dial();
+    p.Radius_Divisor = 2.8;  // the energy window's dial is the largest of the views
+    return p;
+}
+
+std::string Energy_View::Paused_Time_Text() const {
+    if (S.Period_Count >= 100) return std::to_string(S.Period_Count);
+    return num::Format(S.Drive_Phase / S.Two_Pi, "##0.0");
+}
+
+void Energy_View::Build() {
+    Set_Caption(" Energy Transformations");
+    Set_Geometry_Twips(0, 0, FORM_W, FORM_H);
+    Set_Back_Color(SILVER);
+    QWidget* c = Client();
+
+    auto* osc = new plat::Frame(c, "Forced Pendulum", 60, 60, 2700, 2700);
+    Make_Pictures(osc, 120, 240, 2460, 2200);
+    Label_Neg = new plat::Label(osc, "", 60, 2420, 1100, 240);
+    Label_Pos = new plat::Label(osc, "", 1560, 2420, 1100, 240);
+    new plat::Label(c, "Time:", 120, 2800, 1200, 240);
+    Label_Time = new plat::Label(c, "0", 1320, 2800, 1300, 240);
+    new plat::Label(c, "Oscillations:", 120, 3040, 1200, 240);
+    Label_Osc = new plat::Label(c, "0.0", 1320, 3040, 1300, 240);
+    Label_Rev = new plat::Label(c, "Revolutions:", 120, 3280, 1200, 240);
+    Label_RArrow = new plat::Label(c, "-->", 1320, 3280, 300, 240);
+    Label_RevL = new plat::Label(c, "0", 1620, 3280, 500, 240);
+    Label_LArrow = new plat::Label(c, "<--", 2120, 3280, 300, 240);
+    Label_RevR = new plat::Label(c, "0", 2420, 3280, 500, 240);
+
+    const QFont value_font = plat::Make_Font("Arial", 10, true);
+    auto value_label = [&](QWidget* parent, int top) {
+        auto* l = new plat::Label(parent, "", 2940, top, 1140, 320);
+        l->setFont(value_font);
+        plat::Set_Back_Color(l, LIGHT_YELLOW);
+        l->Set_Alignment(plat::Align::Center);
+        l->On_Click = [this] { Change_Click(); };
+        return l;
+    };
+    auto* prop = new plat::Frame(c, "Properties and Initial Conditions", 2820, 60, 4200, 3100);
+    new plat::Label(prop, " Driving Frequency:", 60, 240, 2860, 220);
+    new plat::Label(prop, "  (in natural frequency units)", 60, 450, 2860, 220);
+    Label_Frequency = value_label(prop, 280);
+    new plat::Label(prop, " Driving Amplitude:", 60, 720, 2860, 220);
+    new plat::Label(prop, "  (in degrees of static defl.)", 60, 930, 2860, 220);
+    Label_Amplitude = value_label(prop, 760);
+    Label_Quality = new plat::Label(prop, " Quality Factor:", 60, 1260, 2860, 220);
+    Quality_Value = value_label(prop, 1210);
+    new plat::Label(prop, " Deflection Angle:", 60, 1600, 2860, 220);
+    new plat::Label(prop, "  (in degrees)", 60, 1810, 2860, 220);
+    Angle_Value = value_label(prop, 1640);
+    new plat::Label(prop, " Angular Velocity:", 60, 2080, 2860, 220);
+    new plat::Label(prop, "  (in natural frequency units)", 60, 2290, 2860, 220);
+    Velocity_Value = value_label(prop, 2120);
+    Command_Go = new plat::Command_Button(prop, "Go", 120, 2600, 1250, 400);
+    Command_Rest = new plat::Command_Button(prop, "Reset", 1470, 2600, 1250, 400);
+    Command_Change = new plat::Command_Button(prop, "Input", 2820, 2600, 1250, 400);
+    for (plat::Label* l : {Label_Frequency, Label_Amplitude, Label_Quality, Quality_Value, Angle_Value,
+                           Velocity_Value})
+        l->On_Click = [this] { Change_Click(); };
+
+    auto* anim = new plat::Frame(c, "Animation", 7080, 60, 4680, 1300);
+    new plat::Label(anim, "Slow Down", 100, 280, 1100, 260);
+    Speed_Scroll = new plat::Scroll_Bar(anim, Qt::Horizontal, 1220, 280, 2440, 260);
+    Speed_Scroll->Set_Range(50, 0);
+    Speed_Scroll->Set_Small_Change(1);
+    Speed_Scroll->Set_Large_Change(5);
+    new plat::Label(anim, "Speed Up", 3700, 280, 900, 260);
+    Command_Skip = new plat::Command_Button(anim, "Skip over", 100, 700, 1020, 420);
+    Skip = new plat::Text_Box(anim, "10", 1160, 700, 520, 420);
+    Skip->Set_Alignment(plat::Align::Center);
+    Skip_Spin = new plat::Spin_Button(anim, 1680, 700, 240, 420);
+    new plat::Label(anim, "  driving periods ", 1920, 780, 1720, 260);
+    Pic_Wait = new plat::Picture(plat::Container_Of(anim));
+    Pic_Wait->Set_Twips_Geometry(3660, 760, 920, 300);
+    Pic_Wait->Auto_Redraw = true;
+    Pic_Wait->Set_Back_Color(SILVER);
+
+    auto* scale = new plat::Frame(c, "Time Scale", 7080, 1420, 2300, 900);
+    Text_N1 = new plat::Text_Box(scale, "12", 80, 320, 480, 420);
+    Text_N1->Set_Alignment(plat::Align::Center);
+    Spin_N1 = new plat::Spin_Button(scale, 560, 320, 240, 420);
+    new plat::Label(scale, "driving periods", 820, 400, 1460, 260);
+
+    auto* legend = new plat::Frame(c, "Legend", 9440, 1420, 2320, 1300);
+    Picture1 = new plat::Picture(plat::Container_Of(legend));
+    Picture1->Set_Twips_Geometry(120, 260, 700, 900);
+    Picture1->Auto_Redraw = true;
+    new plat::Label(legend, "Potential", 900, 300, 1360, 240);
+    new plat::Label(legend, "Kinetic", 900, 600, 1360, 240);
+    new plat::Label(legend, "Full Energy", 900, 900, 1360, 240);
+
+    Command_Erase = new plat::Command_Button(c, "Erase", 7080, 2780, 1100, 400);
+    Command_Options = new plat::Command_Button(c, "Options", 8260, 2780, 1100, 400);
+    Command_Exit = new plat::Command_Button(c, "Exit", 10660, 2780, 1100, 400);
+
+    auto picture = [](QWidget* parent, int left, int top, int width, int height) {
+        auto* p = new plat::Picture(plat::Container_Of(parent));
+        p->Set_Twips_Geometry(left, top, width, height);
+        p->Auto_Redraw = true;
+        return p;
+    };
+    auto* well = new plat::Frame(c, "Potential Well", 60, 3560, 3300, 2180);
+    Pic_Well = picture(well, 120, 260, 3060, 1800);
+    new plat::Label(Pic_Well, "angle", 0, 0, 600, 240);
+    auto* phase = new plat::Frame(c, "Phase Plane", 60, 5800, 3300, 2340);
+    Pic_Phase = picture(phase, 120, 260, 3060, 1980);
+    auto* energy = new plat::Frame(c, "      Potential, Kinetic, and Total Energy", 3420, 3560, 8340, 2180);
+    Pic_Energy = picture(energy, PLOTS_LEFT, ENERGY_TOP, PLOTS_W, ENERGY_H);
+    new plat::Label(Pic_Energy, "time", 0, 0, 600, 240);
+    new plat::Label(energy, "Emax", 20, ENERGY_TOP, 540, 240);
+    new plat::Label(energy, "0", 20, ENERGY_TOP + ENERGY_H - 240, 540, 240);
+    auto* plots = new plat::Frame(c, "      Deflection Angle, Angular Velocity, and Driving Torque", 3420, 5800,
+                                  8340, 2340);
+    Pic_Plots = picture(plots, PLOTS_LEFT, PLOTS_TOP, PLOTS_W, PLOTS_H);
+    new plat::Label(Pic_Plots, "time", 0, 0, 600, 240);
+    Label_Max_Ang = new plat::Label(plots, "", 20, PLOTS_TOP, 520, 240);
+    Label_Zero = new plat::Label(plots, "0", 20, PLOTS_TOP + PLOTS_H / 2 - 120, 520, 240);
+    Label_Min_Ang = new plat::Label(plots, "", 20, PLOTS_TOP + PLOTS_H - 240, 520, 240);
+    for (plat::Label* l : {Label_Max_Ang, Label_Zero, Label_Min_Ang}) l->Set_Alignment(plat::Align::Right);
+
+    Command_Go->On_Click = [this] { Go_Click(); };
+    Command_Skip->On_Click = [this] { Skip_Click(); };
+    Command_Rest->On_Click = [this] { Restart_Click(); };
+    Command_Change->On_Click = [this] { Change_Click(); };
+    Command_Options->On_Click = [this] { Options_Click(); };
+    Command_Erase->On_Click = [this] { Erase_Click(); };
+    Command_Exit->On_Click = [this] { Exit_Click(); };
+    Speed_Scroll->On_Change = [this] { Speed_Changed(); };
+    Wire_Skip_Box();
+    Wire_Periods_Box(Text_N1, Spin_N1, Max_Periods(), [this](int n) { Apply_Periods(n); });
+
+    Build_Menus();
+    Make_Context_Menu();
+    plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
+    Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
+    plat::Add_Item(Mnu_Context, "Erase", [this] { Erase_Click(); });
+    plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
+    plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
+    plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); });
+    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
+    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
+    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{this, c, Pic_Plots, Pic_Energy, Pic_Phase, Pic_Well,
+                                                       Pic_Osc1, Picture1, well, osc, phase, energy, plots, prop,
+                                                       anim, scale, legend})
+        Attach_Context_Menu(w);
+}
+
+void Energy_View::Build_Menus() {
+    QMenuBar* bar = Menu_Bar();
+    QMenu* file = plat::Add_Menu(bar, "&File");
+    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
+    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    plat::Add_Bar_Command(bar, "&Tutorial", [this] { Go_To(targets_.Help_Physics); });
+    plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); });
+    QMenu* view = plat::Add_Menu(bar, "&View");
+    // Opening the menu stops the animation (the caption stays).
+    QObject::connect(view, &QMenu::aboutToShow, this, [this] { Stop_Animation(); });
+    plat::Add_Item(view, "Physical &System", [this] { Leave(targets_.Syst); });
+    plat::Add_Item(view, "Plots of Time &Dependence", [this] { Leave(targets_.Plots); });
+    plat::Add_Item(view, "&Phase Trajectory", [this] { Leave(targets_.Phase); });
+    plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); });
+    plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
+    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    QMenu* help = plat::Add_Menu(bar, "&Help");
+    plat::Add_Item(help, "&General", [this] { Go_To(targets_.Help_General); });
+    plat::Add_Item(help, "Help on &Controls", [this] { Go_To(targets_.Help_Controls); });
+    plat::Add_Item(help, "&Screen Configuration", [this] { Go_To(targets_.Help_Screen_Config); });
+    plat::Add_Item(help, "How to Choose &Options", [this] { Go_To(targets_.Help_Options); });
+    plat::Add_Item(help, "How to Change &Properties", [this] { Go_To(targets_.Help_Properties); });
+    // The program's help file is not shipped: F1 and this item say so.
+    plat::Add_Item(help, "&Help on Physics", [] { plat::Help_Not_Available(); });
+    plat::Add_Separator(help);
+    plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
+    plat::Add_Bar_Command(bar, "E&xit", [this] { M.Quit_Program(); });
+    Set_Help([] { plat::Help_Not_Available(); });
+}
+
+// ---- Running -------------------------------------------------------------
+
+void Energy_View::Energy_Tick() {
+    Energy_Advance();
+    Energy_Advance();
+    Energy_Draw_Column();
+    if (++S.Tick_Count < columns_per_period_) return;
+    Energy_Period_End();
+    S.Tick_Count = 0;
+    if (S.Plot_Periods >= periods_shown_) {
+        Energy_Plot_Full();
+        S.Plot_Periods = 0;
+    }
+}
+
+void Energy_View::Energy_Advance() {
+    const int steps = S.Step_Density / 2;
+    for (int i = 0; i < steps; ++i) M.View_Step();
+    picture_->Draw_Pendulum();
+    Reversal_Test();
+}
+
+void Energy_View::Compute_Energies() {
+    const analysis::Energies e = analysis::Pendulum_Energies(S.Angle, S.Velocity, S.Drive_Freq);
+    kinetic_energy_ = e.Kinetic;
+    potential_energy_ = e.Potential;
+    full_energy_ = e.Full;
+}
+
+void Energy_View::Energy_Draw_Column() {
+    Compute_Energies();
+    const int n = column_;
+    const int v1 = Pixel(S.Velocity * velocity_scale_);
+    int a1 = Pixel(S.Angle * angle_scale_);
+    int x1 = Pixel(S.Angle * well_scale_);
+    ++column_;
+    const int t1 = Pixel(angle_scale_ * S.Drive_Ampl * S.Drive_Factor);
+    const Single u1 = energy_scale_ * potential_energy_, k1 = energy_scale_ * kinetic_energy_,
+                 e1 = energy_scale_ * full_energy_;
+
+    Pic_Plots->Line(n, 0, column_, 0, S.Axis_Dot_Color);
+    Pic_Plots->Line(n, prev_torque_y_, column_, t1, S.Drive_Color);
+    Pic_Plots->Line(n, prev_velocity_y_, column_, v1, S.Curve_Color2);
+    Pic_Plots->Line(n, prev_angle_y_, column_, a1, S.Curve_Color);
+    Pic_Energy->Line(n, 0, column_, 0, S.Axis_Dot_Color);
+    Pic_Energy->Line(n, prev_potential_y_, column_, u1, S.Curve_Color);
+    Pic_Energy->Line(n, prev_kinetic_y_, column_, k1, OLIVE);
+    Pic_Energy->Line(n, prev_full_y_, column_, e1, S.Trajectory_Color);
+    int x0 = prev_well_x_, a0 = prev_angle_y_;
+    Pic_Phase->Line(x0, prev_velocity_y_, x1, v1, S.Trajectory_Color);
+    Pic_Well->Line(x0, prev_kinetic_y_, x1, k1, OLIVE);
+    Pic_Well->Line(x0, prev_full_y_, x1, e1, S.Trajectory_Color);
+
+    // A revolution: the traces leave at one side and re-enter at the other.
+    int wrap = 0;
+    if (S.Angle > S.Pi) {
+        S.Angle -= S.Two_Pi;
+        ++S.Rev_Right;
+        Label_RevR->Set_Text(std::to_string(S.Rev_Right));
+        wrap = -1;
+    } else if (S.Angle < -S.Pi) {
+        S.Angle += S.Two_Pi;
+        ++S.Rev_Left;
+        Label_RevL->Set_Text(std::to_string(S.Rev_Left));
+        wrap = 1;
+    }
+    if (wrap != 0) {
+        Label_Pos->Set_Text("");
+        Label_Neg->Set_Text("");
+        const int da = Pixel(static_cast<double>(angle_scale_) * S.Two_Pi) * wrap;
+        const int dx = Pixel(static_cast<double>(well_scale_) * S.Two_Pi) * wrap;
+        a1 += da;
+        a0 += da;
+        x1 += dx;
+        x0 += dx;
+        Pic_Plots->Line(n, a0, column_, a1, S.Curve_Color);
+        Pic_Phase->Line(x0, prev_velocity_y_, x1, v1, S.Trajectory_Color);
+        Pic_Well->Line(x0, prev_kinetic_y_, x1, k1, OLIVE);
+        Pic_Well->Line(x0, prev_full_y_, x1, e1, S.Trajectory_Color);
+    }
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+    prev_velocity_y_ = v1;
+    prev_angle_y_ = a1;
+    prev_well_x_ = x1;
+    prev_torque_y_ = t1;
+    prev_potential_y_ = u1;
+    prev_kinetic_y_ = k1;
+    prev_full_y_ = e1;
+}
+
+void Energy_View::Energy_Period_End() {
+    if (S.Poincare_On == TRUE_FLAG) {
+        Pic_Phase->Fill_Solid = true;
+        Pic_Phase->Fill_Color = S.Graph_Back_Color;
+        Pic_Phase->Circle(prev_well_x_, prev_velocity_y_, 2, S.Curve_Color);
+        Pic_Phase->Fill_Solid = false;
+    }
+    Live_View::Period_End();
+    // Any revolution shows the counters, also when the first period already
+    // made two.
+    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+}
+
+void Energy_View::Energy_Plot_Full() {
+    Pic_Plots->Line(0, 0, plot_width_, 0, S.Axis_Color);
+    Pic_Energy->Line(0, 0, plot_width_, 0, S.Axis_Color);
+    column_ = 0;
+    Full_Mode_Action();
+}
+
+void Energy_View::Skip_Extras() {
+    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+    Energy_Draw_Axes();
+}
+
+// ---- Geometry and scales -------------------------------------------------
+
+void Energy_View::Energy_Layout() {
+    graph_half_height_ = std::max(1, PLOTS_H / 2 / TW);
+    energy_half_height_ = std::max(1, ENERGY_H / 2 / TW);
+    Text_N1->Set_Text(periods_text_);
+    periods_shown_ = std::clamp(num::nint(num::read_plain(periods_text_)), 1, Max_Periods());
+    columns_per_period_ = analysis::Columns_Per_Period(available_width_, periods_shown_);
+    plot_width_ = columns_per_period_ * periods_shown_;
+    Pic_Plots->Set_Twips_Geometry(PLOTS_LEFT, PLOTS_TOP, plot_width_ * TW, 2 * graph_half_height_ * TW);
+    Pic_Energy->Set_Twips_Geometry(PLOTS_LEFT, ENERGY_TOP, plot_width_ * TW, ENERGY_H);
+    const int g = graph_half_height_, e = energy_half_height_;
+    Pic_Plots->Scale(0, g, plot_width_, -g);
+    Pic_Energy->Scale(0, e, plot_width_, -1);
+    Pic_Phase->Scale(-e, g, e, -g);
+    Pic_Well->Scale(-e, e, e, -1);
+    S.Plot_Periods = 0;
+    Energy_Set_Step();
+}
+
+void Energy_View::Energy_Set_Step() {
+    M.Set_Anim_Step(S.Two_Pi / columns_per_period_ / std::max<int>(1, S.Step_Density));
+}
+
+void Energy_View::Energy_Draw_Axes() {
+    for (plat::Picture* p : {Pic_Plots, Pic_Energy, Pic_Phase, Pic_Well, Picture1}) {
+        p->Auto_Redraw = true;
+        p->Back_Color = S.Graph_Back_Color;
+        p->Cls();
+    }
+    const int g = graph_half_height_, e = energy_half_height_;
+    auto dotted = [](plat::Picture* p, double x1, double y1, double x2, double y2, Color c) {
+        p->Style = plat::Draw_Style::Dot;
+        p->Line(x1, y1, x2, y2, c);
+        p->Style = plat::Draw_Style::Solid;
+    };
+    Pic_Plots->Line(0, 0, plot_width_, 0, S.Axis_Color);
+    for (int i = 1; i < periods_shown_; ++i) {
+        const int x = i * columns_per_period_;
+        Pic_Plots->Line(x, g, x, -g, S.Grid_Color);
+        Pic_Energy->Line(x, 0, x, e, S.Grid_Color);
+    }
+    dotted(Pic_Plots, 0, g / 2.0, plot_width_, g / 2.0, S.Axis_Color);
+    dotted(Pic_Plots, 0, -g / 2.0, plot_width_, -g / 2.0, S.Axis_Color);
+    dotted(Pic_Energy, 0, e / 2.0, plot_width_, e / 2.0, S.Axis_Color);
+    dotted(Pic_Well, -e, e / 2.0, e, e / 2.0, S.Axis_Color);
+    dotted(Pic_Well, -e / 2.0, 0, -e / 2.0, e, S.Grid_Color);
+    dotted(Pic_Well, e / 2.0, 0, e / 2.0, e, S.Grid_Color);
+    Pic_Well->Line(0, 0, 0, e, S.Grid_Color);
+    Pic_Phase->Line(-e, 0, e, 0, S.Axis_Color);
+    Pic_Phase->Line(0, g, 0, -g, S.Grid_Color);
+    dotted(Pic_Phase, -e, g / 2.0, e, g / 2.0, S.Axis_Color);
+    dotted(Pic_Phase, -e, -g / 2.0, e, -g / 2.0, S.Axis_Color);
+    dotted(Pic_Phase, -e / 2.0, g, -e / 2.0, -g, S.Grid_Color);
+    dotted(Pic_Phase, e / 2.0, g, e / 2.0, -g, S.Grid_Color);
+    Picture1->Scale_Pixels();
+    const double w = Picture1->Scale_Width(), h = Picture1->Scale_Height();
+    Picture1->Line(w / 4, h / 4, 3 * w / 4, h / 4, S.Curve_Color);
+    Picture1->Line(w / 4, h / 2, 3 * w / 4, h / 2, OLIVE);
+    Picture1->Line(w / 4, 3 * h / 4, 3 * w / 4, 3 * h / 4, S.Trajectory_Color);
+    Energy_Set_Scale();
+    S.Plot_Periods = 0;
+}
+
+void Energy_View::Energy_Set_Scale() {
+    const double g = graph_half_height_, e = energy_half_height_;
+    if (S.Auto_Scale_On == TRUE_FLAG) {
+        M.Auto_Scale(static_cast<Integer>(periods_shown_));
+        angle_scale_ = static_cast<Single>(g / std::fabs(S.Auto_Max_Angle));
+        well_scale_ = static_cast<Single>(e / std::fabs(S.Auto_Max_Angle));
+        velocity_scale_ = static_cast<Single>(g / std::fabs(S.Auto_Max_Velocity));
+        energy_scale_ = static_cast<Single>(analysis::Energy_Scale(e, S.Max_Energy));
+    } else {
+        angle_scale_ = static_cast<Single>(g / S.Custom_Max_Angle);
+        well_scale_ = static_cast<Single>(e / S.Custom_Max_Angle);
+        velocity_scale_ = static_cast<Single>(g / S.Custom_Max_Velocity * S.Drive_Freq);
+        energy_scale_ = static_cast<Single>(analysis::Energy_Scale(
+            e, analysis::Custom_Energy_Bound(S.Custom_Max_Velocity, S.Drive_Ampl, S.Drive_Freq,
+                                             S.Custom_Max_Angle)));
+        S.Angle_Label_Deg = num::cint(180 / S.Pi * S.Custom_Max_Angle);
+    }
+    const int deg = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    Label_Zero->Set_Text("0");
+    Label_Max_Ang->Set_Text(std::to_string(deg));
+    Label_Min_Ang->Set_Text(std::to_string(-deg));
+    Energy_Draw_Well();
+    if (S.History_On == TRUE_FLAG) Energy_Draw_History();
+    Energy_Restart_Drawing();
+}
+
+void Energy_View::Energy_Draw_Well() {
+    const int e = energy_half_height_;
+    const Single d = 1 / well_scale_;
+    S.Angle = -e * static_cast<double>(d);
+    S.Drive_Factor = 0;
+    int i = -e;
+    auto separatrix = [this](int x) {
+        if (S.Separatrix_On != TRUE_FLAG) return;
+        const double y = 2 * std::cos(S.Angle / 2) * velocity_scale_ / S.Drive_Freq;
+        Pic_Phase->PSet(x, y, S.Init_Mark_Color);
+        Pic_Phase->PSet(x, -y, S.Init_Mark_Color);
+    };
+    separatrix(i);
+    picture_->Draw_Pendulum();
+    double u = 2 * (1 - std::cos(S.Angle)) * energy_scale_;
+    for (bool more = true; more;) {
+        for (int k = 0; k < 4; ++k) {
+            S.Angle += d;
+            if (i + 1 >= e) {
+                more = false;
+                break;
+            }
+            const double u1 = 2 * (1 - std::cos(S.Angle)) * energy_scale_;
+            Pic_Well->Line(i, u, i + 1, u1, S.Curve_Color);
+            separatrix(i + 1);
+            ++i;
+            u = u1;
+        }
+        picture_->Draw_Pendulum();
+    }
+}
+
+void Energy_View::Energy_Draw_History() {
+    Pic_Phase->Fill_Solid = true;
+    Pic_Phase->Fill_Color = S.Graph_Back_Color;
+    const int n = std::clamp<int>(S.Ring_Full > 0 ? S.Ring_Full : S.Period_Count, 0, RING_SIZE - 1);
+    for (int i = 1; i <= n; ++i)
+        Pic_Phase->Circle(Pixel(S.Ring_Angle[static_cast<size_t>(i)] * well_scale_),
+                          Pixel(S.Ring_Velocity[static_cast<size_t>(i)] * velocity_scale_), 2, S.Drive_Color);
+    Pic_Phase->Fill_Solid = false;
+}
+
+void Energy_View::Energy_Restart_Drawing() {
+    S.Drive_Factor = 0;
+    S.Drive_Phase = 0;
+    prev_torque_y_ = 0;
+    column_ = 0;
+    M.Restore_Checkpoint();
+    Glide();
+    Compute_Energies();
+    prev_velocity_y_ = Pixel(S.Velocity * velocity_scale_);
+    prev_angle_y_ = Pixel(S.Angle * angle_scale_);
+    prev_well_x_ = Pixel(S.Angle * well_scale_);
+    prev_potential_y_ = energy_scale_ * potential_energy_;
+    prev_kinetic_y_ = energy_scale_ * kinetic_energy_;
+    prev_full_y_ = energy_scale_ * full_energy_;
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+    picture_->Draw_Pendulum();
+}
+
+void Energy_View::Energy_Show_Params() {
+    Label_Pos->Set_Text("");
+    Label_Neg->Set_Text("");
+    if (S.Friction_On == TRUE_FLAG) {
+        const double q = 1 / S.Inv_Q;
+        Quality_Value->Set_Text(" " + num::Format(q, analysis::Quality_Pattern(q)));
+        Label_Quality->Set_Text(" Quality Factor:");
+    } else {
+        Quality_Value->Set_Text("    -  ");
+        Label_Quality->Set_Text(" No friction");
+    }
+    Angle_Value->Set_Text(" " + num::Format(S.Angle0 * 180 / S.Pi, "#0.0"));
+    Velocity_Value->Set_Text(" " + num::Format(S.Velocity0 * S.Drive_Freq, "0.0##"));
+    Label_Frequency->Set_Text(" " + num::Format(S.Drive_Freq, "#0.0##"));
+    const std::string ampl = num::Format(S.Drive_Ampl * 180 / S.Pi, "#0.0#");
+    Label_Amplitude->Set_Text(S.Drive_Ampl > 0 ? " " + ampl : ampl);
+    Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
+    Label_Time->Set_Text(std::to_string(S.Period_Count));
+    Label_RevL->Set_Text(std::to_string(S.Rev_Left));
+    Label_RevR->Set_Text(std::to_string(S.Rev_Right));
+    Edit_Guard = true;
+    Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
+}
+
+// ---- Number of periods ---------------------------------------------------
+
+void Energy_View::Set_Periods(int n) {
+    periods_shown_ = std::clamp(n, 1, Max_Periods());
+    periods_text_ = num::Format(periods_shown_, "#0");
+    Edit_Guard = true;
+    Text_N1->Set_Text(periods_text_);
+}
+
+void Energy_View::Take_Time_Scale() {
+    if (S.Time_Scale > 1) Set_Periods(analysis::Energy_Periods_From_Time_Scale(S.Time_Scale, Max_Periods()));
+}
+
+void Energy_View::Apply_Periods(int n) {
+    if (n == periods_shown_) return;
+    Set_Periods(n);
+    Energy_Layout();
+    Energy_Draw_Axes();
+}
+
+// ---- Life cycle ----------------------------------------------------------
+
+void Energy_View::Load() {
+    S.Form_Code = "En";
+    Build();
+    Set_Periods(analysis::Energy_Default_Periods(S.Drive_Freq));
+    Take_Time_Scale();
+    S.Twips_X = TW;
+    S.Twips_Y = TW;
+    available_width_ = PLOTS_W / TW + 8;
+    Center_On_Screen();
+    picture_->Draw_Dial();
+    Energy_Show_Params();
+    Command_Go->Set_Caption("Start");
+    Edit_Guard = true;
+    Skip->Set_Text(S.Skip_Count_Text);
+    Energy_Layout();
+    Speed_Scroll->Set_Value(S.Speed);
+    Set_Timer_Interval();
+    Stop_Animation();
+}
+
+void Energy_View::Activate() {
+    Energy_Show_Params();
+    const bool restart = S.Form_Code == "St" || S.Form_Code == "Op" || S.Form_Code == "Ex";
+    if (!restart) {
+        if (S.Form_Code == "Pl" || S.Form_Code == "Ph" || S.Form_Code == "Sp") Take_Time_Scale();
+        Energy_Set_Step();
+        Command_Go->Set_Caption("Go");
+        Edit_Guard = true;
+        Skip->Set_Text(S.Skip_Count_Text);
+    } else {
+        Reset();
+        picture_->Draw_Dial();
+        if (S.Form_Code == "Ex") Take_Time_Scale();
+        Command_Go->Set_Caption("Start");
+    }
+    M.Set_Colors();
+    Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
+    for (plat::Picture* p : {Pic_Phase, Pic_Well, Pic_Plots, Pic_Energy, Picture1})
+        p->Set_Back_Color(S.Graph_Back_Color);
+    picture_->Draw_Dial();
+    Energy_Layout();
+    Energy_Draw_Axes();
+    S.Form_Code = "En";
+    Speed_Scroll->Set_Value(S.Speed);
+    Set_Timer_Interval();
+    Stop_Animation();
+    Command_Go->setFocus();
+}
+
+bool Energy_View::Query_Unload(plat::Unload_Reason) {
+    M.Quit_Program();
+    return false;
+}
+
+void Energy_View::changeEvent(QEvent* e) {
+    // Minimising the window while it runs pauses it.
+    if (e->type() == QEvent::WindowStateChange && isMinimized() && running_) Go_Click();
+    Live_View::changeEvent(e);
+}
+
+// ---- Leaving -------------------------------------------------------------
+
+void Energy_View::Change_Click() { Leave(targets_.Settings_Modeless, false); }
+
+void Energy_View::Options_Click() {
+    Leave({}, false);
+    Command_Go->Set_Caption("&Go");
+    Go_To(targets_.Options_Modeless);
+}
+
+void Energy_View::Exit_Click() { Leave(targets_.Title); }
+
+}  // namespace views

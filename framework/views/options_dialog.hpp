@@ -1,0 +1,82 @@
+// Options: how the views show the motion (dark or white background, thin or
+// thick curves), what a graph view does when its plot area is used up, the
+// separatrix and the Poincare points with their history in the phase
+// pictures, and automatic or custom scales. The flags take effect when a view
+// next activates: opening the dialog writes "Op", so the graph views start
+// again from the initial conditions after it closes, whether by OK or Cancel.
+//
+// The custom maxima are kept as texts: the committed ones (OK) and the edited
+// ones (as last confirmed by a box or a slide). OK commits only values within
+// the slides' ranges; Cancel takes back the scale mode, the Poincare points,
+// the line width and the separatrix, and keeps the other choices.
+#pragma once
+
+#include "controls.hpp"
+#include "form.hpp"
+#include "model_module.hpp"
+
+namespace views {
+
+class Options_Dialog : public plat::Form {
+public:
+    explicit Options_Dialog(model::Model_Module& model);
+
+    void OK_Click();
+    void Cancel_Click();
+    void Options_Show_Help();
+    void Max_Angle_Lost_Focus();
+    virtual void Max_Velocity_Lost_Focus();
+    int Key_Filter(plat::Text_Box* box, int key);
+
+    const std::string& Committed_Angle_Text() const { return committed_angle_; }
+    const std::string& Committed_Velocity_Text() const { return committed_velocity_; }
+    const std::string& Edited_Angle_Text() const { return edited_angle_; }
+    const std::string& Edited_Velocity_Text() const { return edited_velocity_; }
+
+    plat::Check_Box* Check_Dark = nullptr;
+    plat::Check_Box* Check_Thin = nullptr;
+    plat::Option_Button* Option_Go = nullptr;
+    plat::Option_Button* Option_Erase = nullptr;
+    plat::Option_Button* Option_Pause = nullptr;
+    plat::Check_Box* Check_Separatrix = nullptr;
+    plat::Check_Box* Check_Poincare = nullptr;
+    plat::Check_Box* Check_History = nullptr;
+    plat::Option_Button* Option_Auto = nullptr;
+    plat::Option_Button* Option_Custom = nullptr;
+    plat::Label* Label2 = nullptr;
+    plat::Label* Label3 = nullptr;
+    plat::Text_Box* Max_Angle = nullptr;
+    plat::Text_Box* Max_Velocity = nullptr;
+    plat::Scroll_Bar* Max_Angle_Scroll = nullptr;
+    plat::Scroll_Bar* Max_Vel_Scroll = nullptr;
+    plat::Command_Button* Command_OK = nullptr;
+    plat::Command_Button* Command_Help = nullptr;
+    plat::Command_Button* Command_Cancel = nullptr;
+
+protected:
+    void Load() override;
+    void Activate() override;
+    bool Query_Unload(plat::Unload_Reason reason) override;
+    // A program with more options adds its controls here (the dialog is
+    // built before).
+    virtual void Build_Extras() {}
+    virtual void Activate_Extras() {}
+    void Options_Enable_Custom() { Set_Custom_Enabled(true); }
+    void Options_Disable_Custom() { Set_Custom_Enabled(false); }
+    void Set_Custom_Enabled(bool on);
+    void Angle_Scroll_Changed();
+    void Velocity_Scroll_Changed();
+    void Box_Color(plat::Text_Box* box, bool white);
+
+    model::Model_Module& M;
+    Shared_State& S;
+    std::string committed_angle_, committed_velocity_;
+    std::string edited_angle_, edited_velocity_;
+    Flag saved_auto_ = 0, saved_poincare_ = 0, saved_thin_ = 0, saved_separatrix_ = 0;
+    bool warning_ = false;  // a range message is showing
+
+private:
+    void Build();
+};
+
+}  // namespace views

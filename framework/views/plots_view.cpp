@@ -1,0 +1,538 @@
+#include "plots_view.hpp"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <algorithm>
+
+#include "dialogs.hpp"
+#include "graph_scales.hpp"
+#include "numbers.hpp"
+
+namespace views {
+namespace {
+constexpr Color LIGHT_YELLOW = 0x0080FFFF, SILVER = 0xC0C0C0, HALF_SCALE_GREY = 0x8C8C8C;
+constexpr int FORM_W = 11865, FORM_H = 9220, ZOOM_RESTORE_H = 9060;
+constexpr int GRAPH_LEFT = 470, GRAPH_H = 1950, ANG_TOP = 300, VEL_TOP = 2400;
+constexpr int FRAME_PLOTS_MIN_W = 11535;
+constexpr int TW = plat::TWIPS_PER_PIXEL;
+}  // namespace
+
+using analysis::Pixel;
+
+Plots_View::Plots_View(model::Model_Module& model, const Program& program, const Targets& targets)
+    : Live_View(model, program, targets) {}
+
+Dial_Params Plots_View::Dial() const {
+    Dial_Params p = Plots_Dial();
+    p.Radius_Divisor = 3;  // the time-graph window's dial fills two thirds of the half height
+    return p;
+}
+
+void Plots_View::Build() {
+    Set_Caption(" Plots of Time Dependence");
+    Set_Geometry_Twips(0, 0, FORM_W, FORM_H);
+    Set_Back_Color(SILVER);
+    QWidget* c = Client();
+
+    auto* panel = new plat::Panel(c, 60, 60, 11640, 3900, plat::Panel::Border::Raised);
+    const QFont value_font = plat::Make_Font("Arial", 10, true);
+    auto value_label = [&](QWidget* parent, int left, int top) {
+        auto* l = new plat::Label(parent, "", left, top, 1100, 330);
+        l->setFont(value_font);
+        plat::Set_Back_Color(l, LIGHT_YELLOW);
+        l->Set_Alignment(plat::Align::Center);
+        l->On_Click = [this] { Change_Click(); };
+        return l;
+    };
+    auto* prop = new plat::Frame(panel, "Properties", 60, 60, 3900, 2000);
+    new plat::Label(prop, " Driving Frequency:", 60, 260, 2600, 240);
+    new plat::Label(prop, "  (in natural frequency) ", 60, 480, 2600, 240);
+    Label_Frequency = value_label(prop, 2700, 320);
+    new plat::Label(prop, " Driving Amplitude:", 60, 860, 2600, 240);
+    new plat::Label(prop, "  (in degrees of static defl.)", 60, 1080, 2600, 240);
+    Label_Amplitude = value_label(prop, 2700, 920);
+    Label_Q_Name = new plat::Label(prop, " Quality Factor:", 60, 1540, 2600, 240);
+    Label_Quality = value_label(prop, 2700, 1500);
+    auto* init = new plat::Frame(panel, "Initial Conditions", 60, 2100, 3900, 1300);
+    new plat::Label(init, " Deflection Angle:", 60, 260, 2600, 240);
+    new plat::Label(init, "  (in degrees)", 60, 480, 2600, 240);
+    Label_Angle = value_label(init, 2700, 320);
+    new plat::Label(init, " Angular Velocity:", 60, 760, 2600, 240);
+    new plat::Label(init, "  (in natural frequency)", 60, 980, 2600, 240);
+    Label_Velocity = value_label(init, 2700, 820);
+
+    auto* osc = new plat::Frame(panel, "Forced Pendulum", 4020, 60, 3300, 3340);
+    Make_Pictures(osc, 240, 460, 2820, 2520);
+    new plat::Label(osc, "180", 1500, 220, 400, 240);
+    new plat::Label(osc, "0", 1600, 3000, 200, 240);
+    Label_Neg = new plat::Label(osc, "", 120, 3000, 1000, 240);
+    Label_Pos = new plat::Label(osc, "", 2200, 3000, 1000, 240);
+    new plat::Label(panel, "Time:", 4080, 3480, 560, 260);
+    Label_Time = new plat::Label(panel, "0", 4640, 3480, 760, 260);
+    new plat::Label(panel, "Osc.:", 5400, 3480, 500, 260);
+    Label_Osc = new plat::Label(panel, "0.0", 5900, 3480, 760, 260);
+    Label_Rev = new plat::Label(panel, "Rev.:", 6660, 3480, 500, 260);
+    Label_RArrow = new plat::Label(panel, "--->", 7160, 3480, 500, 260);
+    Label_RevR = new plat::Label(panel, "0", 7660, 3480, 700, 260);
+    Label_LArrow = new plat::Label(panel, "<---", 8360, 3480, 500, 260);
+    Label_RevL = new plat::Label(panel, "0", 8860, 3480, 700, 260);
+
+    Command_Go = new plat::Command_Button(panel, "Start", 7440, 120, 960, 420);
+    Command_Step = new plat::Command_Button(panel, "Step", 8460, 120, 960, 420);
+    Command_Rest = new plat::Command_Button(panel, "Reset", 9480, 120, 960, 420);
+    Command_Change = new plat::Command_Button(panel, "Input", 10500, 120, 1020, 420);
+
+    auto* anim = new plat::Frame(panel, " Animation", 7440, 620, 4080, 760);
+    new plat::Label(anim, "Slow Down", 100, 320, 1100, 260);
+    Speed_Scroll = new plat::Scroll_Bar(anim, Qt::Horizontal, 1220, 320, 1800, 260);
+    Speed_Scroll->Set_Range(50, 0);
+    Speed_Scroll->Set_Small_Change(1);
+    Speed_Scroll->Set_Large_Change(5);
+    new plat::Label(anim, "Speed Up", 3100, 320, 900, 260);
+
+    auto* skip = new plat::Frame(panel, "", 7440, 1440, 4080, 700);
+    Command_Skip = new plat::Command_Button(skip, "Skip over", 120, 200, 1100, 420);
+    Skip = new plat::Text_Box(skip, "", 1300, 200, 600, 420);
+    Skip->Set_Alignment(plat::Align::Center);
+    Skip_Spin = new plat::Spin_Button(skip, 1900, 200, 240, 420);
+    new plat::Label(skip, "  driving periods", 2200, 280, 1800, 280);
+    Pic_Wait = new plat::Picture(plat::Container_Of(skip));
+    Pic_Wait->Set_Twips_Geometry(2240, 260, 1700, 300);
+    Pic_Wait->Auto_Redraw = true;
+    Pic_Wait->hide();
+
+    auto* scale = new plat::Frame(panel, "Time Scale", 7440, 2200, 2340, 1200);
+    Text_N1 = new plat::Text_Box(scale, " 12", 80, 320, 520, 420);
+    Text_N1->Set_Alignment(plat::Align::Center);
+    Spin_N1 = new plat::Spin_Button(scale, 600, 320, 240, 420);
+    new plat::Label(scale, "driving periods", 880, 400, 1440, 280);
+    Command_Options = new plat::Command_Button(panel, "Options ", 9860, 2260, 1660, 420);
+    Command_Erase = new plat::Command_Button(panel, "Erase", 9860, 2740, 780, 420);
+    Command_Exit = new plat::Command_Button(panel, "Exit", 10720, 2740, 800, 420);
+
+    Frame_Plots = new plat::Frame(
+        c, "    Deflection Angle and Driving Torque,   Angular Velocity and Driving Torque ", 60, 4020,
+        FRAME_PLOTS_MIN_W, 4500);
+    auto graph = [&](int top) {
+        auto* p = new plat::Picture(plat::Container_Of(Frame_Plots));
+        p->Set_Twips_Geometry(GRAPH_LEFT, top, FORM_W - 800, GRAPH_H);
+        p->Auto_Redraw = true;
+        return p;
+    };
+    P_Ang = graph(ANG_TOP);
+    P_Vel = graph(VEL_TOP);
+    auto scale_label = [&](int top, const char* text) {
+        auto* l = new plat::Label(Frame_Plots, text, 20, top, 440, 240);
+        l->Set_Alignment(plat::Align::Right);
+        return l;
+    };
+    Label_Ang = scale_label(ANG_TOP, "");
+    Label_Zero = scale_label(ANG_TOP + GRAPH_H / 2 - 120, "0");
+    Label_AngN = scale_label(ANG_TOP + GRAPH_H - 240, "");
+    Label_Vel = scale_label(VEL_TOP, "");
+    Label_Vel_Zero = scale_label(VEL_TOP + GRAPH_H / 2 - 120, "0");
+    Label_Vel_Neg = scale_label(VEL_TOP + GRAPH_H - 240, "");
+    Label2 = new plat::Label(P_Ang, "time", 0, 0, 600, 240);
+    Label21 = new plat::Label(P_Vel, "time", 0, 0, 600, 240);
+
+    // Commands.
+    Command_Go->On_Click = [this] { Go_Click(); };
+    Command_Step->On_Click = [this] { Plots_Tick(); };
+    Command_Skip->On_Click = [this] { Skip_Click(); };
+    Command_Rest->On_Click = [this] { Restart_Click(); };
+    Command_Change->On_Click = [this] { Change_Click(); };
+    Command_Options->On_Click = [this] { Options_Click(); };
+    Command_Erase->On_Click = [this] { Erase_Click(); };
+    Command_Exit->On_Click = [this] { Exit_Click(); };
+    Speed_Scroll->On_Change = [this] { Speed_Changed(); };
+    Wire_Skip_Box();
+    Wire_Periods_Box(Text_N1, Spin_N1, Max_Periods(), [this](int n) { Apply_Periods(n); });
+    // 33 and more periods can be typed but not reached by the spin.
+    Spin_N1->On_Up = [this] {
+        Pause();
+        Command_Go->Set_Caption("Go");
+        const int v = num::nint(num::read_plain(Text_N1->Text()));
+        if (v < Spin_Max_Periods()) {
+            Edit_Guard = true;
+            Text_N1->Set_Text(num::plain(static_cast<double>(v + 1)));
+        }
+        Text_N1->setFocus();
+    };
+
+    Build_Menus();
+    Make_Context_Menu();
+    plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
+    plat::Add_Item(Mnu_Context, "Step", [this] { Plots_Tick(); });
+    plat::Add_Item(Mnu_Context, "Erase", [this] { Erase_Click(); });
+    plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
+    plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
+    plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); });
+    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
+    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
+    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{this, c, P_Ang, P_Vel, Pic_Osc1, panel, Frame_Plots, osc,
+                                                       prop, init, anim, skip, scale})
+        Attach_Context_Menu(w);
+    built_ = true;
+}
+
+void Plots_View::Build_Menus() {
+    QMenuBar* bar = Menu_Bar();
+    QMenu* file = plat::Add_Menu(bar, "&File");
+    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
+    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    auto physics = [this] {
+        Pause();
+        Go_To(targets_.Help_Physics);
+    };
+    plat::Add_Bar_Command(bar, "&Tutorial", physics);
+    plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); });
+    QMenu* view = plat::Add_Menu(bar, "&View");
+    plat::Add_Item(view, "Physical &System", [this] { Leave(targets_.Syst); });
+    plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
+    plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
+    plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); });
+    plat::Add_Bar_Command(bar, "&Zoom", [this] { Zoom_Click(); });
+    plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
+    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    QMenu* help = plat::Add_Menu(bar, "&Help");
+    plat::Add_Item(help, "&General", [this] { Go_To(targets_.Help_General); });
+    plat::Add_Item(help, "Screen &Controls", [this] { Go_To(targets_.Help_Controls); });
+    plat::Add_Item(help, "&Screen Configuration", [this] { Go_To(targets_.Help_Screen_Config); });
+    plat::Add_Item(help, "How to Choose &Options", [this] { Go_To(targets_.Help_Options); });
+    plat::Add_Item(help, "How to Change &Properties", [this] { Go_To(targets_.Help_Properties); });
+    plat::Add_Item(help, "&Help on Physics", physics);
+    plat::Add_Separator(help);
+    plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
+}
+
+// ---- Running -------------------------------------------------------------
+
+void Plots_View::Plots_Tick() {
+    Plots_Advance();
+    Plots_Advance();
+    Plots_Draw_Column();
+    if (++S.Tick_Count < columns_per_period_) return;
+    Period_End();
+    S.Tick_Count = 0;
+    if (S.Plot_Periods >= periods_shown_) {
+        Plots_Plot_Full();
+        S.Plot_Periods = 0;
+    }
+}
+
+void Plots_View::Plots_Advance() {
+    const int steps = S.Step_Density / 8;
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int i = 0; i < steps; ++i) M.View_Step();
+        picture_->Draw_Pendulum();
+    }
+    Reversal_Test();
+}
+
+void Plots_View::Plots_Draw_Column() {
+    const int n = column_;
+    const int thick = 2 + S.Thin_Lines;
+    const int v1 = Pixel(S.Velocity * velocity_scale_);
+    const int t1 = Pixel(angle_scale_ * S.Drive_Ampl * S.Drive_Factor);
+    ++column_;
+    P_Vel->PSet(column_, 0, S.Axis_Dot_Color);
+    P_Vel->Draw_Width = 1;
+    P_Vel->Line(n, prev_torque_y_, column_, t1, S.Drive_Color2);
+    P_Vel->Draw_Width = thick;
+    P_Vel->Line(n, prev_velocity_y_, column_, v1, S.Curve_Color2);
+    P_Vel->Draw_Width = 1;
+
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+    int a1 = Pixel(S.Angle * angle_scale_);
+    int a0 = prev_angle_y_;
+    P_Ang->PSet(column_, 0, S.Axis_Dot_Color);
+    P_Ang->Draw_Width = 1;
+    P_Ang->Line(n, prev_torque_y_, column_, t1, S.Drive_Color2);
+    P_Ang->Draw_Width = thick;
+    P_Ang->Line(n, a0, column_, a1, S.Curve_Color);
+    // Through the top: the angle comes back from -pi, and the same segment
+    // shifted a full turn down enters from the bottom.
+    const double turn = static_cast<double>(angle_scale_) * S.Two_Pi;
+    int wrap = 0;
+    if (S.Angle > S.Pi) {
+        S.Angle -= S.Two_Pi;
+        ++S.Rev_Right;
+        Label_RevR->Set_Text(std::to_string(S.Rev_Right));
+        wrap = -1;
+    } else if (S.Angle < -S.Pi) {
+        S.Angle += S.Two_Pi;
+        ++S.Rev_Left;
+        Label_RevL->Set_Text(std::to_string(S.Rev_Left));
+        wrap = 1;
+    }
+    if (wrap != 0) {
+        Label_Pos->Set_Text("");
+        Label_Neg->Set_Text("");
+        a1 = Pixel(a1 + wrap * turn);
+        a0 = Pixel(a0 + wrap * turn);
+        P_Ang->Line(n, a0, column_, a1, S.Curve_Color);
+    }
+    P_Ang->Draw_Width = 1;
+    prev_angle_y_ = a1;
+    prev_velocity_y_ = v1;
+    prev_torque_y_ = t1;
+}
+
+void Plots_View::Period_End() {
+    Live_View::Period_End();
+    // Any revolution shows the counters, also when the first period already
+    // made two.
+    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+}
+
+void Plots_View::Draw_Zero_Lines() {
+    for (plat::Picture* p : {P_Ang, P_Vel}) p->Line(0, 0, plot_width_, 0, S.Axis_Color);
+}
+
+void Plots_View::Plots_Plot_Full() {
+    Draw_Zero_Lines();
+    column_ = 0;
+    Full_Mode_Action();
+}
+
+void Plots_View::Start_Animation() {
+    if (column_ == 0) Draw_Zero_Lines();
+    Live_View::Start_Animation();
+    // Step stays available while running: it adds a column between ticks.
+    Command_Step->setEnabled(true);
+}
+
+void Plots_View::Skip_Extras() {
+    Plots_Draw_Axes();
+    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+}
+
+// ---- Geometry and scales -------------------------------------------------
+
+void Plots_View::Plots_Layout() {
+    Text_N1->Set_Text(periods_text_);
+    periods_shown_ = std::clamp(num::nint(num::read_plain(periods_text_)), 1, Max_Periods());
+    velocity_half_height_ = std::max(1, P_Vel->height() * TW / 2 / TW);
+    angle_half_height_ = std::max(1, P_Ang->height() * TW / 2 / TW);
+    columns_per_period_ = analysis::Columns_Per_Period(available_width_, periods_shown_);
+    plot_width_ = periods_shown_ * columns_per_period_;
+    P_Ang->Set_Twips_Geometry(GRAPH_LEFT, ANG_TOP, plot_width_ * TW, 2 * angle_half_height_ * TW);
+    P_Vel->Set_Twips_Geometry(GRAPH_LEFT, VEL_TOP, plot_width_ * TW, 2 * velocity_half_height_ * TW);
+    P_Ang->Scale(0, angle_half_height_, plot_width_, -angle_half_height_);
+    P_Vel->Scale(0, velocity_half_height_, plot_width_, -velocity_half_height_);
+    Frame_Plots->resize(plat::Twips_To_Pixels(std::max(FRAME_PLOTS_MIN_W, plot_width_ * TW + 500)),
+                        Frame_Plots->height());
+    for (plat::Label* l : {Label2, Label21}) {
+        const int w = static_cast<int>(P_Ang->Text_Width("time  "));
+        l->move(std::max(0, plot_width_ - w), 2);
+        plat::Set_Fore_Color(l, S.Time_Label_Color);
+        l->Set_Text("time");
+    }
+    Plots_Set_Step();
+}
+
+void Plots_View::Plots_Set_Step() {
+    M.Set_Anim_Step(S.Two_Pi / columns_per_period_ / std::max<int>(1, S.Step_Density));
+}
+
+void Plots_View::Plots_Draw_Axes() {
+    for (auto [p, half] : {std::pair{P_Ang, angle_half_height_}, std::pair{P_Vel, velocity_half_height_}}) {
+        p->Auto_Redraw = true;
+        p->Back_Color = S.Graph_Back_Color;
+        p->Cls();
+        p->Line(0, 0, plot_width_, 0, S.Axis_Color);
+        for (int i = 1; i < periods_shown_; ++i)
+            p->Line(i * columns_per_period_, half, i * columns_per_period_, -half, S.Grid_Color);
+        p->Style = plat::Draw_Style::Dot;
+        p->Line(0, half / 2.0, plot_width_, half / 2.0, HALF_SCALE_GREY);
+        p->Line(0, -half / 2.0, plot_width_, -half / 2.0, HALF_SCALE_GREY);
+        p->Style = plat::Draw_Style::Solid;
+    }
+    Plots_Set_Scale();
+    S.Plot_Periods = 0;
+}
+
+void Plots_View::Plots_Set_Scale() {
+    if (S.Auto_Scale_On == TRUE_FLAG) {
+        M.Auto_Scale(static_cast<Integer>(periods_shown_));
+        angle_scale_ = static_cast<Single>(angle_half_height_ / std::fabs(S.Auto_Max_Angle));
+        velocity_scale_ = static_cast<Single>(velocity_half_height_ / std::fabs(S.Auto_Max_Velocity));
+        const double v = std::fabs(S.Auto_Max_Velocity * S.Drive_Freq);
+        Label_Vel->Set_Text(num::Format(v, "0.0"));
+        Label_Vel_Neg->Set_Text(num::Format(v, "-0.0"));
+    } else {
+        angle_scale_ = static_cast<Single>(angle_half_height_ / S.Custom_Max_Angle);
+        velocity_scale_ = static_cast<Single>(velocity_half_height_ / S.Custom_Max_Velocity * S.Drive_Freq);
+        S.Angle_Label_Deg = num::cint(180 / S.Pi * S.Custom_Max_Angle);
+        const double v = std::fabs(S.Custom_Max_Velocity);
+        Label_Vel->Set_Text(num::Format(v, "0.0"));
+        Label_Vel_Neg->Set_Text(num::Format(v, "-0.0"));
+    }
+    const int deg = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    Label_Zero->Set_Text("0");
+    Label_Ang->Set_Text(std::to_string(deg));
+    Label_AngN->Set_Text(std::to_string(-deg));
+    Plots_Restart_Drawing();
+}
+
+void Plots_View::Plots_Restart_Drawing() {
+    S.Drive_Factor = 0;
+    S.Drive_Phase = 0;
+    prev_torque_y_ = 0;
+    column_ = 0;
+    M.Restore_Checkpoint();
+    Glide();
+    prev_angle_y_ = Pixel(S.Angle * angle_scale_);
+    prev_velocity_y_ = Pixel(S.Velocity * velocity_scale_);
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+}
+
+void Plots_View::Plots_Show_Params() {
+    Label_Pos->Set_Text("");
+    Label_Neg->Set_Text("");
+    if (S.Friction_On == TRUE_FLAG) {
+        const double q = 1 / S.Inv_Q;
+        Label_Quality->Set_Text(" " + num::Format(q, analysis::Quality_Pattern(q)));
+        Label_Q_Name->Set_Text(" Quality Factor:");
+    } else {
+        Label_Quality->Set_Text("    -- ");
+        Label_Q_Name->Set_Text(" No friction");
+    }
+    Label_Angle->Set_Text(" " + num::Format(S.Angle0 * 180 / S.Pi, "#0.0"));
+    Label_Velocity->Set_Text(" " + num::Format(S.Velocity0 * S.Drive_Freq, "0.0##"));
+    Label_Frequency->Set_Text(" " + num::Format(S.Drive_Freq, "#0.0###"));
+    const std::string ampl = num::Format(S.Drive_Ampl * 180 / S.Pi, "#0.0#");
+    Label_Amplitude->Set_Text(S.Drive_Ampl > 0 ? " " + ampl : ampl);
+    Show_Counters();
+    Edit_Guard = true;
+    Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
+}
+
+// ---- Number of periods ---------------------------------------------------
+
+void Plots_View::Set_Periods(int n) {
+    periods_shown_ = std::clamp(n, 1, Max_Periods());
+    periods_text_ = num::Format(periods_shown_, "#0");
+    Edit_Guard = true;
+    Text_N1->Set_Text(periods_text_);
+}
+
+void Plots_View::Take_Time_Scale() {
+    if (S.Time_Scale > 1) Set_Periods(analysis::Plots_Periods_From_Time_Scale(S.Time_Scale, Max_Periods()));
+}
+
+void Plots_View::Apply_Periods(int n) {
+    if (n == periods_shown_) return;
+    Set_Periods(n);
+    S.Time_Scale = static_cast<Integer>(analysis::Time_Scale_From_Plots_Periods(periods_shown_));
+    Plots_Layout();
+    Plots_Draw_Axes();
+}
+
+// ---- Life cycle ----------------------------------------------------------
+
+void Plots_View::Load() {
+    S.Form_Code = "Pl";
+    Build();
+    Pic_Wait->hide();
+    Set_Periods(analysis::Plots_Default_Periods(S.Drive_Freq));
+    Take_Time_Scale();
+    S.Twips_X = TW;
+    S.Twips_Y = TW;
+    available_width_ = P_Vel->Pixel_Width();
+    Command_Go->Set_Caption("Start");
+    Edit_Guard = true;
+    Skip->Set_Text(S.Skip_Count_Text);
+    S.Skip_Periods = num::cint(num::read_plain(S.Skip_Count_Text));
+    zoomed_ = false;
+    setMinimumSize(plat::Twips_To_Pixels(FORM_W), plat::Twips_To_Pixels(FORM_H) - Menu_Bar()->sizeHint().height());
+    Center_On_Screen();
+    picture_->Draw_Dial();
+    Plots_Show_Params();
+    Speed_Scroll->Set_Value(S.Speed);
+    Set_Timer_Interval();
+    // The layout gives the columns per period that the view step needs.
+    Plots_Layout();
+    Stop_Animation();
+}
+
+void Plots_View::Activate() {
+    Plots_Show_Params();
+    const bool restart = S.Form_Code == "St" || S.Form_Code == "Op" || S.Form_Code == "Ex";
+    if (!restart) {
+        if (S.Form_Code == "Ph" || S.Form_Code == "Sp" || S.Form_Code == "En") Take_Time_Scale();
+        Command_Go->Set_Caption("Go");
+        Edit_Guard = true;
+        Skip->Set_Text(S.Skip_Count_Text);
+    } else {
+        Reset();
+        picture_->Draw_Dial();
+        if (S.Form_Code == "Ex") Take_Time_Scale();
+        Command_Go->Set_Caption("Start");
+    }
+    S.Form_Code = "Pl";
+    Speed_Scroll->Set_Value(S.Speed);
+    Set_Timer_Interval();
+    Stop_Animation();
+    M.Set_Colors();
+    Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
+    P_Ang->Set_Back_Color(S.Graph_Back_Color);
+    P_Vel->Set_Back_Color(S.Graph_Back_Color);
+    Plots_Layout();
+    Plots_Draw_Axes();
+    picture_->Draw_Dial();
+    Command_Go->setFocus();
+}
+
+bool Plots_View::Query_Unload(plat::Unload_Reason) {
+    M.Quit_Program();
+    return false;
+}
+
+void Plots_View::resizeEvent(QResizeEvent* e) {
+    Live_View::resizeEvent(e);
+    if (!built_ || resizing_ || !isVisible()) return;
+    Pause();
+    if (isMinimized()) return;
+    resizing_ = true;
+    const int w = Width();
+    Frame_Plots->resize(plat::Twips_To_Pixels(w - 330), Frame_Plots->height());
+    for (plat::Picture* p : {P_Ang, P_Vel}) p->resize(plat::Twips_To_Pixels(w - 800), p->height());
+    available_width_ = P_Ang->Pixel_Width() + 5;
+    Plots_Layout();
+    Plots_Draw_Axes();
+    resizing_ = false;
+}
+
+void Plots_View::Zoom_Click() {
+    if (zoomed_) {
+        if (isMaximized()) showNormal();
+        zoomed_ = false;
+        Set_Geometry_Twips(Left(), Top(), FORM_W, ZOOM_RESTORE_H);
+        Center_On_Screen();
+    } else {
+        zoomed_ = true;
+        if (windowState() == Qt::WindowNoState && screen()) {
+            Set_Left(0);
+            Set_Width(plat::Pixels_To_Twips(screen()->availableGeometry().width()));
+        }
+    }
+}
+
+// ---- Leaving -------------------------------------------------------------
+
+void Plots_View::Change_Click() { Leave(targets_.Settings_Modeless, false); }
+
+void Plots_View::Options_Click() {
+    Leave({}, false);
+    Command_Go->Set_Caption("&Go");
+    Go_To(targets_.Options_Modal);
+}
+
+void Plots_View::Exit_Click() { Leave(targets_.Title); }
+
+}  // namespace views

@@ -1,0 +1,120 @@
+// Plots: the pendulum beside two time graphs, the deflection angle and the
+// angular velocity against time, each with the external torque drawn over it
+// as the static deflection it would cause (on the angle scale). The graphs
+// span Periods_Shown drive periods, one pixel column per tick; a tick is
+// Step_Density view steps in two advances of four drawn blocks, so a drive
+// period is Columns_Per_Period ticks. An angle that passes +-pi is wrapped:
+// the curve leaves at one edge and re-enters at the other in the same column.
+//
+// The number of periods shown follows the shared Time_Scale (twice it) when
+// the view comes from Phase, Spectr, Energy or the examples, and the view
+// writes half its own number back when the user commits one.
+#pragma once
+
+#include "live_view.hpp"
+
+namespace views {
+
+class Plots_View : public Live_View {
+public:
+    Plots_View(model::Model_Module& model, const Program& program, const Targets& targets);
+
+    void Tick() override { Plots_Tick(); }
+    void Change_Click();
+    void Options_Click();
+    void Exit_Click();
+    void Zoom_Click();
+
+    int Periods_Shown() const { return periods_shown_; }
+    int Columns_Per_Period() const { return columns_per_period_; }
+    int Plot_Width() const { return plot_width_; }
+    int Column() const { return column_; }
+    float Angle_Scale() const { return angle_scale_; }
+    float Velocity_Scale() const { return velocity_scale_; }
+    int Angle_Half_Height() const { return angle_half_height_; }
+    bool Zoomed() const { return zoomed_; }
+
+    plat::Picture* P_Ang = nullptr;
+    plat::Picture* P_Vel = nullptr;
+    plat::Text_Box* Text_N1 = nullptr;
+    plat::Spin_Button* Spin_N1 = nullptr;
+    plat::Command_Button* Command_Erase = nullptr;
+    plat::Command_Button* Command_Options = nullptr;
+    plat::Label* Label_Frequency = nullptr;
+    plat::Label* Label_Amplitude = nullptr;
+    plat::Label* Label_Quality = nullptr;
+    plat::Label* Label_Q_Name = nullptr;
+    plat::Label* Label_Angle = nullptr;
+    plat::Label* Label_Velocity = nullptr;
+    plat::Label* Label_Ang = nullptr;
+    plat::Label* Label_Zero = nullptr;
+    plat::Label* Label_AngN = nullptr;
+    plat::Label* Label_Vel = nullptr;
+    plat::Label* Label_Vel_Neg = nullptr;
+    plat::Frame* Frame_Plots = nullptr;
+
+protected:
+    std::string Own_Code() const override { return "Pl"; }
+    std::vector<std::string> Restart_Codes() const override { return {"St", "Op", "Ex"}; }
+    Dial_Params Dial() const override;
+    std::string Digit_Warning() const override { return "You ought to input a digit!"; }
+    bool Is_Graph_View() const override { return true; }
+
+    // The view's procedures; a program whose time graphs differ overrides
+    // the ones that differ.
+    virtual void Plots_Tick();
+    virtual void Plots_Advance();
+    virtual void Plots_Draw_Column();
+    virtual void Plots_Plot_Full();
+    virtual void Plots_Layout();
+    virtual void Plots_Set_Step();
+    virtual void Plots_Draw_Axes();
+    virtual void Plots_Set_Scale();
+    virtual void Plots_Restart_Drawing();
+    virtual void Plots_Show_Params();
+    // Largest number of periods the box admits, and the spin's upper limit.
+    virtual int Max_Periods() const { return 36; }
+    virtual int Spin_Max_Periods() const { return 32; }
+
+    // Framework hooks.
+    void Set_Step() override { Plots_Set_Step(); }
+    void Period_End() override;
+    void Plot_Full() override { Plots_Plot_Full(); }
+    void Restart_Drawing() override { Plots_Draw_Axes(); }
+    void Skip_Extras() override;
+    void Show_Params() override { Plots_Show_Params(); }
+    void Start_Animation() override;
+
+    void Load() override;
+    void Activate() override;
+    bool Query_Unload(plat::Unload_Reason reason) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+    // The number of periods from the shared time scale when it names one.
+    void Take_Time_Scale();
+    void Set_Periods(int n);
+    void Draw_Zero_Lines();
+    void Apply_Periods(int n);
+
+    int periods_shown_ = 12;
+    std::string periods_text_;
+    int columns_per_period_ = 2;
+    int plot_width_ = 2;
+    int available_width_ = 0;
+    int angle_half_height_ = 1, velocity_half_height_ = 1;
+    Single angle_scale_ = 1, velocity_scale_ = 1;
+    int column_ = 0;
+    int prev_angle_y_ = 0, prev_velocity_y_ = 0, prev_torque_y_ = 0;
+    bool zoomed_ = false;
+    bool built_ = false;
+    bool resizing_ = false;
+
+private:
+    void Build();
+    void Build_Menus();
+    plat::Label* Label2 = nullptr;   // "time" on P_Ang
+    plat::Label* Label21 = nullptr;  // "time" on P_Vel
+    plat::Label* Label_Vel_Zero = nullptr;
+};
+
+}  // namespace views

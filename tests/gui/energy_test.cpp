@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dialogs.hpp"
+#include "energy_view.hpp"
+#include "torvik_program.hpp"
+
+namespace {
+
+struct EnergyView : ::testing::Test {
+    EnergyView() {
+        m.Ui = &ui;
+        S.Speed = 20;
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Form_Code = "Tl";
+        energy = std::make_unique<views::Energy_View>(m, program, targets);
+        energy->Show();
+    }
+    void Come_Back_From(const char* code) {
+        plat::Form other;
+        other.Show();
+        S.Form_Code = code;
+        energy->Show();
+    }
+    torvik::Torvik_Program program;
+    Shared_State S;
+    model::Torvik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+    std::unique_ptr<views::Energy_View> energy;
+};
+
+TEST_F(EnergyView, ShowsFivePeriodsAndTheEnergiesOfTheDrawnState) {
+    EXPECT_EQ(energy->Periods_Shown(), 5);
+    EXPECT_EQ(energy->Text_N1->Text(), "5");
+    energy->Restart_Click();
+    for (int i = 0; i < 7; ++i) energy->Step_Click();
+    EXPECT_EQ(energy->Column(), 7);
+    EXPECT_NEAR(S.Drive_Phase, 7 * 2 * M_PI / energy->Columns_Per_Period(), 1e-9);
+    const double w = S.Drive_Freq;
+    EXPECT_FLOAT_EQ(energy->Kinetic_Energy(), static_cast<float>(w * w * S.Velocity * S.Velocity));
+    EXPECT_FLOAT_EQ(energy->Potential_Energy(), static_cast<float>(2 * (1 - std::cos(S.Angle))));
+    EXPECT_FLOAT_EQ(energy->Full_Energy(), energy->Kinetic_Energy() + energy->Potential_Energy());
+}
+
+TEST_F(EnergyView, EnergyScaleCustomAndWithoutAnyEnergy) {
+    // Custom 90 degrees and 1: max(1 + (10 degrees x 0.8)^2, 2) = 2.
+    S.Auto_Scale_On = FALSE_FLAG;
+    S.Custom_Max_Angle = static_cast<Single>(M_PI / 2);
+    S.Custom_Max_Velocity = 1;
+    energy->Restart_Click();
+    EXPECT_FLOAT_EQ(static_cast<float>(energy->Energy_Scale()), energy->Energy_Half_Height() / 2.0f);
+    // No torque, at rest at the bottom: the pre-run finds no energy at all.
+    S.Auto_Scale_On = TRUE_FLAG;
+    S.Ampl_Text = " 0";
+    ASSERT_TRUE(m.Apply_Settings());
+    energy->Restart_Click();
+    EXPECT_EQ(S.Max_Energy, 0.0f);
+    EXPECT_TRUE(std::isfinite(energy->Energy_Scale()));
+    EXPECT_GT(energy->Energy_Scale(), 0);
+    energy->Step_Click();
+    EXPECT_EQ(energy->Column(), 1);
+}
+
+TEST_F(EnergyView, ATimerEventRunsTwoTicks) {
+    energy->Restart_Click();
+    energy->Go_Click();
+    ASSERT_TRUE(energy->Running());
+    EXPECT_FALSE(energy->Mnu_Step->isEnabled());
+    energy->Timer1().Fire();
+    EXPECT_EQ(energy->Column(), 2);
+    EXPECT_EQ(S.Tick_Count, 2);
+    energy->Go_Click();
+    EXPECT_TRUE(energy->Mnu_Step->isEnabled());
+}
+
+TEST_F(EnergyView, PeriodsFollowTheTimeScaleButTheBoxDoesNotWriteIt) {
+    struct Case {
+        const char* code;
+        int time_scale, periods;
+    } cases[] = {{"Pl", 7, 7}, {"Ph", 20, 14}, {"Sy", 3, 14}, {"Ex", 4, 4}, {"Sp", 1, 4}};
+    for (const Case& c : cases) {
+        S.Time_Scale = static_cast<Integer>(c.time_scale);
+        Come_Back_From(c.code);
+        EXPECT_EQ(energy->Periods_Shown(), c.periods) << c.code;
+        EXPECT_GE(energy->Columns_Per_Period(), 2) << c.code;
+    }
+    S.Time_Scale = 9;
+    energy->Text_N1->Set_Text(" 3");
+    energy->Text_N1->On_Lost_Focus();
+    EXPECT_EQ(energy->Periods_Shown(), 3);
+    EXPECT_EQ(S.Time_Scale, 9);
+}
+
+TEST_F(EnergyView, PoincarePointsAtPeriodEndsOnlyWhenChosen) {
+    for (Flag on : {TRUE_FLAG, FALSE_FLAG}) {
+        S.Poincare_On = on;
+        energy->Restart_Click();
+        S.Tick_Count = static_cast<Integer>(energy->Columns_Per_Period() - 1);
+        energy->Step_Click();
+        ASSERT_EQ(S.Period_Count, 1);
+        // The circle's rightmost point, radius 2 from the state drawn last.
+        const Color c = energy->Pic_Phase->Point(energy->Prev_Well_X() + 2, energy->Prev_Velocity_Y());
+        EXPECT_EQ(c == S.Curve_Color, on == TRUE_FLAG);
+    }
+}
+
+TEST_F(EnergyView, FullPlotPausesAndAStepWhilePausedStaysPaused) {
+    S.Full_Mode = 2;
+    for (bool running : {true, false}) {
+        energy->Restart_Click();
+        if (running) energy->Go_Click();
+        S.Plot_Periods = static_cast<Integer>(energy->Periods_Shown() - 1);
+        S.Tick_Count = static_cast<Integer>(energy->Columns_Per_Period() - 1);
+        energy->Tick();
+        EXPECT_FALSE(energy->Running()) << running;
+        EXPECT_EQ(energy->Column(), 0) << running;
+    }
+}
+
+}  // namespace

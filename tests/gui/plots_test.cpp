@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dialogs.hpp"
+#include "plots_view.hpp"
+#include "torvik_program.hpp"
+
+namespace {
+
+struct PlotsView : ::testing::Test {
+    PlotsView() {
+        m.Ui = &ui;
+        S.Speed = 20;
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Form_Code = "Tl";
+        plots = std::make_unique<views::Plots_View>(m, program, targets);
+        plots->Show();
+    }
+    // Another of the program's windows was active and wrote `code`.
+    void Come_Back_From(const char* code) {
+        plat::Form other;
+        other.Show();
+        S.Form_Code = code;
+        plots->Show();
+    }
+    // Counters standing just before the end of the plot's last period.
+    void Before_Plot_End() {
+        S.Plot_Periods = static_cast<Integer>(plots->Periods_Shown() - 1);
+        S.Tick_Count = static_cast<Integer>(plots->Columns_Per_Period() - 1);
+    }
+    torvik::Torvik_Program program;
+    Shared_State S;
+    model::Torvik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+    std::unique_ptr<views::Plots_View> plots;
+};
+
+TEST_F(PlotsView, DefaultsShowFourteenPeriodsInEvenColumns) {
+    EXPECT_EQ(plots->Periods_Shown(), 14);
+    EXPECT_EQ(plots->Text_N1->Text(), "14");
+    const int cols = plots->Columns_Per_Period();
+    EXPECT_EQ(cols % 2, 0);
+    EXPECT_GE(cols, 2);
+    EXPECT_EQ(plots->Plot_Width(), 14 * cols);
+    EXPECT_EQ(plots->P_Ang->Pixel_Width(), plots->Plot_Width());  // the graph shrinks to the used width
+    EXPECT_EQ(plots->Command_Go->Caption(), "Go");               // the first showing continues
+    EXPECT_EQ(S.Form_Code, "Pl");
+}
+
+TEST_F(PlotsView, ATickIsStepDensityStepsAndAPeriodIsColumnsTicks) {
+    plots->Restart_Click();
+    const int cols = plots->Columns_Per_Period();
+    EXPECT_DOUBLE_EQ(S.Anim_Step, 2 * M_PI / cols / S.Step_Density);
+    plots->Command_Step->On_Click();
+    EXPECT_NEAR(S.Drive_Phase, 2 * M_PI / cols, 1e-9);
+    EXPECT_EQ(plots->Column(), 1);
+    for (int i = 1; i < cols - 1; ++i) plots->Command_Step->On_Click();
+    EXPECT_EQ(S.Period_Count, 0);
+    plots->Command_Step->On_Click();
+    EXPECT_EQ(S.Period_Count, 1);
+    EXPECT_EQ(S.Plot_Periods, 1);
+    EXPECT_EQ(plots->Label_Time->Text(), "1");
+    EXPECT_EQ(S.Saved_Angle, S.Angle);
+}
+
+TEST_F(PlotsView, AWrapDrawsTwoSegmentsAndCountsOnce) {
+    // A scale of +-pi so both ends of the wrapped column are on the graph.
+    S.Auto_Scale_On = FALSE_FLAG;
+    S.Custom_Max_Angle = static_cast<Single>(M_PI);
+    S.Angle0_Text = " 177";
+    S.Velocity0_Text = " 1.5";
+    S.Ampl_Text = " 0";
+    ASSERT_TRUE(m.Apply_Settings());
+    plots->Restart_Click();
+    plots->Command_Step->On_Click();
+    ASSERT_EQ(S.Rev_Right, 1);
+    EXPECT_EQ(plots->Label_RevR->Text(), "1");
+    EXPECT_LT(S.Angle, 0);
+    const int half = plots->Angle_Half_Height();
+    auto curve_between = [&](int y_from, int y_to) {
+        for (int x = 0; x <= 1; ++x)
+            for (int y = y_from; y <= y_to; ++y)
+                if (plots->P_Ang->Point(x, y) == S.Curve_Color) return true;
+        return false;
+    };
+    EXPECT_TRUE(curve_between(half - 8, half));    // leaves at the top
+    EXPECT_TRUE(curve_between(-half, -half + 8));  // re-enters from the bottom
+}
+
+TEST_F(PlotsView, TheBoxWritesHalfItsPeriodsIntoTheTimeScale) {
+    plat::Dialog_Script script;
+    struct Case {
+        const char* text;
+        int periods, time_scale;
+    } cases[] = {{" 5", 5, 2}, {" 3", 3, 2}, {" 1", 1, 0}, {" 36", 36, 18}};
+    for (const Case& c : cases) {
+        plots->Text_N1->Set_Text(c.text);
+        plots->Text_N1->On_Lost_Focus();
+        EXPECT_EQ(plots->Periods_Shown(), c.periods) << c.text;
+        EXPECT_EQ(S.Time_Scale, c.time_scale) << c.text;
+        EXPECT_EQ(plots->Plot_Width(), c.periods * plots->Columns_Per_Period()) << c.text;
+    }
+    EXPECT_TRUE(script.Shown.empty());
+    plots->Text_N1->Set_Text(" 37");
+    plots->Text_N1->On_Lost_Focus();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 1 to 36");
+    EXPECT_EQ(script.Shown[0].Title, "TIME SCALE");
+    EXPECT_EQ(plots->Periods_Shown(), 36);
+}
+
+TEST_F(PlotsView, PeriodsFollowTheTimeScaleFromTheViewsThatShareIt) {
+    struct Case {
+        const char* code;
+        int time_scale, periods;
+        const char* caption;
+    } cases[] = {{"En", 7, 14, "Go"}, {"Ph", 30, 36, "Go"}, {"Sy", 3, 36, "Go"},
+                 {"Ex", 5, 10, "Start"}, {"Sp", 1, 10, "Go"}};
+    for (const Case& c : cases) {
+        S.Time_Scale = static_cast<Integer>(c.time_scale);
+        Come_Back_From(c.code);
+        EXPECT_EQ(plots->Periods_Shown(), c.periods) << c.code;
+        EXPECT_EQ(plots->Command_Go->Caption(), c.caption) << c.code;
+        EXPECT_GE(plots->Columns_Per_Period(), 2) << c.code;
+    }
+}
+
+TEST_F(PlotsView, FullPlotAreaByFullMode) {
+    struct Case {
+        int mode;
+        bool running, running_after;
+    } cases[] = {{0, true, true}, {0, false, false}, {1, true, true},
+                 {1, false, false}, {2, true, false}, {2, false, false}};
+    for (const Case& c : cases) {
+        S.Full_Mode = static_cast<Integer>(c.mode);
+        plots->Restart_Click();
+        if (c.running) plots->Go_Click();
+        Before_Plot_End();
+        plots->Command_Step->On_Click();
+        EXPECT_EQ(plots->Running(), c.running_after) << c.mode << c.running;
+        EXPECT_EQ(plots->Column(), 0) << c.mode << c.running;
+        EXPECT_EQ(S.Plot_Periods, 0) << c.mode << c.running;
+        if (plots->Running()) plots->Go_Click();
+    }
+}
+
+TEST_F(PlotsView, RevolutionLabelsShowWheneverACounterIsNonZero) {
+    plots->Restart_Click();
+    EXPECT_TRUE(plots->Label_Rev->isHidden());
+    S.Rev_Right = 2;  // two revolutions in the first period
+    S.Tick_Count = static_cast<Integer>(plots->Columns_Per_Period() - 1);
+    plots->Command_Step->On_Click();
+    EXPECT_FALSE(plots->Label_Rev->isHidden());
+    EXPECT_FALSE(plots->Label_RevR->isHidden());
+}
+
+TEST_F(PlotsView, SpinStopsAtThirtyTwo) {
+    plots->Text_N1->Set_Text(" 31");
+    plots->Spin_N1->On_Up();
+    EXPECT_EQ(num::read_plain(plots->Text_N1->Text()), 32);
+    plots->Spin_N1->On_Up();
+    EXPECT_EQ(num::read_plain(plots->Text_N1->Text()), 32);
+}
+
+}  // namespace
