@@ -15,6 +15,9 @@
 
 namespace views {
 
+class Print_Set;
+struct Targets;
+
 // The texts of the title window.
 struct Title_Texts {
     std::string Caption;        // the window's caption
@@ -39,6 +42,9 @@ public:
                                                                     const Dial_Params& params) const {
         return std::make_unique<Pendulum_Picture>(state, hidden, std::move(copy), params);
     }
+    // The print window, whose figures, page and data rows a program may
+    // change (torvik's window by default).
+    virtual std::unique_ptr<Print_Set> Make_Print_Set(model::Model_Module& model, const Targets& targets) const;
 };
 
 // The running program and its model (set once by Run_Program, or by tests).

@@ -7,6 +7,7 @@
 #include "options_dialog.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
+#include "print_dialog.hpp"
 #include "settings_dialog.hpp"
 #include "syst_view.hpp"
 #include "title_window.hpp"
@@ -49,6 +50,10 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     targets_.Options_Modal = [this] { options_->Show_Modal(); };
     // Energy keeps Options open beside it.
     targets_.Options_Modeless = [this] { options_->Show(energy_.get()); };
+
+    // Printing is modeless: the calling view has ended its run first.
+    print_ = program.Make_Print_Set(M, targets_);
+    targets_.Print = [this] { print_->Show(); };
 }
 
 Program_Windows::~Program_Windows() = default;
@@ -58,6 +63,7 @@ void Program_Windows::Pause_Views() {
     phase_->Pause();
     plots_->Pause();
     energy_->Pause();
+    print_->Job().Request_Stop();
 }
 
 }  // namespace views

@@ -17,6 +17,7 @@ class Examples_Dialog;
 class Plots_View;
 class Energy_View;
 class Options_Dialog;
+class Print_Set;
 
 class Program_Windows {
 public:
@@ -32,6 +33,7 @@ public:
     Plots_View& Plots() { return *plots_; }
     Energy_View& Energy() { return *energy_; }
     Options_Dialog& Options() { return *options_; }
+    Print_Set& Print() { return *print_; }
 
     // Stops whatever view runs (before settings change under it).
     void Pause_Views();
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<Plots_View> plots_;
     std::unique_ptr<Energy_View> energy_;
     std::unique_ptr<Options_Dialog> options_;
+    std::unique_ptr<Print_Set> print_;
     // Windows added by later parts of the program go below.
 };
 

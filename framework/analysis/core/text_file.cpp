@@ -206,6 +206,20 @@ std::optional<File_Error> Safe_File::Open() {
         if (!ec) target = real;
     }
     Target = target.string();
+    // Renaming over a device would put a plain file in its place (and, for
+    // the superuser, remove the device): a device is written in place.
+    Direct = false;
+    struct stat existing {};
+    if (::stat(Target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) {
+        const int fd = ::open(Target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) {
+            Error = file_errors::From_Errno(errno);
+            return Error;
+        }
+        Fd = fd;
+        Direct = true;
+        return std::nullopt;
+    }
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
@@ -246,12 +260,12 @@ void Safe_File::Write(std::string_view bytes) {
 std::optional<File_Error> Safe_File::Commit() {
     if (Fd < 0 && !Error) Error = file_errors::From_Errno(EBADF);
     if (!Error) Flush();
-    if (!Error && ::fsync(Fd) != 0) Error = file_errors::From_Errno(errno);
+    if (!Error && !Direct && ::fsync(Fd) != 0) Error = file_errors::From_Errno(errno);
     if (Fd >= 0) {
         if (::close(Fd) != 0 && !Error) Error = file_errors::From_Errno(errno);
         Fd = -1;
     }
-    if (!Error && std::rename(Temp_Path.c_str(), Target.c_str()) != 0) Error = file_errors::From_Errno(errno);
+    if (!Error && !Direct && std::rename(Temp_Path.c_str(), Target.c_str()) != 0) Error = file_errors::From_Errno(errno);
     if (Error) {
         Abandon();
         return Error;

@@ -101,6 +101,9 @@ private:
     std::string Target;
     std::string Temp_Path;
     int Fd = -1;
+    // A target that is a device (not a file or a folder) cannot be replaced:
+    // it is written straight through.
+    bool Direct = false;
     std::string Buffer;
     std::optional<File_Error> Error;
 };

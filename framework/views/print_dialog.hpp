@@ -1,0 +1,179 @@
+// PrintSet, the print window: it integrates the motion again from the initial
+// conditions (or from the start of the steady period that Phase found) and
+// prints one of five figures, or writes the same samples to the motion data
+// file. Figures stack down the sheet (header, legend, frame, caption, line of
+// parameter values) until the user ejects it; "More" draws the next drive
+// periods of the same motion over the last frame.
+//
+// The window is modeless and only hides when closed: the sheet, its position
+// and the open document stay. While a figure or the data file is produced,
+// the controls that would start a second job or change its layout wait, and
+// closing the window or quitting stops the job first.
+//
+// A program whose printing differs overrides the hooks: its preparation of
+// the motion and scales, its layout rules, its figure routines (through
+// Make_Figures), its header, caption and parameter line, and its data rows.
+#pragma once
+
+#include <QAction>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "controls.hpp"
+#include "events.hpp"
+#include "form.hpp"
+#include "model_module.hpp"
+#include "motion_file.hpp"
+#include "picture.hpp"
+#include "print_device.hpp"
+#include "print_figures.hpp"
+#include "print_layout.hpp"
+#include "targets.hpp"
+
+namespace views {
+
+class Print_Set : public plat::Form {
+public:
+    // The system printer unless a device is given (tests give a recording one).
+    Print_Set(model::Model_Module& model, const Targets& targets, std::unique_ptr<plat::Print_Device> device = {});
+    ~Print_Set() override;
+
+    // Commands, as the buttons, options and menus run them.
+    void Go_Click();
+    void More_Click();
+    void Eject_Click();
+    void Close_Click();
+    virtual void Figure_Option_Click(int figure_type);
+    void Unit_Click(int unit_code);
+    void Header_Check_Click(bool ticked);
+    void Caption_Check_Click(bool ticked);
+    // A size box lost the focus: its checks, then the layout.
+    void Size_Lost_Focus(analysis::Size_Box box);
+    void Scale_Lost_Focus();
+    void Scale_Spin(int delta);
+    // The width test of the header and caption texts.
+    void Text_Lost_Focus(plat::Text_Box* box);
+    void Setup_Click();
+    void Write_Menu_Click();
+    void Help_Click();
+
+    const analysis::Print_Geometry& Geometry() const { return g_; }
+    int Figure_Type() const { return g_.Figure_Type; }
+    int32_t Periods() const { return periods_; }
+    int32_t Stretch_Count() const { return stretch_count_; }
+    int32_t Plot_Top_Saved() const { return plot_top_saved_; }
+    int Progress_Step() const { return progress_step_; }
+    const analysis::Print_Scales& Scales() const { return scales_; }
+    bool Job_Running() const { return job_.Running(); }
+    plat::Loop_Guard& Job() { return job_; }
+    plat::Print_Device& Device() { return *device_; }
+    const std::string& Width_Text() const { return width_text_; }
+    const std::string& Height_Text() const { return height_text_; }
+    const std::string& Margin_Text() const { return margin_text_; }
+
+    // The captions of the figure types (two blanks after the number).
+    static const std::array<std::string, 5>& Captions();
+
+    plat::Label* Label1 = nullptr;
+    plat::Frame* Frame3D1 = nullptr;
+    std::array<plat::Option_Button*, 5> Figure_Options{};  // Option_Angle .. Option_Energy
+    plat::Check_Box* Check_Header = nullptr;
+    plat::Text_Box* Text_Header = nullptr;
+    plat::Check_Box* Check_Caption = nullptr;
+    plat::Text_Box* Text_Caption = nullptr;
+    plat::Check_Box* Check_Legend = nullptr;
+    plat::Check_Box* Check_Values = nullptr;
+    plat::Frame* Frame3D2 = nullptr;
+    plat::Text_Box* Text_Scal = nullptr;
+    plat::Spin_Button* Spin_Scale = nullptr;
+    plat::Check_Box* Check_Harmonics = nullptr;
+    std::array<plat::Option_Button*, 4> Unit_Options{};  // cm, inch, point, pixel
+    plat::Text_Box* Text_Width = nullptr;
+    plat::Label* Label_maxX = nullptr;
+    plat::Text_Box* Text_Height = nullptr;
+    plat::Label* Label_maxY = nullptr;
+    plat::Text_Box* Text_Margin = nullptr;
+    plat::Check_Box* Check_Write = nullptr;
+    plat::Command_Button* Command_Print = nullptr;
+    plat::Command_Button* Command_More = nullptr;
+    plat::Frame* Frame3D3 = nullptr;
+    plat::Command_Button* Command_Eject = nullptr;
+    plat::Command_Button* Command_Cancel = nullptr;
+    plat::Picture* Picture_Go = nullptr;
+    plat::Label* Label_Ready = nullptr;
+    plat::Label* Label_Time = nullptr;
+    QAction* Mnu_Setup = nullptr;
+    QAction* Mnu_Write = nullptr;
+    QAction* Mnu_Settings = nullptr;
+    QAction* Mnu_Options = nullptr;
+
+protected:
+    void Load() override;
+    void Activate() override;
+    bool Query_Unload(plat::Unload_Reason reason) override;
+
+    // ---- the program's hooks ----
+    // The default header: a one-line title naming the system.
+    virtual std::string Default_Header() const;
+    virtual analysis::Sampling_Rules Sampling() const { return {}; }
+    // Page and frame geometry, the boxes and the progress step.
+    virtual void Print_Layout();
+    // Restart of the motion, pre-run for the scales, view step of 20
+    // substeps per sample.
+    virtual void Print_Prepare();
+    virtual void Print_Header();
+    virtual void Print_Caption();
+    virtual void Print_Values();
+    virtual std::string Values_Line() const;
+    // The figure routines on the given sheet.
+    virtual std::unique_ptr<Print_Figures> Make_Figures(plat::Surface& page);
+    // What the data rows are made of (samples, trailer, the drive's rule).
+    virtual analysis::Motion_Request Make_Motion_Request() const;
+    // Asked before the data file is written; false writes nothing.
+    virtual bool Confirm_Write() { return true; }
+    virtual std::string Write_Info_Text() const;
+
+    // The common steps the hooks use.
+    void Print_Setup_Dialog();
+    void Print_Show_Caption();
+    // x of a text of printed width w (printer pixels) centred over the frame,
+    // else on the page, else 0.
+    int32_t Centred_X(double w) const;
+    void Write_Data_File();
+    void Set_Progress_Idle();
+    void Set_Progress_Working();
+    void Progress_Box(int32_t k);
+    void Update_Harmonics_Box();
+    // Enables or disables what must wait while a job runs.
+    void Set_Job_Controls(bool running);
+
+    model::Model_Module& M;
+    Shared_State& S;
+    const Targets& targets_;
+    std::unique_ptr<plat::Print_Device> device_;
+    std::unique_ptr<Print_Figures> figures_;
+    analysis::Print_Geometry g_;
+    analysis::Print_Scales scales_;
+    int32_t periods_ = 10;
+    int32_t stretch_count_ = 0;
+    int32_t plot_top_saved_ = 0;
+    int progress_step_ = 0;
+    std::string width_text_, height_text_, margin_text_;
+    std::string header_text_;
+    plat::Loop_Guard job_;
+    bool built_ = false;
+    bool checking_ = false;       // a box's message is showing
+    bool layout_waiting_ = false;  // an activation came while a job ran
+
+private:
+    void Build();
+    void Reset_State();
+    bool Job_Stopped_Or_Failed();
+    void Printer_Failed(const std::string& error);
+    void End_Job_Controls();
+    void Show_Layout_Texts(const analysis::Box_Texts& t);
+    int Size_Key(plat::Text_Box* box, int key) const;
+};
+
+}  // namespace views

@@ -1,0 +1,104 @@
+// The five printed figures of the print window, their axes and their legend.
+//
+// A figure integrates the motion while it draws: each sample is one
+// Step_Anim_Block of the program's model (20 view steps of 2 pi / (20 S)),
+// so a time graph advances one printer pixel per sample and S samples make one
+// drive period. Ordinates grow downwards from the frame's top T:
+//   angle     T + H - Angle * Angle_Scale
+//   velocity  T + H - Velocity * Velocity_Scale  (the stored dAngle/dphase)
+//   drive     T + H - Drive_Ampl * Angle_Scale * Drive_Factor  (the torque as
+//             its static deflection, on the angle scale)
+//   energy    T + 2H - e * Energy_Scale  (zero at the frame's foot)
+// Everything is black; widths are printer pixels. The routines keep no state
+// of their own, so a second stretch ("More") goes on with the motion where
+// the last one stopped, over the same frame.
+//
+// A program whose figures differ overrides the routines it changes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model_module.hpp"
+#include "surface.hpp"
+
+namespace views {
+
+// The frame on the sheet and the scales, as the print window computed them.
+struct Print_Frame {
+    int32_t L = 0, T = 0;  // left and top edges, printer pixels
+    int32_t H = 0;         // half the height
+    int32_t W = 0;         // width
+    int32_t S = 1;         // samples per drive period
+    int32_t N = 1;         // drive periods of one stretch
+    int32_t Period_Twips = 0;
+    int32_t Twips_X = 1, Twips_Y = 1;  // rounded twips per printer pixel
+    int32_t Page_Width = 0;            // twips
+    float Angle_Scale = 0, Velocity_Scale = 0, Energy_Scale = 0;
+    int Figure_Type = 1;
+    bool Harmonics = false;     // "Draw Harmonics" ticked and the motion is steady
+    int32_t Stretch_Count = 0;  // stretches already drawn into this frame
+};
+
+class Print_Figures {
+public:
+    Print_Figures(model::Model_Module& model, plat::Surface& page);
+    virtual ~Print_Figures() = default;
+    Print_Figures(const Print_Figures&) = delete;
+    Print_Figures& operator=(const Print_Figures&) = delete;
+
+    Print_Frame F;
+    // Before drive period k (1..N) of a stretch: serve events and show the
+    // drive periods drawn so far; false stops the figure.
+    std::function<bool(int32_t k)> On_Period_Start;
+    // After drive period k: one more box of the progress bar.
+    std::function<void(int32_t k)> On_Period_Done;
+
+    // The figure routine of F.Figure_Type; false when it was stopped.
+    bool Draw_Figure();
+
+    virtual void Angle_Plot();
+    virtual void Velocity_Plot();
+    virtual void AngVel_Plot();
+    virtual void Phase_Plot();
+    virtual void Energy_Plot();
+    // Frame, zero and quarter lines, period separators and number labels.
+    virtual void Axes();
+    // The legend line of the figures with several curves, at page_y (twips)
+    // above the frame still to come; returns where the frame goes.
+    virtual int32_t Legend(int32_t page_y);
+
+protected:
+    // One sample of the motion.
+    virtual void Step_Sample(int32_t /*j*/) { M.Step_Anim_Block(); }
+    // The mark radii of the phase diagram (history, start, Poincare points).
+    virtual int Mark_Radius() const { return 10; }
+
+    bool Period_Start(int32_t k);
+    void Period_Done(int32_t k);
+    int32_t Angle_Y(double angle) const;
+    int32_t Velocity_Y(double velocity) const;
+    int32_t Drive_Y() const;
+    int32_t Energy_Y(float e) const;
+    int32_t Dx(int32_t twips) const { return twips / F.Twips_X; }
+    int32_t Dy(int32_t twips) const { return twips / F.Twips_Y; }
+    // The angle segment from (x, y_prev) to x + 1, leaving the frame at +-pi
+    // and coming back at the opposite edge in the same column when the
+    // pendulum passes the top (the shared Angle is wrapped).
+    void Angle_Segment(int32_t x, int32_t& y_prev);
+    // Harmonics i = 1..16 whose amplitude exceeds `threshold`, across the
+    // frame from its left edge, starting at phase 0.
+    void Harmonic_Curves(const float* cos_coef, const float* sin_coef, const float* ampl, float threshold,
+                         float scale);
+    void Marks(int32_t x, int32_t y);
+    void Label(int32_t x, int32_t y, const std::string& text);
+    void Set_Font(const char* name, double size);
+
+    model::Model_Module& M;
+    Shared_State& S;
+    plat::Surface& P;
+    bool stopped_ = false;
+};
+
+}  // namespace views

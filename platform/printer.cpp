@@ -1,0 +1,298 @@
+#include "printer.hpp"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cmath>
+
+#include "dialogs.hpp"
+#include "form.hpp"
+#include "numbers.hpp"
+
+namespace plat {
+
+namespace {
+
+constexpr int PDF_DOTS_PER_INCH = 1440;
+
+QString latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+// ---- the sheet -------------------------------------------------------------
+
+int Printer_Page::Pixel_Width() const {
+    return num::nint(printer_.qprinter_->paperRect(QPrinter::DevicePixel).width());
+}
+int Printer_Page::Pixel_Height() const {
+    return num::nint(printer_.qprinter_->paperRect(QPrinter::DevicePixel).height());
+}
+
+QFont Printer_Page::Qt_Font() const {
+    QFont f(QString::fromStdString(Font.Name));
+    // Points to printer pixels at the printer's own resolution.
+    f.setPixelSize(std::max(1, num::nint(Font.Size * printer_.Resolution() / 72.0)));
+    f.setBold(Font.Bold);
+    f.setItalic(Font.Italic);
+    return f;
+}
+
+QPainter* Printer_Page::Pen(Color c) {
+    QPainter* p = printer_.Painter();
+    if (!p) return nullptr;
+    QPen pen(To_QColor(c));
+    pen.setWidth(std::max(1, Draw_Width));
+    pen.setCapStyle(Draw_Width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (Style != Draw_Style::Solid) {
+        // Dots and gaps of a fixed size on paper (a tenth and a third of a
+        // millimetre's order), whatever the resolution: a pattern of single
+        // printer pixels would look solid at 1440 dots per inch.
+        const double unit = printer_.Resolution() / 1440.0 / std::max(1, Draw_Width);
+        if (Style == Draw_Style::Dot) pen.setDashPattern({10 * unit, 30 * unit});
+        else pen.setDashPattern({60 * unit, 30 * unit});
+    }
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+    return p;
+}
+
+void Printer_Page::Line(double x1, double y1, double x2, double y2, Color c) {
+    if (QPainter* p = Pen(c)) p->drawLine(QPointF(Pixel_X(x1), Pixel_Y(y1)), QPointF(Pixel_X(x2), Pixel_Y(y2)));
+    Current_X = x2;
+    Current_Y = y2;
+}
+
+void Printer_Page::Box(double x1, double y1, double x2, double y2, Color c, bool filled) {
+    if (QPainter* p = Pen(c)) {
+        const QRectF r = QRectF(QPointF(Pixel_X(x1), Pixel_Y(y1)), QPointF(Pixel_X(x2), Pixel_Y(y2))).normalized();
+        if (filled) p->fillRect(r, To_QColor(c));
+        else p->drawRect(r);
+    }
+    Current_X = x2;
+    Current_Y = y2;
+}
+
+void Printer_Page::Circle(double x, double y, double r, Color c) {
+    if (QPainter* p = Pen(c)) {
+        if (Fill_Solid) p->setBrush(To_QColor(Fill_Color));
+        const double radius = std::fabs(r * X_Factor());
+        p->drawEllipse(QPointF(Pixel_X(x), Pixel_Y(y)), radius, radius);
+    }
+    Current_X = x;
+    Current_Y = y;
+}
+
+void Printer_Page::Arc(double x, double y, double r, Color c, double start, double end) {
+    if (QPainter* p = Pen(c)) {
+        const double radius = std::fabs(r * X_Factor());
+        const QRectF box(Pixel_X(x) - radius, Pixel_Y(y) - radius, 2 * radius, 2 * radius);
+        const double deg = 180 / 3.14159265358979323846;
+        p->drawArc(box, num::nint(start * deg * 16), num::nint((end - start) * deg * 16));
+    }
+}
+
+void Printer_Page::PSet(double x, double y, Color c) {
+    if (QPainter* p = Pen(c)) p->drawPoint(QPointF(Pixel_X(x), Pixel_Y(y)));
+    Current_X = x;
+    Current_Y = y;
+}
+
+Color Printer_Page::Point(double, double) const { return Back_Color; }
+
+void Printer_Page::Text_At(const std::string& text, bool new_line) {
+    const QFont f = Qt_Font();
+    const QFontMetricsF fm(f, printer_.qprinter_.get());
+    const QString s = latin1(text);
+    const double x = Pixel_X(Current_X), y = Pixel_Y(Current_Y);
+    if (QPainter* p = Pen(Fore_Color)) {
+        p->setFont(f);
+        p->drawText(QPointF(x, y + fm.ascent()), s);
+    }
+    if (new_line) {
+        Current_X = Scale_Left();
+        Current_Y = User_Y(y + fm.height());
+    } else {
+        Current_X = User_X(x + fm.horizontalAdvance(s));
+    }
+}
+
+void Printer_Page::Print(const std::string& text) { Text_At(text, true); }
+void Printer_Page::Print_Inline(const std::string& text) { Text_At(text, false); }
+
+double Printer_Page::Text_Width(const std::string& text) const {
+    const QFontMetricsF fm(Qt_Font(), printer_.qprinter_.get());
+    return std::fabs(fm.horizontalAdvance(latin1(text)) / X_Factor());
+}
+
+double Printer_Page::Text_Height(const std::string&) const {
+    const QFontMetricsF fm(Qt_Font(), printer_.qprinter_.get());
+    return std::fabs(fm.height() / Y_Factor());
+}
+
+void Printer_Page::Cls() {
+    Current_X = Scale_Left();
+    Current_Y = Scale_Top();
+}
+
+// ---- the printer -----------------------------------------------------------
+
+Printer::Printer() : qprinter_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) Use_Pdf();
+    qprinter_->setFullPage(true);
+    page_.Scale_Pixels();
+}
+
+Printer::~Printer() { Abort_Doc(); }
+
+void Printer::Use_Pdf() {
+    to_file_ = true;
+    qprinter_->setOutputFormat(QPrinter::PdfFormat);
+    qprinter_->setResolution(PDF_DOTS_PER_INCH);
+}
+
+int Printer::Resolution() const { return std::max(1, qprinter_->resolution()); }
+
+int32_t Printer::Paper_Width_Twips() const {
+    return num::nint(qprinter_->paperRect(QPrinter::Point).width() * 20);
+}
+int32_t Printer::Paper_Height_Twips() const {
+    return num::nint(qprinter_->paperRect(QPrinter::Point).height() * 20);
+}
+double Printer::Twips_Per_Pixel_X() const { return 1440.0 / Resolution(); }
+double Printer::Twips_Per_Pixel_Y() const { return 1440.0 / Resolution(); }
+
+QPainter* Printer::Painter() {
+    if (!failure_.empty()) return nullptr;
+    if (!painter_) {
+        if (to_file_) {
+            temp_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/pendulum-sheet-XXXXXX.pdf");
+            if (!temp_->open()) {
+                failure_ = temp_->errorString().toStdString();
+                temp_.reset();
+                return nullptr;
+            }
+            temp_->close();
+            qprinter_->setOutputFileName(temp_->fileName());
+        }
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(qprinter_.get())) {
+            failure_ = "The printer could not begin the document.";
+            painter_.reset();
+            return nullptr;
+        }
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        page_ended_ = false;
+    } else if (page_ended_) {
+        page_ended_ = false;
+        if (!qprinter_->newPage()) {
+            failure_ = "The printer could not begin a new page.";
+            return nullptr;
+        }
+    }
+    return painter_.get();
+}
+
+std::optional<std::string> Printer::New_Page() {
+    if (!failure_.empty()) return failure_;
+    if (painter_) page_ended_ = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> Printer::End_Doc() {
+    std::optional<std::string> error;
+    if (!failure_.empty()) error = failure_;
+    if (painter_) {
+        if (!painter_->end() && !error) error = "The printer could not finish the document.";
+        painter_.reset();
+        if (!error && to_file_) error = Save_Document();
+    }
+    temp_.reset();
+    failure_.clear();
+    page_ended_ = false;
+    page_.Cls();
+    return error;
+}
+
+void Printer::Abort_Doc() {
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+    temp_.reset();
+    failure_.clear();
+    page_ended_ = false;
+}
+
+std::optional<std::string> Printer::Save_Document() {
+    static int sheets = 0;
+    ++sheets;
+    const QString folder = last_folder_.isEmpty() ? QDir::currentPath() : last_folder_;
+    const std::string suggested =
+        QDir(folder).filePath(QString("Pendulum sheet %1.pdf").arg(sheets)).toStdString();
+    std::optional<std::string> name;
+    if (Ask_File_Name) {
+        name = Ask_File_Name(suggested);
+    } else if (Dialog_Script* script = Dialog_Script::Active()) {
+        script->Shown.push_back({Shown_Dialog::Kind::Input, "Save the printed sheet as:", "Print Job"});
+        name = script->Next_Input(suggested);
+    } else {
+        QFileDialog dialog(nullptr, "Save the printed sheet", QString::fromStdString(suggested),
+                           "PDF files (*.pdf);;All files (*)");
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("pdf");
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            name = dialog.selectedFiles().front().toStdString();
+    }
+    // No name: the user chose not to keep the sheet.
+    if (!name || name->empty()) return std::nullopt;
+    const QString target = QString::fromStdString(*name);
+    last_folder_ = QFileInfo(target).absolutePath();
+    QFile in(temp_->fileName());
+    if (!in.open(QIODevice::ReadOnly)) return in.errorString().toStdString();
+    // Written beside the target and renamed over it only when complete.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) return out.errorString().toStdString();
+    if (out.write(in.readAll()) < 0 || !out.commit()) return out.errorString().toStdString();
+    return std::nullopt;
+}
+
+bool Printer::Setup_Dialog() {
+    if (Dialog_Script* script = Dialog_Script::Active()) {
+        script->Shown.push_back({Shown_Dialog::Kind::Message, "Printer Setup", "Print", Msg_Icon::None,
+                                 Msg_Buttons::OK_Cancel});
+        return script->Next_Answer(Msg_Buttons::OK_Cancel) != Msg_Answer::Cancel;
+    }
+    // The printer of a document already begun stays as it is until the
+    // document ends.
+    if (painter_) {
+        Msg_Box("The printer can be changed when the sheet has been ejected.", "Printer Setup",
+                Msg_Icon::Information);
+        return true;
+    }
+    QPrintDialog dialog(qprinter_.get());
+    dialog.setWindowTitle("Printer Setup");
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (qprinter_->outputFormat() == QPrinter::PdfFormat) {
+        // A file name chosen in the dialog becomes the suggestion of the
+        // save box; the sheet itself is still asked for when it is ejected.
+        if (!qprinter_->outputFileName().isEmpty())
+            last_folder_ = QFileInfo(qprinter_->outputFileName()).absolutePath();
+        Use_Pdf();
+    } else {
+        to_file_ = false;
+    }
+    qprinter_->setFullPage(true);
+    return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,97 @@
+// The system printer on Qt. With a printer installed, the pages go to it;
+// with none, each document becomes a PDF file at 1440 dots per inch (one
+// printer pixel is one twip), which the user names when the document ends.
+// The document is drawn into a temporary file first, so a cancelled name
+// or a failed save never touches an existing file.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "print_device.hpp"
+
+class QPainter;
+class QPrinter;
+class QTemporaryFile;
+
+namespace plat {
+
+class Printer;
+
+// The drawing surface over the printer's current sheet.
+class Printer_Page : public Surface {
+public:
+    explicit Printer_Page(Printer& printer) : printer_(printer) { Scale_Pixels(); }
+
+    int Pixel_Width() const override;
+    int Pixel_Height() const override;
+
+    using Surface::Line;
+    void Line(double x1, double y1, double x2, double y2, Color c) override;
+    void Box(double x1, double y1, double x2, double y2, Color c, bool filled) override;
+    void Circle(double x, double y, double r, Color c) override;
+    void Arc(double x, double y, double r, Color c, double start, double end) override;
+    void PSet(double x, double y, Color c) override;
+    Color Point(double x, double y) const override;
+    void Print(const std::string& text) override;
+    void Print_Inline(const std::string& text) override;
+    double Text_Width(const std::string& text) const override;
+    double Text_Height(const std::string& text) const override;
+    // A printed sheet cannot be cleared: only the position returns home.
+    void Cls() override;
+
+private:
+    QFont Qt_Font() const;
+    QPainter* Pen(Color c);
+    void Text_At(const std::string& text, bool new_line);
+    Printer& printer_;
+};
+
+class Printer : public Print_Device {
+public:
+    // The default printer, or the PDF file when the system has none.
+    Printer();
+    ~Printer() override;
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    int32_t Paper_Width_Twips() const override;
+    int32_t Paper_Height_Twips() const override;
+    double Twips_Per_Pixel_X() const override;
+    double Twips_Per_Pixel_Y() const override;
+    Surface& Page() override { return page_; }
+    std::string Failure() const override { return failure_; }
+    std::optional<std::string> New_Page() override;
+    std::optional<std::string> End_Doc() override;
+    void Abort_Doc() override;
+    bool Setup_Dialog() override;
+
+    // True while the documents go to PDF files.
+    bool To_File() const { return to_file_; }
+    // Asks the name of the file of a finished document (default: a save
+    // dialog, or the input of a Dialog_Script in tests). Nothing: the user
+    // cancelled and the document is dropped.
+    std::function<std::optional<std::string>(const std::string& suggested)> Ask_File_Name;
+
+private:
+    friend class Printer_Page;
+    // The painter of the current page, beginning the document and the page
+    // when needed; null after a failure.
+    QPainter* Painter();
+    int Resolution() const;
+    std::optional<std::string> Save_Document();
+    void Use_Pdf();
+
+    std::unique_ptr<QPrinter> qprinter_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QTemporaryFile> temp_;
+    Printer_Page page_{*this};
+    bool to_file_ = false;
+    bool page_ended_ = false;
+    std::string failure_;
+    QString last_folder_;
+};
+
+}  // namespace plat
