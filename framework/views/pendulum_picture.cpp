@@ -7,11 +7,11 @@
 namespace views {
 
 Dial_Params Syst_Dial() { return {}; }
-Dial_Params Energy_Dial() { return {3.1, 15, 1, 2, 1, 6}; }
-Dial_Params Phase_Dial() { return {3.1, 15, 1, 1, 1, 6}; }
-Dial_Params Plots_Dial() { return {3.1, 15, 2, 1, 1, 6}; }
-Dial_Params Sweep_Dial() { return {3.1, 15, 2, 1, 1, 6}; }
-Dial_Params Spectr_Dial() { return {3.1, 14, 1, 1, 1, 6}; }
+Dial_Params Energy_Dial() { return {2.8, 15, 1, 2, 1, 6, true, false, false}; }
+Dial_Params Phase_Dial() { return {3, 15, 1, 1, 1, 6}; }
+Dial_Params Plots_Dial() { return {3, 15, 2, 1, 1, 6, true, true, false}; }
+Dial_Params Sweep_Dial() { return {2.9, 15, 2, 1, 1, 6}; }
+Dial_Params Spectr_Dial() { return {2.9, 14, 1, 1, 1, 6, false, false, true}; }
 
 Dial_Geometry Make_Geometry(const Dial_Params& p, int half_w, int half_h) {
     Dial_Geometry g;
@@ -50,6 +50,7 @@ void Pendulum_Picture::Draw_Dial() {
     const double R = g_.R, R1 = g_.R1, R2 = g_.R2, R3 = g_.R3;
     Pic.Back_Color = S.Picture_Back_Color;
     Pic.Cls();
+    mark_shown_ = false;
     Pic.Draw_Width = 2 + S.Thin_Lines;
     // Ticks every 10 degrees, all around but straight up.
     for (int i = 1; i <= 35; ++i) {
@@ -69,21 +70,28 @@ void Pendulum_Picture::Draw_Dial() {
     Pic.Draw_Width = 1;
     Pic.Circle(0, 0, g_.A, S.Drive_Color);
     Pic.Circle(0, 0, g_.A / 3.0, S.Rod_Color);
-    if (S.Angle0 != 0) Radial(S.Angle0, R, R2, S.Init_Mark_Color);
+    if (Params.Initial_Mark && S.Angle0 != 0)
+        Radial(S.Angle0, R, R2, Params.Initial_Mark_Rod ? S.Rod_Color : S.Init_Mark_Color);
     if (S.Drive_Ampl != 0) {
         Radial(S.Drive_Ampl, R, R3, S.Init_Mark_Color);
         Radial(-S.Drive_Ampl, R, R3, S.Init_Mark_Color);
     }
     Pic.Line(0, R + 1, 0, R2, S.Init_Mark_Color);
     Pic.Line(0, -R1 - 1, 0, -R2, S.Init_Mark_Color);
-    // The zero mark stands as the previous torque mark: the first frame's XOR
+    if (Params.Zero_Mark) Draw_Zero_Mark();
+    Draw_Pendulum();
+}
+
+void Pendulum_Picture::Draw_Zero_Mark() {
+    // The zero mark stands as the previous torque mark: the next frame's XOR
     // pass runs over it.
     old_mark_[0] = 0;
     old_mark_[1] = -g_.R;
     old_mark_[2] = 0;
     old_mark_[3] = -g_.R2;
-    Pic.Line(0, -R, 0, -R2, S.Init_Mark_Color);
-    Draw_Pendulum();
+    mark_shown_ = true;
+    Pic.Draw_Width = 1;
+    Pic.Line(0, -g_.R, 0, -g_.R2, S.Init_Mark_Color);
 }
 
 void Pendulum_Picture::Draw_Pendulum() {
@@ -105,7 +113,9 @@ void Pendulum_Picture::Draw_Pendulum() {
 
     Pic.Draw_Width = 1;
     Pic.Mode = plat::Draw_Mode::Xor;
-    Pic.Line(old_mark_[0], old_mark_[1], old_mark_[2], old_mark_[3], S.Drive_Mark_Color);
+    // After a clear without the zero mark there is no old mark to take away.
+    if (mark_shown_) Pic.Line(old_mark_[0], old_mark_[1], old_mark_[2], old_mark_[3], S.Drive_Mark_Color);
+    mark_shown_ = true;
     Pic.Line(mark[0], mark[1], mark[2], mark[3], S.Drive_Mark_Color);
     Pic.Mode = plat::Draw_Mode::Copy;
     for (int i = 0; i < 4; ++i) old_mark_[i] = mark[i];

@@ -25,6 +25,9 @@ struct Dial_Params {
     int Rod_Start_Add = 1;        // rod start = a + Rod_Start_Add
     double Bob_Mul = 0.14;        // bob radius = R x Bob_Mul / Bob_Div
     double Bob_Div = 1;
+    bool Initial_Mark = true;     // the initial-angle mark on the dial
+    bool Initial_Mark_Rod = false;  // drawn in Rod_Color instead of Init_Mark_Color
+    bool Zero_Mark = true;        // the dial ends with the zero mark as the last torque mark
 };
 
 // The parameters of the windows that show the pendulum.
@@ -67,6 +70,9 @@ public:
     // One frame at the current Angle and Drive_Factor, erasing the last one,
     // then the copy to the visible picture.
     virtual void Draw_Pendulum();
+    // The zero mark drawn and taken as the last torque mark (the end of the
+    // dial, or of a restart for windows whose dial leaves it out).
+    void Draw_Zero_Mark();
 
 protected:
     Shared_State& S;
@@ -83,6 +89,7 @@ protected:
         int Kx = 0, Ky = 0;  // counter-rod end
     } old_;
     int old_mark_[4] = {0, 0, 0, 0};  // the last torque mark's ends
+    bool mark_shown_ = false;         // the last torque mark stands on the picture
 
     // A line along the direction phi (from the downward vertical, positive to
     // the right) from radius r1 to r2.

@@ -13,6 +13,10 @@
 #include "pendulum_picture.hpp"
 #include "title_pendulum.hpp"
 
+namespace analysis {
+class Sweep_Rules;
+}
+
 namespace views {
 
 class Print_Set;
@@ -45,6 +49,8 @@ public:
     // The print window, whose figures, page and data rows a program may
     // change (torvik's window by default).
     virtual std::unique_ptr<Print_Set> Make_Print_Set(model::Model_Module& model, const Targets& targets) const;
+    // What the program changes in the resonance sweep (torvik's rules by default).
+    virtual std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const;
 };
 
 // The running program and its model (set once by Run_Program, or by tests).

@@ -12,6 +12,7 @@ namespace views {
 class Title_Window;
 class Syst_View;
 class Settings_Dialog;
+class Sweep_Window;
 class Phase_View;
 class Examples_Dialog;
 class Plots_View;
@@ -28,6 +29,7 @@ public:
     Title_Window& Title() { return *title_; }
     Syst_View& Syst() { return *syst_; }
     Settings_Dialog& Settings() { return *settings_; }
+    Sweep_Window& Sweep() { return *sweep_; }
     Phase_View& Phase() { return *phase_; }
     Examples_Dialog& Examples() { return *examples_; }
     Plots_View& Plots() { return *plots_; }
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<Title_Window> title_;
     std::unique_ptr<Syst_View> syst_;
     std::unique_ptr<Settings_Dialog> settings_;
+    std::unique_ptr<Sweep_Window> sweep_;
     std::unique_ptr<Phase_View> phase_;
     std::unique_ptr<Examples_Dialog> examples_;
     std::unique_ptr<Plots_View> plots_;

@@ -117,3 +117,31 @@ TEST_F(PendulumPicture, DialMarksFollowTheSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PendulumPicture, DialWithoutZeroMarkDrawsOneTorqueMark) {
+    views::Pendulum_Picture plots{S, hidden, [] {}, views::Plots_Dial()};
+    plots.Setup_Scale();
+    S.Angle0 = 0.3;
+    plots.Draw_Dial();
+    int xor_lines = 0;
+    bool initial_in_rod_colour = false;
+    for (const Drawn& d : hidden.Ops) {
+        xor_lines += d.mode == plat::Draw_Mode::Xor;
+        const int r = plots.Geometry().R;
+        initial_in_rod_colour |= d.kind == Drawn::Line && d.color == S.Rod_Color &&
+                                 std::fabs(d.x1 - r * std::sin(0.3)) < 1e-9;
+    }
+    EXPECT_EQ(xor_lines, 1);  // only the new mark: nothing stood there to take away
+    EXPECT_TRUE(initial_in_rod_colour);
+    hidden.Ops.clear();
+    plots.Draw_Zero_Mark();  // a restart that draws it afterwards
+    S.Drive_Factor = 0.5;
+    plots.Draw_Pendulum();
+    xor_lines = 0;
+    for (const Drawn& d : hidden.Ops) xor_lines += d.mode == plat::Draw_Mode::Xor;
+    EXPECT_EQ(xor_lines, 2);
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+// The resonance sweep without a screen: the backbone of the free pendulum,
+// the theoretical resonance and lag curves, the grids of the pictures, the
+// steady and jump rules, and the loop step that records the curves.
+//
+// The drive frequency W is moved slowly across a window [Sweep_Left,
+// Sweep_Right]. In steady mode a drive period whose end state repeats the
+// previous one within 0.003 (angle and stored velocity) is recorded: the
+// amplitude (|angle| at the last reversal, degrees) and the phase lag (the
+// drive phase, in units of pi, at which the angle first becomes non-negative
+// in the period); then W moves by one pixel of the frequency axis. In
+// uniform mode W moves by a fixed rate after every period. A change of the
+// recorded amplitude by more than 7 degrees is a jump of the nonlinear
+// resonance (hysteresis between sweeping up and down).
+//
+// The backbone is the frequency of free oscillations against their
+// amplitude, in units of the natural frequency: 1 at small amplitude, 0.847
+// at 90 degrees, falling to 0 at 180. The theory is the linear oscillator's
+// resonance curve, a = A / sqrt((1 - w^2)^2 + (w/Q)^2), bent by the backbone's
+// shift at each amplitude.
+//
+// What other programs change (drive rule, expected amplitude, backbone,
+// theory, velocity units, presets, data columns) is a virtual of Sweep_Rules;
+// the engine and the window call only those.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model_module.hpp"
+#include "resonance_file.hpp"
+#include "shared_state.hpp"
+
+namespace analysis {
+
+constexpr double STEADY_TOLERANCE = 0.003;  // angle and velocity, single precision
+constexpr double JUMP_DEGREES = 7;
+constexpr int MIN_AMPL_AXIS_DEG = 10;       // the amplitude axis never collapses to 0
+
+// ---- Backbone -------------------------------------------------------------
+
+// Duration in natural periods of one free oscillation of amplitude a
+// (radians), integrated in single precision with 300 steps per natural
+// period; ends when the angle goes from negative to positive, goes over pi,
+// or after 3.5 periods.
+double Backbone_Period(double amplitude);
+// Backbone_Freq for an amplitude picture of H pixel rows whose top is
+// axis_deg degrees: entry 0 is 1, entries 1..H-2 are 1/Backbone_Period of
+// the row's amplitude, entry H-1 stays 0.
+std::vector<Single> Sweep_Backbone(int H, int axis_deg);
+
+// ---- Theory ---------------------------------------------------------------
+
+// The linear oscillator's frequency at which the forced amplitude is a under
+// the static deflection A with g = 1/Q: the lower (below the peak) or the
+// upper root of w^4 - 2 m w^2 + 1 - (A/a)^2 = 0, m = 1 - g^2/2. Nothing when
+// the root is not real and positive.
+std::optional<double> Theory_Omega(double A, double g, double a, bool upper);
+// Phase lag of the linear oscillator at w, in units of pi (0..1).
+double Theory_Lag(double w, double g);
+
+// One vertex of the theory polylines: x frequency, the row on the amplitude
+// picture, the lag on the lag picture.
+struct Theory_Point {
+    double Freq = 0;
+    int Row = 0;
+    double Lag = 0;
+};
+
+// torvik's theory: the start dot at the row of the static deflection, the
+// lower branch up to the peak row + 1, the upper branch down to row 1; each
+// frequency shifted by Backbone_Freq[row] - 1. Rows without a real solution
+// are skipped; only rows with a computed backbone entry (1..size-2) are used.
+std::vector<Theory_Point> Torvik_Theory(double A, double g, double px_per_rad, const std::vector<Single>& backbone);
+
+// ---- Grids and redraw -----------------------------------------------------
+
+// Frequencies of the dotted grid lines: Left + 0.1, then every 0.2 (window
+// wider than 0.8) or 0.1 while <= Right - 0.01.
+std::vector<double> Freq_Grid(double left, double right);
+// Amplitude grid lines in degrees: every 10, 20 or 30 (axis below 70, below
+// 120, else) while <= axis - step/6.
+std::vector<int> Ampl_Grid(int axis_deg);
+// Top of the amplitude axis for an expected amplitude E (radians): E in
+// degrees rounded to tens, between 10 and cap (cap <= 0: no cap).
+int Ampl_Axis_From(double expected, int cap);
+
+struct Curve_Segment {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+// The redraw of a recorded curve: for each neighbouring pair i, i+1 whose
+// `test` values are both positive, one segment, or a step (vertical at x(i),
+// then horizontal to x(i+1)) when the `test` values differ by `threshold`
+// or more (after `scale`). y = value x scale, x(i) = left + i pixel_step.
+std::vector<Curve_Segment> Redraw_Segments(const std::vector<Single>& values, const std::vector<Single>& test,
+                                           double left, double pixel_step, double scale, double threshold);
+
+// ---- Rules ----------------------------------------------------------------
+
+// The motion repeats its reference within the tolerance (single precision).
+bool Is_Steady(double angle, double velocity, Single ref_angle, Single ref_velocity);
+bool Is_Jump(double previous_deg, double current_deg);
+
+class Sweep_Engine;
+
+// The phase-plane scales and labels Sweep_Prepare sets.
+struct Sweep_Scales {
+    int Ampl_Axis_Deg = 10;
+    double Phase_Angle_Scale = 1;
+    double Phase_Vel_Scale = 1;
+    std::string Label_VelMax, Label_VelMin, Label_AngMax, Label_AngMin;
+};
+
+// What a program changes in its sweep. torvik's versions are the defaults.
+class Sweep_Rules {
+public:
+    virtual ~Sweep_Rules() = default;
+
+    // Load values of the window.
+    virtual double Load_Left() const { return 0.3; }
+    virtual double Load_Right() const { return 1.3; }
+    virtual double Uniform_Rate_Factor() const { return 0.01; }  // x Anim_Step at load
+    virtual int Redraw_Every_Default() const { return 15; }
+    virtual int Redraw_Every_Max() const { return 25; }
+    // Lowest left end that Spin_Left down still moves from.
+    virtual double Left_Floor() const { return 0.15; }
+    virtual int Steps_Per_Period(bool subresonance) const { return subresonance ? 800 : 1600; }
+
+    // Drive rule: one Runge-Kutta step on the live state (the model's view
+    // step), the drive at a period start, and anything due after a tick.
+    virtual void Runge_Step(model::Model_Module& m) const { m.View_Step(); }
+    virtual void Reset_Drive(Shared_State& S) const {
+        S.Drive_Factor = 0;
+        S.Drive_Phase = 0;
+    }
+    virtual void After_Tick(Shared_State& /*S*/, int /*tick*/, int /*steps*/) const {}
+
+    // Expected amplitude (radians) that sets the scales.
+    virtual double Expected_Ampl(const Shared_State& S, bool subresonance) const;
+    // Top of the amplitude axis for E, degrees (torvik caps at 180).
+    virtual int Axis_Cap() const { return 180; }
+    // Velocity on the phase plane in its units (torvik: natural-frequency
+    // units, Velocity x W).
+    virtual double Phase_Velocity(const Shared_State& S, double velocity) const { return velocity * S.Drive_Freq; }
+    // Angle on the phase plane (from the equilibrium).
+    virtual double Phase_Angle(const Shared_State& /*S*/, double angle) const { return angle; }
+
+    // Phase-plane scales, amplitude axis and their labels from E (steps
+    // after the expected amplitude in Sweep_Prepare; may run Auto_Scale).
+    virtual Sweep_Scales Prepare_Scales(Sweep_Engine& e) const;
+
+    // Backbone: whether the integrated table is used, and the polyline drawn
+    // on the amplitude picture (x frequency, y row; Lag unused).
+    virtual bool Has_Backbone_Table() const { return true; }
+    virtual std::vector<Theory_Point> Backbone_Polyline(int H, double px_per_rad, const std::vector<Single>& table,
+                                                        bool subresonance) const;
+    // The theory polyline.
+    virtual std::vector<Theory_Point> Theory(const Shared_State& S, double px_per_rad,
+                                             const std::vector<Single>& table) const {
+        return Torvik_Theory(S.Drive_Ampl, S.Inv_Q, px_per_rad, table);
+    }
+
+    // Limits applied on activation (amplitude 0, Q too high for the scales).
+    virtual void Activation_Limits(Shared_State& S) const;
+    // Writes the setting texts (and Drive_Ampl etc.) of the subresonance
+    // preset, on or off; Apply_Settings follows.
+    virtual void Subresonance_Preset(Shared_State& S, bool on) const;
+    // Columns of the data file.
+    virtual Resonance_Format Data_Format() const { return Torvik_Resonance_Format(); }
+};
+
+// Where the engine draws. Amplitudes are in degrees, lags in units of pi,
+// frequencies as they are; phase-plane points in pixels from the centre.
+enum class Sweep_Label { Pos, Neg, Ampl, Up, Down, Poinc_Angle, Poinc_Vel, Freq, Period };
+
+class Sweep_Canvas {
+public:
+    virtual ~Sweep_Canvas() = default;
+    virtual void Draw_Pendulum() {}
+    // A trajectory dot (kept off pixels of the Poincare circles) or segment.
+    virtual void Phase_Dot(int /*x*/, int /*y*/, Color /*c*/) {}
+    virtual void Phase_Segment(int /*x0*/, int /*y0*/, int /*x1*/, int /*y1*/, Color /*c*/) {}
+    virtual void Poincare_Circle(int /*x*/, int /*y*/) {}
+    virtual void Ampl_Line(double /*f1*/, double /*deg1*/, double /*f2*/, double /*deg2*/, Color /*c*/,
+                           int /*width*/) {}
+    virtual void Ampl_Dot(double /*f*/, double /*deg*/, Color /*c*/, int /*width*/) {}
+    virtual void Lag_Line(double /*f1*/, double /*l1*/, double /*f2*/, double /*l2*/, Color /*c*/, int /*width*/) {}
+    // The frequency marker moves from old_f to new_f.
+    virtual void Move_Marker(double /*old_f*/, double /*new_f*/) {}
+    virtual void Show_Label(Sweep_Label /*which*/, const std::string& /*text*/) {}
+    virtual void Jump_Beep() {}
+    // Sweeping stopped by itself (end of the window).
+    virtual void Sweeping_Stopped() {}
+};
+
+// The window state of the sweep and its loop step.
+class Sweep_Engine {
+public:
+    Sweep_Engine(model::Model_Module& model, const Sweep_Rules& rules) : M(model), S(model.S), R(rules) {}
+
+    model::Model_Module& M;
+    Shared_State& S;
+    const Sweep_Rules& R;
+
+    bool Sweeping = false;
+    bool Steady_Mode = true;
+    bool Subresonance_On = false;
+    bool Show_Motion = true;
+    int Sweep_Steps_Per_Period = 1600;
+    double Pixel_Step = 0;
+    double Steady_Step = 0;
+    double Uniform_Rate = 0;
+    double Uniform_Step = 0;
+    int Pixel_Index = 0;
+    double Prev_Freq = 0;
+    bool Lag_Pending = false;
+    Single Period_Lag = 0;
+    Single Sweep_Lag = 0;
+    bool First_Point = true;
+    Single Turn_Pos_Deg = 0;
+    Single Turn_Neg_Deg = 0;
+    int Last_Vel_Sign = 0;
+    double Expected_Ampl = 0;
+    Sweep_Scales Scales;
+    Single Px_Per_Deg = 1;
+    Single Px_Per_Rad = 1;
+    int Phase_X = 0, Phase_Y = 0;
+    Color Sweep_Color = 0;
+    Color Trace_Color = 0;
+    std::vector<Single> Backbone_Freq;
+    int Redraw_Every = 15;
+    int Half_W = 100, Half_H = 100, H = 100;  // of the phase and amplitude pictures
+
+    // Sweep_Set_Step: the view step of the sweep's periods.
+    void Set_Step();
+    // Sweep_Prepare (Freq_Text, scales, arrays, backbone); then Reset_Measure.
+    void Prepare(Sweep_Canvas& c);
+    // Empties the curve arrays (0..Sweep_Pixels) and Curves_Drawn.
+    void Clear_Curves();
+    // Sweep_Reset_Measure (the picture part is the window's).
+    void Reset_Measure(Sweep_Canvas& c);
+    // Starts sweeping up (+1) or down (-1) from the current frequency.
+    void Start_Sweep(int direction);
+    // The frequency moved to f: Inv_Freq_Sq and Damping follow (friction on).
+    void Set_Freq(double f);
+    // Pixel index of a frequency, inside 0..Sweep_Pixels.
+    int Index_Of(double f) const;
+    // Pixels per degree of the amplitude picture.
+    void Set_Ampl_Scale();
+    // The phase-plane point of the current state.
+    void Phase_Point(int& x, int& y) const;
+
+    // One turn of the loop: a Runge-Kutta step, the lag capture, the period
+    // end, the phase plane, the pendulum and the reversal test.
+    void Step(Sweep_Canvas& c);
+    // The end of a drive period: the Poincare point and, when sweeping, the
+    // steady test, recording and frequency step.
+    void Period_Point(Sweep_Canvas& c);
+
+private:
+    void Plot_Phase(Sweep_Canvas& c);
+    void Steady_Point(Sweep_Canvas& c);
+    void Uniform_Point(Sweep_Canvas& c);
+    void Move_Freq(Sweep_Canvas& c, double step);
+    void Stop(Sweep_Canvas& c);
+    void Show_Freq(Sweep_Canvas& c);
+};
+
+}  // namespace analysis

@@ -1,0 +1,157 @@
+// Sweep: the resonance curves of the driven pendulum. The drive frequency is
+// moved slowly across a window, up ("-->") or down ("<--"), and the
+// amplitude and phase lag of the forced oscillation are recorded against it,
+// with the jumps of the nonlinear resonance, the backbone of free
+// oscillations and the theoretical curves; beside them the pendulum and its
+// phase plane with the Poincare points.
+//
+// The arithmetic and the loop step are analysis::Sweep_Engine; what a
+// program changes in its sweep is its analysis::Sweep_Rules (from
+// Program::Make_Sweep_Rules). This window draws what they return, runs the
+// loop and holds the controls. Unlike the live views it has no timer: "Go"
+// runs a loop that serves events every few milliseconds, so the window
+// answers while the sweep runs as fast as it can.
+#pragma once
+
+#include <QMenu>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "controls.hpp"
+#include "events.hpp"
+#include "form.hpp"
+#include "pendulum_picture.hpp"
+#include "picture.hpp"
+#include "program.hpp"
+#include "sweep.hpp"
+#include "targets.hpp"
+
+namespace views {
+
+class Sweep_Window : public plat::Form, private analysis::Sweep_Canvas {
+public:
+    Sweep_Window(model::Model_Module& model, const Program& program, const Targets& targets);
+    ~Sweep_Window() override;
+
+    // Commands, as the buttons, spins and menus run them.
+    void Go_Click();
+    void Up_Click();
+    void Down_Click();
+    void Sweep_Click();
+    void Clear_Click();
+    void Erase_Click();
+    void Mode_Click(bool steady);
+    void Spin_Uniform(int direction);
+    void Spin_Left(int direction);
+    void Spin_Right(int direction);
+    void Spin_Start(int direction);
+    void Subresonance_Click(bool on);
+    void Display_Click(bool on);
+    void Theory_Click();
+    void Store_Data_Click();
+    void Settings_Click();
+    void Graphs_Click();
+    void Close_Click();
+    // Stops the loop (a no-op when it does not run).
+    void Stop_Loop();
+    void Stop_Sweeping();
+
+    bool Running() const { return running_; }
+    analysis::Sweep_Engine& Engine() { return *engine_; }
+    const analysis::Sweep_Rules& Rules() const { return *rules_; }
+    bool Theory_On() const { return theory_on_; }
+
+    // How often the loop serves events, in milliseconds; 0 serves them after
+    // every step.
+    int Event_Interval_Ms = 5;
+    // The save box of "&Store Data ..."; nothing when cancelled. Tests
+    // replace it.
+    std::function<std::optional<std::string>()> Ask_Data_Path;
+    // Sweeping reached the end of the window.
+    std::function<void()> On_Sweep_End;
+    std::string Data_Path;
+
+    plat::Picture* Pic_Ampl = nullptr;
+    plat::Picture* Pic_Lag = nullptr;
+    plat::Picture* Pic_Freq = nullptr;
+    plat::Picture* Pic_ScaleAmpl = nullptr;
+    plat::Picture* Pic_ScaleFreq = nullptr;
+    plat::Picture* Pic_Phase = nullptr;
+    plat::Picture* Pic_Osc = nullptr;   // hidden, persistent
+    plat::Picture* Pic_Osc1 = nullptr;  // visible
+    plat::Command_Button *Command_Go = nullptr, *Command_Down = nullptr, *Command_Sweep = nullptr,
+                         *Command_Up = nullptr, *Command_Erase = nullptr, *Command_Clear = nullptr;
+    plat::Option_Button *Option_Uniform = nullptr, *Option_Steady = nullptr;
+    plat::Check_Box *Check_Display = nullptr, *Check_Subresonance = nullptr;
+    plat::Spin_Button *Spin_Uniform_Button = nullptr, *Spin_Left_Button = nullptr, *Spin_Right_Button = nullptr,
+                      *Spin_Start_Button = nullptr;
+    plat::Scroll_Bar* Speed_Scroll = nullptr;
+    plat::Label *Label_Freq = nullptr, *Label_Period = nullptr, *Label_Ampl = nullptr, *Label_Quality = nullptr,
+                *Label_Amplitude = nullptr, *Label_Left = nullptr, *Label_Right = nullptr, *Label_Start = nullptr,
+                *Label_Up = nullptr, *Label_Down = nullptr, *Label_Poinc_Angle = nullptr,
+                *Label_Poinc_Vel = nullptr, *Label_Pos = nullptr, *Label_Neg = nullptr, *Label_AngMin = nullptr,
+                *Label_Zero = nullptr, *Label_AngMax = nullptr, *Label_VelMin = nullptr, *Label_VelMax = nullptr;
+    QMenu* Mnu_Context = nullptr;
+    QAction* Mnu_Curve = nullptr;
+    QAction* Mnu_Animation = nullptr;
+
+protected:
+    // The picture routines; a program whose phase plane differs overrides them.
+    virtual void Set_Scales();
+    virtual void Draw_Backbone();
+    virtual void Draw_Theory();
+    virtual void Redraw_Curves();
+    virtual void Draw_History();
+    virtual void Draw_Separatrix();
+    // The activation steps (a program that keeps the motion overrides it).
+    virtual void Activate_Steps();
+
+    void Load() override;
+    void Activate() override;
+    void Deactivate() override;
+    bool Query_Unload(plat::Unload_Reason reason) override;
+    void changeEvent(QEvent* e) override;
+
+    model::Model_Module& M;
+    Shared_State& S;
+    const Program& program_;
+    const Targets& targets_;
+    std::unique_ptr<analysis::Sweep_Rules> rules_;
+    std::unique_ptr<analysis::Sweep_Engine> engine_;
+    std::unique_ptr<Pendulum_Picture> picture_;
+
+private:
+    void Build();
+    void Build_Menus();
+    void Leave(const std::function<void()>& target);
+    void Prepare();
+    void Rebuild_Window();
+    void Show_Window_Labels();
+    void Show_Freq_Labels();
+    void Draw_Marker();
+    void Zero_Mark();
+    void Clear_Curve_Pictures();
+    void Polyline(plat::Picture* pic, const std::vector<analysis::Theory_Point>& pts, bool lag, Color c);
+
+    // Sweep_Canvas: what the engine draws.
+    void Draw_Pendulum() override;
+    void Phase_Dot(int x, int y, Color c) override;
+    void Phase_Segment(int x0, int y0, int x1, int y1, Color c) override;
+    void Poincare_Circle(int x, int y) override;
+    void Ampl_Line(double f1, double deg1, double f2, double deg2, Color c, int width) override;
+    void Ampl_Dot(double f, double deg, Color c, int width) override;
+    void Lag_Line(double f1, double l1, double f2, double l2, Color c, int width) override;
+    void Move_Marker(double old_f, double new_f) override;
+    void Show_Label(analysis::Sweep_Label which, const std::string& text) override;
+    void Jump_Beep() override;
+    void Sweeping_Stopped() override;
+
+    plat::Loop_Guard guard_;
+    bool running_ = false;
+    bool theory_on_ = true;
+    double initial_uniform_rate_ = 0;
+};
+
+}  // namespace views

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "dialogs.hpp"
+#include "numbers.hpp"
+#include "resonance_file.hpp"
+#include "sweep_window.hpp"
+#include "torvik_program.hpp"
+
+namespace {
+
+constexpr double DEG = M_PI / 180;
+
+struct SweepWindow : ::testing::Test {
+    SweepWindow() {
+        m.Ui = &ui;
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Form_Code = "Tl";
+        targets.Title = [this] { ++title_shown; };
+        sweep = std::make_unique<views::Sweep_Window>(m, program, targets);
+    }
+    void Open() { sweep->Show(); }
+    // A small window of a few points, so a whole sweep takes a moment.
+    void Small_Window(int pixels) {
+        S.Sweep_Pixels = static_cast<Integer>(pixels);
+        sweep->Spin_Left(+1);  // 0.4 .. 1.3
+        sweep->Spin_Left(+1);  // 0.5
+        sweep->Spin_Left(+1);  // 0.6
+        for (int i = 0; i < 3; ++i) sweep->Spin_Right(-1);  // 1.0
+    }
+    torvik::Torvik_Program program;
+    Shared_State S;
+    model::Torvik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+    std::unique_ptr<views::Sweep_Window> sweep;
+    int title_shown = 0;
+};
+
+TEST_F(SweepWindow, ActivationFromTheTitleDefaults) {
+    Open();
+    EXPECT_EQ(S.Form_Code, "Rs");
+    EXPECT_EQ(sweep->Label_Left->Text(), " Left:  0.3");
+    EXPECT_EQ(sweep->Label_Right->Text(), " Right: 1.3");
+    EXPECT_EQ(sweep->Label_Start->Text(), " Start at 0.8");
+    EXPECT_EQ(sweep->Label_Freq->Text(), "0.8");
+    EXPECT_EQ(sweep->Label_Period->Text(), "1.25");
+    EXPECT_EQ(sweep->Label_Quality->Text(), " 10.0");
+    EXPECT_EQ(sweep->Label_Amplitude->Text(), " 10.0");
+    EXPECT_EQ(S.Freq_Text, " 0.8");
+    const auto& e = sweep->Engine();
+    EXPECT_EQ(e.Scales.Ampl_Axis_Deg, 160);
+    EXPECT_EQ(e.Sweep_Steps_Per_Period, 1600);
+    EXPECT_NEAR(S.Anim_Step, 2 * M_PI / 1600, 1e-15);
+    EXPECT_EQ(S.Sweep_Pixels, sweep->Pic_Ampl->Pixel_Width());
+    EXPECT_EQ(S.Ampl_Up.size(), static_cast<size_t>(S.Sweep_Pixels) + 1);
+    EXPECT_EQ(e.Backbone_Freq.size(), static_cast<size_t>(sweep->Pic_Ampl->Pixel_Height()));
+    EXPECT_EQ(sweep->Command_Go->Caption(), "Go");
+    EXPECT_EQ(sweep->Command_Sweep->Caption(), "Scan");
+    // The theory is drawn over the grid: its colour shows on the amplitude picture.
+    const QImage& img = sweep->Pic_Ampl->Image();
+    const QColor theory = plat::To_QColor(S.Drive_Color2);
+    bool found = false;
+    for (int y = 0; y < img.height() && !found; ++y)
+        for (int x = 0; x < img.width() && !found; ++x) found = img.pixelColor(x, y) == theory;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(SweepWindow, ActivationLimitsAndSafeScales) {
+    struct Case {
+        const char* ampl;
+        const char* q;
+        double ampl_deg, q_after;
+    } cases[] = {
+        {" 0", " 10", 1, 10},           // no torque: one degree
+        {" 20", " 50", 20, 10},         // strong torque at high Q: Q 10
+        {" 10", " 50", 10, 50},         // 10 degrees is not above the limit
+        {" 10", " 0.4", 10, 0.4},       // no linear peak: the window still opens
+        {" 0.01", " 10", 0.01, 10},     // tiny expected amplitude: axis of 10 degrees
+    };
+    for (const Case& c : cases) {
+        S.Ampl_Text = c.ampl;
+        S.Q_Text = c.q;
+        plat::Form other;
+        other.Show();
+        Open();
+        EXPECT_NEAR(S.Drive_Ampl, c.ampl_deg * DEG, 1e-12) << c.ampl << c.q;
+        EXPECT_NEAR(1 / S.Inv_Q, c.q_after, 1e-9) << c.ampl << c.q;
+        EXPECT_GE(sweep->Engine().Scales.Ampl_Axis_Deg, 10);
+        EXPECT_TRUE(std::isfinite(sweep->Engine().Px_Per_Deg));
+    }
+}
+
+TEST_F(SweepWindow, SubresonancePresetsOnAndOff) {
+    Open();
+    sweep->Check_Subresonance->Set_Checked(true);
+    EXPECT_EQ(sweep->Label_Left->Text(), " Left:  1.5");
+    EXPECT_EQ(sweep->Label_Right->Text(), " Right: 2.0");
+    EXPECT_NEAR(S.Drive_Freq, 1.9, 1e-12);
+    EXPECT_EQ(sweep->Label_Freq->Text(), " 1.900");
+    EXPECT_NEAR(1 / S.Inv_Q, 30, 1e-9);
+    EXPECT_NEAR(S.Drive_Ampl, 40 * DEG, 1e-12);
+    EXPECT_NEAR(S.Angle0, -35 * DEG, 1e-12);
+    EXPECT_NEAR(S.Velocity0 * S.Drive_Freq, -2.2, 1e-12);
+    EXPECT_EQ(sweep->Engine().Sweep_Steps_Per_Period, 800);
+    EXPECT_EQ(sweep->Engine().Scales.Ampl_Axis_Deg, 180);
+
+    sweep->Check_Subresonance->Set_Checked(false);
+    EXPECT_EQ(sweep->Label_Left->Text(), " Left:  0.3");
+    EXPECT_EQ(sweep->Label_Right->Text(), " Right: 1.3");
+    EXPECT_NEAR(S.Drive_Freq, 0.6, 1e-12);  // 0.55 written with one decimal
+    EXPECT_EQ(S.Ampl_Text, " 7.9985");
+    EXPECT_NEAR(1 / S.Inv_Q, 30, 1e-9);  // unchanged
+    EXPECT_EQ(S.Angle0, 0);
+    EXPECT_EQ(S.Velocity0, 0);
+    EXPECT_EQ(sweep->Engine().Sweep_Steps_Per_Period, 1600);
+    // The text holds the frequency the model uses.
+    EXPECT_NEAR(num::read_locale(S.Freq_Text).value(), S.Drive_Freq, 1e-12);
+}
+
+TEST_F(SweepWindow, SpinRules) {
+    Open();
+    for (int i = 0; i < 4; ++i) sweep->Spin_Left(-1);
+    EXPECT_EQ(sweep->Label_Left->Text(), " Left:  0.1");  // stops on the 0.1 grid
+    for (int i = 0; i < 20; ++i) sweep->Spin_Left(+1);
+    EXPECT_EQ(sweep->Label_Left->Text(), " Left:  1.1");  // at least 0.2 wide (up to rounding)
+    EXPECT_LE(S.Sweep_Right - S.Sweep_Left, 0.21f);
+    for (int i = 0; i < 5; ++i) sweep->Spin_Right(-1);
+    EXPECT_EQ(sweep->Label_Right->Text(), " Right: 1.3");  // refused
+    for (int i = 0; i < 10; ++i) sweep->Spin_Right(+1);
+    EXPECT_EQ(sweep->Label_Right->Text(), " Right: 2.3");  // no upper bound
+    // The start frequency moves on the 0.05 grid, never within 0.05 of an end.
+    for (int i = 0; i < 40; ++i) sweep->Spin_Start(+1);
+    EXPECT_NEAR(S.Drive_Freq, 2.25, 1e-9);
+    EXPECT_EQ(sweep->Label_Start->Text(), " Start at 2.25");
+    EXPECT_EQ(S.Freq_Text, " 2.250");
+    for (int i = 0; i < 40; ++i) sweep->Spin_Start(-1);
+    EXPECT_NEAR(S.Drive_Freq, 1.15, 1e-6);
+    EXPECT_EQ(sweep->Label_Start->Text(), " Start at 1.15");
+    EXPECT_EQ(sweep->Engine().Pixel_Index, sweep->Engine().Index_Of(S.Drive_Freq));
+    // The uniform rate doubles and halves within bounds.
+    const double rate = sweep->Engine().Uniform_Rate;
+    sweep->Spin_Uniform(+1);
+    EXPECT_DOUBLE_EQ(sweep->Engine().Uniform_Rate, 2 * rate);
+    for (int i = 0; i < 100; ++i) sweep->Spin_Uniform(+1);
+    EXPECT_LE(sweep->Engine().Uniform_Rate, 0.2);
+    for (int i = 0; i < 200; ++i) sweep->Spin_Uniform(-1);
+    EXPECT_GT(sweep->Engine().Uniform_Rate, 0);
+    EXPECT_GE(sweep->Engine().Uniform_Rate, rate / 64);
+}
+
+TEST_F(SweepWindow, LoopAnswersAndASecondGoOnlyStopsIt) {
+    Open();
+    sweep->Check_Display->Set_Checked(false);
+    int served = 0;
+    QTimer poke;
+    poke.setInterval(10);
+    QObject::connect(&poke, &QTimer::timeout, [&] {
+        if (++served == 3) sweep->Go_Click();  // the second Go
+    });
+    poke.start();
+    sweep->Go_Click();  // returns when the loop stops
+    EXPECT_EQ(served, 3);
+    EXPECT_FALSE(sweep->Running());
+    EXPECT_EQ(sweep->Command_Go->Caption(), "Go");
+    EXPECT_GT(S.Period_Count + S.Tick_Count, 0);
+    // Closing while it runs stops it first and shows the title.
+    QTimer::singleShot(20, [&] { sweep->Close_Click(); });
+    sweep->Go_Click();
+    EXPECT_FALSE(sweep->Running());
+    EXPECT_FALSE(sweep->isVisible());
+    EXPECT_EQ(title_shown, 1);
+}
+
+TEST_F(SweepWindow, SmallSweepUpWritesItsDataFile) {
+    Open();
+    plat::Dialog_Script script;
+    // Nothing recorded yet: the message, no file.
+    sweep->Ask_Data_Path = [] { return std::optional<std::string>("/nonexistent/never.dat"); };
+    sweep->Store_Data_Click();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Title, "Save data");
+    EXPECT_EQ(script.Shown[0].Icon, model::Msg_Icon::Information);
+
+    Small_Window(4);
+    EXPECT_EQ(sweep->Label_Left->Text(), " Left:  0.6");
+    EXPECT_EQ(sweep->Label_Right->Text(), " Right: 1.0");
+    for (int i = 0; i < 3; ++i) sweep->Spin_Start(-1);
+    EXPECT_NEAR(S.Drive_Freq, 0.65, 1e-6);
+    EXPECT_EQ(sweep->Engine().Pixel_Index, 0);  // 0.5 pixel rounds to even
+    sweep->Check_Display->Set_Checked(false);
+    sweep->On_Sweep_End = [this] { sweep->Stop_Loop(); };
+    sweep->Up_Click();
+    EXPECT_EQ(sweep->Command_Sweep->Caption(), "Pause");
+    sweep->Go_Click();
+    EXPECT_EQ(sweep->Command_Sweep->Caption(), "Scan");
+    for (int i = 0; i < 4; ++i) EXPECT_GT(S.Ampl_Up[static_cast<size_t>(i)], 0) << i;
+    EXPECT_EQ(S.Ampl_Up[4], 0.0f);
+    EXPECT_EQ(S.Curves_Drawn, TRUE_FLAG);
+
+    char dir[] = "/tmp/sweep_gui_XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string path = std::string(dir) + "/curves.dat";
+    sweep->Ask_Data_Path = [&] { return std::optional<std::string>(path); };
+    num::Set_Decimal_Separator(',');  // the file uses a point all the same
+    sweep->Store_Data_Click();
+    num::Set_Decimal_Separator('.');
+    EXPECT_EQ(script.Shown.size(), 1u);  // no error
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
+    EXPECT_EQ(text, analysis::Sweep_Data_Text(S, analysis::Torvik_Resonance_Format()));
+    EXPECT_EQ(text.substr(0, 24), "Quality factor =  10.0\r\n");
+    const auto row = [&](int i) {
+        size_t p = 0;
+        for (int k = 0; k < 3 + i; ++k) p = text.find("\r\n", p) + 2;
+        return text.substr(p, text.find("\r\n", p) - p);
+    };
+    EXPECT_EQ(row(0).substr(0, 3), " .6");
+    EXPECT_EQ(row(4).substr(0, 2), " 1");
+    EXPECT_EQ(row(4).substr(14, 2), " 0");  // index Sweep_Pixels is never recorded going up
+    EXPECT_EQ(text.find(','), std::string::npos);
+    std::remove(path.c_str());
+
+    // A failure keeps the curves and says so.
+    sweep->Ask_Data_Path = [&] { return std::optional<std::string>(std::string(dir)); };
+    sweep->Store_Data_Click();
+    ASSERT_EQ(script.Shown.size(), 2u);
+    EXPECT_NE(script.Shown[1].Text.find("You can try to save data once more."), std::string::npos);
+    EXPECT_EQ(S.Curves_Drawn, TRUE_FLAG);
+    // A cancelled box does nothing.
+    sweep->Ask_Data_Path = [] { return std::optional<std::string>(); };
+    sweep->Store_Data_Click();
+    EXPECT_EQ(script.Shown.size(), 2u);
+    rmdir(dir);
+}
+
+}  // namespace
