@@ -9,6 +9,7 @@
 #include "plots_view.hpp"
 #include "print_dialog.hpp"
 #include "settings_dialog.hpp"
+#include "sweep_window.hpp"
 #include "syst_view.hpp"
 #include "title_window.hpp"
 
@@ -51,6 +52,9 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     // Energy keeps Options open beside it.
     targets_.Options_Modeless = [this] { options_->Show(energy_.get()); };
 
+    sweep_ = std::make_unique<Sweep_Window>(M, program, targets_);
+    targets_.Sweep = [this] { sweep_->Show(); };
+
     // Printing is modeless: the calling view has ended its run first.
     print_ = program.Make_Print_Set(M, targets_);
     targets_.Print = [this] { print_->Show(); };
@@ -63,6 +67,7 @@ void Program_Windows::Pause_Views() {
     phase_->Pause();
     plots_->Pause();
     energy_->Pause();
+    sweep_->Stop_Loop();
     print_->Job().Request_Stop();
 }
 

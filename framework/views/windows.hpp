@@ -18,6 +18,7 @@ class Examples_Dialog;
 class Plots_View;
 class Energy_View;
 class Options_Dialog;
+class Sweep_Window;
 class Print_Set;
 
 class Program_Windows {
@@ -35,6 +36,7 @@ public:
     Plots_View& Plots() { return *plots_; }
     Energy_View& Energy() { return *energy_; }
     Options_Dialog& Options() { return *options_; }
+    Sweep_Window& Sweep() { return *sweep_; }
     Print_Set& Print() { return *print_; }
 
     // Stops whatever view runs (before settings change under it).
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<Plots_View> plots_;
     std::unique_ptr<Energy_View> energy_;
     std::unique_ptr<Options_Dialog> options_;
+    std::unique_ptr<Sweep_Window> sweep_;
     std::unique_ptr<Print_Set> print_;
     // Windows added by later parts of the program go below.
 };
