@@ -18,6 +18,7 @@ struct Targets {
     std::function<void()> Print;
     std::function<void()> Help_Physics, Help_General, Help_Screen_Config, Help_Controls, Help_Options,
         Help_Properties;
+    std::function<void()> Help_Spectr_Explain, Help_Spectr_Controls;
 };
 
 // Runs a target when it exists.

@@ -3,12 +3,14 @@
 #include "dialogs.hpp"
 #include "energy_view.hpp"
 #include "examples_dialog.hpp"
+#include "fft_window.hpp"
 #include "help_texts.hpp"
 #include "options_dialog.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "print_dialog.hpp"
 #include "settings_dialog.hpp"
+#include "spectr_window.hpp"
 #include "sweep_window.hpp"
 #include "syst_view.hpp"
 #include "title_window.hpp"
@@ -55,6 +57,13 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     sweep_ = std::make_unique<Sweep_Window>(M, program, targets_);
     targets_.Sweep = [this] { sweep_->Show(); };
 
+    spectr_ = std::make_unique<Spectr_Window>(M, program, targets_);
+    fft_ = std::make_unique<FFT_Window>(M, program, targets_);
+    targets_.Spectr = [this] { spectr_->Show(); };
+    targets_.FFT = [this] { fft_->Show(); };
+    targets_.Help_Spectr_Explain = [] { Help_Spectr_Explain(); };
+    targets_.Help_Spectr_Controls = [] { Help_Spectr_Controls(); };
+
     // Printing is modeless: the calling view has ended its run first.
     print_ = program.Make_Print_Set(M, targets_);
     targets_.Print = [this] { print_->Show(); };
@@ -68,6 +77,7 @@ void Program_Windows::Pause_Views() {
     plots_->Pause();
     energy_->Pause();
     sweep_->Stop_Loop();
+    spectr_->Pause();
     print_->Job().Request_Stop();
 }
 

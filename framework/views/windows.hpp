@@ -12,13 +12,14 @@ namespace views {
 class Title_Window;
 class Syst_View;
 class Settings_Dialog;
-class Sweep_Window;
 class Phase_View;
 class Examples_Dialog;
 class Plots_View;
 class Energy_View;
 class Options_Dialog;
 class Sweep_Window;
+class Spectr_Window;
+class FFT_Window;
 class Print_Set;
 
 class Program_Windows {
@@ -30,13 +31,14 @@ public:
     Title_Window& Title() { return *title_; }
     Syst_View& Syst() { return *syst_; }
     Settings_Dialog& Settings() { return *settings_; }
-    Sweep_Window& Sweep() { return *sweep_; }
     Phase_View& Phase() { return *phase_; }
     Examples_Dialog& Examples() { return *examples_; }
     Plots_View& Plots() { return *plots_; }
     Energy_View& Energy() { return *energy_; }
     Options_Dialog& Options() { return *options_; }
     Sweep_Window& Sweep() { return *sweep_; }
+    Spectr_Window& Spectr() { return *spectr_; }
+    FFT_Window& FFT() { return *fft_; }
     Print_Set& Print() { return *print_; }
 
     // Stops whatever view runs (before settings change under it).
@@ -48,13 +50,14 @@ private:
     std::unique_ptr<Title_Window> title_;
     std::unique_ptr<Syst_View> syst_;
     std::unique_ptr<Settings_Dialog> settings_;
-    std::unique_ptr<Sweep_Window> sweep_;
     std::unique_ptr<Phase_View> phase_;
     std::unique_ptr<Examples_Dialog> examples_;
     std::unique_ptr<Plots_View> plots_;
     std::unique_ptr<Energy_View> energy_;
     std::unique_ptr<Options_Dialog> options_;
     std::unique_ptr<Sweep_Window> sweep_;
+    std::unique_ptr<Spectr_Window> spectr_;
+    std::unique_ptr<FFT_Window> fft_;
     std::unique_ptr<Print_Set> print_;
     // Windows added by later parts of the program go below.
 };

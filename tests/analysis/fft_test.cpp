@@ -32,7 +32,7 @@ Spectrum Forward(const std::vector<double>& x, const std::vector<double>& y = {}
 TEST(FftDouble, CosineAndSineLandWithTheirSigns) {
     struct {
         int n, k;
-    } const cases[] = {{2048, 32}, {2048, 1}, {1000, 7}, {12, 5}, {17, 3}};
+    } const cases[] = {{2048, 5}, {2048, 32}, {2048, 1}, {1000, 7}, {12, 5}, {17, 3}};
     for (const auto& c : cases) {
         const double amp = 0.7, tol = 1e-9 * c.n;
         std::vector<double> cosine(static_cast<size_t>(c.n)), sine(cosine.size());
@@ -50,6 +50,30 @@ TEST(FftDouble, CosineAndSineLandWithTheirSigns) {
         for (size_t j = 0; j < cosine.size(); ++j) {
             if (j == k || j == mirror) continue;
             EXPECT_NEAR(std::hypot(a.re[j], a.im[j]), 0, tol) << c.n << " bin " << j;
+        }
+    }
+}
+
+// Any signal, complex too: the transform is the direct sum
+// X_k = sum_n (re_n + i im_n) e^{+2 pi i k n / N}.
+TEST(FftDouble, MatchesTheDirectSum) {
+    for (int n : {5, 64, 2048}) {
+        std::vector<double> x(static_cast<size_t>(n)), y(x.size());
+        for (int i = 0; i < n; ++i) {
+            x[static_cast<size_t>(i)] = std::sin(0.71 * i * i + 0.3) + 0.1 * i / n;
+            y[static_cast<size_t>(i)] = i % 3 == 0 ? 0.5 : -0.25;
+        }
+        const Spectrum s = Forward(x, y);
+        for (int k : {0, 1, n / 2, n - 1}) {
+            double re = 0, im = 0;
+            for (int i = 0; i < n; ++i) {
+                const double th = 2 * PI * static_cast<double>(k) * i / n;
+                const double a = x[static_cast<size_t>(i)], b = y[static_cast<size_t>(i)];
+                re += a * std::cos(th) - b * std::sin(th);
+                im += a * std::sin(th) + b * std::cos(th);
+            }
+            EXPECT_NEAR(s.re[static_cast<size_t>(k)], re, 1e-9 * n) << n << " k " << k;
+            EXPECT_NEAR(s.im[static_cast<size_t>(k)], im, 1e-9 * n) << n << " k " << k;
         }
     }
 }

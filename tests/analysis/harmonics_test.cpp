@@ -83,36 +83,117 @@ TEST_F(Harmonics, FreeOscillationGivesItsHarmonic) {
     }
 }
 
-// The analysis runs only when the restore point moved more than 0.005 from
-// the first stored sample; the zero samples of a fresh window count as a
-// computation at rest.
-TEST_F(Harmonics, RecomputeOnlyWhenRestorePointMoved) {
+// The Fourier sums of x_j = C + A cos(2 pi j / 1050) + B sin(2 pi j / 1050)
+// in closed form: the cosine sums hold both end samples (j = 0 and 1050), the
+// sine sums start at j = 1.
+TEST_F(Harmonics, FourierSumsMatchTheirClosedForms) {
     struct {
-        double angle, velocity;
-        bool recompute;
-    } const cases[] = {{0.004, 0, false}, {0.005, 0, false}, {-0.005, 0.005, false},
-                       {0.0051, 0, true}, {0, -0.006, true}};
+        double C, A, B;
+    } const cases[] = {{0.3, 0.5, -0.2}, {0, 1, 0}, {-0.1, 0, 0.4}, {2, -0.7, 0.05}};
     for (const auto& c : cases) {
-        *d = Spectr_Data{};
-        Free_Pendulum(1, c.angle, c.velocity);
+        for (int j = 0; j <= SPECTR_STEPS; ++j) {
+            const double th = 2 * PI * j / SPECTR_STEPS;
+            const auto x = static_cast<Single>(c.C + c.A * std::cos(th) + c.B * std::sin(th));
+            d->Angle_Samples[static_cast<size_t>(j)] = x;
+            d->Velocity_Samples[static_cast<size_t>(j)] = x;
+        }
         S.Periodic_No_Rev = TRUE_FLAG;
-        EXPECT_EQ(Spectr_Update(m, *d, t), c.recompute) << c.angle << " " << c.velocity;
-        EXPECT_EQ(S.Fourier_Done, to_flag(c.recompute));
-        // The same restore point again: the stored results are shown.
-        EXPECT_FALSE(Spectr_Update(m, *d, t));
+        Spectr_Compute_Fourier(S, *d, t);
+        const double tol = 2e-6 * (1 + std::fabs(c.C) + std::fabs(c.A));
+        const double mean = (1051 * c.C + c.A) / 1050, a1 = (1052 * c.A + 2 * c.C) / 1050,
+                     ak = (2 * c.A + 2 * c.C) / 1050;
+        for (const auto* coef : {&S.Angle_Cos_Coef, &S.Vel_Cos_Coef}) {
+            EXPECT_NEAR((*coef)[0], mean, tol) << c.C;
+            EXPECT_NEAR((*coef)[1], a1, tol) << c.A;
+            for (size_t k = 2; k <= HARMONICS; ++k) EXPECT_NEAR((*coef)[k], ak, tol) << k;
+        }
+        for (const auto* coef : {&S.Angle_Sin_Coef, &S.Vel_Sin_Coef}) {
+            EXPECT_NEAR((*coef)[1], c.B, tol) << c.B;
+            for (size_t k = 2; k <= HARMONICS; ++k) EXPECT_NEAR((*coef)[k], 0, tol) << k;
+        }
+        EXPECT_NEAR(S.Angle_Harm_Ampl[1], std::hypot(a1, c.B), tol);
     }
 }
 
-// A rotating motion: the angle's harmonics keep their old values, the
-// velocity's mean is the rotation rate.
-TEST_F(Harmonics, RotationKeepsAngleHarmonics) {
+// What is too small to show: an angle amplitude below 0.25 degree reads 0 on
+// the labels (the coefficient stays), a velocity amplitude below 0.001 and a
+// mean velocity below 1e-4 are stored as 0.
+TEST_F(Harmonics, SmallAmplitudesShowAsZero) {
+    struct {
+        double A;      // angle and velocity amplitude of harmonic 1
+        double C;      // mean velocity (angle mean 0)
+        bool deg_shown, vel_shown, mean_kept;
+    } const cases[] = {
+        {0.0045, 0.0002, true, true, true},      // 0.258 degree
+        {0.0043, 0.00009, false, true, false},   // 0.246 degree
+        {0.00099, 0, false, false, false},
+        {0.00101, -0.00011, false, true, true},
+    };
+    for (const auto& c : cases) {
+        for (int j = 0; j <= SPECTR_STEPS; ++j) {
+            const double th = 2 * PI * j / SPECTR_STEPS;
+            d->Angle_Samples[static_cast<size_t>(j)] = static_cast<Single>(c.A * std::sin(th));
+            d->Velocity_Samples[static_cast<size_t>(j)] = static_cast<Single>(c.C + c.A * std::sin(th));
+        }
+        S.Periodic_No_Rev = TRUE_FLAG;
+        Spectr_Compute_Fourier(S, *d, t);
+        EXPECT_EQ(d->Angle_Ampl_Deg[1] > 0, c.deg_shown) << c.A;
+        EXPECT_GT(S.Angle_Harm_Ampl[1], 0.0f);
+        EXPECT_EQ(S.Vel_Harm_Ampl[1] > 0, c.vel_shown) << c.A;
+        EXPECT_EQ(S.Vel_Cos_Coef[0] != 0, c.mean_kept) << c.C;
+    }
+}
+
+// The analysis runs when nothing was computed yet, when the restore point
+// moved more than 0.005, or when the motion analysed is another one (period,
+// frequency, amplitude, damping, rotation) though it starts at the same place.
+TEST_F(Harmonics, RecomputeDecision) {
+    struct {
+        const char* what;
+        void (*change)(Shared_State&);
+        bool recompute;
+    } const cases[] = {
+        {"same", [](Shared_State&) {}, false},
+        {"angle by 0.005", [](Shared_State& s) { s.Saved_Angle += 0.005; }, false},
+        {"angle by 0.0051", [](Shared_State& s) { s.Saved_Angle += 0.0051; }, true},
+        {"velocity by -0.006", [](Shared_State& s) { s.Saved_Velocity -= 0.006; }, true},
+        {"period", [](Shared_State& s) { s.Steady_Period = 2; }, true},
+        {"unknown period as 1", [](Shared_State& s) { s.Steady_Period = -1; }, false},
+        {"frequency", [](Shared_State& s) { s.Drive_Freq *= 1.01; }, true},
+        {"amplitude", [](Shared_State& s) { s.Drive_Ampl += 0.01; }, true},
+        {"damping", [](Shared_State& s) { s.Damping += 0.01; }, true},
+        {"rotation", [](Shared_State& s) { s.Periodic_No_Rev = FALSE_FLAG; }, true},
+    };
+    for (const auto& c : cases) {
+        *d = Spectr_Data{};
+        Free_Pendulum(1, 0, 0);  // at rest: the zero samples of a fresh window
+        S.Steady_Period = 1;
+        S.Periodic_No_Rev = TRUE_FLAG;
+        EXPECT_TRUE(Spectr_Needs_Recompute(S, *d)) << "fresh";
+        ASSERT_TRUE(Spectr_Update(m, *d, t));
+        EXPECT_EQ(S.Fourier_Done, TRUE_FLAG);
+        EXPECT_FALSE(Spectr_Update(m, *d, t)) << "again";
+        c.change(S);
+        EXPECT_EQ(Spectr_Needs_Recompute(S, *d), c.recompute) << c.what;
+    }
+}
+
+// A rotating motion: the angle's harmonics are 0, not those of the earlier
+// motion; the velocity's mean is the rotation rate.
+TEST_F(Harmonics, RotationZeroesAngleHarmonics) {
     Free_Pendulum(1, 0, 3);
     S.Periodic_No_Rev = FALSE_FLAG;
     S.Angle_Cos_Coef.fill(7);
+    S.Angle_Sin_Coef.fill(7);
     S.Angle_Harm_Ampl.fill(7);
+    d->Angle_Ampl_Deg.fill(7);
     ASSERT_TRUE(Spectr_Update(m, *d, t));
-    EXPECT_EQ(S.Angle_Cos_Coef[0], 7.0f);
-    EXPECT_EQ(S.Angle_Harm_Ampl[3], 7.0f);
+    for (size_t k = 0; k <= HARMONICS; ++k) {
+        EXPECT_EQ(S.Angle_Cos_Coef[k], 0.0f);
+        EXPECT_EQ(S.Angle_Sin_Coef[k], 0.0f);
+        EXPECT_EQ(S.Angle_Harm_Ampl[k], 0.0f);
+        EXPECT_EQ(d->Angle_Ampl_Deg[k], 0.0f);
+    }
     EXPECT_GT(S.Vel_Cos_Coef[0], 2.0f);
     EXPECT_EQ(Spectr_Frame_Caption(S), "Amplitudes of the velocity harmonics");
     EXPECT_EQ(Spectr_Info_Label(S, *d, 1), "1 -- " + num::Format(S.Vel_Harm_Ampl[1], "0.0##"));
@@ -129,6 +210,7 @@ TEST_F(Harmonics, PresetIsAnalysedOverOneDrivePeriod) {
 
 // Bars and curves share one scale: the pre-run's maximum, unless one of the
 // first three harmonics is larger, and then the last such harmonic decides.
+// A zero maximum (no pre-run yet) counts as 1.
 TEST_F(Harmonics, ScalesFitLowHarmonics) {
     struct {
         Single max;
@@ -137,7 +219,7 @@ TEST_F(Harmonics, ScalesFitLowHarmonics) {
     } const cases[] = {
         {0.5f, 0.4f, 0.1f, 0, 0, 100 / 0.5f},   {0.5f, 0.4f, 0.6f, 0, 0, 100 / 0.6f},
         {0.5f, 0.7f, 0, 0.6f, 0, 100 / 0.6f},   {0.5f, 0, 0, 0, 0.9f, 100 / 0.5f},
-        {0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 100},  // no pre-run yet: the maximum counts as 1
     };
     for (const auto& c : cases) {
         S.Auto_Max_Angle = S.Auto_Max_Velocity = c.max;

@@ -49,11 +49,11 @@ Coefficients Fourier_Sums(const std::array<Single, SPECTR_STEPS + 1>& x, const S
     return c;
 }
 
-// Half height over a maximum; 0 instead of an infinite or undefined scale.
+// Half height over a maximum; a maximum that is not positive counts as 1.
 Single Scale_Of(int half_height, Single max_value) {
-    if (!(max_value > 0)) return 0;
+    if (!(max_value > 0)) max_value = 1;
     const Single s = static_cast<Single>(half_height) / max_value;
-    return std::isfinite(s) ? s : 0;
+    return std::isfinite(s) ? s : static_cast<Single>(half_height);
 }
 }  // namespace
 
@@ -86,7 +86,10 @@ void Spectr_Preset(model::Model_Module& m) {
 bool Spectr_Needs_Recompute(const Shared_State& S, const Spectr_Data& d) {
     const Single da = std::fabs(static_cast<Single>(S.Saved_Angle) - d.Angle_Samples[0]);
     const Single dv = std::fabs(static_cast<Single>(S.Saved_Velocity) - d.Velocity_Samples[0]);
-    return da > 0.005f || dv > 0.005f;
+    if (da > 0.005f || dv > 0.005f) return true;
+    return !d.Computed || d.Computed_Period != Period_Used(S) || d.Computed_Freq != S.Drive_Freq ||
+           d.Computed_Ampl != S.Drive_Ampl || d.Computed_Damping != S.Damping ||
+           d.Computed_No_Rev != S.Periodic_No_Rev;
 }
 
 void Spectr_Sample_Period(model::Model_Module& m, Spectr_Data& d, int n) {
@@ -108,9 +111,14 @@ void Spectr_Sample_Period(model::Model_Module& m, Spectr_Data& d, int n) {
 }
 
 void Spectr_Compute_Fourier(Shared_State& S, Spectr_Data& d, const Spectr_Tables& t) {
-    // Harmonics of the angle mean nothing for a rotating motion: they keep
-    // their previous values then.
-    if (S.Periodic_No_Rev != FALSE_FLAG) {
+    // Harmonics of the angle mean nothing for a rotating motion: they are 0
+    // then, never those of an earlier motion.
+    if (S.Periodic_No_Rev == FALSE_FLAG) {
+        S.Angle_Cos_Coef.fill(0);
+        S.Angle_Sin_Coef.fill(0);
+        S.Angle_Harm_Ampl.fill(0);
+        d.Angle_Ampl_Deg.fill(0);
+    } else {
         const Coefficients c = Fourier_Sums(d.Angle_Samples, t);
         S.Angle_Cos_Coef[0] = c.Mean;
         for (int k = 1; k <= HARMONICS; ++k) {
@@ -133,6 +141,12 @@ void Spectr_Compute_Fourier(Shared_State& S, Spectr_Data& d, const Spectr_Tables
         S.Vel_Harm_Ampl[ix(k)] = ampl < 0.001f ? 0 : ampl;
     }
     S.Fourier_Done = TRUE_FLAG;
+    d.Computed = true;
+    d.Computed_Period = Period_Used(S);
+    d.Computed_Freq = S.Drive_Freq;
+    d.Computed_Ampl = S.Drive_Ampl;
+    d.Computed_Damping = S.Damping;
+    d.Computed_No_Rev = S.Periodic_No_Rev;
 }
 
 bool Spectr_Update(model::Model_Module& m, Spectr_Data& d, const Spectr_Tables& t) {

@@ -30,12 +30,19 @@ struct Spectr_Tables {
 };
 void Spectr_Init_Tables(Spectr_Tables& t);
 
-// The window's analysis state. Zero at load, so a start state within 0.005 of
-// rest is taken as already analysed.
+// The window's analysis state, zero at load, and what the last computation
+// analysed: a new motion (another period, frequency, amplitude, damping or
+// kind of motion) is analysed again even when it starts where the last one did.
 struct Spectr_Data {
     std::array<Single, SPECTR_STEPS + 1> Angle_Samples{};     // 0 is the start state
     std::array<Single, SPECTR_STEPS + 1> Velocity_Samples{};
     std::array<Single, HARMONICS + 1> Angle_Ampl_Deg{};      // from 1; 0 below 0.25 degree
+    bool Computed = false;
+    int Computed_Period = 0;
+    double Computed_Freq = 0;
+    double Computed_Ampl = 0;
+    double Computed_Damping = 0;
+    Flag Computed_No_Rev = 0;
 };
 
 // The period analysed, in drive periods: Steady_Period, or 1 while none is
@@ -46,8 +53,10 @@ int Period_Used(const Shared_State& S);
 // Apply_Settings and a two-period pre-run for the scales.
 void Spectr_Preset(model::Model_Module& m);
 
-// True when the restore point has moved more than 0.005 in angle or velocity
-// (in single precision) from the first stored sample.
+// True when nothing was computed yet, when the restore point has moved more
+// than 0.005 in angle or velocity (in single precision) from the first stored
+// sample, or when the period used, Drive_Freq, Drive_Ampl, Damping or
+// Periodic_No_Rev differ from the last computation.
 bool Spectr_Needs_Recompute(const Shared_State& S, const Spectr_Data& d);
 
 // Integrates one period of n drive periods from Spectr_Start_Angle/Velocity in
@@ -55,8 +64,10 @@ bool Spectr_Needs_Recompute(const Shared_State& S, const Spectr_Data& d);
 // step to 2 pi n / 1050 and leaves the motion at the end of the period.
 void Spectr_Sample_Period(model::Model_Module& m, Spectr_Data& d, int n);
 
-// Mean, coefficients and amplitudes of harmonics 1..16 into Fourier_Results
-// (the angle's only when Periodic_No_Rev), then Fourier_Done.
+// Mean, coefficients and amplitudes of harmonics 1..16 into Fourier_Results,
+// then Fourier_Done; records what was analysed. Without Periodic_No_Rev the
+// angle's mean, coefficients and amplitudes are 0 (a rotating motion has no
+// angle harmonics to show).
 void Spectr_Compute_Fourier(Shared_State& S, Spectr_Data& d, const Spectr_Tables& t);
 
 // The activation's recompute step: when the restore point has moved, it
@@ -71,7 +82,7 @@ struct Spectr_Scales {
 };
 // Half heights over the pre-run's maxima, lowered so that harmonics 1 to 3
 // fit (the last harmonic that exceeds a maximum sets that scale). A maximum
-// that is not positive gives a scale of 0 rather than infinity.
+// that is not positive (no pre-run yet) is taken as 1.
 Spectr_Scales Spectr_Compute_Scales(const Shared_State& S, int angle_half_height, int velocity_half_height);
 
 // Animation step: one steady period of n drive periods in 210 x 32 steps.

@@ -1,0 +1,184 @@
+// Spectr: the harmonic content of the steady periodic motion that Phase has
+// found. On activation it integrates one steady period from the restore point
+// in 1050 steps and analyses it into a mean and 16 harmonics of the angle and
+// of the angular velocity; it lists and bars the first six, lets the user
+// build the curves up harmonic by harmonic on two time graphs that show three
+// repetitions of the period, and animates the pendulum along that period with
+// moving traces (210 ticks of 32 steps per period).
+//
+// With no steady motion known it analyses a fixed demonstration case over one
+// drive period. Closing it by its close box unloads it: the next opening
+// starts from a fresh state and analyses again.
+//
+// A program whose drive differs (a square wave held between sign switches)
+// overrides the sampling, the fine steps, the tick's pass counting, the full
+// plot and the places where the drive starts again.
+#pragma once
+
+#include <QMenu>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controls.hpp"
+#include "events.hpp"
+#include "form.hpp"
+#include "harmonics.hpp"
+#include "pendulum_picture.hpp"
+#include "picture.hpp"
+#include "program.hpp"
+#include "targets.hpp"
+
+namespace views {
+
+class Spectr_Window : public plat::Form {
+public:
+    Spectr_Window(model::Model_Module& model, const Program& program, const Targets& targets);
+    ~Spectr_Window() override;
+
+    // Width of the time graphs: three repetitions of 210 points.
+    static constexpr int Graph_Width = 630;
+
+    // Commands, as the buttons and menus run them.
+    void Draw_Click();
+    void Add_Click();
+    void Skip_Click();
+    void All_Click();
+    void Add_All_Click();
+    void Go_Click();
+    void Erase_Click();
+    void Exit_Click();
+    void Options_Click();
+    void Up_To_Up();
+    void Up_To_Down();
+    void Speed_Changed();
+    // Stops the animation and a running "Dra&w all".
+    void Pause();
+    // One timer event.
+    void Timer_Event();
+
+    bool Running() const { return running_; }
+    bool Draw_All_Running() const { return all_guard_.Running(); }
+    int Next_Draw() const { return next_draw_; }
+    int Next_Add() const { return next_add_; }
+    int Up_To() const { return up_to_; }
+    int Trace_Column() const { return trace_column_; }
+    int Pass_Tick() const { return pass_tick_; }
+    int Pass_Count() const { return pass_count_; }
+    int Graph_Periods() const { return graph_periods_; }
+    int Angle_Half_Height() const { return angle_half_height_; }
+    int Velocity_Half_Height() const { return velocity_half_height_; }
+    int Chart_Width() const { return chart_width_; }
+    const analysis::Spectr_Scales& Scales() const { return scales_; }
+    const analysis::Spectr_Data& Data() const { return *data_; }
+    // Analyses run since the program started (each a sampling and the sums).
+    int Computations() const { return computations_; }
+    Color Harmonic_Color(int k) const { return harmonic_colors_[static_cast<size_t>(std::clamp(k, 0, 16))]; }
+    plat::Timer& Timer1() { return timer_; }
+    Pendulum_Picture& Picture() { return *picture_; }
+
+    plat::Picture* Pic_Ang = nullptr;
+    plat::Picture* Pic_Vel = nullptr;
+    plat::Picture* Pic_HrmA = nullptr;
+    plat::Picture* Pic_HrmV = nullptr;
+    plat::Picture* Pic_Dial = nullptr;
+    plat::Picture* Pic_DialV = nullptr;
+    plat::Picture* Pic_Osc = nullptr;   // hidden, persistent
+    plat::Picture* Pic_Osc1 = nullptr;  // visible
+    plat::Frame* Frame_Plots = nullptr;
+    plat::Frame* Frame_Labels = nullptr;
+    std::array<plat::Label*, 6> Label_Info{};
+    plat::Label* Label_Instr = nullptr;
+    plat::Label* Label_UpTo = nullptr;
+    plat::Spin_Button* Spin_UpTo = nullptr;
+    plat::Command_Button* Command_Draw = nullptr;
+    plat::Command_Button* Command_Add = nullptr;
+    plat::Command_Button* Command_All = nullptr;
+    plat::Command_Button* Command_AddAll = nullptr;
+    plat::Command_Button* Command_Skip = nullptr;
+    plat::Command_Button* Command_Go = nullptr;
+    plat::Command_Button* Command_Erase = nullptr;
+    plat::Command_Button* Command_Exit = nullptr;
+    plat::Label* Label_Frequency = nullptr;
+    plat::Label* Label_Amplitude = nullptr;
+    plat::Label* Quality_Value = nullptr;
+    plat::Label* Label_Quality = nullptr;
+    plat::Label* Label_Angle = nullptr;
+    plat::Label* Label_Velocity = nullptr;
+    plat::Scroll_Bar* Speed_Scroll1 = nullptr;
+    QMenu* Mnu_Context = nullptr;
+    QMenu* Mnu_Experiment = nullptr;
+
+protected:
+    // The program's own procedures (a square-wave drive replaces them).
+    // One steady period of n drive periods into the samples, with the preview
+    // dots on the angle graph.
+    virtual void Sample_Period(int n);
+    // One tick's integration with the half-oscillation count, then a frame.
+    virtual void Fine_Steps();
+    // One animation tick: fine steps, trace, pass counting.
+    virtual void Tick();
+    // The traces reached the right edge.
+    virtual void Plot_Full();
+    // The animation back to the start state, with a glide.
+    virtual void Restart_Drawing();
+    // Before leaving: the start state becomes the motion state and the
+    // restore point.
+    virtual void Leave_Motion();
+    // Bar charts, number strips and time-graph axes, cleared and drawn.
+    virtual void Layout();
+    // The "&Quit" item.
+    virtual void Quit_Click();
+
+    // Common parts the program's procedures use.
+    void Draw_Trace();
+    void Draw_Zero_Lines();
+    void Draw_Dial();
+    int Period() const { return analysis::Period_Used(S); }
+    void Set_Step();
+
+    void Load() override;
+    void Activate() override;
+    void Deactivate() override;
+    bool Query_Unload(plat::Unload_Reason reason) override;
+    void changeEvent(QEvent* e) override;
+
+    model::Model_Module& M;
+    Shared_State& S;
+    const Program& program_;
+    const Targets& targets_;
+    std::unique_ptr<Pendulum_Picture> picture_;
+    analysis::Spectr_Tables tables_;
+    std::unique_ptr<analysis::Spectr_Data> data_;
+    analysis::Spectr_Scales scales_;
+    plat::Timer timer_;
+    plat::Loop_Guard all_guard_;
+    std::array<Color, 17> harmonic_colors_{};
+    bool running_ = false;
+    bool abort_all_ = false;
+    int next_draw_ = 1, next_add_ = 1, up_to_ = 16;
+    int angle_half_height_ = 0, velocity_half_height_ = 0;
+    int chart_width_ = 0, bar_spacing_ = 0, graph_periods_ = 3;
+    int trace_column_ = 0, pass_tick_ = 0, pass_count_ = 0;
+    int prev_angle_y_ = 0, prev_velocity_y_ = 0;
+    int prev_velocity_sign_ = 0;
+    int computations_ = 0;
+
+private:
+    void Build();
+    void Build_Menus();
+    void Analyse();
+    void Draw_Harmonic(int k);
+    void Draw_Sum(int n_h);
+    void Show_Params();
+    void Set_Colors();
+    void Glide();
+    void Captions();
+    void Leave(const std::function<void()>& target, bool hide);
+    void Stop();
+    bool built_ = false;
+};
+
+}  // namespace views
