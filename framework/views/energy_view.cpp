@@ -469,27 +469,12 @@ void Energy_View::Energy_Restart_Drawing() {
 }
 
 void Energy_View::Energy_Show_Params() {
-    Label_Pos->Set_Text("");
-    Label_Neg->Set_Text("");
-    if (S.Friction_On == TRUE_FLAG) {
-        const double q = 1 / S.Inv_Q;
-        Quality_Value->Set_Text(" " + num::Format(q, analysis::Quality_Pattern(q)));
-        Label_Quality->Set_Text(" Quality Factor:");
-    } else {
-        Quality_Value->Set_Text("    -  ");
-        Label_Quality->Set_Text(" No friction");
-    }
-    Angle_Value->Set_Text(" " + num::Format(S.Angle0 * 180 / S.Pi, "#0.0"));
-    Velocity_Value->Set_Text(" " + num::Format(S.Velocity0 * S.Drive_Freq, "0.0##"));
-    Label_Frequency->Set_Text(" " + num::Format(S.Drive_Freq, "#0.0##"));
-    const std::string ampl = num::Format(S.Drive_Ampl * 180 / S.Pi, "#0.0#");
-    Label_Amplitude->Set_Text(S.Drive_Ampl > 0 ? " " + ampl : ampl);
+    Write_Param_Labels({Label_Frequency, Label_Amplitude, Quality_Value, Label_Quality, Angle_Value, Velocity_Value},
+                       "#0.0##", "    -  ");
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     Label_Time->Set_Text(std::to_string(S.Period_Count));
     Label_RevL->Set_Text(std::to_string(S.Rev_Left));
     Label_RevR->Set_Text(std::to_string(S.Rev_Right));
-    Edit_Guard = true;
-    Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
 }
 
 // ---- Number of periods ---------------------------------------------------

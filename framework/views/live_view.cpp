@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dialogs.hpp"
+#include "graph_scales.hpp"
 #include "numbers.hpp"
 
 namespace views {
@@ -225,6 +226,27 @@ void Live_View::Show_Counters() {
         Show_Revs();
     else
         Hide_Revs();
+}
+
+void Live_View::Write_Param_Labels(const Param_Labels& l, const char* frequency_pattern,
+                                   const char* no_friction) {
+    Label_Pos->Set_Text("");
+    Label_Neg->Set_Text("");
+    if (S.Friction_On != FALSE_FLAG) {
+        const double q = 1 / S.Inv_Q;
+        l.Quality->Set_Text(" " + num::Format(q, analysis::Quality_Pattern(q)));
+        l.Q_Name->Set_Text(" Quality Factor:");
+    } else {
+        l.Quality->Set_Text(no_friction);
+        l.Q_Name->Set_Text(" No friction");
+    }
+    l.Angle->Set_Text(" " + num::Format(S.Angle0 * 180 / S.Pi, "#0.0"));
+    l.Velocity->Set_Text(" " + num::Format(S.Velocity0 * S.Drive_Freq, "0.0##"));
+    l.Frequency->Set_Text(" " + num::Format(S.Drive_Freq, frequency_pattern));
+    const std::string ampl = num::Format(S.Drive_Ampl * 180 / S.Pi, "#0.0#");
+    l.Amplitude->Set_Text(S.Drive_Ampl > 0 ? " " + ampl : ampl);
+    Edit_Guard = true;
+    Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
 }
 
 void Live_View::Speed_Changed() {

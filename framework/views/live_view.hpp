@@ -120,6 +120,19 @@ protected:
     // oscillation and shows the turning angle.
     void Reversal_Test();
     void Show_Counters();
+    // The parameter labels every view shows on activation: Q (or no
+    // friction), the initial angle and velocity, the frequency and amplitude,
+    // each led by a blank; the turning angles emptied; the skip box.
+    struct Param_Labels {
+        plat::Label* Frequency = nullptr;
+        plat::Label* Amplitude = nullptr;
+        plat::Label* Quality = nullptr;
+        plat::Label* Q_Name = nullptr;
+        plat::Label* Angle = nullptr;
+        plat::Label* Velocity = nullptr;
+    };
+    void Write_Param_Labels(const Param_Labels& l, const char* frequency_pattern = "#0.0###",
+                            const char* no_friction = "    -- ");
     void Set_Timer_Interval();
     void Speed_Changed();
     void Make_Pictures(QWidget* parent, int left, int top, int width, int height);

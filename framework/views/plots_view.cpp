@@ -392,24 +392,8 @@ void Plots_View::Plots_Restart_Drawing() {
 }
 
 void Plots_View::Plots_Show_Params() {
-    Label_Pos->Set_Text("");
-    Label_Neg->Set_Text("");
-    if (S.Friction_On == TRUE_FLAG) {
-        const double q = 1 / S.Inv_Q;
-        Label_Quality->Set_Text(" " + num::Format(q, analysis::Quality_Pattern(q)));
-        Label_Q_Name->Set_Text(" Quality Factor:");
-    } else {
-        Label_Quality->Set_Text("    -- ");
-        Label_Q_Name->Set_Text(" No friction");
-    }
-    Label_Angle->Set_Text(" " + num::Format(S.Angle0 * 180 / S.Pi, "#0.0"));
-    Label_Velocity->Set_Text(" " + num::Format(S.Velocity0 * S.Drive_Freq, "0.0##"));
-    Label_Frequency->Set_Text(" " + num::Format(S.Drive_Freq, "#0.0###"));
-    const std::string ampl = num::Format(S.Drive_Ampl * 180 / S.Pi, "#0.0#");
-    Label_Amplitude->Set_Text(S.Drive_Ampl > 0 ? " " + ampl : ampl);
+    Write_Param_Labels({Label_Frequency, Label_Amplitude, Label_Quality, Label_Q_Name, Label_Angle, Label_Velocity});
     Show_Counters();
-    Edit_Guard = true;
-    Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
 }
 
 // ---- Number of periods ---------------------------------------------------

@@ -243,25 +243,8 @@ void Syst_View::Restart_Drawing() {
 }
 
 void Syst_View::Show_Params() {
-    Label_Pos->Set_Text("");
-    Label_Neg->Set_Text("");
-    if (S.Friction_On == TRUE_FLAG) {
-        const double q = 1 / S.Inv_Q;
-        const char* pattern = q >= 1000 ? "##0" : q >= 100 ? "#0.0#" : q >= 10 ? "#0.0##" : "0.0###";
-        Label_Quality->Set_Text(" " + num::Format(q, pattern));
-        Label1->Set_Text(" Quality Factor:");
-    } else {
-        Label_Quality->Set_Text("    -- ");
-        Label1->Set_Text(" No friction");
-    }
-    Label_Angle->Set_Text(" " + num::Format(S.Angle0 * 180 / S.Pi, "#0.0"));
-    Label_Velocity->Set_Text(" " + num::Format(S.Velocity0 * S.Drive_Freq, "0.0##"));
-    Label_Frequency->Set_Text(" " + num::Format(S.Drive_Freq, "#0.0###"));
-    const std::string ampl = num::Format(S.Drive_Ampl * 180 / S.Pi, "#0.0#");
-    Label_Amplitude->Set_Text(S.Drive_Ampl > 0 ? " " + ampl : ampl);
+    Write_Param_Labels({Label_Frequency, Label_Amplitude, Label_Quality, Label1, Label_Angle, Label_Velocity});
     Show_Counters();
-    Edit_Guard = true;
-    Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
 }
 
 void Syst_View::Load() {
