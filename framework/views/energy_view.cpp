@@ -189,16 +189,8 @@ void Energy_View::Build_Menus() {
     plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
-    QMenu* help = plat::Add_Menu(bar, "&Help");
-    plat::Add_Item(help, "&General", [this] { Go_To(targets_.Help_General); });
-    plat::Add_Item(help, "Help on &Controls", [this] { Go_To(targets_.Help_Controls); });
-    plat::Add_Item(help, "&Screen Configuration", [this] { Go_To(targets_.Help_Screen_Config); });
-    plat::Add_Item(help, "How to Choose &Options", [this] { Go_To(targets_.Help_Options); });
-    plat::Add_Item(help, "How to Change &Properties", [this] { Go_To(targets_.Help_Properties); });
-    // The program's help file is not shipped: F1 and this item say so.
-    plat::Add_Item(help, "&Help on Physics", [] { plat::Help_Not_Available(); });
-    plat::Add_Separator(help);
-    plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
+    // The program's help file is not shipped: F1 and the physics item say so.
+    Add_Help_Menu(bar, "Help on &Controls", [] { plat::Help_Not_Available(); }, false);
     plat::Add_Bar_Command(bar, "E&xit", [this] { M.Quit_Program(); });
     Set_Help([] { plat::Help_Not_Available(); });
 }

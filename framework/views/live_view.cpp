@@ -458,6 +458,20 @@ void Live_View::Make_Context_Menu() {
     Mnu_Context = new QMenu(this);
 }
 
+void Live_View::Add_Help_Menu(QMenuBar* bar, const char* controls_caption, std::function<void()> physics,
+                              bool separator_before_physics) {
+    QMenu* help = plat::Add_Menu(bar, "&Help");
+    plat::Add_Item(help, "&General", [this] { Go_To(targets_.Help_General); });
+    plat::Add_Item(help, controls_caption, [this] { Go_To(targets_.Help_Controls); });
+    plat::Add_Item(help, "&Screen Configuration", [this] { Go_To(targets_.Help_Screen_Config); });
+    plat::Add_Item(help, "How to Choose &Options", [this] { Go_To(targets_.Help_Options); });
+    plat::Add_Item(help, "How to Change &Properties", [this] { Go_To(targets_.Help_Properties); });
+    if (separator_before_physics) plat::Add_Separator(help);
+    plat::Add_Item(help, "&Help on Physics", std::move(physics));
+    plat::Add_Separator(help);
+    plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
+}
+
 void Live_View::Attach_Context_Menu(QWidget* w) {
     plat::On_Right_Release(w, Mnu_Context);
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QMenuBar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,9 @@ protected:
     void Speed_Changed();
     void Make_Pictures(QWidget* parent, int left, int top, int width, int height);
     void Make_Context_Menu();
+    // The views' "&Help" menu: the help boxes, the physics help and About.
+    void Add_Help_Menu(QMenuBar* bar, const char* controls_caption, std::function<void()> physics,
+                       bool separator_before_physics = true);
     void Attach_Context_Menu(QWidget* w);
     // The skip box rules (2..200), its spin buttons and its messages; graph
     // views use the caret rules of their boxes.

@@ -248,16 +248,7 @@ void Phase_View::Build_Menus() {
     plat::Add_Item(back, "&Set current values as initial", [this] { Set_Initial_Click(); });
     Mnu_Increase = plat::Add_Item(back, "Increase integr. step", [this] { Increase_Integr_Step(); });
     Mnu_Decrease = plat::Add_Item(back, "Decrease integr. step", [this] { Decrease_Integr_Step(); });
-    QMenu* help = plat::Add_Menu(bar, "&Help");
-    plat::Add_Item(help, "&General", [this] { Go_To(targets_.Help_General); });
-    plat::Add_Item(help, "Screen &Controls", [this] { Go_To(targets_.Help_Controls); });
-    plat::Add_Item(help, "&Screen Configuration", [this] { Go_To(targets_.Help_Screen_Config); });
-    plat::Add_Item(help, "How to Choose &Options", [this] { Go_To(targets_.Help_Options); });
-    plat::Add_Item(help, "How to Change &Properties", [this] { Go_To(targets_.Help_Properties); });
-    plat::Add_Separator(help);
-    plat::Add_Item(help, "&Help on Physics", physics);
-    plat::Add_Separator(help);
-    plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
+    Add_Help_Menu(bar, "Screen &Controls", physics);
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
 }
 

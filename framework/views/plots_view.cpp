@@ -197,15 +197,7 @@ void Plots_View::Build_Menus() {
     plat::Add_Bar_Command(bar, "&Zoom", [this] { Zoom_Click(); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
-    QMenu* help = plat::Add_Menu(bar, "&Help");
-    plat::Add_Item(help, "&General", [this] { Go_To(targets_.Help_General); });
-    plat::Add_Item(help, "Screen &Controls", [this] { Go_To(targets_.Help_Controls); });
-    plat::Add_Item(help, "&Screen Configuration", [this] { Go_To(targets_.Help_Screen_Config); });
-    plat::Add_Item(help, "How to Choose &Options", [this] { Go_To(targets_.Help_Options); });
-    plat::Add_Item(help, "How to Change &Properties", [this] { Go_To(targets_.Help_Properties); });
-    plat::Add_Item(help, "&Help on Physics", physics);
-    plat::Add_Separator(help);
-    plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
+    Add_Help_Menu(bar, "Screen &Controls", physics, false);
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
 }
 
