@@ -201,13 +201,8 @@ void Energy_View::Energy_Tick() {
     Energy_Advance();
     Energy_Advance();
     Energy_Draw_Column();
-    if (++S.Tick_Count < columns_per_period_) return;
-    Energy_Period_End();
-    S.Tick_Count = 0;
-    if (S.Plot_Periods >= periods_shown_) {
-        Energy_Plot_Full();
-        S.Plot_Periods = 0;
-    }
+    Count_Column(columns_per_period_, periods_shown_, [this] { Energy_Period_End(); },
+                 [this] { Energy_Plot_Full(); });
 }
 
 void Energy_View::Energy_Advance() {

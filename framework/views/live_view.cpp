@@ -131,6 +131,17 @@ void Live_View::Skip_Click() {
     if (was_running) Go_Click();
 }
 
+void Live_View::Count_Column(int columns_per_period, int periods_shown, const std::function<void()>& period_end,
+                             const std::function<void()>& plot_full) {
+    if (++S.Tick_Count < columns_per_period) return;
+    period_end();
+    S.Tick_Count = 0;
+    if (S.Plot_Periods >= periods_shown) {
+        plot_full();
+        S.Plot_Periods = 0;
+    }
+}
+
 void Live_View::Glide() {
     const double distance = S.Saved_Angle - S.Last_Shown_Angle;
     double e = model::sign_of(distance) * Glide_Step();

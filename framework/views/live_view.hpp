@@ -117,6 +117,10 @@ protected:
 
     // The common parts the views call.
     void Glide();
+    // Counts a tick of a graph view: at the last column of a period the
+    // period ends, and when the plot holds all its periods it is full.
+    void Count_Column(int columns_per_period, int periods_shown, const std::function<void()>& period_end,
+                      const std::function<void()>& plot_full);
     // The reversal test: a strict change of the velocity's sign adds half an
     // oscillation and shows the turning angle.
     void Reversal_Test();

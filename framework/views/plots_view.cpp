@@ -207,13 +207,7 @@ void Plots_View::Plots_Tick() {
     Plots_Advance();
     Plots_Advance();
     Plots_Draw_Column();
-    if (++S.Tick_Count < columns_per_period_) return;
-    Period_End();
-    S.Tick_Count = 0;
-    if (S.Plot_Periods >= periods_shown_) {
-        Plots_Plot_Full();
-        S.Plot_Periods = 0;
-    }
+    Count_Column(columns_per_period_, periods_shown_, [this] { Period_End(); }, [this] { Plots_Plot_Full(); });
 }
 
 void Plots_View::Plots_Advance() {
