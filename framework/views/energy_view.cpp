@@ -24,9 +24,7 @@ Energy_View::Energy_View(model::Model_Module& model, const Program& program, con
     : Live_View(model, program, targets) {}
 
 Dial_Params Energy_View::Dial() const {
-    Dial_Params p = Energy_Dial();
-    p.Radius_Divisor = 2.8;  // the energy window's dial is the largest of the views
-    return p;
+    return Energy_Dial();
 }
 
 std::string Energy_View::Paused_Time_Text() const {

@@ -10,7 +10,7 @@ Dial_Params Syst_Dial() { return {}; }
 Dial_Params Energy_Dial() { return {2.8, 15, 1, 2, 1, 6, true, false, false}; }
 Dial_Params Phase_Dial() { return {3, 15, 1, 1, 1, 6}; }
 Dial_Params Plots_Dial() { return {3, 15, 2, 1, 1, 6, true, true, false}; }
-Dial_Params Sweep_Dial() { return {2.9, 15, 2, 1, 1, 6}; }
+Dial_Params Sweep_Dial() { return {2.8, 15, 2, 1, 1, 6}; }
 Dial_Params Spectr_Dial() { return {2.9, 14, 1, 1, 1, 6, false, false, true}; }
 
 Dial_Geometry Make_Geometry(const Dial_Params& p, int half_w, int half_h) {

@@ -34,9 +34,7 @@ Phase_View::Phase_View(model::Model_Module& model, const Program& program, const
 Phase_View::~Phase_View() = default;
 
 Dial_Params Phase_View::Dial() const {
-    Dial_Params d = Phase_Dial();
-    d.Radius_Divisor = 3;  // R = 2 halfH / 3
-    return d;
+    return Phase_Dial();
 }
 
 // ---------------------------------------------------------------- building

@@ -25,9 +25,7 @@ Plots_View::Plots_View(model::Model_Module& model, const Program& program, const
     : Live_View(model, program, targets) {}
 
 Dial_Params Plots_View::Dial() const {
-    Dial_Params p = Plots_Dial();
-    p.Radius_Divisor = 3;  // the time-graph window's dial fills two thirds of the half height
-    return p;
+    return Plots_Dial();
 }
 
 void Plots_View::Build() {

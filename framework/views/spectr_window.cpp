@@ -82,9 +82,7 @@ void Spectr_Window::Build() {
     Pic_Osc->Auto_Redraw = true;
     Pic_Osc1 = new plat::Picture(pc);
     Place_Picture(Pic_Osc1, 13, 24, OSC_PX, OSC_PX);
-    Dial_Params dial = Spectr_Dial();
-    dial.Radius_Divisor = 2.9;
-    picture_ = program_.Make_Pendulum_Picture(S, *Pic_Osc, [this] { Pic_Osc1->Copy_From(*Pic_Osc); }, dial);
+    picture_ = program_.Make_Pendulum_Picture(S, *Pic_Osc, [this] { Pic_Osc1->Copy_From(*Pic_Osc); }, Spectr_Dial());
     picture_->Setup_Scale();
 
     auto* anim = new plat::Frame(c, "Animation", 850 * T, 224 * T, 206 * T, 116 * T);
@@ -350,10 +348,7 @@ void Spectr_Window::Captions() {
 
 void Spectr_Window::Draw_Dial() {
     // This dial marks the drive amplitude but not the initial angle.
-    const double angle0 = S.Angle0;
-    S.Angle0 = 0;
     picture_->Draw_Dial();
-    S.Angle0 = angle0;
 }
 
 // ------------------------------------------------------------------ Drawing

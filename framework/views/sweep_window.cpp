@@ -22,12 +22,6 @@ constexpr Color SILVER = 0xC0C0C0, RED = 255, BLACK = 0;
 // Pictures in twips: the amplitude picture's width in pixels is the number
 // of points of a curve.
 constexpr int PLOT_LEFT = 600, PLOT_WIDTH = 6600;
-// The dial of this window: R = 2 halfH / 2.8, pivot R/15 + 2, bob R/6.
-Dial_Params Own_Dial() {
-    Dial_Params p = Sweep_Dial();
-    p.Radius_Divisor = 2.8;
-    return p;
-}
 }  // namespace
 
 Sweep_Window::Sweep_Window(model::Model_Module& model, const Program& program, const Targets& targets)
@@ -198,7 +192,7 @@ void Sweep_Window::Load() {
     plat::Set_Busy(true);
     Build();
     picture_ = program_.Make_Pendulum_Picture(
-        S, *Pic_Osc, [this] { Pic_Osc1->Copy_From(*Pic_Osc); }, Own_Dial());
+        S, *Pic_Osc, [this] { Pic_Osc1->Copy_From(*Pic_Osc); }, Sweep_Dial());
     picture_->Setup_Scale();
     Pic_Phase->Scale_Pixels();
     engine_->Half_W = num::nint(Pic_Phase->Scale_Width() / 2);
