@@ -1,0 +1,37 @@
+// quadrel: the pendulum under a square-wave torque. It runs on the framework's
+// windows and brings its model, its texts and small versions of the windows
+// whose square-wave drive is drawn or counted differently.
+//
+// Layout of this class, so that each part has one place:
+//   - identity and model;
+//   - title texts and menus;
+//   - live views (Syst, Plots, Phase, Energy) and the pendulum picture;
+//   - dialogs (Settings, Options, Examples) and help;
+//   - analysis windows and printing (Spectr, FFT, Sweep, PrintSet), whose
+//     versions live in quadrel_analysis.
+#pragma once
+
+#include "program.hpp"
+#include "quadrel_model.hpp"
+
+namespace quadrel {
+
+class Quadrel_Program : public views::Program {
+public:
+    // --- identity and model
+    std::string Name() const override { return "quadrel"; }
+    std::unique_ptr<model::Model_Module> Make_Model(Shared_State& state) const override {
+        return std::make_unique<model::Quadrel_Model>(state);
+    }
+
+    // --- title texts and menus
+    views::Title_Texts Title() const override;
+
+    // --- live views and the pendulum picture
+
+    // --- dialogs and help
+
+    // --- analysis windows and printing (quadrel_analysis)
+};
+
+}  // namespace quadrel

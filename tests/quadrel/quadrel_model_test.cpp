@@ -1,0 +1,198 @@
+// The square-wave drive: where its sign starts, where it switches, and the
+// roles that differ from torvik's.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "numbers.hpp"
+#include "quadrel_model.hpp"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+class QuadrelModel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        num::Set_Decimal_Separator('.');
+        m.Init_Defaults();
+        m.Set_Colors();
+    }
+    void From_Rest(const char* ampl) {
+        S.Ampl_Text = ampl;
+        S.Angle0_Text = " 0.0";
+        S.Velocity0_Text = " 0.0";
+        ASSERT_TRUE(m.Apply_Settings());
+    }
+    Shared_State S;
+    model::Quadrel_Model m{S};
+};
+
+TEST_F(QuadrelModel, OwnConstants) {
+    EXPECT_EQ(S.Steps_Per_Period, 400);
+    EXPECT_DOUBLE_EQ(S.Skip_Step, 2 * PI / 400);
+    EXPECT_DOUBLE_EQ(S.Skip_Step_Sixth, 2 * PI / 400 / 6);
+    EXPECT_EQ(S.Step_Density, 128);
+    EXPECT_EQ(m.Cfg.Step_Density_Max, 1024);
+    EXPECT_EQ(S.Skip_Count_Text, " 10");
+}
+
+// Every start is a period boundary with the positive half; every whole period
+// of the skip integrator and of the scale pre-run ends in the negative half.
+TEST_F(QuadrelModel, SignAtStartsAndEnds) {
+    S.Drive_Factor = 0.37;  // what the title pendulum leaves behind
+    S.Drive_Phase = 5;
+    ASSERT_TRUE(m.Apply_Settings());
+    EXPECT_EQ(S.Drive_Factor, 1.0);
+    EXPECT_EQ(S.Drive_Phase, 0.0);
+
+    m.Step_Period();
+    EXPECT_EQ(S.Drive_Factor, -1.0);
+    EXPECT_EQ(S.Period_Count, 1);
+
+    S.Drive_Factor = 1;
+    m.Auto_Scale(1);
+    EXPECT_EQ(S.Drive_Factor, -1.0);
+    S.Drive_Factor = 1;
+    m.Auto_Scale(3);
+    EXPECT_EQ(S.Drive_Factor, -1.0);
+}
+
+// An independent fine integration of the same equation with the torque at +A
+// for the first half of the period and -A for the second.
+struct Reference {
+    double x = 0, v = 0;
+    void Run(const Shared_State& S, double sign, int steps_per_half) {
+        const double h = S.Pi / steps_per_half;
+        auto f = [&](double xx, double vv) {
+            return -S.Inv_Freq_Sq * (std::sin(xx) - S.Drive_Ampl * sign) - S.Damping * vv;
+        };
+        for (int i = 0; i < steps_per_half; ++i) {
+            const double k1x = v, k1v = f(x, v);
+            const double k2x = v + h / 2 * k1v, k2v = f(x + h / 2 * k1x, v + h / 2 * k1v);
+            const double k3x = v + h / 2 * k2v, k3v = f(x + h / 2 * k2x, v + h / 2 * k2v);
+            const double k4x = v + h * k3v, k4v = f(x + h * k3x, v + h * k3v);
+            x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+            v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+        }
+    }
+};
+
+// From rest, the first 200 steps push toward +A and the next 200 toward -A,
+// switching exactly at half the period (a switch one step early or late moves
+// the end state by about 1e-4).
+TEST_F(QuadrelModel, StepPeriodPushesByHalves) {
+    From_Rest(" 10.0");
+    Reference r;
+    r.Run(S, +1, 4000);
+    // Pushed toward +A from rest: the angle has risen.
+    EXPECT_GT(r.x, 0.05);
+    const double x_half = r.x;
+    r.Run(S, -1, 4000);
+    EXPECT_LT(r.x, x_half);
+
+    m.Step_Period();
+    EXPECT_NEAR(S.Angle, r.x, 1e-7);
+    EXPECT_NEAR(S.Velocity, r.v, 1e-7);
+    // The next period starts again with the positive half.
+    r.Run(S, +1, 4000);
+    r.Run(S, -1, 4000);
+    m.Step_Period();
+    EXPECT_NEAR(S.Angle, r.x, 1e-7);
+    EXPECT_NEAR(S.Velocity, r.v, 1e-7);
+}
+
+// The drive's force as the model sees it: held at +A, then at -A.
+TEST_F(QuadrelModel, AccelerationFollowsTheHeldSign) {
+    From_Rest(" 10.0");
+    const double a = 10 * PI / 180;
+    EXPECT_DOUBLE_EQ(m.Pendulum_Accel(0, 0), S.Inv_Freq_Sq * a);
+    // One view step leaves the sign alone and advances the phase by h.
+    m.Set_Anim_Step(0.01);
+    m.View_Step();
+    EXPECT_EQ(S.Drive_Factor, 1.0);
+    EXPECT_DOUBLE_EQ(S.Drive_Phase, 0.01);
+    S.Drive_Factor = -1;
+    S.Anim_Block_Steps = 20;
+    m.Step_Anim_Block();
+    EXPECT_EQ(S.Drive_Factor, -1.0);
+    EXPECT_LT(m.Pendulum_Accel(0, 0), 0);
+}
+
+// A motion that never leaves a quarter of a degree still gets a scale of
+// pi/720, both for the angle and the velocity.
+TEST_F(QuadrelModel, AutoScaleFloor) {
+    From_Rest(" 0.0");
+    m.Auto_Scale(2);
+    EXPECT_FLOAT_EQ(S.Auto_Max_Angle, static_cast<float>(PI / 720));
+    EXPECT_FLOAT_EQ(S.Auto_Max_Velocity, static_cast<float>(PI / 720));
+    EXPECT_EQ(S.Angle_Label_Deg, 0);  // a quarter degree rounds to 0
+    EXPECT_FLOAT_EQ(S.Max_Energy_Raw, 0);
+}
+
+// The pre-run runs in halves of opposite sign: its maxima are those of the
+// motion Step_Period makes.
+TEST_F(QuadrelModel, AutoScaleSeesTheSquareWaveMotion) {
+    From_Rest(" 10.0");
+    m.Auto_Scale(5);
+    const float pre_run_max = S.Auto_Max_Angle;
+    double max_angle = 0;
+    for (int p = 0; p < 5; ++p) {
+        // Step_Period's own count of halves, watched at every step.
+        double x = S.Angle, v = S.Velocity;
+        for (const double s : {1.0, -1.0}) {
+            S.Drive_Factor = s;
+            for (int i = 0; i < 200; ++i) {
+                m.Step_RK4(x, v);
+                max_angle = std::max(max_angle, std::fabs(x));
+            }
+        }
+        m.Step_Period();
+        ASSERT_DOUBLE_EQ(S.Angle, x);
+    }
+    EXPECT_FLOAT_EQ(pre_run_max, static_cast<float>(max_angle));
+}
+
+TEST_F(QuadrelModel, DarkTimeLabelIsLighterGrey) {
+    EXPECT_EQ(S.Time_Label_Color, model::rgb(160, 160, 160));
+    S.Dark_Back = FALSE_FLAG;
+    m.Set_Colors();
+    EXPECT_EQ(S.Time_Label_Color, model::rgb(128, 128, 128));
+}
+
+// The quit question comes before Examples is unloaded: Cancel closes nothing
+// and ends nothing, so an edited custom set is still there.
+struct Recording_Ui : model::Ui_Services {
+    model::Msg_Answer answer = model::Msg_Answer::Cancel;
+    std::vector<std::string> calls;
+    model::Msg_Answer Message_Box(const std::string& text, const std::string& title, model::Msg_Icon icon,
+                                  model::Msg_Buttons buttons) override {
+        EXPECT_EQ(icon, model::Msg_Icon::Question);
+        EXPECT_EQ(buttons, model::Msg_Buttons::OK_Cancel);
+        calls.push_back("ask " + title + ": " + text);
+        return answer;
+    }
+    void Unload_Examples() override { calls.push_back("unload examples"); }
+    void End_Program() override { calls.push_back("end"); }
+};
+
+TEST_F(QuadrelModel, QuitAsksFirst) {
+    struct Case {
+        model::Msg_Answer answer;
+        std::vector<std::string> calls;
+    };
+    const std::string ask = "ask Exit: Do you really mean to exit?";
+    for (const Case& c : {Case{model::Msg_Answer::Cancel, {ask}},
+                          Case{model::Msg_Answer::OK, {ask, "unload examples", "end"}}}) {
+        Recording_Ui ui;
+        ui.answer = c.answer;
+        m.Ui = &ui;
+        m.Quit_Program();
+        EXPECT_EQ(ui.calls, c.calls);
+    }
+    m.Ui = nullptr;
+}
+
+}  // namespace
