@@ -17,6 +17,10 @@ constexpr int PICTURE_MARGIN = 325;
 constexpr int PIC_LEFT = 10, PIC_TOP = 20;
 }  // namespace
 
+std::unique_ptr<FFT_Window> Program::Make_FFT(model::Model_Module& model, const Targets& targets) const {
+    return std::make_unique<FFT_Window>(model, *this, targets);
+}
+
 FFT_Window::FFT_Window(model::Model_Module& model, const Program& program, const Targets& targets)
     : M(model), S(model.S), program_(program), targets_(targets) {}
 

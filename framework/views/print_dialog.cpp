@@ -441,7 +441,7 @@ void Print_Set::Print_Prepare() {
     S.Saved_Angle = S.Angle0;
     S.Saved_Velocity = S.Velocity0;
     M.Auto_Scale(static_cast<Integer>(g_.Periods));
-    if (S.Auto_Scale_On == 0) {
+    if (S.Auto_Scale_On == 0 && Custom_Scales_Print()) {
         S.Auto_Max_Angle = S.Custom_Max_Angle;
         S.Auto_Max_Velocity = static_cast<Single>(S.Custom_Max_Velocity / S.Drive_Freq);
         S.Angle_Label_Deg = num::cint(static_cast<double>(S.Custom_Max_Angle) * 180 / S.Pi);

@@ -122,6 +122,9 @@ protected:
     // Restart of the motion, pre-run for the scales, view step of 20
     // substeps per sample.
     virtual void Print_Prepare();
+    // Whether the custom maxima of Options, when chosen, scale the printed
+    // figures (else the pre-run's maxima always do).
+    virtual bool Custom_Scales_Print() const { return true; }
     virtual void Print_Header();
     virtual void Print_Caption();
     virtual void Print_Values();

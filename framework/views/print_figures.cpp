@@ -92,6 +92,7 @@ void Print_Figures::Harmonic_Curves(const float* cos_coef, const float* sin_coef
 }
 
 void Print_Figures::Angle_Plot() {
+    Start_Drive();
     const bool harm = F.Harmonics;
     int32_t x = F.L, ya = Angle_Y(S.Angle), yd = Drive_Y();
     for (int32_t k = 1; k <= F.N; ++k) {
@@ -116,6 +117,7 @@ void Print_Figures::Angle_Plot() {
 }
 
 void Print_Figures::Velocity_Plot() {
+    Start_Drive();
     const bool harm = F.Harmonics;
     int32_t x = F.L, yv = Velocity_Y(S.Velocity), yd = Drive_Y();
     P.PSet(F.L, yd, BLACK);
@@ -141,6 +143,7 @@ void Print_Figures::Velocity_Plot() {
 }
 
 void Print_Figures::AngVel_Plot() {
+    Start_Drive();
     int32_t x = F.L, ya = Angle_Y(S.Angle), yv = Velocity_Y(S.Velocity), yd = Drive_Y();
     for (int32_t k = 1; k <= F.N; ++k) {
         if (!Period_Start(k)) return;
@@ -260,8 +263,8 @@ void Print_Figures::Phase_Plot() {
                 yp = ny;
             }
             P.Draw_Width = 1;
+            if (S.Poincare_On != 0 && Poincare_Sample(j)) Marks(px(S.Angle), Velocity_Y(S.Velocity));
         }
-        if (S.Poincare_On != 0) Marks(px(S.Angle), Velocity_Y(S.Velocity));
         Period_Done(k);
     }
     P.Fill_Solid = false;

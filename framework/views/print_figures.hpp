@@ -72,8 +72,14 @@ public:
 protected:
     // One sample of the motion.
     virtual void Step_Sample(int32_t /*j*/) { M.Step_Anim_Block(); }
+    // Before the start ordinates of the figures that draw the drive (a
+    // program whose step holds the drive sets its start here).
+    virtual void Start_Drive() {}
     // The mark radii of the phase diagram (history, start, Poincare points).
     virtual int Mark_Radius() const { return 10; }
+    // The samples j (1..S) of a drive period after which the phase diagram
+    // marks a Poincare point: the period's end.
+    virtual bool Poincare_Sample(int32_t j) const { return j == F.S; }
 
     bool Period_Start(int32_t k);
     void Period_Done(int32_t k);

@@ -20,6 +20,9 @@ class Sweep_Rules;
 namespace views {
 
 class Print_Set;
+class Spectr_Window;
+class FFT_Window;
+class Sweep_Window;
 struct Targets;
 
 // The texts of the title window.
@@ -51,6 +54,11 @@ public:
     virtual std::unique_ptr<Print_Set> Make_Print_Set(model::Model_Module& model, const Targets& targets) const;
     // What the program changes in the resonance sweep (torvik's rules by default).
     virtual std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const;
+    // The analysis windows, whose drive and counting a program may change
+    // (the framework's windows by default).
+    virtual std::unique_ptr<Spectr_Window> Make_Spectr(model::Model_Module& model, const Targets& targets) const;
+    virtual std::unique_ptr<FFT_Window> Make_FFT(model::Model_Module& model, const Targets& targets) const;
+    virtual std::unique_ptr<Sweep_Window> Make_Sweep(model::Model_Module& model, const Targets& targets) const;
 };
 
 // The running program and its model (set once by Run_Program, or by tests).

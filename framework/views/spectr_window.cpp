@@ -28,6 +28,10 @@ void Place_Picture(plat::Picture* p, int left, int top, int width, int height) {
 }
 }  // namespace
 
+std::unique_ptr<Spectr_Window> Program::Make_Spectr(model::Model_Module& model, const Targets& targets) const {
+    return std::make_unique<Spectr_Window>(model, *this, targets);
+}
+
 Spectr_Window::Spectr_Window(model::Model_Module& model, const Program& program, const Targets& targets)
     : M(model),
       S(model.S),
@@ -269,7 +273,7 @@ void Spectr_Window::Analyse() {
 }
 
 void Spectr_Window::Sample_Period(int n) {
-    analysis::Spectr_Sample_Period(M, *data_, n);
+    analysis::Spectr_Sample_Period(M, *data_, n, Drive_Rule(analysis::SPECTR_STEPS));
     // The first third of the graph previews the sampled period.
     const Single max = S.Auto_Max_Angle > 0 ? S.Auto_Max_Angle : 1.0f;
     const double scale = angle_half_height_ / static_cast<double>(max);
@@ -604,7 +608,7 @@ void Spectr_Window::Tick() {
 }
 
 void Spectr_Window::Fine_Steps() {
-    analysis::Spectr_Fine_Steps(M, prev_velocity_sign_);
+    analysis::Spectr_Fine_Steps(M, prev_velocity_sign_, Drive_Rule(TICKS * analysis::SPECTR_FINE_STEPS));
     picture_->Draw_Pendulum();
 }
 
@@ -662,8 +666,7 @@ void Spectr_Window::Restart_Drawing() {
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     S.Angle = S.Spectr_Start_Angle;
     S.Velocity = S.Spectr_Start_Velocity;
-    S.Drive_Factor = 0;
-    S.Drive_Phase = 0;
+    Start_Drive();
     pass_count_ = pass_tick_ = trace_column_ = 0;
     Glide();
     S.Angle = S.Spectr_Start_Angle;
@@ -671,6 +674,11 @@ void Spectr_Window::Restart_Drawing() {
     prev_velocity_y_ = num::nint(S.Velocity * scales_.Velocity_Scale);
     // A pendulum released from rest starts towards the bottom: no reversal.
     prev_velocity_sign_ = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
+}
+
+void Spectr_Window::Start_Drive() {
+    S.Drive_Factor = 0;
+    S.Drive_Phase = 0;
 }
 
 void Spectr_Window::Glide() {

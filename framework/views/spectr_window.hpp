@@ -131,6 +131,11 @@ protected:
     virtual void Layout();
     // The "&Quit" item.
     virtual void Quit_Click();
+    // Where the drive starts again (torvik: factor and phase 0).
+    virtual void Start_Drive();
+    // What the drive does around steps of 2 pi n / steps_per_period when the
+    // view step does not refresh it (torvik: nothing).
+    virtual analysis::Spectr_Drive_Rule Drive_Rule(int /*steps_per_period*/) { return {}; }
 
     // Common parts the program's procedures use.
     void Draw_Trace();

@@ -17,6 +17,10 @@ std::unique_ptr<analysis::Sweep_Rules> Program::Make_Sweep_Rules() const {
     return std::make_unique<analysis::Sweep_Rules>();
 }
 
+std::unique_ptr<Sweep_Window> Program::Make_Sweep(model::Model_Module& model, const Targets& targets) const {
+    return std::make_unique<Sweep_Window>(model, *this, targets);
+}
+
 namespace {
 constexpr Color SILVER = 0xC0C0C0, RED = 255, BLACK = 0;
 // Pictures in twips: the amplitude picture's width in pixels is the number
@@ -55,7 +59,7 @@ void Sweep_Window::Build() {
     Pic_Lag = picture(curves, PLOT_LEFT, 3720, PLOT_WIDTH, 1560);
     Pic_Freq = picture(curves, PLOT_LEFT, 5340, PLOT_WIDTH, 300);
     Pic_ScaleFreq = picture(curves, PLOT_LEFT, 5640, PLOT_WIDTH, 300);
-    new plat::Label(curves, "Frequency:       Period:        Amplitude:", 600, 6000, 4800, 240);
+    Label1 = new plat::Label(curves, "Frequency:       Period:        Amplitude:", 600, 6000, 4800, 240);
     Label_Freq = new plat::Label(curves, "", 600, 6240, 1200, 260);
     Label_Period = new plat::Label(curves, "", 2100, 6240, 1200, 260);
     Label_Ampl = new plat::Label(curves, "", 3500, 6240, 1200, 260);
@@ -83,8 +87,11 @@ void Sweep_Window::Build() {
     Label_Zero = new plat::Label(phase, "0", 2040, 6330, 300, 240);
     Label_AngMax = new plat::Label(phase, "", 3600, 6330, 600, 240);
     Command_Erase = new plat::Command_Button(phase, "Erase", 120, 6660, 1200, 420);
-    Check_Display = new plat::Check_Box(phase, "Show the motion", 1500, 6720, 2600, 300);
+    Check_Display = new plat::Check_Box(phase, "Show the motion", 1500, 6720, 2000, 300);
     Check_Display->Set_Checked(true);
+    Command_Excite = new plat::Command_Button(phase, "V", 3600, 6660, 540, 420);
+    Command_Excite->hide();
+    Command_Excite->setEnabled(false);
 
     auto* params = new plat::Frame(c, "Parameters:", 120, 7380, 2100, 1380);
     new plat::Label(params, "Q:", 120, 360, 600, 260);
@@ -132,6 +139,7 @@ void Sweep_Window::Build() {
     Spin_Start_Button->On_Down = [this] { Spin_Start(-1); };
     Check_Subresonance->On_Click = [this](bool on) { Subresonance_Click(on); };
     Check_Display->On_Click = [this](bool on) { Display_Click(on); };
+    Command_Excite->On_Click = [this] { Excite_Click(); };
     Speed_Scroll->On_Change = [this] { engine_->Redraw_Every = Speed_Scroll->Value(); };
 
     Build_Menus();
@@ -221,6 +229,7 @@ void Sweep_Window::Activate() { Activate_Steps(); }
 
 void Sweep_Window::Activate_Steps() {
     M.Set_Colors();
+    Activation_Preset();
     S.Form_Code = "Rs";
     Stop_Loop();
     Stop_Sweeping();
@@ -240,8 +249,7 @@ void Sweep_Window::Activate_Steps() {
     for (plat::Label* l : {Label_Ampl, Label_Pos, Label_Neg}) l->Set_Text("");
     plat::Set_Fore_Color(Label_Up, S.Curve_Color);
     plat::Set_Fore_Color(Label_Down, S.Curve_Color);
-    // The motion starts again from the initial conditions.
-    M.Apply_Settings();
+    Activation_Restart();
     rules_->Activation_Limits(S);
     Label_Quality->Set_Text(" " + num::Format(1 / S.Inv_Q, "0.0#"));
     Label_Amplitude->Set_Text(" " + num::Format(S.Drive_Ampl * 180 / S.Pi, "0.0##"));
@@ -253,6 +261,9 @@ void Sweep_Window::Activate_Steps() {
     if (theory_on_) Draw_Theory();
     Draw_Pendulum();
 }
+
+// The motion starts again from the initial conditions.
+void Sweep_Window::Activation_Restart() { M.Apply_Settings(); }
 
 void Sweep_Window::Deactivate() {
     Stop_Sweeping();
@@ -467,6 +478,7 @@ void Sweep_Window::Subresonance_Click(bool on) {
     Stop_Loop();
     M.Restore_Checkpoint();
     engine_->Subresonance_On = on;
+    Command_Excite->setEnabled(on);
     rules_->Subresonance_Preset(S, on);
     S.Angle0_Text = " " + num::Format(S.Angle0 * 180 / S.Pi, "#0.0");
     S.Velocity0_Text = " " + num::Format(S.Velocity0, "0.0###");
@@ -485,6 +497,13 @@ void Sweep_Window::Subresonance_Click(bool on) {
         Draw_Theory();
     engine_->Reset_Measure(*this);
     Zero_Mark();
+}
+
+void Sweep_Window::Excite_Click() {
+    Stop_Sweeping();
+    Stop_Loop();
+    S.Angle = S.Angle0;
+    S.Velocity = S.Velocity0;
 }
 
 void Sweep_Window::Display_Click(bool on) {

@@ -49,6 +49,7 @@ public:
     void Spin_Start(int direction);
     void Subresonance_Click(bool on);
     void Display_Click(bool on);
+    void Excite_Click();
     void Theory_Click();
     void Store_Data_Click();
     void Settings_Click();
@@ -83,6 +84,10 @@ public:
     plat::Picture* Pic_Osc1 = nullptr;  // visible
     plat::Command_Button *Command_Go = nullptr, *Command_Down = nullptr, *Command_Sweep = nullptr,
                          *Command_Up = nullptr, *Command_Erase = nullptr, *Command_Clear = nullptr;
+    // "V": the motion back to the initial conditions (subresonance mode);
+    // hidden unless a program shows it.
+    plat::Command_Button* Command_Excite = nullptr;
+    plat::Label* Label1 = nullptr;  // names the three value labels below the curves
     plat::Option_Button *Option_Uniform = nullptr, *Option_Steady = nullptr;
     plat::Check_Box *Check_Display = nullptr, *Check_Subresonance = nullptr;
     plat::Spin_Button *Spin_Uniform_Button = nullptr, *Spin_Left_Button = nullptr, *Spin_Right_Button = nullptr,
@@ -105,8 +110,13 @@ protected:
     virtual void Redraw_Curves();
     virtual void Draw_History();
     virtual void Draw_Separatrix();
-    // The activation steps (a program that keeps the motion overrides it).
+    // The activation steps, which a program changes through the hooks below.
     virtual void Activate_Steps();
+    // Parts of the activation a program changes: what comes before the
+    // window takes its code (a preset when opened from the title), and the
+    // restart of the motion (torvik: from the initial conditions).
+    virtual void Activation_Preset() {}
+    virtual void Activation_Restart();
 
     void Load() override;
     void Activate() override;

@@ -54,11 +54,11 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     // Energy keeps Options open beside it.
     targets_.Options_Modeless = [this] { options_->Show(energy_.get()); };
 
-    sweep_ = std::make_unique<Sweep_Window>(M, program, targets_);
+    sweep_ = program.Make_Sweep(M, targets_);
     targets_.Sweep = [this] { sweep_->Show(); };
 
-    spectr_ = std::make_unique<Spectr_Window>(M, program, targets_);
-    fft_ = std::make_unique<FFT_Window>(M, program, targets_);
+    spectr_ = program.Make_Spectr(M, targets_);
+    fft_ = program.Make_FFT(M, targets_);
     targets_.Spectr = [this] { spectr_->Show(); };
     targets_.FFT = [this] { fft_->Show(); };
     targets_.Help_Spectr_Explain = [] { Help_Spectr_Explain(); };

@@ -107,20 +107,7 @@ double fun(const model::Model_Module& m, double angle, double velocity) { return
 
 void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f) {
     Shared_State& S = m.S;
-    for (int i = 0; i < L.FFT_Substeps; ++i) {
-        model::RK4_Step(
-            f.FFT_Angle, f.FFT_Velocity, f.FFT_Phase, L.FFT_Step,
-            [&m](double x, double v) { return fun(m, x, v); },
-            [&S](double phase) { S.Drive_Factor = std::sin(phase); });
-    }
-    const double lim = S.Wrap_Limit;
-    if (f.FFT_Angle > lim) {
-        f.FFT_Angle -= 2 * lim;
-        f.Angle_Wrapped = true;
-    } else if (f.FFT_Angle < -lim) {
-        f.FFT_Angle += 2 * lim;
-        f.Angle_Wrapped = true;
-    }
+    RungeF_With(m, L, f, [&S](double phase) { S.Drive_Factor = std::sin(phase); });
 }
 
 std::vector<double> FFT_Sample_Run(model::Model_Module& m, const FFT_Layout& L, bool angle_mode, FFT_Motion& f) {

@@ -82,6 +82,25 @@ double fun(const model::Model_Module& m, double angle, double velocity);
 // angle wrapped once into -Wrap_Limit..Wrap_Limit (setting Angle_Wrapped).
 void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f);
 
+// The same with the program's own drive rule: drive(phase) sets the shared
+// Drive_Factor after each advance of the run's phase by half a step.
+template <class Drive>
+void RungeF_With(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f, Drive&& drive) {
+    for (int i = 0; i < L.FFT_Substeps; ++i) {
+        model::RK4_Step(
+            f.FFT_Angle, f.FFT_Velocity, f.FFT_Phase, L.FFT_Step,
+            [&m](double x, double v) { return fun(m, x, v); }, drive);
+    }
+    const double lim = m.S.Wrap_Limit;
+    if (f.FFT_Angle > lim) {
+        f.FFT_Angle -= 2 * lim;
+        f.Angle_Wrapped = true;
+    } else if (f.FFT_Angle < -lim) {
+        f.FFT_Angle += 2 * lim;
+        f.Angle_Wrapped = true;
+    }
+}
+
 // The quantity sampled after RungeF.
 inline double FFT_Value(const FFT_Motion& f, bool angle_mode) { return angle_mode ? f.FFT_Angle : f.FFT_Velocity; }
 

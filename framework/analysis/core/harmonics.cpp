@@ -92,19 +92,21 @@ bool Spectr_Needs_Recompute(const Shared_State& S, const Spectr_Data& d) {
            d.Computed_No_Rev != S.Periodic_No_Rev;
 }
 
-void Spectr_Sample_Period(model::Model_Module& m, Spectr_Data& d, int n) {
+void Spectr_Sample_Period(model::Model_Module& m, Spectr_Data& d, int n, const Spectr_Drive_Rule& drive) {
     Shared_State& S = m.S;
     m.Set_Anim_Step(2 * PI * n / SPECTR_STEPS);
     S.Angle = S.Spectr_Start_Angle;
     S.Velocity = S.Spectr_Start_Velocity;
     S.Drive_Factor = 0;
     S.Drive_Phase = 0;
+    if (drive.Start) drive.Start(S);
     d.Angle_Samples[0] = static_cast<Single>(S.Angle);
     d.Velocity_Samples[0] = static_cast<Single>(S.Velocity);
     // The integration carries on in double precision; only the samples are
     // single.
     for (int i = 1; i <= SPECTR_STEPS; ++i) {
         m.View_Step();
+        if (drive.After_Step) drive.After_Step(S);
         d.Angle_Samples[ix(i)] = static_cast<Single>(S.Angle);
         d.Velocity_Samples[ix(i)] = static_cast<Single>(S.Velocity);
     }
@@ -177,8 +179,11 @@ void Spectr_Set_Step(model::Model_Module& m, int n) {
     m.Set_Anim_Step(2 * PI * n / (SPECTR_TICKS_PER_PERIOD * SPECTR_FINE_STEPS));
 }
 
-bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign) {
-    for (int i = 0; i < SPECTR_FINE_STEPS; ++i) m.View_Step();
+bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Drive_Rule& drive) {
+    for (int i = 0; i < SPECTR_FINE_STEPS; ++i) {
+        m.View_Step();
+        if (drive.After_Step) drive.After_Step(m.S);
+    }
     const int s = model::sign_of(m.S.Velocity);
     const bool reversal = s * prev_sign < 0;
     if (reversal) m.S.Osc_Count += 0.5f;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "model_module.hpp"
@@ -59,10 +60,19 @@ void Spectr_Preset(model::Model_Module& m);
 // Periodic_No_Rev differ from the last computation.
 bool Spectr_Needs_Recompute(const Shared_State& S, const Spectr_Data& d);
 
+// What a drive that the view step does not refresh itself (a square wave
+// held between its switches) does around the steps of the harmonics window:
+// its start before the first step (empty: factor and phase 0) and its rule
+// after each step (empty: nothing).
+struct Spectr_Drive_Rule {
+    std::function<void(Shared_State&)> Start;
+    std::function<void(Shared_State&)> After_Step;
+};
+
 // Integrates one period of n drive periods from Spectr_Start_Angle/Velocity in
 // 1050 view steps into the samples (the angle is not wrapped). Sets the view
 // step to 2 pi n / 1050 and leaves the motion at the end of the period.
-void Spectr_Sample_Period(model::Model_Module& m, Spectr_Data& d, int n);
+void Spectr_Sample_Period(model::Model_Module& m, Spectr_Data& d, int n, const Spectr_Drive_Rule& drive = {});
 
 // Mean, coefficients and amplitudes of harmonics 1..16 into Fourier_Results,
 // then Fourier_Done; records what was analysed. Without Periodic_No_Rev the
@@ -92,7 +102,7 @@ void Spectr_Set_Step(model::Model_Module& m, int n);
 // strict change of the velocity's sign against prev_sign adds 0.5 to
 // Osc_Count; prev_sign becomes the velocity's sign. True at a reversal. The
 // angle is not wrapped and no revolutions are counted.
-bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign);
+bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Drive_Rule& drive = {});
 
 // Texts.
 std::string Spectr_Frame_Caption(const Shared_State& S);

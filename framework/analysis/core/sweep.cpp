@@ -178,10 +178,8 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
     Sweep_Scales sc;
     sc.Ampl_Axis_Deg = Ampl_Axis_From(E, Axis_Cap());
     sc.Phase_Angle_Scale = w.Half_W / E;
-    sc.Phase_Vel_Scale = w.Half_H / 2.1;
+    Initial_Velocity_Scale(w, sc);
     S.Angle_Label_Deg = num::cint(deg(E));
-    sc.Label_VelMax = "2.1";
-    sc.Label_VelMin = "-2.1";
     if (S.Auto_Scale_On == TRUE_FLAG) {
         const Integer kept = S.Angle_Label_Deg;
         w.M.Auto_Scale(20);
@@ -196,10 +194,11 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
             sc.Phase_Angle_Scale = w.Half_W / max_angle;
             S.Angle_Label_Deg = num::cint(std::sqrt(deg(max_angle) * S.Angle_Label_Deg));
             sc.Ampl_Axis_Deg = std::max(num::nint(0.1 * S.Angle_Label_Deg) * 10, MIN_AMPL_AXIS_DEG);
-            const double vmax = std::fabs(S.Auto_Max_Velocity * S.Drive_Freq);
+            const double vmax = std::fabs(Phase_Velocity(S, S.Auto_Max_Velocity));
             sc.Phase_Vel_Scale = w.Half_H / vmax;
-            sc.Label_VelMax = num::Format(vmax, "0.0");
-            sc.Label_VelMin = num::Format(vmax, "-0.0");
+            const double label = std::fabs(Natural_Velocity(S, vmax));
+            sc.Label_VelMax = num::Format(label, "0.0");
+            sc.Label_VelMin = num::Format(label, "-0.0");
         }
     } else {
         S.Auto_Max_Angle = S.Custom_Max_Angle;
@@ -207,8 +206,9 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
         sc.Phase_Vel_Scale = w.Half_H / S.Custom_Max_Velocity;
         S.Angle_Label_Deg = num::cint(deg(S.Custom_Max_Angle));
         sc.Ampl_Axis_Deg = std::clamp(num::nint(0.1 * S.Angle_Label_Deg) * 10, MIN_AMPL_AXIS_DEG, 180);
-        sc.Label_VelMax = num::Format(std::fabs(S.Custom_Max_Velocity), "0.0");
-        sc.Label_VelMin = num::Format(std::fabs(S.Custom_Max_Velocity), "-0.0");
+        const double label = std::fabs(Natural_Velocity(S, S.Custom_Max_Velocity));
+        sc.Label_VelMax = num::Format(label, "0.0");
+        sc.Label_VelMin = num::Format(label, "-0.0");
     }
     if (S.Angle_Label_Deg > 180) {
         S.Angle_Label_Deg = 180;
@@ -221,6 +221,12 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
     sc.Label_AngMax = num::plain(static_cast<double>(label));
     sc.Label_AngMin = num::plain(static_cast<double>(-label));
     return sc;
+}
+
+void Sweep_Rules::Initial_Velocity_Scale(const Sweep_Engine& w, Sweep_Scales& sc) const {
+    sc.Phase_Vel_Scale = w.Half_H / 2.1;
+    sc.Label_VelMax = "2.1";
+    sc.Label_VelMin = "-2.1";
 }
 
 std::vector<Theory_Point> Sweep_Rules::Backbone_Polyline(int H, double px_per_rad, const std::vector<Single>& table,

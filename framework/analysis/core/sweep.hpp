@@ -144,6 +144,14 @@ public:
     virtual double Phase_Velocity(const Shared_State& S, double velocity) const { return velocity * S.Drive_Freq; }
     // Angle on the phase plane (from the equilibrium).
     virtual double Phase_Angle(const Shared_State& /*S*/, double angle) const { return angle; }
+    // A velocity of the phase plane in units of the natural frequency, as
+    // the labels name it (torvik's plane is in those units already).
+    virtual double Natural_Velocity(const Shared_State& /*S*/, double plane_velocity) const {
+        return plane_velocity;
+    }
+    // The velocity scale and its labels before the pre-run, from E (torvik:
+    // 2.1 natural units at the edge).
+    virtual void Initial_Velocity_Scale(const Sweep_Engine& e, Sweep_Scales& sc) const;
 
     // Phase-plane scales, amplitude axis and their labels from E (steps
     // after the expected amplitude in Sweep_Prepare; may run Auto_Scale).

@@ -1,0 +1,291 @@
+#include "quadrel_analysis.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numbers.hpp"
+#include "quadrel_program.hpp"
+
+namespace quadrel {
+
+namespace {
+constexpr double PI = 3.14159265358979323846;
+// The amplitude of the fundamental of a square wave of height A.
+double Effective_Ampl(double A) { return 4 * A / PI; }
+double deg(double rad) { return rad * 180 / PI; }
+}  // namespace
+
+// ---- The held sign, counted -----------------------------------------------
+
+double FFT_Square_Sign(int64_t half_steps, const analysis::FFT_Layout& L) {
+    // One drive period is D = 2 N substeps / P half steps; measured in units
+    // of 1/P half step it is a whole number.
+    const int64_t period = 2 * static_cast<int64_t>(L.FFT_Samples) * L.FFT_Substeps;
+    if (period <= 0 || L.FFT_Periods <= 0 || half_steps <= 0) return 1;
+    int64_t u = half_steps * L.FFT_Periods % period;
+    if (u == 0) u = period;  // the end of a period still belongs to it
+    return 2 * u < period ? 1.0 : -1.0;
+}
+
+// ---- Harmonics window ------------------------------------------------------
+
+void Quadrel_Spectr::Tick() {
+    Fine_Steps();
+    Draw_Trace();
+    const int n = Period();
+    // A pass is one drive period, 210/n ticks: whole only when n divides 210.
+    if (++pass_tick_ * n == analysis::SPECTR_TICKS_PER_PERIOD) {
+        pass_tick_ = 0;
+        ++pass_count_;
+    }
+    // 3 n passes fill the graphs; a period that does not divide 210 never
+    // ends a pass, and the traces' reaching the right edge ends its plot.
+    if (pass_count_ < 3 * n && trace_column_ < Graph_Width) return;
+    Plot_Full();
+    pass_count_ = 0;
+}
+
+void Quadrel_Spectr::Plot_Full() {
+    // Every pass of the traces starts from the same state with +1, so the
+    // traces repeat exactly.
+    S.Angle = S.Spectr_Start_Angle;
+    S.Velocity = S.Spectr_Start_Velocity;
+    Start_Drive();
+    pass_count_ = pass_tick_ = 0;
+    prev_angle_y_ = num::nint(S.Angle * scales_.Angle_Scale);
+    prev_velocity_y_ = num::nint(S.Velocity * scales_.Velocity_Scale);
+    Spectr_Window::Plot_Full();
+}
+
+void Quadrel_Spectr::Leave_Motion() {
+    S.Drive_Factor = 1;
+    Spectr_Window::Leave_Motion();
+}
+
+void Quadrel_Spectr::Layout() {
+    Spectr_Window::Layout();
+    S.Drive_Factor = 1;
+}
+
+void Quadrel_Spectr::Start_Drive() { drive_.Start(S); }
+
+analysis::Spectr_Drive_Rule Quadrel_Spectr::Drive_Rule(int steps_per_period) {
+    const int n = Period();
+    analysis::Spectr_Drive_Rule r;
+    r.Start = [this](Shared_State& s) { drive_.Start(s); };
+    r.After_Step = [this, n, steps_per_period](Shared_State& s) { drive_.After_Step(s, n, steps_per_period); };
+    return r;
+}
+
+// ---- FFT window --------------------------------------------------------------
+
+analysis::FFT_Layout Quadrel_FFT::Initial_Layout() const {
+    analysis::FFT_Layout l = FFT_Window::Initial_Layout();
+    l.FFT_Substeps = 40;
+    l.FFT_Width = 768;
+    return l;
+}
+
+analysis::FFT_Motion Quadrel_FFT::Start_Run(bool angle_mode) {
+    // The sampled motion begins on a period boundary with the sign +1.
+    analysis::FFT_Motion f = FFT_Window::Start_Run(angle_mode);
+    S.Drive_Factor = 1;
+    half_steps_ = 0;
+    return f;
+}
+
+void Quadrel_FFT::Runge_F() {
+    analysis::RungeF_With(M, L, motion_, [this](double) { S.Drive_Factor = FFT_Square_Sign(++half_steps_, L); });
+}
+
+// ---- Resonance sweep -----------------------------------------------------------
+
+std::vector<analysis::Theory_Point> Quadrel_Theory(double A, double g, double px_per_rad) {
+    std::vector<analysis::Theory_Point> out;
+    if (!(px_per_rad > 0)) return out;
+    const double B = Effective_Ampl(A);
+    // The peak of the linear resonance; for Q <= 0.5 it has no value, and
+    // the rows up to pi are tried.
+    const double d = 1 - g * g / 4;
+    const double e = d > 0 && g > 0 ? B / (g * std::sqrt(d)) : PI;
+    const int last = num::nint(PI * px_per_rad) + 2;
+    const int top = std::isfinite(e) ? num::nint(std::min(e * px_per_rad, static_cast<double>(last))) : last;
+    const int bottom = std::max(1, num::nint(std::min(B * px_per_rad, static_cast<double>(last) + 1)));
+    const double m = 1 - g * g / 2;
+    const auto point = [&](double w, int row) {
+        const double a = row / px_per_rad;
+        out.push_back({w - a * a / 16, row, analysis::Theory_Lag(w, g)});
+    };
+    if (bottom <= last) {
+        const double a = bottom / px_per_rad;
+        const double radicand = m * m - 1 + (B / a) * (B / a);
+        if (radicand >= 0) {
+            const double r2 = (m - std::sqrt(radicand)) * (1 - a * a / 8);
+            point(r2 < 0 ? 0 : std::sqrt(r2), bottom);
+        }
+    }
+    const int peak = std::min(top + 1, last);
+    for (int row = bottom; row <= peak; ++row)
+        if (auto w = analysis::Theory_Omega(B, g, row / px_per_rad, false)) point(*w, row);
+    for (int row = peak; row >= 1; --row)
+        if (auto w = analysis::Theory_Omega(B, g, row / px_per_rad, true)) point(*w, row);
+    return out;
+}
+
+std::vector<Separatrix_Dot> Sweep_Separatrix(double max_angle, double vel_scale, double drive_freq,
+                                             double max_velocity, int half_w) {
+    std::vector<Separatrix_Dot> out;
+    if (half_w < 1 || !(drive_freq > 0)) return out;
+    const double a = max_angle;
+    const auto offset = [&](double x) { return 2 * std::cos(x / 2) * vel_scale / drive_freq; };
+    // Both sides in pixels: the lowest dot of the range against the plane's
+    // velocity range.
+    if (offset(-a) > std::fabs(max_velocity) * vel_scale) return out;
+    for (int col = -half_w; col <= half_w + 1; ++col)
+        out.push_back({col, offset(-a + (col + half_w) * a / half_w)});
+    return out;
+}
+
+void Quadrel_Sweep_Rules::Reset_Drive(Shared_State& S) const {
+    S.Drive_Phase = 0;
+    S.Drive_Factor = 1;
+}
+
+void Quadrel_Sweep_Rules::After_Tick(Shared_State& S, int tick, int steps) const {
+    if (2 * tick == steps) S.Drive_Factor = -S.Drive_Factor;
+}
+
+double Quadrel_Sweep_Rules::Expected_Ampl(const Shared_State& S, bool subresonance) const {
+    double e;
+    if (subresonance) {
+        e = 2.8;
+    } else {
+        const double B = Effective_Ampl(S.Drive_Ampl), g = S.Inv_Q, d = 1 - g * g / 4;
+        e = d > 0 && g > 0 ? B / (g * std::sqrt(d)) : B;
+    }
+    if (!std::isfinite(e)) e = PI;
+    if (e > 1.6) e *= 1.2;
+    e *= 1.2;
+    return std::min(e, PI);
+}
+
+void Quadrel_Sweep_Rules::Initial_Velocity_Scale(const analysis::Sweep_Engine& e, analysis::Sweep_Scales& sc) const {
+    // The half height stands for the stored velocity E over the window's
+    // middle frequency, which is E in natural units there.
+    const double E = e.Expected_Ampl;
+    const double middle = (static_cast<double>(e.S.Sweep_Right) + static_cast<double>(e.S.Sweep_Left)) / 2;
+    sc.Phase_Vel_Scale = e.Half_H / E * middle;
+    sc.Label_VelMax = num::Format(std::fabs(E), "0.0");
+    sc.Label_VelMin = num::Format(std::fabs(E), "-0.0");
+}
+
+std::vector<analysis::Theory_Point> Quadrel_Sweep_Rules::Backbone_Polyline(int H, double px_per_rad,
+                                                                          const std::vector<Single>& table,
+                                                                          bool subresonance) const {
+    if (subresonance) return Sweep_Rules::Backbone_Polyline(H, px_per_rad, table, true);
+    std::vector<analysis::Theory_Point> out;
+    out.push_back({1, 0, 0});
+    if (!(px_per_rad > 0)) return out;
+    // The small-amplitude backbone of the free pendulum.
+    for (int i = 1; i <= H; ++i) {
+        const double a = i / px_per_rad;
+        out.push_back({1 - a * a / 16, i, 0});
+    }
+    return out;
+}
+
+std::vector<analysis::Theory_Point> Quadrel_Sweep_Rules::Theory(const Shared_State& S, double px_per_rad,
+                                                               const std::vector<Single>& /*table*/) const {
+    return Quadrel_Theory(S.Drive_Ampl, S.Inv_Q, px_per_rad);
+}
+
+void Quadrel_Sweep_Rules::Activation_Limits(Shared_State& S) const {
+    if (S.Drive_Ampl == 0) S.Drive_Ampl = 0.1;
+    S.Ampl_Text = num::Format(deg(S.Drive_Ampl), "#0.0###") + " ";
+    // A resonance sharper than Q 30 would take too long to settle at each
+    // frequency.
+    if (1 / S.Inv_Q > 30) {
+        S.Q_Text = num::Format(30, "0.0#") + " ";
+        S.Inv_Q = 1.0 / 30;
+    }
+}
+
+void Quadrel_Sweep::Load() {
+    Sweep_Window::Load();
+    Set_Caption("Scanning across non-linear resonance");
+    Label1->Set_Text("Frequency:     Period:     Amplitude:");
+    Command_Excite->show();
+    Command_Excite->setEnabled(Engine().Subresonance_On);
+}
+
+void Quadrel_Sweep::Activation_Preset() {
+    if (S.Form_Code == "Tl") {
+        // Opened from the title: a moderate torque from rest below the
+        // resonance, the texts keeping the decimals shown.
+        S.Freq_Text = num::Format(0.55, "0.0") + " ";
+        S.Ampl_Text = num::Format(deg(0.13963), "#0.0###") + " ";
+        S.Angle0_Text = num::Format(0, "0.0") + " ";
+        S.Velocity0_Text = num::Format(0, "0.0") + " ";
+        M.Apply_Settings();
+    }
+    // Every activation shows the whole range of frequencies.
+    S.Sweep_Left = 0.1f;
+    S.Sweep_Right = 1.3f;
+}
+
+void Quadrel_Sweep::Draw_Separatrix() {
+    const analysis::Sweep_Engine& e = Engine();
+    for (const Separatrix_Dot& d :
+         Sweep_Separatrix(S.Auto_Max_Angle, e.Scales.Phase_Vel_Scale, S.Drive_Freq, S.Auto_Max_Velocity, e.Half_W)) {
+        Pic_Phase->PSet(d.Column, d.Offset, S.Init_Mark_Color);
+        Pic_Phase->PSet(d.Column, -d.Offset, S.Init_Mark_Color);
+    }
+}
+
+// ---- Printing --------------------------------------------------------------------
+
+void Quadrel_Print_Figures::Step_Sample(int32_t j) {
+    S.Drive_Factor = Sample_Sign(j, F.S);
+    M.Step_Anim_Block();
+}
+
+std::unique_ptr<views::Print_Figures> Quadrel_Print_Set::Make_Figures(plat::Surface& page) {
+    return std::make_unique<Quadrel_Print_Figures>(M, page);
+}
+
+analysis::Motion_Request Quadrel_Print_Set::Make_Motion_Request() const {
+    analysis::Motion_Request r = Print_Set::Make_Motion_Request();
+    // The rows describe the motion the printed figure draws.
+    Shared_State* s = &S;
+    const int32_t samples = r.Samples_Per_Period;
+    r.Before_Sample = [s, samples](int j) { s->Drive_Factor = Sample_Sign(j, samples); };
+    return r;
+}
+
+// ---- The program's windows -------------------------------------------------------
+
+std::unique_ptr<views::Spectr_Window> Quadrel_Program::Make_Spectr(model::Model_Module& model,
+                                                                   const views::Targets& targets) const {
+    return std::make_unique<Quadrel_Spectr>(model, *this, targets);
+}
+
+std::unique_ptr<views::FFT_Window> Quadrel_Program::Make_FFT(model::Model_Module& model,
+                                                             const views::Targets& targets) const {
+    return std::make_unique<Quadrel_FFT>(model, *this, targets);
+}
+
+std::unique_ptr<views::Sweep_Window> Quadrel_Program::Make_Sweep(model::Model_Module& model,
+                                                                 const views::Targets& targets) const {
+    return std::make_unique<Quadrel_Sweep>(model, *this, targets);
+}
+
+std::unique_ptr<analysis::Sweep_Rules> Quadrel_Program::Make_Sweep_Rules() const {
+    return std::make_unique<Quadrel_Sweep_Rules>();
+}
+
+std::unique_ptr<views::Print_Set> Quadrel_Program::Make_Print_Set(model::Model_Module& model,
+                                                                  const views::Targets& targets) const {
+    return std::make_unique<Quadrel_Print_Set>(model, targets);
+}
+
+}  // namespace quadrel
