@@ -80,6 +80,13 @@ public:
 
     // One step of the view integrator on Angle, Velocity and Drive_Phase.
     virtual void View_Step() = 0;
+    // The drive starts again at a period boundary: every view restart, reset
+    // and resume calls it before the motion goes on (a square wave starts
+    // with its positive half).
+    virtual void Start_Drive() {
+        S.Drive_Factor = 0;
+        S.Drive_Phase = 0;
+    }
 
     // Sets Anim_Step h and its derived coefficients.
     void Set_Anim_Step(double h);

@@ -10,6 +10,10 @@
 #include "numbers.hpp"
 
 namespace views {
+
+std::unique_ptr<Energy_View> Program::Make_Energy(model::Model_Module& model, const Targets& targets) const {
+    return std::make_unique<Energy_View>(model, *this, targets);
+}
 namespace {
 constexpr Color LIGHT_YELLOW = 0x0080FFFF, SILVER = 0xC0C0C0, OLIVE = 0x008080;
 constexpr int FORM_W = 11880, FORM_H = 8520;
@@ -176,7 +180,7 @@ void Energy_View::Build_Menus() {
     QMenu* file = plat::Add_Menu(bar, "&File");
     plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
     plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
-    plat::Add_Bar_Command(bar, "&Tutorial", [this] { Go_To(targets_.Help_Physics); });
+    plat::Add_Bar_Command(bar, "&Tutorial", [this] { Energy_Tutorial_Click(); });
     plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); });
     QMenu* view = plat::Add_Menu(bar, "&View");
     // Opening the menu stops the animation (the caption stays).
@@ -188,7 +192,7 @@ void Energy_View::Build_Menus() {
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     // The program's help file is not shipped: F1 and the physics item say so.
-    Add_Help_Menu(bar, "Help on &Controls", [] { plat::Help_Not_Available(); }, false);
+    Add_Help_Menu(bar, "Help on &Controls", [this] { Energy_Physics_Click(); }, false);
     plat::Add_Bar_Command(bar, "E&xit", [this] { M.Quit_Program(); });
     Set_Help([] { plat::Help_Not_Available(); });
 }
@@ -229,7 +233,7 @@ void Energy_View::Energy_Draw_Column() {
                  e1 = energy_scale_ * full_energy_;
 
     Pic_Plots->Line(n, 0, column_, 0, S.Axis_Dot_Color);
-    Pic_Plots->Line(n, prev_torque_y_, column_, t1, S.Drive_Color);
+    Energy_Draw_Torque(n, t1);
     Pic_Plots->Line(n, prev_velocity_y_, column_, v1, S.Curve_Color2);
     Pic_Plots->Line(n, prev_angle_y_, column_, a1, S.Curve_Color);
     Pic_Energy->Line(n, 0, column_, 0, S.Axis_Dot_Color);
@@ -435,9 +439,17 @@ void Energy_View::Energy_Draw_History() {
     Pic_Phase->Fill_Solid = false;
 }
 
+void Energy_View::Energy_Tutorial_Click() { Go_To(targets_.Help_Physics); }
+
+// The program's help file is not shipped: the physics item says so.
+void Energy_View::Energy_Physics_Click() { plat::Help_Not_Available(); }
+
+void Energy_View::Energy_Draw_Torque(int n, int t1) {
+    Pic_Plots->Line(n, prev_torque_y_, column_, t1, S.Drive_Color);
+}
+
 void Energy_View::Energy_Restart_Drawing() {
-    S.Drive_Factor = 0;
-    S.Drive_Phase = 0;
+    M.Start_Drive();
     prev_torque_y_ = 0;
     column_ = 0;
     M.Restore_Checkpoint();

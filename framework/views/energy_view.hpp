@@ -68,6 +68,11 @@ protected:
     virtual void Energy_Tick();
     virtual void Energy_Advance();
     virtual void Energy_Draw_Column();
+    // The torque on the time graph from column n to the current column, at level t1.
+    virtual void Energy_Draw_Torque(int n, int t1);
+    // The "&Tutorial" and "&Help on Physics" items.
+    virtual void Energy_Tutorial_Click();
+    virtual void Energy_Physics_Click();
     virtual void Energy_Period_End();
     virtual void Energy_Plot_Full();
     virtual void Energy_Layout();

@@ -12,8 +12,13 @@
 #include "dialogs.hpp"
 #include "help_texts.hpp"
 #include "numbers.hpp"
+#include "program.hpp"
 
 namespace views {
+
+std::unique_ptr<Examples_Dialog> Program::Make_Examples(model::Model_Module& model) const {
+    return std::make_unique<Examples_Dialog>(model);
+}
 namespace {
 
 using analysis::Example_Record;

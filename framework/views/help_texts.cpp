@@ -2,8 +2,12 @@
 
 #include "dialogs.hpp"
 #include "help.hpp"
+#include "program.hpp"
 
 namespace views {
+
+std::unique_ptr<Help_Texts> Program::Make_Help_Texts() const { return std::make_unique<Help_Texts>(); }
+
 namespace {
 
 std::unique_ptr<Help_Texts>& Installed() {

@@ -133,7 +133,8 @@ void Live_View::Skip_Click() {
 
 void Live_View::Count_Column(int columns_per_period, int periods_shown, const std::function<void()>& period_end,
                              const std::function<void()>& plot_full) {
-    if (++S.Tick_Count < columns_per_period) return;
+    Torque_Count(++S.Tick_Count, columns_per_period);
+    if (S.Tick_Count < columns_per_period) return;
     period_end();
     S.Tick_Count = 0;
     if (S.Plot_Periods >= periods_shown) {
@@ -477,8 +478,10 @@ void Live_View::Add_Help_Menu(QMenuBar* bar, const char* controls_caption, std::
     plat::Add_Item(help, "&Screen Configuration", [this] { Go_To(targets_.Help_Screen_Config); });
     plat::Add_Item(help, "How to Choose &Options", [this] { Go_To(targets_.Help_Options); });
     plat::Add_Item(help, "How to Change &Properties", [this] { Go_To(targets_.Help_Properties); });
-    if (separator_before_physics) plat::Add_Separator(help);
-    plat::Add_Item(help, "&Help on Physics", std::move(physics));
+    if (physics) {
+        if (separator_before_physics) plat::Add_Separator(help);
+        plat::Add_Item(help, "&Help on Physics", std::move(physics));
+    }
     plat::Add_Separator(help);
     plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
 }

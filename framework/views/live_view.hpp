@@ -109,6 +109,10 @@ protected:
     // After a pause by Go.
     virtual void On_Paused() {}
     virtual void Show_Params() = 0;
+    // The view has counted unit `count` (a tick, column or row) of the
+    // `per_period` units of the current drive period; a drive that switches
+    // by count (a square wave) does it here.
+    virtual void Torque_Count(int /*count*/, int /*per_period*/) {}
     virtual void Show_Revs();
     virtual void Hide_Revs();
     // The animation driver: by default the view's timer.
@@ -142,7 +146,8 @@ protected:
     void Speed_Changed();
     void Make_Pictures(QWidget* parent, int left, int top, int width, int height);
     void Make_Context_Menu();
-    // The views' "&Help" menu: the help boxes, the physics help and About.
+    // The views' "&Help" menu: the help boxes, the physics help (left out
+    // when `physics` is empty) and About.
     void Add_Help_Menu(QMenuBar* bar, const char* controls_caption, std::function<void()> physics,
                        bool separator_before_physics = true);
     void Attach_Context_Menu(QWidget* w);

@@ -7,8 +7,13 @@
 #include "graph_scales.hpp"
 #include "help.hpp"
 #include "numbers.hpp"
+#include "program.hpp"
 
 namespace views {
+
+std::unique_ptr<Options_Dialog> Program::Make_Options(model::Model_Module& model) const {
+    return std::make_unique<Options_Dialog>(model);
+}
 namespace {
 constexpr Color LIGHT_YELLOW = 0x0080FFFF, WHITE = 0xFFFFFF, SILVER = 0xC0C0C0;
 const char* const ANGLE_RANGE = "Admissible values of maximal angle \nlie in the interval (0.5 - 180) degrees.";
@@ -220,9 +225,21 @@ void Options_Dialog::Activate() {
         Options_Enable_Custom();
     }
     Max_Angle_Scroll->Set_Value(analysis::Angle_Slide_Position(value_of(committed_angle_).value_or(0)));
-    Max_Vel_Scroll->Set_Value(analysis::Velocity_Slide_Position(value_of(committed_velocity_).value_or(0)));
+    Activate_Velocity_Scroll();
     Activate_Extras();
     plat::Set_Busy(false);
+}
+
+void Options_Dialog::Activate_Velocity_Scroll() {
+    Max_Vel_Scroll->Set_Value(analysis::Velocity_Slide_Position(value_of(committed_velocity_).value_or(0)));
+}
+
+bool Options_Dialog::Angle_In_Range(double x) const {
+    return x >= analysis::MIN_CUSTOM_ANGLE && x <= analysis::MAX_CUSTOM_ANGLE;
+}
+
+bool Options_Dialog::Velocity_In_Range(double x) const {
+    return x >= analysis::MIN_CUSTOM_VELOCITY && x <= analysis::MAX_CUSTOM_VELOCITY;
 }
 
 bool Options_Dialog::Query_Unload(plat::Unload_Reason) {
@@ -250,11 +267,11 @@ void Options_Dialog::Max_Angle_Lost_Focus() {
     }
     double x = *v;
     int pos = num::nint(10 * x);
-    if (x < analysis::MIN_CUSTOM_ANGLE || x > analysis::MAX_CUSTOM_ANGLE) {
+    if (!Angle_In_Range(x)) {
         warning_ = true;
         plat::Msg_Box(ANGLE_RANGE, "Warning!", model::Msg_Icon::Exclamation);
         warning_ = false;
-        const bool above = x > analysis::MAX_CUSTOM_ANGLE;
+        const bool above = x >= analysis::MAX_CUSTOM_ANGLE;
         x = above ? analysis::MAX_CUSTOM_ANGLE : analysis::MIN_CUSTOM_ANGLE;
         pos = above ? ANGLE_SLIDE_MAX : ANGLE_SLIDE_MIN;
     }
@@ -275,11 +292,11 @@ void Options_Dialog::Max_Velocity_Lost_Focus() {
     const double x = value_of(edited_velocity_).value_or(*v);
     if (x > analysis::MIN_CUSTOM_VELOCITY && x < analysis::MAX_CUSTOM_VELOCITY)
         Max_Vel_Scroll->Set_Value(num::nint(1000 * x));
-    if (x > analysis::MAX_CUSTOM_VELOCITY || x < analysis::MIN_CUSTOM_VELOCITY) {
+    if (!Velocity_In_Range(x)) {
         warning_ = true;
         plat::Msg_Box(VELOCITY_RANGE, "Warning!", model::Msg_Icon::Exclamation);
         warning_ = false;
-        const bool above = x > analysis::MAX_CUSTOM_VELOCITY;
+        const bool above = x >= analysis::MAX_CUSTOM_VELOCITY;
         Max_Vel_Scroll->Set_Value(above ? VEL_SLIDE_MAX : VEL_SLIDE_MIN);
         // The box holds the limit even when the slide already stood there.
         Velocity_Scroll_Changed();

@@ -61,6 +61,11 @@ protected:
     // built before).
     virtual void Build_Extras() {}
     virtual void Activate_Extras() {}
+    // The velocity slide at activation, from the committed maximum.
+    virtual void Activate_Velocity_Scroll();
+    // Maxima a box accepts without a message (degrees, natural units).
+    virtual bool Angle_In_Range(double x) const;
+    virtual bool Velocity_In_Range(double x) const;
     void Options_Enable_Custom() { Set_Custom_Enabled(true); }
     void Options_Disable_Custom() { Set_Custom_Enabled(false); }
     void Set_Custom_Enabled(bool on);

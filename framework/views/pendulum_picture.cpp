@@ -73,8 +73,9 @@ void Pendulum_Picture::Draw_Dial() {
     if (Params.Initial_Mark && S.Angle0 != 0)
         Radial(S.Angle0, R, R2, Params.Initial_Mark_Rod ? S.Rod_Color : S.Init_Mark_Color);
     if (S.Drive_Ampl != 0) {
-        Radial(S.Drive_Ampl, R, R3, S.Init_Mark_Color);
-        Radial(-S.Drive_Ampl, R, R3, S.Init_Mark_Color);
+        const double a = Amplitude_Mark_Angle();
+        Radial(a, R, R3, S.Init_Mark_Color);
+        Radial(-a, R, R3, S.Init_Mark_Color);
     }
     Pic.Line(0, R + 1, 0, R2, S.Init_Mark_Color);
     Pic.Line(0, -R1 - 1, 0, -R2, S.Init_Mark_Color);
@@ -92,6 +93,14 @@ void Pendulum_Picture::Draw_Zero_Mark() {
     mark_shown_ = true;
     Pic.Draw_Width = 1;
     Pic.Line(0, -g_.R, 0, -g_.R2, S.Init_Mark_Color);
+}
+
+void Pendulum_Picture::Draw_Torque_Mark(const int mark[4]) {
+    Pic.Mode = plat::Draw_Mode::Xor;
+    // After a clear without the zero mark there is no old mark to take away.
+    if (mark_shown_) Pic.Line(old_mark_[0], old_mark_[1], old_mark_[2], old_mark_[3], S.Drive_Mark_Color);
+    Pic.Line(mark[0], mark[1], mark[2], mark[3], S.Drive_Mark_Color);
+    Pic.Mode = plat::Draw_Mode::Copy;
 }
 
 void Pendulum_Picture::Draw_Pendulum() {
@@ -112,12 +121,8 @@ void Pendulum_Picture::Draw_Pendulum() {
     const int mark[4] = {rnd(g_.R * ms), rnd(-g_.R * mc), rnd(g_.R3 * ms), rnd(-g_.R3 * mc)};
 
     Pic.Draw_Width = 1;
-    Pic.Mode = plat::Draw_Mode::Xor;
-    // After a clear without the zero mark there is no old mark to take away.
-    if (mark_shown_) Pic.Line(old_mark_[0], old_mark_[1], old_mark_[2], old_mark_[3], S.Drive_Mark_Color);
+    Draw_Torque_Mark(mark);
     mark_shown_ = true;
-    Pic.Line(mark[0], mark[1], mark[2], mark[3], S.Drive_Mark_Color);
-    Pic.Mode = plat::Draw_Mode::Copy;
     for (int i = 0; i < 4; ++i) old_mark_[i] = mark[i];
 
     const Color back = S.Picture_Back_Color;

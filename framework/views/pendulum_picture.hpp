@@ -28,6 +28,7 @@ struct Dial_Params {
     bool Initial_Mark = true;     // the initial-angle mark on the dial
     bool Initial_Mark_Rod = false;  // drawn in Rod_Color instead of Init_Mark_Color
     bool Zero_Mark = true;        // the dial ends with the zero mark as the last torque mark
+    bool operator==(const Dial_Params&) const = default;
 };
 
 // The parameters of the windows that show the pendulum.
@@ -94,6 +95,11 @@ protected:
     // A line along the direction phi (from the downward vertical, positive to
     // the right) from radius r1 to r2.
     void Radial(double phi, double r1, double r2, Color c);
+    // The torque mark of a new frame (ends x1, y1, x2, y2): the last one
+    // taken away and the new one drawn (by XOR).
+    virtual void Draw_Torque_Mark(const int mark[4]);
+    // The angle of the dial's two amplitude marks, at plus and minus.
+    virtual double Amplitude_Mark_Angle() const { return S.Drive_Ampl; }
 };
 
 }  // namespace views

@@ -13,6 +13,10 @@
 #include "numbers.hpp"
 
 namespace views {
+
+std::unique_ptr<Phase_View> Program::Make_Phase(model::Model_Module& model, const Targets& targets) const {
+    return std::make_unique<Phase_View>(model, *this, targets);
+}
 namespace {
 constexpr Color LIGHT_YELLOW = 0x0080FFFF, SILVER = 0xC0C0C0;
 constexpr int FORM_WIDTH = 11535, FORM_HEIGHT = 9260;  // twips, also the smallest size
@@ -220,11 +224,11 @@ void Phase_View::Build_Menus() {
     QMenu* file = plat::Add_Menu(bar, "&File");
     plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
     plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
-    auto physics = [this] {
+    std::function<void()> physics = [this] {
         Pause();
         Go_To(targets_.Help_Physics);
     };
-    plat::Add_Bar_Command(bar, "&Tutorial", physics);
+    if (program_.Menus().Tutorial) plat::Add_Bar_Command(bar, "&Tutorial", physics);
     plat::Add_Bar_Command(bar, "&Examples", [this] { Examples_Click(); });
     QMenu* view = plat::Add_Menu(bar, "&View");
     plat::Add_Item(view, "Physical &System", [this] { Leave(targets_.Syst); });
@@ -246,7 +250,7 @@ void Phase_View::Build_Menus() {
     plat::Add_Item(back, "&Set current values as initial", [this] { Set_Initial_Click(); });
     Mnu_Increase = plat::Add_Item(back, "Increase integr. step", [this] { Increase_Integr_Step(); });
     Mnu_Decrease = plat::Add_Item(back, "Decrease integr. step", [this] { Decrease_Integr_Step(); });
-    Add_Help_Menu(bar, "Screen &Controls", physics);
+    Add_Help_Menu(bar, "Screen &Controls", program_.Menus().Physics_Help ? physics : nullptr);
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
 }
 
@@ -479,6 +483,16 @@ void Phase_View::Phase_Draw_Axes() {
 }
 
 void Phase_View::Phase_Set_Scale() {
+    Phase_Scale_And_Labels();
+    trace_->Angle_Scale = Angle_Scale;
+    trace_->Velocity_Scale = Velocity_Scale;
+    if (S.Separatrix_On != FALSE_FLAG) Phase_Draw_Separatrix();
+    if (S.History_On != FALSE_FLAG) Phase_Draw_History();
+    if (trace_->Shown()) Phase_Zoom_Setup();
+    Phase_Restart_Drawing();
+}
+
+void Phase_View::Phase_Scale_And_Labels() {
     if (S.Auto_Scale_On != FALSE_FLAG) {
         M.Auto_Scale(static_cast<Integer>(Periods_Shown));
         Angle_Scale = static_cast<Single>(Plane_Half_Width / std::fabs(S.Auto_Max_Angle));
@@ -498,12 +512,6 @@ void Phase_View::Phase_Set_Scale() {
     }
     Label_Zero->Set_Text("0");
     Label_Ang->Set_Text(std::to_string(std::abs(static_cast<int>(S.Angle_Label_Deg))));
-    trace_->Angle_Scale = Angle_Scale;
-    trace_->Velocity_Scale = Velocity_Scale;
-    if (S.Separatrix_On != FALSE_FLAG) Phase_Draw_Separatrix();
-    if (S.History_On != FALSE_FLAG) Phase_Draw_History();
-    if (trace_->Shown()) Phase_Zoom_Setup();
-    Phase_Restart_Drawing();
 }
 
 void Phase_View::Phase_Draw_Separatrix() {
@@ -541,8 +549,7 @@ void Phase_View::Phase_Draw_History() {
 }
 
 void Phase_View::Phase_Restart_Drawing() {
-    S.Drive_Factor = 0;
-    S.Drive_Phase = 0;
+    M.Start_Drive();
     Schedule_Step = Column = Row = 0;
     M.Restore_Checkpoint();
     picture_->Draw_Pendulum();
@@ -611,7 +618,8 @@ void Phase_View::Phase_Tick() {
         default: return;
     }
     if (!row) return;
-    if (++S.Tick_Count >= Rows_Per_Period) {
+    Torque_Count(++S.Tick_Count, Rows_Per_Period);
+    if (S.Tick_Count >= Rows_Per_Period) {
         Phase_Period_End();
         S.Tick_Count = 0;
         if (S.Plot_Periods >= Periods_Shown) {
@@ -679,7 +687,7 @@ void Phase_View::Phase_Draw_Angle_Row() {
     ++Row;
     P_Ang->Draw_Width = 1;
     P_Ang->PSet(0, Row, S.Axis_Dot_Color);
-    P_Ang->Line(t, r, Prev_Torque_X, Row, S.Drive_Color);
+    Phase_Draw_Angle_Torque(t, r);
     P_Ang->Draw_Width = S.Thin_Lines + 2;
     P_Ang->Line(a, r, Prev_Angle_X, Row, S.Curve_Color);
     P_Ang->Draw_Width = 1;
@@ -692,11 +700,17 @@ void Phase_View::Phase_Draw_Velocity_Column() {
     ++Column;
     P_Vel->Draw_Width = 1;
     P_Vel->PSet(Column, 0, S.Axis_Dot_Color);
-    P_Vel->Line(c, t, Column, Prev_Torque_Y, S.Drive_Color2);
+    Phase_Draw_Velocity_Torque(c, t);
     P_Vel->Draw_Width = S.Thin_Lines + 2;
     P_Vel->Line(c, v, Column, Prev_Velocity_Y, S.Curve_Color2);
     P_Vel->Draw_Width = 1;
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
+}
+
+void Phase_View::Phase_Draw_Angle_Torque(int t, int r) { P_Ang->Line(t, r, Prev_Torque_X, Row, S.Drive_Color); }
+
+void Phase_View::Phase_Draw_Velocity_Torque(int c, int t) {
+    P_Vel->Line(c, t, Column, Prev_Torque_Y, S.Drive_Color2);
 }
 
 void Phase_View::Phase_Take_Over_Params() {
@@ -740,7 +754,7 @@ void Phase_View::Phase_Period_End() {
         }
     }
     Live_View::Period_End();
-    if (S.Rev_Right > 0 || S.Rev_Left > 0) Show_Revs();
+    if (Revs_Shown_At_Period_End()) Show_Revs();
 }
 
 void Phase_View::Phase_Plot_Full() {

@@ -53,7 +53,7 @@ public:
     void Decrease_Integr_Step();
     void Spin_Freq(int dir);
     void Spin_Qual(int dir);
-    void Spin_Ampl(bool up);
+    virtual void Spin_Ampl(bool up);
     void Increase_Spin_Steps();
     void Decrease_Spin_Steps();
 
@@ -140,6 +140,15 @@ protected:
     virtual void Phase_Set_Step();
     virtual void Phase_Draw_Axes();
     virtual void Phase_Set_Scale();
+    // The scales of the three graphs and their labels (the first part of
+    // Phase_Set_Scale).
+    virtual void Phase_Scale_And_Labels();
+    // The torque on the angle graph from (t, r) to the new row, and on the
+    // velocity graph from (c, t) to the new column.
+    virtual void Phase_Draw_Angle_Torque(int t, int r);
+    virtual void Phase_Draw_Velocity_Torque(int c, int t);
+    // Whether a period end shows the revolution counters.
+    virtual bool Revs_Shown_At_Period_End() const { return S.Rev_Right > 0 || S.Rev_Left > 0; }
     virtual void Phase_Restart_Drawing();
     virtual void Phase_Draw_Separatrix();
     virtual void Phase_Draw_History();

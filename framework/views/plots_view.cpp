@@ -11,6 +11,10 @@
 #include "numbers.hpp"
 
 namespace views {
+
+std::unique_ptr<Plots_View> Program::Make_Plots(model::Model_Module& model, const Targets& targets) const {
+    return std::make_unique<Plots_View>(model, *this, targets);
+}
 namespace {
 constexpr Color LIGHT_YELLOW = 0x0080FFFF, SILVER = 0xC0C0C0, HALF_SCALE_GREY = 0x8C8C8C;
 constexpr int FORM_W = 11865, FORM_H = 9220, ZOOM_RESTORE_H = 9060;
@@ -225,7 +229,7 @@ void Plots_View::Plots_Draw_Column() {
     ++column_;
     P_Vel->PSet(column_, 0, S.Axis_Dot_Color);
     P_Vel->Draw_Width = 1;
-    P_Vel->Line(n, prev_torque_y_, column_, t1, S.Drive_Color2);
+    Plots_Draw_Torque(P_Vel, n, t1);
     P_Vel->Draw_Width = thick;
     P_Vel->Line(n, prev_velocity_y_, column_, v1, S.Curve_Color2);
     P_Vel->Draw_Width = 1;
@@ -235,7 +239,7 @@ void Plots_View::Plots_Draw_Column() {
     int a0 = prev_angle_y_;
     P_Ang->PSet(column_, 0, S.Axis_Dot_Color);
     P_Ang->Draw_Width = 1;
-    P_Ang->Line(n, prev_torque_y_, column_, t1, S.Drive_Color2);
+    Plots_Draw_Torque(P_Ang, n, t1);
     P_Ang->Draw_Width = thick;
     P_Ang->Line(n, a0, column_, a1, S.Curve_Color);
     // Through the top: the angle comes back from -pi, and the same segment
@@ -264,6 +268,10 @@ void Plots_View::Plots_Draw_Column() {
     prev_angle_y_ = a1;
     prev_velocity_y_ = v1;
     prev_torque_y_ = t1;
+}
+
+void Plots_View::Plots_Draw_Torque(plat::Picture* p, int n, int t1) {
+    p->Line(n, prev_torque_y_, column_, t1, S.Drive_Color2);
 }
 
 void Plots_View::Period_End() {
@@ -364,8 +372,7 @@ void Plots_View::Plots_Set_Scale() {
 }
 
 void Plots_View::Plots_Restart_Drawing() {
-    S.Drive_Factor = 0;
-    S.Drive_Phase = 0;
+    M.Start_Drive();
     prev_torque_y_ = 0;
     column_ = 0;
     M.Restore_Checkpoint();

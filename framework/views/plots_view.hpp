@@ -65,6 +65,8 @@ protected:
     virtual void Plots_Tick();
     virtual void Plots_Advance();
     virtual void Plots_Draw_Column();
+    // The torque on one graph from column n to the current column, at level t1.
+    virtual void Plots_Draw_Torque(plat::Picture* p, int n, int t1);
     virtual void Plots_Plot_Full();
     virtual void Plots_Layout();
     virtual void Plots_Set_Step();

@@ -23,7 +23,20 @@ class Print_Set;
 class Spectr_Window;
 class FFT_Window;
 class Sweep_Window;
+class Syst_View;
+class Plots_View;
+class Phase_View;
+class Energy_View;
+class Options_Dialog;
+class Examples_Dialog;
+class Help_Texts;
 struct Targets;
+
+// Menu items a program may leave out (Title and Phase).
+struct Program_Menus {
+    bool Tutorial = true;      // the "&Tutorial" item of the menu bar
+    bool Physics_Help = true;  // "&Help on Physics" in the "&Help" menu
+};
 
 // The texts of the title window.
 struct Title_Texts {
@@ -59,6 +72,18 @@ public:
     virtual std::unique_ptr<Spectr_Window> Make_Spectr(model::Model_Module& model, const Targets& targets) const;
     virtual std::unique_ptr<FFT_Window> Make_FFT(model::Model_Module& model, const Targets& targets) const;
     virtual std::unique_ptr<Sweep_Window> Make_Sweep(model::Model_Module& model, const Targets& targets) const;
+    // The live views, whose counting and drawing of the drive a program may
+    // change (the framework's views by default).
+    virtual std::unique_ptr<Syst_View> Make_Syst(model::Model_Module& model, const Targets& targets) const;
+    virtual std::unique_ptr<Plots_View> Make_Plots(model::Model_Module& model, const Targets& targets) const;
+    virtual std::unique_ptr<Phase_View> Make_Phase(model::Model_Module& model, const Targets& targets) const;
+    virtual std::unique_ptr<Energy_View> Make_Energy(model::Model_Module& model, const Targets& targets) const;
+    virtual Program_Menus Menus() const { return {}; }
+    // The dialogs whose checks, files and texts a program may change.
+    virtual std::unique_ptr<Options_Dialog> Make_Options(model::Model_Module& model) const;
+    virtual std::unique_ptr<Examples_Dialog> Make_Examples(model::Model_Module& model) const;
+    // The texts of the help boxes (torvik's by default).
+    virtual std::unique_ptr<Help_Texts> Make_Help_Texts() const;
 };
 
 // The running program and its model (set once by Run_Program, or by tests).

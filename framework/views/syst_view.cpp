@@ -8,6 +8,10 @@
 #include "numbers.hpp"
 
 namespace views {
+
+std::unique_ptr<Syst_View> Program::Make_Syst(model::Model_Module& model, const Targets& targets) const {
+    return std::make_unique<Syst_View>(model, *this, targets);
+}
 namespace {
 constexpr Color LIGHT_YELLOW = 0x0080FFFF, SILVER = 0xC0C0C0;
 }
@@ -216,7 +220,8 @@ void Syst_View::Advance() {
 }
 
 void Syst_View::Count_Tick() {
-    if (++S.Tick_Count < Ticks_Per_Period) return;
+    Torque_Count(++S.Tick_Count, Ticks_Per_Period);
+    if (S.Tick_Count < Ticks_Per_Period) return;
     S.Tick_Count = 0;
     Period_End();
 }
@@ -224,8 +229,7 @@ void Syst_View::Count_Tick() {
 void Syst_View::Reset() {
     Live_View::Reset();
     S.Tick_Count = 0;
-    S.Drive_Factor = 0;
-    S.Drive_Phase = 0;
+    M.Start_Drive();
 }
 
 void Syst_View::Restart_Drawing() {
@@ -258,8 +262,7 @@ void Syst_View::Activate() {
     Show_Params();
     if (S.Form_Code != "St") {
         Command_Go->Set_Caption("&Go");
-        S.Drive_Factor = 0;
-        S.Drive_Phase = 0;
+        M.Start_Drive();
         picture_->Draw_Dial();
         M.Restore_Checkpoint();
         Glide();

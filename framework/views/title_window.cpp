@@ -140,9 +140,10 @@ void Title_Window::Build_Menus() {
             if (f) f();
         });
     };
-    bar_item("&Tutorial", [this] {
-        if (targets_.Help_Physics) targets_.Help_Physics();
-    });
+    const Program_Menus menus = program_.Menus();
+    if (menus.Tutorial) bar_item("&Tutorial", [this] {
+            if (targets_.Help_Physics) targets_.Help_Physics();
+        });
     QMenu* view = bar->addMenu("&View");
     add(view, "&Physical System", [this] { Section_Click(1); });
     add(view, "Plots of Time &Dependence", [this] { Section_Click(2); });
@@ -166,10 +167,12 @@ void Title_Window::Build_Menus() {
         if (targets_.Help_Screen_Config) targets_.Help_Screen_Config();
     });
     help->addSeparator();
-    add(help, "&Help on Physics", [this] {
-        if (targets_.Help_Physics) targets_.Help_Physics();
-    });
-    help->addSeparator();
+    if (menus.Physics_Help) {
+        add(help, "&Help on Physics", [this] {
+            if (targets_.Help_Physics) targets_.Help_Physics();
+        });
+        help->addSeparator();
+    }
     add(help, "A&bout...", [this] { M.Show_About(); });
     bar_item("&Quit", [this] { M.Quit_Program(); });
 }

@@ -18,10 +18,11 @@
 namespace views {
 
 Program_Windows::Program_Windows(model::Model_Module& model, const Program& program) : M(model) {
+    Install_Help_Texts(program.Make_Help_Texts());
     title_ = std::make_unique<Title_Window>(M, program, targets_);
-    syst_ = std::make_unique<Syst_View>(M, program, targets_);
+    syst_ = program.Make_Syst(M, targets_);
     settings_ = std::make_unique<Settings_Dialog>(M);
-    phase_ = std::make_unique<Phase_View>(M, program, targets_);
+    phase_ = program.Make_Phase(M, targets_);
 
     targets_.Title = [this] { title_->Show(); };
     targets_.Syst = [this] { syst_->Show(); };
@@ -32,7 +33,7 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     targets_.Settings_Modeless = [this] { settings_->Show(plat::Activation::Current()); };
     settings_->On_Before_Apply = [this] { Pause_Views(); };
 
-    examples_ = std::make_unique<Examples_Dialog>(M);
+    examples_ = program.Make_Examples(M);
     targets_.Examples = [this] { examples_->Show_Modal(); };
     examples_->On_Before_Apply = [this] { Pause_Views(); };
     // Quitting offers the unsaved examples for saving first.
@@ -45,9 +46,9 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     targets_.Help_Properties = [] { Help_Properties(); };
     targets_.Help_Physics = [] { Help_Physics(); };
 
-    plots_ = std::make_unique<Plots_View>(M, program, targets_);
-    energy_ = std::make_unique<Energy_View>(M, program, targets_);
-    options_ = std::make_unique<Options_Dialog>(M);
+    plots_ = program.Make_Plots(M, targets_);
+    energy_ = program.Make_Energy(M, targets_);
+    options_ = program.Make_Options(M);
     targets_.Plots = [this] { plots_->Show(); };
     targets_.Energy = [this] { energy_->Show(); };
     targets_.Options_Modal = [this] { options_->Show_Modal(); };

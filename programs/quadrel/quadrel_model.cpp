@@ -20,7 +20,7 @@ constexpr auto hold_sign = [](double) {};
 
 bool Quadrel_Model::Apply_Settings() {
     if (!Torvik_Roles::Apply_Settings()) return false;
-    Start_Square_Wave();
+    Start_Drive();
     return true;
 }
 

@@ -37,7 +37,7 @@ public:
     void Quit_Program() override;
 
     // The square wave starts again: phase 0 and the positive half.
-    void Start_Square_Wave() {
+    void Start_Drive() override {
         S.Drive_Phase = 0;
         S.Drive_Factor = 1;
     }

@@ -27,9 +27,25 @@ public:
     // --- title texts and menus
     views::Title_Texts Title() const override;
 
-    // --- live views and the pendulum picture
+    views::Program_Menus Menus() const override { return {false, false}; }
 
-    // --- dialogs and help
+    // --- live views and the pendulum picture (quadrel_views)
+    std::unique_ptr<views::Syst_View> Make_Syst(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
+    std::unique_ptr<views::Plots_View> Make_Plots(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
+    std::unique_ptr<views::Phase_View> Make_Phase(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
+    std::unique_ptr<views::Energy_View> Make_Energy(model::Model_Module& model,
+                                                    const views::Targets& targets) const override;
+    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
+                                                                   std::function<void()> copy,
+                                                                   const views::Dial_Params& params) const override;
+
+    // --- dialogs and help (quadrel_dialogs)
+    std::unique_ptr<views::Options_Dialog> Make_Options(model::Model_Module& model) const override;
+    std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module& model) const override;
+    std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;
 
     // --- analysis windows and printing (quadrel_analysis)
     std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,

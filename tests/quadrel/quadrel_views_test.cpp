@@ -1,0 +1,356 @@
+// quadrel's live views switch the torque by their own counts and draw it as
+// a square wave; its dialogs and shipped examples.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iterator>
+#include <vector>
+
+#include "dialogs.hpp"
+#include "example_file.hpp"
+#include "graph_scales.hpp"
+#include "numbers.hpp"
+#include "quadrel_dialogs.hpp"
+#include "quadrel_program.hpp"
+#include "quadrel_views.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Quadrel : ::testing::Test {
+    Quadrel() {
+        num::Set_Decimal_Separator('.');
+        m.Ui = &ui;
+        S.Speed = 20;
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Form_Code = "Tl";
+    }
+    quadrel::Quadrel_Program program;
+    Shared_State S;
+    model::Quadrel_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+};
+
+// Plots laid out with a chosen number of columns per period.
+struct Plots_Probe : quadrel::Quadrel_Plots {
+    using Quadrel_Plots::Quadrel_Plots;
+    void Use_Columns(int columns) {
+        available_width_ = 2 * columns;
+        periods_text_ = "2";
+        Plots_Layout();
+        Plots_Draw_Axes();
+    }
+    int Level() const { return static_cast<int>(std::nearbyint(angle_scale_ * S.Drive_Ampl)); }
+};
+
+// With 24 columns per period the torque switches after columns 12 and 24:
+// the dots of columns 1..12 stand at +level, those of 13..24 at -level, and
+// each switch draws an edge between the levels in its column.
+TEST_F(Quadrel, PlotsSwitchAfterHalfAndWholePeriodOfColumns) {
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    plots->Show();
+    plots->Use_Columns(24);
+    ASSERT_EQ(plots->Columns_Per_Period(), 24);
+    EXPECT_EQ(S.Drive_Factor, 1.0);  // the restart begins with the positive half
+    const int level = plots->Level();
+    ASSERT_GT(level, 3);
+    std::vector<double> sign_after;
+    for (int c = 1; c <= 24; ++c) {
+        plots->Command_Step->On_Click();
+        sign_after.push_back(S.Drive_Factor);
+    }
+    for (int c = 1; c <= 24; ++c) {
+        const double expected = c < 12 || c == 24 ? 1 : -1;
+        EXPECT_EQ(sign_after[static_cast<size_t>(c - 1)], expected) << c;
+    }
+    EXPECT_EQ(S.Period_Count, 1);
+    const Color drive = S.Drive_Color2;
+    // Pixels of the torque colour in one column between the two levels.
+    auto drive_pixels = [&](plat::Picture* p, int x) {
+        int n = 0;
+        for (int y = -level + 1; y < level; ++y) n += p->Point(x, y) == drive;
+        return n;
+    };
+    for (plat::Picture* p : {plots->P_Ang, plots->P_Vel}) {
+        // Dots at +level in the first half and at -level in the second (a
+        // curve may pass over a few of them).
+        int up = 0, down = 0, wrong = 0;
+        for (int x = 1; x <= 11; ++x) up += p->Point(x, level) == drive, wrong += p->Point(x, -level) == drive;
+        for (int x = 13; x <= 23; ++x) down += p->Point(x, -level) == drive, wrong += p->Point(x, level) == drive;
+        EXPECT_GE(up, 9);
+        EXPECT_GE(down, 9);
+        EXPECT_EQ(wrong, 0);
+        // The edges span the levels (but for a curve or the zero line
+        // crossing them); between them no column holds more than its dot.
+        EXPECT_GT(drive_pixels(p, 12), level);
+        EXPECT_GT(drive_pixels(p, 24), level);
+        EXPECT_EQ(drive_pixels(p, 6), 0);
+        EXPECT_EQ(drive_pixels(p, 18), 0);
+    }
+}
+
+// Syst: 64 ticks of 20 steps per period; the sign flips after ticks 32 and 64.
+TEST_F(Quadrel, SystSwitchesAfterTicks32And64) {
+    auto syst = program.Make_Syst(m, targets);
+    syst->Show();
+    syst->Restart_Click();
+    ASSERT_EQ(S.Drive_Factor, 1.0);
+    std::vector<int> switches;
+    double last = S.Drive_Factor;
+    for (int t = 1; t <= 128; ++t) {
+        syst->Step_Click();
+        if (S.Drive_Factor != last) switches.push_back(t);
+        last = S.Drive_Factor;
+    }
+    EXPECT_EQ(switches, (std::vector<int>{32, 64, 96, 128}));
+    EXPECT_EQ(S.Period_Count, 2);
+    // A skip ends in the negative half; the ticks go on with the positive one.
+    S.Skip_Periods = 2;
+    syst->Skip_Click();
+    EXPECT_EQ(S.Drive_Factor, 1.0);
+}
+
+// Every restart site starts the square wave again: phase 0 and +1.
+TEST_F(Quadrel, RestartSitesStartThePositiveHalf) {
+    auto phase = program.Make_Phase(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    for (views::Live_View* v : std::initializer_list<views::Live_View*>{phase.get(), energy.get()}) {
+        v->Show();
+        S.Drive_Factor = -1;
+        S.Drive_Phase = 3;
+        if (v == phase.get())
+            phase->Phase_Rest_Click();
+        else
+            v->Restart_Click();
+        EXPECT_EQ(S.Drive_Factor, 1.0) << v->Caption();
+        EXPECT_EQ(S.Drive_Phase, 0.0);
+        v->Hide();
+    }
+}
+
+// Phase switches by its angle rows (three sub-ticks each): after row R/2 and
+// after row R, so the first half of the period is exactly half the rows.
+TEST_F(Quadrel, PhaseSwitchesByRows) {
+    auto phase = program.Make_Phase(m, targets);
+    phase->Show();
+    phase->Restart_Click();
+    const int rows = phase->Rows_Per_Period;
+    ASSERT_EQ(rows % 2, 0);
+    int row_of_first_switch = 0;
+    while (S.Period_Count == 0) {
+        phase->Phase_Step_Click();
+        if (row_of_first_switch == 0 && S.Drive_Factor < 0) row_of_first_switch = phase->Row;
+    }
+    EXPECT_EQ(row_of_first_switch, rows / 2);
+    EXPECT_EQ(phase->Row, rows);
+    EXPECT_EQ(S.Drive_Factor, 1.0);
+}
+
+// Quit from a window with an edited custom set: Cancel loses nothing.
+TEST_F(Quadrel, QuitCancelledKeepsTheEditedExamples) {
+    const fs::path old_dir = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "quadrel_quit_XXXXXX").string();
+    const fs::path dir = ::mkdtemp(pattern.data());
+    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+    for (const char* f : {"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"}) fs::copy_file(bin / f, dir / f);
+    fs::current_path(dir);
+    {
+        auto examples = program.Make_Examples(m);
+        ui.On_Unload_Examples = [&] { examples->Unload_For_Quit(); };
+        bool ended = false;
+        ui.On_End_Program = [&] { ended = true; };
+        examples->Show();
+        {
+            plat::Dialog_Script edit;
+            edit.Answer(model::Msg_Answer::No);
+            edit.Answer_Input(" Mine");
+            examples->Custom_Click();
+            examples->Create_Click();
+        }
+        ASSERT_TRUE(examples->Set_Changed());
+        const size_t records = examples->Set().Records.size();
+        plat::Dialog_Script script;
+        script.Answer(model::Msg_Answer::Cancel);
+        m.Quit_Program();
+        ASSERT_FALSE(script.Shown.empty());
+        EXPECT_EQ(script.Shown.front().Text, "Do you really mean to exit?");
+        EXPECT_FALSE(ended);
+        EXPECT_TRUE(examples->Set_Changed());
+        EXPECT_EQ(examples->Set().Records.size(), records);
+        EXPECT_TRUE(examples->isVisible());
+        ui.On_Unload_Examples = nullptr;
+    }
+    fs::current_path(old_dir);
+    fs::remove_all(dir);
+}
+
+// Options: a maximum typed exactly at a limit gets the message and the limit.
+struct Options_Probe : quadrel::Quadrel_Options {
+    using Quadrel_Options::Quadrel_Options;
+    using Quadrel_Options::Angle_In_Range;
+    using Quadrel_Options::Velocity_In_Range;
+};
+
+TEST_F(Quadrel, OptionsLimitsAreNotAdmissible) {
+    Options_Probe options{m};
+    options.Show();
+    options.Option_Custom->Set_Checked(true);
+    struct Case {
+        const char* typed;
+        bool angle;
+        bool message;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"180", true, true, " 180.0"}, {"0.5", true, true, " 0.5"},  {"179.9", true, false, " 179.9"},
+        {"10", false, true, " 10.0"},  {"0.1", false, true, " 0.1"}, {"9.5", false, false, " 9.5"},
+    };
+    for (const Case& c : cases) {
+        plat::Dialog_Script script;
+        plat::Text_Box* box = c.angle ? options.Max_Angle : options.Max_Velocity;
+        box->Set_Text(c.typed);
+        if (c.angle)
+            options.Max_Angle_Lost_Focus();
+        else
+            options.Max_Velocity_Lost_Focus();
+        EXPECT_EQ(!script.Shown.empty(), c.message) << c.typed;
+        EXPECT_EQ(box->Text(), c.box) << c.typed;
+    }
+    EXPECT_EQ(options.Max_Vel_Scroll->Value(), 9500);
+}
+
+// Automatic scales with a maximal velocity of 5 natural units: the slide
+// stands at its end and the box shows 10.0.
+TEST_F(Quadrel, OptionsAutoVelocityAboveFourShowsTheSlideEnd) {
+    Options_Probe options{m};
+    S.Auto_Scale_On = TRUE_FLAG;
+    S.Auto_Max_Velocity = static_cast<Single>(5 / S.Drive_Freq);
+    options.Show();
+    EXPECT_EQ(options.Max_Vel_Scroll->Value(), analysis::VEL_SLIDE_MAX);
+    EXPECT_EQ(options.Max_Velocity->Text(), " 10.0");
+}
+
+// ---------------------------------------------------------------- shipped sets
+
+struct Run_Result {
+    int Period = 0;  // drive periods until the state repeats; 0 none up to 16
+    long Right = 0, Left = 0;
+    double Max_Deg = 0;
+    double Reversals = 0;  // velocity reversals per drive period
+};
+
+// The model's skip integrator, whole periods of two halves of opposite sign.
+Run_Result Run_Example(model::Quadrel_Model& m, Shared_State& S, int transient, int measured) {
+    Run_Result r;
+    std::vector<std::pair<double, double>> ends;
+    long reversals = 0;
+    const int half = S.Steps_Per_Period / 2;
+    for (int p = 0; p < transient + measured; ++p) {
+        const bool measuring = p >= transient;
+        double x = S.Angle, v = S.Velocity;
+        for (const double sign : {1.0, -1.0}) {
+            S.Drive_Factor = sign;
+            for (int i = 0; i < half; ++i) {
+                const int s = model::sign_of(v);
+                m.Step_RK4(x, v);
+                if (!measuring) continue;
+                if (model::sign_of(v) * s < 0) ++reversals;
+                if (x >= S.Pi) x -= S.Two_Pi, ++r.Right;
+                if (x < -S.Pi) x += S.Two_Pi, ++r.Left;
+                r.Max_Deg = std::max(r.Max_Deg, std::fabs(x) * 180 / S.Pi);
+            }
+            x = std::remainder(x, S.Two_Pi);
+        }
+        S.Angle = x;
+        S.Velocity = v;
+        if (measuring) ends.emplace_back(x, v);
+    }
+    r.Reversals = static_cast<double>(reversals) / measured;
+    for (int k = 1; k <= 16 && r.Period == 0; ++k) {
+        bool repeats = true;
+        for (size_t i = 0; i + k < ends.size() && repeats; ++i)
+            repeats = std::fabs(std::remainder(ends[i].first - ends[i + k].first, S.Two_Pi)) < 1e-3 &&
+                      std::fabs(ends[i].second - ends[i + k].second) < 1e-3;
+        if (repeats) r.Period = k;
+    }
+    return r;
+}
+
+enum class Revs { None, Locked_Left, Locked_Right, Every_Second, Both_Ways };
+
+// What each shipped example's comment promises.
+struct Promise {
+    const char* name;
+    int period;  // 0: none
+    double min_deg, max_deg;
+    Revs revs;
+    double reversals;  // per drive period; -1 not checked
+};
+const Promise PROMISES[] = {
+    {" Linear resonance", 1, 12, 13.5, Revs::None, 2},
+    {" Resonance at a third of the frequency", 1, 15, 18, Revs::None, 6},
+    {" Resonance at a fifth of the frequency", 1, 19, 22, Revs::None, 10},
+    {" No resonance at half the frequency", 1, 5, 7, Revs::None, 2},
+    {" Free damped oscillations", 1, 0, 0.01, Revs::None, -1},
+    {" Nonlinear resonance: small swing", 1, 20, 23, Revs::None, 2},
+    {" Nonlinear resonance: large swing", 1, 74, 80, Revs::None, 2},
+    {" Chaotic motion", 0, 0, 180, Revs::Both_Ways, -1},
+    {" Rotation locked to the drive", 1, 0, 180, Revs::Locked_Left, -1},
+    {" Rotation with doubled period", 2, 0, 180, Revs::Locked_Right, -1},
+    {" Period doubling", 2, 0, 180, Revs::Every_Second, -1},
+    {" Chaos at a higher friction", 0, 0, 180, Revs::Both_Ways, -1},
+    {" Resonance with weak friction", 1, 14, 16, Revs::None, 2},
+    {" Rotation locked, the other way", 1, 0, 180, Revs::Locked_Right, -1},
+};
+
+TEST_F(Quadrel, EveryShippedExampleShowsWhatItsCommentSays) {
+    constexpr int TRANSIENT = 300, MEASURED = 60;
+    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+    int checked = 0;
+    for (const char* file : {"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"}) {
+        analysis::Example_Set set;
+        ASSERT_TRUE(analysis::Examples_Read_File((bin / file).string(), analysis::Torvik_Example_Format(), false, set)
+                        .ok())
+            << file;
+        for (const analysis::Example_Record& rec : set.Records) {
+            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
+                                            [&](const Promise& q) { return rec.Name == q.name; });
+            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
+            EXPECT_FALSE(rec.Comment.empty()) << rec.Name;
+            S.Freq_Text = rec.Freq_Text;
+            S.Ampl_Text = rec.Ampl_Text;
+            S.Q_Text = rec.Q_Text;
+            S.Angle0_Text = rec.Angle0_Text;
+            S.Velocity0_Text = rec.Velocity0_Text;
+            S.Friction_On = rec.Friction_On;
+            ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
+            const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
+            EXPECT_EQ(r.Period, p->period) << rec.Name;
+            EXPECT_GE(r.Max_Deg, p->min_deg) << rec.Name;
+            EXPECT_LE(r.Max_Deg, p->max_deg) << rec.Name;
+            if (p->reversals >= 0) {
+                EXPECT_NEAR(r.Reversals, p->reversals, 0.05) << rec.Name;
+            }
+            switch (p->revs) {
+                case Revs::None: EXPECT_EQ(r.Right + r.Left, 0) << rec.Name; break;
+                case Revs::Locked_Left: EXPECT_EQ(r.Left, MEASURED) << rec.Name; EXPECT_EQ(r.Right, 0); break;
+                case Revs::Locked_Right: EXPECT_EQ(r.Right, MEASURED) << rec.Name; EXPECT_EQ(r.Left, 0); break;
+                case Revs::Every_Second: EXPECT_EQ(r.Right + r.Left, MEASURED / 2) << rec.Name; break;
+                case Revs::Both_Ways:
+                    EXPECT_GT(r.Right, 0) << rec.Name;
+                    EXPECT_GT(r.Left, 0) << rec.Name;
+                    break;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
+}
+
+}  // namespace
