@@ -154,7 +154,7 @@ void Phase_View::Build() {
     Skip = new plat::Text_Box(skip, "", 1300, 330, 600, 400);
     Skip->Set_Alignment(plat::Align::Center);
     Skip_Spin = new plat::Spin_Button(skip, 1900, 330, 240, 400);
-    new plat::Label(skip, " driving periods", 2220, 400, 1300, 260);
+    new plat::Label(skip, " driving periods", 2220, 280, 1300, 520);
     Pic_Wait = new plat::Picture(plat::Container_Of(skip));
     Pic_Wait->Set_Twips_Geometry(2220, 380, 1260, 300);
     Pic_Wait->Auto_Redraw = true;
