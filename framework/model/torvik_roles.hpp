@@ -43,6 +43,28 @@ public:
     void View_Step() override;
 
 protected:
+    // A skip run on the live state, held in locals for speed: the inner steps
+    // count half-oscillations and revolutions and wrap the angle.
+    struct Skip_Run {
+        double x, v;
+        Single osc;
+        Long right, left;
+    };
+    Skip_Run Begin_Skip() const { return {S.Angle, S.Velocity, S.Osc_Count, S.Rev_Right, S.Rev_Left}; }
+    void Skip_Steps(Skip_Run& r, int n);
+    // Back to the live state, and the period ends in the counter and the ring.
+    void End_Skip(const Skip_Run& r);
+
+    // The pre-run of Auto_Scale on copies of the restore point: the largest
+    // angle, velocity and energy, starting from a floor for the two maxima.
+    struct Scale_Run {
+        double x, v;
+        Single a, b, e;
+    };
+    Scale_Run Begin_Scale(Single floor_value);
+    void Scale_Steps(Scale_Run& r, Long n);
+    void End_Scale(const Scale_Run& r);
+
     Program& self() { return static_cast<Program&>(*this); }
     const Program& self() const { return static_cast<const Program&>(*this); }
     // The about box's text: two paragraphs separated by an empty line.
@@ -169,38 +191,43 @@ void Torvik_Roles<Program>::View_Step() {
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Step_Period() {
-    S.Skip_Phase = 0;
-    S.Drive_Factor = 0;
-    // Locals for the loop; the counters add up in single precision as the
-    // field does.
-    double x = S.Angle, v = S.Velocity;
-    Single osc = S.Osc_Count;
-    Long right = S.Rev_Right, left = S.Rev_Left;
+void Torvik_Roles<Program>::Skip_Steps(Skip_Run& r, int n) {
     const double pi = S.Pi, two_pi = S.Two_Pi;
-    const int steps = S.Steps_Per_Period;
-    for (int i = 0; i < steps; ++i) {
-        const int s = sign_of(v);
-        self().Step_RK4(x, v);
+    for (int i = 0; i < n; ++i) {
+        const int s = sign_of(r.v);
+        self().Step_RK4(r.x, r.v);
         // A step that starts or ends at rest counts as a reversal.
-        if (sign_of(v) * s <= 0) osc += 0.5f;
-        if (x >= pi) {
-            x -= two_pi;
-            ++right;
+        if (sign_of(r.v) * s <= 0) r.osc += 0.5f;
+        if (r.x >= pi) {
+            r.x -= two_pi;
+            ++r.right;
         }
-        if (x < -pi) {
-            x += two_pi;
-            ++left;
+        if (r.x < -pi) {
+            r.x += two_pi;
+            ++r.left;
         }
     }
-    S.Angle = x;
-    S.Velocity = v;
-    S.Osc_Count = osc;
-    S.Rev_Right = right;
-    S.Rev_Left = left;
+}
+
+template <class Program>
+void Torvik_Roles<Program>::End_Skip(const Skip_Run& r) {
+    S.Angle = r.x;
+    S.Velocity = r.v;
+    S.Osc_Count = r.osc;
+    S.Rev_Right = r.right;
+    S.Rev_Left = r.left;
     S.Period_Count = S.Period_Count >= RING_SIZE - 1 ? 0 : static_cast<Integer>(S.Period_Count + 1);
     S.Ring_Angle[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Angle);
     S.Ring_Velocity[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Velocity);
+}
+
+template <class Program>
+void Torvik_Roles<Program>::Step_Period() {
+    S.Skip_Phase = 0;
+    S.Drive_Factor = 0;
+    Skip_Run r = Begin_Skip();
+    Skip_Steps(r, S.Steps_Per_Period);
+    End_Skip(r);
 }
 
 template <class Program>
@@ -237,36 +264,48 @@ void Torvik_Roles<Program>::Restore_Checkpoint() {
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Auto_Scale(const Integer& n) {
+typename Torvik_Roles<Program>::Scale_Run Torvik_Roles<Program>::Begin_Scale(Single floor_value) {
     S.Skip_Phase = 0;
     S.Drive_Factor = 0;
-    const Single floor_value = static_cast<Single>(S.Pi / 5000);
-    Single a = floor_value, b = floor_value, e = 0;
     S.Angle_Label_Deg = 0;
-    double x = S.Saved_Angle, v = S.Saved_Velocity;
-    const Long steps = static_cast<Long>(n) * S.Steps_Per_Period;
-    for (Long i = 0; i < steps; ++i) {
-        self().Step_RK4(x, v);
-        if (x >= S.Pi) {
-            x -= S.Two_Pi;
+    return {S.Saved_Angle, S.Saved_Velocity, floor_value, floor_value, 0};
+}
+
+template <class Program>
+void Torvik_Roles<Program>::Scale_Steps(Scale_Run& r, Long n) {
+    for (Long i = 0; i < n; ++i) {
+        self().Step_RK4(r.x, r.v);
+        if (r.x >= S.Pi) {
+            r.x -= S.Two_Pi;
             S.Angle_Label_Deg = 180;
-        } else if (x < -S.Pi) {
-            x += S.Two_Pi;
+        } else if (r.x < -S.Pi) {
+            r.x += S.Two_Pi;
             S.Angle_Label_Deg = 180;
         }
-        if (std::fabs(x) > a) a = static_cast<Single>(std::fabs(x));
-        if (std::fabs(v) > b) b = static_cast<Single>(std::fabs(v));
+        if (std::fabs(r.x) > r.a) r.a = static_cast<Single>(std::fabs(r.x));
+        if (std::fabs(r.v) > r.b) r.b = static_cast<Single>(std::fabs(r.v));
         // Twice the mechanical energy in units of weight times length: 4 at
         // rest in the inverted position.
-        const double wv = S.Drive_Freq * v;
-        const Single energy = static_cast<Single>(wv * wv + 2 * (1 - std::cos(x)));
-        if (energy > e) e = energy;
+        const double wv = S.Drive_Freq * r.v;
+        const Single energy = static_cast<Single>(wv * wv + 2 * (1 - std::cos(r.x)));
+        if (energy > r.e) r.e = energy;
     }
-    S.Auto_Max_Angle = a;
-    S.Auto_Max_Velocity = b;
-    S.Max_Energy = 1.05f * e;
-    S.Max_Energy_Raw = e;
-    if (S.Angle_Label_Deg == 0) S.Angle_Label_Deg = num::cint(static_cast<double>(a) * 180 / S.Pi);
+}
+
+template <class Program>
+void Torvik_Roles<Program>::End_Scale(const Scale_Run& r) {
+    S.Auto_Max_Angle = r.a;
+    S.Auto_Max_Velocity = r.b;
+    S.Max_Energy = 1.05f * r.e;
+    S.Max_Energy_Raw = r.e;
+    if (S.Angle_Label_Deg == 0) S.Angle_Label_Deg = num::cint(static_cast<double>(r.a) * 180 / S.Pi);
+}
+
+template <class Program>
+void Torvik_Roles<Program>::Auto_Scale(const Integer& n) {
+    Scale_Run r = Begin_Scale(static_cast<Single>(S.Pi / 5000));
+    Scale_Steps(r, static_cast<Long>(n) * S.Steps_Per_Period);
+    End_Scale(r);
 }
 
 template <class Program>

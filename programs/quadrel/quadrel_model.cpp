@@ -48,74 +48,28 @@ void Quadrel_Model::Step_Anim_Block() {
 
 void Quadrel_Model::Step_Period() {
     S.Skip_Phase = 0;
-    double x = S.Angle, v = S.Velocity;
-    Single osc = S.Osc_Count;
-    Long right = S.Rev_Right, left = S.Rev_Left;
-    const double pi = S.Pi, two_pi = S.Two_Pi;
+    Skip_Run r = Begin_Skip();
     // The half period by whole steps: the switch never moves by a step with
     // the rounding of an accumulated phase.
     const int half = num::nint(S.Steps_Per_Period / 2.0);
     for (const double sign : {1.0, -1.0}) {
         S.Drive_Factor = sign;
-        for (int i = 0; i < half; ++i) {
-            const int s = sign_of(v);
-            Step_RK4(x, v);
-            // A step that starts or ends at rest counts as a reversal.
-            if (sign_of(v) * s <= 0) osc += 0.5f;
-            if (x >= pi) {
-                x -= two_pi;
-                ++right;
-            }
-            if (x < -pi) {
-                x += two_pi;
-                ++left;
-            }
-        }
+        Skip_Steps(r, half);
     }
-    S.Angle = x;
-    S.Velocity = v;
-    S.Osc_Count = osc;
-    S.Rev_Right = right;
-    S.Rev_Left = left;
-    S.Period_Count = S.Period_Count >= RING_SIZE - 1 ? 0 : static_cast<Integer>(S.Period_Count + 1);
-    S.Ring_Angle[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Angle);
-    S.Ring_Velocity[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Velocity);
+    End_Skip(r);
 }
 
 void Quadrel_Model::Auto_Scale(const Integer& n) {
-    S.Skip_Phase = 0;
-    S.Drive_Factor = 0;
     // A motion at rest still gets a scale a quarter of a degree wide.
-    const Single floor_value = static_cast<Single>(S.Pi / 720);
-    Single a = floor_value, b = floor_value, e = 0;
-    S.Angle_Label_Deg = 0;
-    double x = S.Saved_Angle, v = S.Saved_Velocity;
+    Scale_Run r = Begin_Scale(static_cast<Single>(S.Pi / 720));
     const int half = num::nint(S.Steps_Per_Period / 2.0);
     for (Long period = 0; period < n; ++period) {
         for (const double sign : {1.0, -1.0}) {
             S.Drive_Factor = sign;
-            for (int i = 0; i < half; ++i) {
-                Step_RK4(x, v);
-                if (x >= S.Pi) {
-                    x -= S.Two_Pi;
-                    S.Angle_Label_Deg = 180;
-                } else if (x < -S.Pi) {
-                    x += S.Two_Pi;
-                    S.Angle_Label_Deg = 180;
-                }
-                if (std::fabs(x) > a) a = static_cast<Single>(std::fabs(x));
-                if (std::fabs(v) > b) b = static_cast<Single>(std::fabs(v));
-                const double wv = S.Drive_Freq * v;
-                const Single energy = static_cast<Single>(wv * wv + 2 * (1 - std::cos(x)));
-                if (energy > e) e = energy;
-            }
+            Scale_Steps(r, half);
         }
     }
-    S.Auto_Max_Angle = a;
-    S.Auto_Max_Velocity = b;
-    S.Max_Energy = 1.05f * e;
-    S.Max_Energy_Raw = e;
-    if (S.Angle_Label_Deg == 0) S.Angle_Label_Deg = num::cint(static_cast<double>(a) * 180 / S.Pi);
+    End_Scale(r);
 }
 
 void Quadrel_Model::Set_Colors() {
