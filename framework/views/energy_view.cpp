@@ -246,21 +246,8 @@ void Energy_View::Energy_Draw_Column() {
     Pic_Well->Line(x0, prev_full_y_, x1, e1, S.Trajectory_Color);
 
     // A revolution: the traces leave at one side and re-enter at the other.
-    int wrap = 0;
-    if (S.Angle > S.Pi) {
-        S.Angle -= S.Two_Pi;
-        ++S.Rev_Right;
-        Label_RevR->Set_Text(std::to_string(S.Rev_Right));
-        wrap = -1;
-    } else if (S.Angle < -S.Pi) {
-        S.Angle += S.Two_Pi;
-        ++S.Rev_Left;
-        Label_RevL->Set_Text(std::to_string(S.Rev_Left));
-        wrap = 1;
-    }
+    const int wrap = Wrap_Revolution();
     if (wrap != 0) {
-        Label_Pos->Set_Text("");
-        Label_Neg->Set_Text("");
         const int da = Pixel(static_cast<double>(angle_scale_) * S.Two_Pi) * wrap;
         const int dx = Pixel(static_cast<double>(well_scale_) * S.Two_Pi) * wrap;
         a1 += da;

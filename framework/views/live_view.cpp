@@ -219,6 +219,26 @@ void Live_View::Reversal_Test() {
     Prev_Velocity_Sign = s;
 }
 
+int Live_View::Wrap_Revolution() {
+    int wrap = 0;
+    if (S.Angle > S.Pi) {
+        S.Angle -= S.Two_Pi;
+        ++S.Rev_Right;
+        Label_RevR->Set_Text(std::to_string(S.Rev_Right));
+        wrap = -1;
+    } else if (S.Angle < -S.Pi) {
+        S.Angle += S.Two_Pi;
+        ++S.Rev_Left;
+        Label_RevL->Set_Text(std::to_string(S.Rev_Left));
+        wrap = 1;
+    }
+    if (wrap != 0) {
+        Label_Pos->Set_Text("");
+        Label_Neg->Set_Text("");
+    }
+    return wrap;
+}
+
 void Live_View::Show_Revs() {
     for (plat::Label* l : {Label_Rev, Label_RevR, Label_RevL, Label_RArrow, Label_LArrow})
         if (l) l->show();

@@ -128,6 +128,10 @@ protected:
     // The reversal test: a strict change of the velocity's sign adds half an
     // oscillation and shows the turning angle.
     void Reversal_Test();
+    // Brings the angle back into (-pi, pi] after a revolution, counts and
+    // shows it and empties the turning angles: -1 after a turn through +pi,
+    // +1 after one through -pi, 0 without.
+    int Wrap_Revolution();
     void Show_Counters();
     // The parameter labels every view shows on activation: Q (or no
     // friction), the initial angle and velocity, the frequency and amplitude,

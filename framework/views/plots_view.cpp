@@ -245,21 +245,8 @@ void Plots_View::Plots_Draw_Column() {
     // Through the top: the angle comes back from -pi, and the same segment
     // shifted a full turn down enters from the bottom.
     const double turn = static_cast<double>(angle_scale_) * S.Two_Pi;
-    int wrap = 0;
-    if (S.Angle > S.Pi) {
-        S.Angle -= S.Two_Pi;
-        ++S.Rev_Right;
-        Label_RevR->Set_Text(std::to_string(S.Rev_Right));
-        wrap = -1;
-    } else if (S.Angle < -S.Pi) {
-        S.Angle += S.Two_Pi;
-        ++S.Rev_Left;
-        Label_RevL->Set_Text(std::to_string(S.Rev_Left));
-        wrap = 1;
-    }
+    const int wrap = Wrap_Revolution();
     if (wrap != 0) {
-        Label_Pos->Set_Text("");
-        Label_Neg->Set_Text("");
         a1 = Pixel(a1 + wrap * turn);
         a0 = Pixel(a0 + wrap * turn);
         P_Ang->Line(n, a0, column_, a1, S.Curve_Color);

@@ -202,20 +202,7 @@ void Syst_View::Advance() {
     }
     if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
-    if (S.Angle > S.Pi) {
-        S.Angle -= S.Two_Pi;
-        ++S.Rev_Right;
-        Label_RevR->Set_Text(std::to_string(S.Rev_Right));
-        Label_Pos->Set_Text("");
-        Label_Neg->Set_Text("");
-    }
-    if (S.Angle < -S.Pi) {
-        S.Angle += S.Two_Pi;
-        ++S.Rev_Left;
-        Label_RevL->Set_Text(std::to_string(S.Rev_Left));
-        Label_Pos->Set_Text("");
-        Label_Neg->Set_Text("");
-    }
+    Wrap_Revolution();
     if (S.Rev_Right == 1 || S.Rev_Left == 1) Show_Revs();
 }
 
