@@ -422,18 +422,23 @@ void Live_View::Wire_Skip_Box() {
             Edit_Guard = true;
             skip_box_.stash = Skip->Text();
         };
-        auto spin = [this](int delta) {
-            const double v = num::read_plain(Skip->Text());
-            if ((delta < 0 && v > M.Cfg.Skip_Min) || (delta > 0 && v < M.Cfg.Skip_Max)) {
-                Edit_Guard = true;
-                Skip->Set_Text(num::plain(static_cast<double>(num::nint(v) + delta)));
-            }
-            Skip->setFocus();
-        };
-        Skip_Spin->On_Up = [spin] { spin(+1); };
-        Skip_Spin->On_Down = [spin] { spin(-1); };
-        return;
+    } else {
+        Wire_Syst_Skip_Box();
     }
+    // The spin buttons move the number by one within the admitted range.
+    auto spin = [this](int delta) {
+        const double v = num::read_plain(Skip->Text());
+        if ((delta < 0 && v > M.Cfg.Skip_Min) || (delta > 0 && v < M.Cfg.Skip_Max)) {
+            Edit_Guard = true;
+            Skip->Set_Text(num::plain(static_cast<double>(num::nint(v) + delta)));
+        }
+        Skip->setFocus();
+    };
+    Skip_Spin->On_Up = [spin] { spin(+1); };
+    Skip_Spin->On_Down = [spin] { spin(-1); };
+}
+
+void Live_View::Wire_Syst_Skip_Box() {
     Skip->On_Got_Focus = [this] { skip_stash_ = Skip->Text(); };
     Skip->On_Key_Press = [this](int key) -> int {
         Edit_Guard = true;
@@ -454,16 +459,6 @@ void Live_View::Wire_Skip_Box() {
         }
     };
     Skip->On_Lost_Focus = [this] { Skip_Lost_Focus(); };
-    auto spin = [this](int delta) {
-        const double v = num::read_plain(Skip->Text());
-        if ((delta < 0 && v > M.Cfg.Skip_Min) || (delta > 0 && v < M.Cfg.Skip_Max)) {
-            Edit_Guard = true;
-            Skip->Set_Text(num::plain(static_cast<double>(num::nint(v) + delta)));
-        }
-        Skip->setFocus();
-    };
-    Skip_Spin->On_Up = [spin] { spin(+1); };
-    Skip_Spin->On_Down = [spin] { spin(-1); };
 }
 
 void Live_View::Skip_Lost_Focus() {

@@ -158,6 +158,7 @@ protected:
     // The skip box rules (2..200), its spin buttons and its messages; graph
     // views use the caret rules of their boxes.
     void Wire_Skip_Box();
+    void Wire_Syst_Skip_Box();
     void Skip_Lost_Focus();
     // The number-of-periods box of a graph view (1..max) with its spin
     // buttons: `apply` takes a new, valid number of periods.
