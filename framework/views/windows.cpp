@@ -10,7 +10,7 @@
 #include "plots_view.hpp"
 #include "print_dialog.hpp"
 #include "settings_dialog.hpp"
-#include "spectr_window.hpp"
+#include "harmonics_window.hpp"
 #include "sweep_window.hpp"
 #include "syst_view.hpp"
 #include "title_window.hpp"

@@ -21,7 +21,7 @@
 #include "harmonics.hpp"
 #include "print_dialog.hpp"
 #include "print_figures.hpp"
-#include "spectr_window.hpp"
+#include "harmonics_window.hpp"
 #include "sweep.hpp"
 #include "sweep_window.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
-#include "spectr_window.hpp"
+#include "harmonics_window.hpp"
 #include "torvik_program.hpp"
 
 namespace {

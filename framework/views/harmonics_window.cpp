@@ -1,4 +1,4 @@
-#include "spectr_window.hpp"
+#include "harmonics_window.hpp"
 
 #include <QEvent>
 #include <QMenuBar>
