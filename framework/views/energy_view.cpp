@@ -25,7 +25,9 @@ constexpr int ENERGY_TOP = 260, ENERGY_H = 1800, PLOTS_TOP = 260, PLOTS_H = 1980
 using analysis::Pixel;
 
 Energy_View::Energy_View(model::Model_Module& model, const Program& program, const Targets& targets)
-    : Live_View(model, program, targets) {}
+    : Live_View(model, program, targets) {
+    periods_shown_ = 5;
+}
 
 Dial_Params Energy_View::Dial() const {
     return Energy_Dial();
@@ -463,12 +465,6 @@ void Energy_View::Energy_Show_Params() {
 
 // ---- Number of periods ---------------------------------------------------
 
-void Energy_View::Set_Periods(int n) {
-    periods_shown_ = std::clamp(n, 1, Max_Periods());
-    periods_text_ = num::Format(periods_shown_, "#0");
-    Edit_Guard = true;
-    Text_N1->Set_Text(periods_text_);
-}
 
 void Energy_View::Take_Time_Scale() {
     if (S.Time_Scale > 1) Set_Periods(analysis::Energy_Periods_From_Time_Scale(S.Time_Scale, Max_Periods()));

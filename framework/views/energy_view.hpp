@@ -25,7 +25,6 @@ public:
     void Options_Click();
     void Exit_Click();
 
-    int Periods_Shown() const { return periods_shown_; }
     int Columns_Per_Period() const { return columns_per_period_; }
     int Column() const { return column_; }
     double Energy_Scale() const { return energy_scale_; }
@@ -41,8 +40,6 @@ public:
     plat::Picture* Pic_Phase = nullptr;
     plat::Picture* Pic_Well = nullptr;
     plat::Picture* Picture1 = nullptr;  // legend
-    plat::Text_Box* Text_N1 = nullptr;
-    plat::Spin_Button* Spin_N1 = nullptr;
     plat::Command_Button* Command_Erase = nullptr;
     plat::Command_Button* Command_Options = nullptr;
     plat::Label* Label_Frequency = nullptr;
@@ -85,7 +82,7 @@ protected:
     virtual void Energy_Show_Params();
     // The energies of the current state (the program's own energy formula).
     virtual void Compute_Energies();
-    virtual int Max_Periods() const { return 14; }
+    int Max_Periods() const override { return 14; }
 
     // Framework hooks.
     void Set_Step() override { Energy_Set_Step(); }
@@ -101,11 +98,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
     void Take_Time_Scale();
-    void Set_Periods(int n);
     void Apply_Periods(int n);
 
-    int periods_shown_ = 5;
-    std::string periods_text_;
     int columns_per_period_ = 2;
     int plot_width_ = 2;
     int available_width_ = 0;

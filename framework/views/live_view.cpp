@@ -260,6 +260,13 @@ void Live_View::Show_Counters() {
         Hide_Revs();
 }
 
+void Live_View::Set_Periods(int n) {
+    periods_shown_ = std::clamp(n, 1, Max_Periods());
+    periods_text_ = num::Format(periods_shown_, "#0");
+    Edit_Guard = true;
+    if (Text_N1) Text_N1->Set_Text(periods_text_);
+}
+
 void Live_View::Write_Param_Labels(const Param_Labels& l, const char* frequency_pattern,
                                    const char* no_friction) {
     Label_Pos->Set_Text("");

@@ -82,6 +82,12 @@ public:
     plat::Label* Label_LArrow = nullptr;
     QMenu* Mnu_Context = nullptr;
     QAction* Mnu_Step = nullptr;
+    // Graph views: the number-of-periods box and its spin buttons.
+    plat::Text_Box* Text_N1 = nullptr;
+    plat::Spin_Button* Spin_N1 = nullptr;
+
+    // Drive periods the graphs show.
+    int Periods_Shown() const { return periods_shown_; }
 
 protected:
     // The view's numbers.
@@ -96,6 +102,8 @@ protected:
     virtual std::string Paused_Time_Text() const;
     virtual std::string Go_Caption() const { return "Go"; }
     virtual Dial_Params Dial() const = 0;
+    // The largest number of periods the graphs show.
+    virtual int Max_Periods() const { return 1; }
 
     // Hooks of the view's own procedures.
     virtual void Set_Step() = 0;
@@ -192,6 +200,10 @@ protected:
     void Wire_Graph_Int_Box(plat::Text_Box* box, Int_Box_State& st, int max_len, QWidget* enter_focus,
                             std::function<void()> on_lost_focus);
     int last_skip_boxes_ = 0;
+    int periods_shown_ = 1;
+    std::string periods_text_;
+    // Takes a number of periods within the view's range and shows it in the box.
+    void Set_Periods(int n);
     int glide_redraws_ = 0;
 };
 

@@ -20,7 +20,6 @@ std::unique_ptr<Phase_View> Program::Make_Phase(model::Model_Module& model, cons
 namespace {
 constexpr Color LIGHT_YELLOW = 0x0080FFFF, SILVER = 0xC0C0C0;
 constexpr int FORM_WIDTH = 11535, FORM_HEIGHT = 9260;  // twips, also the smallest size
-constexpr int MAX_PERIODS = 24;
 using Pixel_Fn = int (*)(double);
 constexpr Pixel_Fn Pixel = analysis::Phase_Pixel;
 
@@ -33,7 +32,9 @@ void Resize_Picture(plat::Picture* p, int width, int height) {
 }  // namespace
 
 Phase_View::Phase_View(model::Model_Module& model, const Program& program, const Targets& targets)
-    : Live_View(model, program, targets) {}
+    : Live_View(model, program, targets) {
+    periods_shown_ = 8;
+}
 
 Phase_View::~Phase_View() = default;
 
@@ -186,7 +187,7 @@ void Phase_View::Build() {
     Spin_Ampl_Button->On_Up = [this] { Spin_Ampl(true); };
     Spin_Ampl_Button->On_Down = [this] { Spin_Ampl(false); };
     Wire_Skip_Box();
-    Wire_Periods_Box(Text_N1, Spin_N1, MAX_PERIODS, [this](int n) { Periods_Changed(n); });
+    Wire_Periods_Box(Text_N1, Spin_N1, Max_Periods(), [this](int n) { Periods_Changed(n); });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(esc, &QShortcut::activated, this, [this] { Exit_Click(); });
 
@@ -260,10 +261,10 @@ void Phase_View::Load() {
     S.Form_Code = "Ph";
     Build();
     Pic_Wait->Scale_Pixels();
-    Periods_Shown = S.Time_Scale > 1 ? std::min<int>(S.Time_Scale, MAX_PERIODS) : 8;
-    Periods_Text = num::Format(Periods_Shown, "#0");
+    periods_shown_ = S.Time_Scale > 1 ? std::min<int>(S.Time_Scale, Max_Periods()) : 8;
+    periods_text_ = num::Format(periods_shown_, "#0");
     Edit_Guard = true;
-    Text_N1->Set_Text(Periods_Text);
+    Text_N1->Set_Text(periods_text_);
     // The phase plane and the graphs beside it share odd pixel sizes, so that
     // the zero lines fall on a middle pixel.
     Plane_Half_Height = P_Vel->height() / 2;
@@ -303,15 +304,15 @@ void Phase_View::Activate() {
         Reset();
         picture_->Draw_Dial();
         if (S.Form_Code == "Ex" && S.Time_Scale > 1) {
-            Periods_Shown = std::min<int>(S.Time_Scale, MAX_PERIODS);
-            Periods_Text = num::Format(Periods_Shown, "#0");
+            periods_shown_ = std::min<int>(S.Time_Scale, Max_Periods());
+            periods_text_ = num::Format(periods_shown_, "#0");
         }
         Command_Go->Set_Caption("Start");
     } else {
         if ((S.Form_Code == "Pl" || S.Form_Code == "En" || S.Form_Code == "St" || S.Form_Code == "Sp") &&
             S.Time_Scale > 1) {
-            Periods_Shown = std::min<int>(S.Time_Scale, MAX_PERIODS);
-            Periods_Text = num::Format(Periods_Shown, "#0");
+            periods_shown_ = std::min<int>(S.Time_Scale, Max_Periods());
+            periods_text_ = num::Format(periods_shown_, "#0");
         }
         Command_Go->Set_Caption("Go");
         Edit_Guard = true;
@@ -400,8 +401,8 @@ void Phase_View::Phase_Resize() {
 
 void Phase_View::Phase_Layout() {
     Edit_Guard = true;
-    Text_N1->Set_Text(Periods_Text);
-    const analysis::Phase_Graph_Layout g = analysis::Phase_Graph_Sizes(Available_Height, Periods_Shown);
+    Text_N1->Set_Text(periods_text_);
+    const analysis::Phase_Graph_Layout g = analysis::Phase_Graph_Sizes(Available_Height, periods_shown_);
     Rows_Per_Period = g.Rows_Per_Period;
     Columns_Per_Period = g.Columns_Per_Period;
     Plot_Height = g.Plot_Height;
@@ -419,9 +420,9 @@ void Phase_View::Phase_Layout() {
 void Phase_View::Phase_Set_Step() { M.Set_Anim_Step(S.Two_Pi / Columns_Per_Period / S.Step_Density); }
 
 void Phase_View::Periods_Changed(int n) {
-    if (n == Periods_Shown) return;
-    Periods_Shown = n;
-    Periods_Text = num::Format(n, "#0");
+    if (n == periods_shown_) return;
+    periods_shown_ = n;
+    periods_text_ = num::Format(n, "#0");
     S.Time_Scale = static_cast<Integer>(n);
     Phase_Layout();
     Phase_Draw_Axes();
@@ -456,10 +457,10 @@ void Phase_View::Phase_Draw_Axes() {
     Last_Announcement.clear();
     const int W = Plane_Half_Width, H = Plane_Half_Height;
     P_Vel->Line(0, 0, Plot_Width, 0, S.Axis_Color);
-    for (int i = 1; i < Periods_Shown; ++i)
+    for (int i = 1; i < periods_shown_; ++i)
         P_Vel->Line(i * Columns_Per_Period, H, i * Columns_Per_Period, -H, S.Grid_Color);
     P_Ang->Line(0, 0, 0, Plot_Height, S.Grid_Color);
-    for (int i = 1; i < Periods_Shown; ++i) P_Ang->Line(-W, i * Rows_Per_Period, W, i * Rows_Per_Period, S.Axis_Color);
+    for (int i = 1; i < periods_shown_; ++i) P_Ang->Line(-W, i * Rows_Per_Period, W, i * Rows_Per_Period, S.Axis_Color);
     P_Phase->Line(-W, 0, W, 0, S.Axis_Color);
     P_Phase->Line(0, H, 0, -H, S.Grid_Color);
     for (plat::Picture* p : {P_Vel, P_Ang, P_Phase}) p->Style = plat::Draw_Style::Dot;
@@ -494,7 +495,7 @@ void Phase_View::Phase_Set_Scale() {
 
 void Phase_View::Phase_Scale_And_Labels() {
     if (S.Auto_Scale_On != FALSE_FLAG) {
-        M.Auto_Scale(static_cast<Integer>(Periods_Shown));
+        M.Auto_Scale(static_cast<Integer>(periods_shown_));
         Angle_Scale = static_cast<Single>(Plane_Half_Width / std::fabs(S.Auto_Max_Angle));
         Velocity_Scale = static_cast<Single>(Plane_Half_Height / std::fabs(S.Auto_Max_Velocity));
         const double mv = S.Auto_Max_Velocity * S.Drive_Freq, m = std::fabs(mv);
@@ -622,7 +623,7 @@ void Phase_View::Phase_Tick() {
     if (S.Tick_Count >= Rows_Per_Period) {
         Phase_Period_End();
         S.Tick_Count = 0;
-        if (S.Plot_Periods >= Periods_Shown) {
+        if (S.Plot_Periods >= periods_shown_) {
             Phase_Plot_Full();
             S.Plot_Periods = 0;
         }

@@ -33,6 +33,7 @@ public:
     ~Phase_View() override;
 
     // Live_View's tick is one sub-tick here.
+    int Max_Periods() const override { return 24; }
     void Tick() override { Phase_Tick(); }
 
     // Commands as the buttons and menus run them.
@@ -58,8 +59,6 @@ public:
     void Decrease_Spin_Steps();
 
     // Form state (read by tests).
-    int Periods_Shown = 8;
-    std::string Periods_Text;
     int Available_Height = 0;
     int Rows_Per_Period = 2, Columns_Per_Period = 3, Plot_Height = 0, Plot_Width = 0;
     int Plane_Half_Width = 0, Plane_Half_Height = 0;
@@ -89,8 +88,6 @@ public:
     plat::Command_Button* Command_Options = nullptr;
     plat::Command_Button* Command_Clear = nullptr;
     plat::Command_Button* Command_Close = nullptr;
-    plat::Text_Box* Text_N1 = nullptr;
-    plat::Spin_Button* Spin_N1 = nullptr;
     plat::Spin_Button* Spin_Freq_Button = nullptr;
     plat::Spin_Button* Spin_Ampl_Button = nullptr;
     plat::Spin_Button* Spin_Qual_Button = nullptr;

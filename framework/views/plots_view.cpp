@@ -26,7 +26,9 @@ constexpr int TW = plat::TWIPS_PER_PIXEL;
 using analysis::Pixel;
 
 Plots_View::Plots_View(model::Model_Module& model, const Program& program, const Targets& targets)
-    : Live_View(model, program, targets) {}
+    : Live_View(model, program, targets) {
+    periods_shown_ = 12;
+}
 
 Dial_Params Plots_View::Dial() const {
     return Plots_Dial();
@@ -376,12 +378,6 @@ void Plots_View::Plots_Show_Params() {
 
 // ---- Number of periods ---------------------------------------------------
 
-void Plots_View::Set_Periods(int n) {
-    periods_shown_ = std::clamp(n, 1, Max_Periods());
-    periods_text_ = num::Format(periods_shown_, "#0");
-    Edit_Guard = true;
-    Text_N1->Set_Text(periods_text_);
-}
 
 void Plots_View::Take_Time_Scale() {
     if (S.Time_Scale > 1) Set_Periods(analysis::Plots_Periods_From_Time_Scale(S.Time_Scale, Max_Periods()));

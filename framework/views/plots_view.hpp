@@ -25,7 +25,6 @@ public:
     void Exit_Click();
     void Zoom_Click();
 
-    int Periods_Shown() const { return periods_shown_; }
     int Columns_Per_Period() const { return columns_per_period_; }
     int Plot_Width() const { return plot_width_; }
     int Column() const { return column_; }
@@ -36,8 +35,6 @@ public:
 
     plat::Picture* P_Ang = nullptr;
     plat::Picture* P_Vel = nullptr;
-    plat::Text_Box* Text_N1 = nullptr;
-    plat::Spin_Button* Spin_N1 = nullptr;
     plat::Command_Button* Command_Erase = nullptr;
     plat::Command_Button* Command_Options = nullptr;
     plat::Label* Label_Frequency = nullptr;
@@ -75,7 +72,7 @@ protected:
     virtual void Plots_Restart_Drawing();
     virtual void Plots_Show_Params();
     // Largest number of periods the box admits, and the spin's upper limit.
-    virtual int Max_Periods() const { return 36; }
+    int Max_Periods() const override { return 36; }
     virtual int Spin_Max_Periods() const { return 32; }
 
     // Framework hooks.
@@ -94,12 +91,9 @@ protected:
 
     // The number of periods from the shared time scale when it names one.
     void Take_Time_Scale();
-    void Set_Periods(int n);
     void Draw_Zero_Lines();
     void Apply_Periods(int n);
 
-    int periods_shown_ = 12;
-    std::string periods_text_;
     int columns_per_period_ = 2;
     int plot_width_ = 2;
     int available_width_ = 0;

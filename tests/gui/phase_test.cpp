@@ -37,7 +37,7 @@ struct PhaseView : ::testing::Test {
 
 TEST_F(PhaseView, MinimumWindowLayout) {
     EXPECT_EQ(phase->Available_Height, 352);
-    EXPECT_EQ(phase->Periods_Shown, 8);
+    EXPECT_EQ(phase->Periods_Shown(), 8);
     EXPECT_EQ(phase->Rows_Per_Period, 44);
     EXPECT_EQ(phase->Columns_Per_Period, 66);
     EXPECT_EQ(phase->P_Vel->Pixel_Width(), 528);
