@@ -15,7 +15,7 @@ std::unique_ptr<Energy_View> Program::Make_Energy(model::Model_Module& model, co
     return std::make_unique<Energy_View>(model, *this, targets);
 }
 namespace {
-constexpr Color LIGHT_YELLOW = 0x0080FFFF, SILVER = 0xC0C0C0, OLIVE = 0x008080;
+constexpr Color SILVER = 0xC0C0C0, OLIVE = 0x008080;
 constexpr int FORM_W = 11880, FORM_H = 8520;
 constexpr int TW = plat::TWIPS_PER_PIXEL;
 constexpr int PLOTS_LEFT = 560, PLOTS_W = 7700;
@@ -60,12 +60,7 @@ void Energy_View::Build() {
 
     const QFont value_font = plat::Make_Font("Arial", 10, true);
     auto value_label = [&](QWidget* parent, int top) {
-        auto* l = new plat::Label(parent, "", 2940, top, 1140, 320);
-        l->setFont(value_font);
-        plat::Set_Back_Color(l, LIGHT_YELLOW);
-        l->Set_Alignment(plat::Align::Center);
-        l->On_Click = [this] { Change_Click(); };
-        return l;
+        return Make_Value_Label(parent, 2940, top, 1140, 320, value_font);
     };
     auto* prop = new plat::Frame(c, "Properties and Initial Conditions", 2820, 60, 4200, 3100);
     new plat::Label(prop, " Driving Frequency:", 60, 240, 2860, 220);

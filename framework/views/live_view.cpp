@@ -9,7 +9,7 @@
 
 namespace views {
 namespace {
-constexpr Color WHITE = 0xFFFFFF, SILVER = 0xC0C0C0, BLUE = 0xFF0000;
+constexpr Color WHITE = 0xFFFFFF, SILVER = 0xC0C0C0, BLUE = 0xFF0000, LIGHT_YELLOW = 0x0080FFFF;
 std::string count_text(long n) { return std::to_string(n); }
 }  // namespace
 
@@ -486,6 +486,18 @@ void Live_View::Skip_Lost_Focus() {
     S.Skip_Count_Text = Skip->Text();
     skip_stash_ = Skip->Text();
     if (Is_Graph_View()) Command_Skip->setFocus();
+}
+
+plat::Label* Live_View::Make_Value_Label(QWidget* parent, int left, int top, int width, int height,
+                                         const QFont& font) {
+    auto* l = new plat::Label(parent, "", left, top, width, height);
+    l->setFont(font);
+    plat::Set_Back_Color(l, LIGHT_YELLOW);
+    l->Set_Alignment(plat::Align::Center);
+    l->On_Click = [this] {
+        if (Command_Change && Command_Change->On_Click) Command_Change->On_Click();
+    };
+    return l;
 }
 
 void Live_View::Make_Context_Menu() {

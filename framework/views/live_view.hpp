@@ -158,6 +158,9 @@ protected:
     void Speed_Changed();
     void Make_Pictures(QWidget* parent, int left, int top, int width, int height);
     void Make_Context_Menu();
+    // A parameter value label: light yellow, centred; a click on it does what
+    // the Input button does.
+    plat::Label* Make_Value_Label(QWidget* parent, int left, int top, int width, int height, const QFont& font);
     // The views' "&Help" menu: the help boxes, the physics help (left out
     // when `physics` is empty) and About.
     void Add_Help_Menu(QMenuBar* bar, const char* controls_caption, std::function<void()> physics,

@@ -18,7 +18,7 @@ std::unique_ptr<Phase_View> Program::Make_Phase(model::Model_Module& model, cons
     return std::make_unique<Phase_View>(model, *this, targets);
 }
 namespace {
-constexpr Color LIGHT_YELLOW = 0x0080FFFF, SILVER = 0xC0C0C0;
+constexpr Color SILVER = 0xC0C0C0;
 constexpr int FORM_WIDTH = 11535, FORM_HEIGHT = 9260;  // twips, also the smallest size
 using Pixel_Fn = int (*)(double);
 constexpr Pixel_Fn Pixel = analysis::Phase_Pixel;
@@ -85,12 +85,7 @@ void Phase_View::Build() {
 
     // Properties with their live spins, and the initial conditions.
     auto value_label = [&](QWidget* parent, int left, int top) {
-        auto* l = new plat::Label(parent, "", left, top, 1500, 340);
-        l->setFont(value_font);
-        plat::Set_Back_Color(l, LIGHT_YELLOW);
-        l->Set_Alignment(plat::Align::Center);
-        l->On_Click = [this] { Change_Click(); };
-        return l;
+        return Make_Value_Label(parent, left, top, 1500, 340, value_font);
     };
     auto* prop = new plat::Frame(c, "Properties", 6300, 2940, 5200, 1800);
     new plat::Label(prop, " Driving Frequency:", 120, 340, 2600, 300);

@@ -16,7 +16,7 @@ std::unique_ptr<Plots_View> Program::Make_Plots(model::Model_Module& model, cons
     return std::make_unique<Plots_View>(model, *this, targets);
 }
 namespace {
-constexpr Color LIGHT_YELLOW = 0x0080FFFF, SILVER = 0xC0C0C0, HALF_SCALE_GREY = 0x8C8C8C;
+constexpr Color SILVER = 0xC0C0C0, HALF_SCALE_GREY = 0x8C8C8C;
 constexpr int FORM_W = 11865, FORM_H = 9220, ZOOM_RESTORE_H = 9060;
 constexpr int GRAPH_LEFT = 470, GRAPH_H = 1950, ANG_TOP = 300, VEL_TOP = 2400;
 constexpr int FRAME_PLOTS_MIN_W = 11535;
@@ -43,12 +43,7 @@ void Plots_View::Build() {
     auto* panel = new plat::Panel(c, 60, 60, 11640, 3900, plat::Panel::Border::Raised);
     const QFont value_font = plat::Make_Font("Arial", 10, true);
     auto value_label = [&](QWidget* parent, int left, int top) {
-        auto* l = new plat::Label(parent, "", left, top, 1100, 330);
-        l->setFont(value_font);
-        plat::Set_Back_Color(l, LIGHT_YELLOW);
-        l->Set_Alignment(plat::Align::Center);
-        l->On_Click = [this] { Change_Click(); };
-        return l;
+        return Make_Value_Label(parent, left, top, 1100, 330, value_font);
     };
     auto* prop = new plat::Frame(panel, "Properties", 60, 60, 3900, 2000);
     new plat::Label(prop, " Driving Frequency:", 60, 260, 2600, 240);

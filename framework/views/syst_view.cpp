@@ -13,7 +13,7 @@ std::unique_ptr<Syst_View> Program::Make_Syst(model::Model_Module& model, const 
     return std::make_unique<Syst_View>(model, *this, targets);
 }
 namespace {
-constexpr Color LIGHT_YELLOW = 0x0080FFFF, SILVER = 0xC0C0C0;
+constexpr Color SILVER = 0xC0C0C0;
 }
 
 Syst_View::Syst_View(model::Model_Module& model, const Program& program, const Targets& targets)
@@ -44,12 +44,7 @@ void Syst_View::Build() {
 
     const QFont value_font = plat::Make_Font("Arial", 12, true);
     auto value_label = [&](QWidget* parent, int left, int top) {
-        auto* l = new plat::Label(parent, "", left, top, 1500, 360);
-        l->setFont(value_font);
-        plat::Set_Back_Color(l, LIGHT_YELLOW);
-        l->Set_Alignment(plat::Align::Center);
-        l->On_Click = [this] { Change_Click(); };
-        return l;
+        return Make_Value_Label(parent, left, top, 1500, 360, value_font);
     };
     auto* prop = new plat::Frame(panel, "Properties", 180, 120, 5400, 2700);
     new plat::Label(prop, "  Driving Frequency: ", 120, 300, 3300, 300);
