@@ -85,8 +85,10 @@ TEST_F(SweepWindow, ActivationLimitsAndSafeScales) {
         {" 0.01", " 10", 0.01, 10},     // tiny expected amplitude: axis of 10 degrees
     };
     for (const Case& c : cases) {
+        // New settings, as the settings dialog leaves them.
         S.Ampl_Text = c.ampl;
         S.Q_Text = c.q;
+        S.Form_Code = "St";
         plat::Form other;
         other.Show();
         Open();
