@@ -225,7 +225,8 @@ TEST(ExampleFile, PipeOrWriteProtectedFileChangesNothingAndSaysWhy) {
     const std::string pipe = dir.File("pipe.dat");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     Example_Set set = Old_Set();
-    const Example_Result read = Examples_Read_File(pipe, Torvik_Example_Format(), false, set);
+    const Example_Result read = analysis_test::Answer_Within_A_Second(
+        pipe, [&] { return Examples_Read_File(pipe, Torvik_Example_Format(), false, set); });
     EXPECT_FALSE(read.ok());
     EXPECT_EQ(read.Message.Text, "Path/File access error (Error  75)");
     EXPECT_EQ(set, Old_Set());

@@ -1,12 +1,9 @@
 #include "text_file.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <future>
 
 #include "temp_folder.hpp"
 
@@ -104,30 +101,15 @@ TEST(ReadWholeFile, BoundedAndReportsErrors) {
     EXPECT_EQ(analysis::Read_Whole_File(dir.Path, 100).Error->Number, 75);
 }
 
-// Runs an operation on a path that is a pipe and expects its answer within a
-// second. A call that waits for the pipe's other end is set free by opening
-// that end, so a fault fails the test instead of hanging it.
-template <class Op>
-auto Answer_Within_A_Second(const std::string& pipe, Op op) {
-    auto answer = std::async(std::launch::async, op);
-    if (answer.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
-        ADD_FAILURE() << "waited for the pipe's other end";
-        const int fd = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
-        answer.wait();
-        if (fd >= 0) ::close(fd);
-    }
-    return answer.get();
-}
-
 TEST(FileTargets, PipeIsRefusedAtOnceForReadingAndWriting) {
     Temp_Folder dir;
     const std::string pipe = dir.File("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-    const auto read = Answer_Within_A_Second(pipe, [&] { return analysis::Read_Whole_File(pipe, 100); });
+    const auto read = analysis_test::Answer_Within_A_Second(pipe, [&] { return analysis::Read_Whole_File(pipe, 100); });
     ASSERT_TRUE(read.Error);
     EXPECT_EQ(read.Error->Number, 75);
     EXPECT_EQ(read.Error->Description, "Path/File access error");
-    const auto written = Answer_Within_A_Second(pipe, [&] { return analysis::Safe_Write(pipe, "data"); });
+    const auto written = analysis_test::Answer_Within_A_Second(pipe, [&] { return analysis::Safe_Write(pipe, "data"); });
     ASSERT_TRUE(written);
     EXPECT_EQ(written->Number, 75);
     // The pipe stays a pipe, and no temporary file is left beside it.

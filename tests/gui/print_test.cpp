@@ -583,4 +583,30 @@ TEST_F(PrintDataFile, WriteFailuresKeepTheOldFileAndAskAgain) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
 }
 
+TEST_F(PrintDataFile, PipeAndWriteProtectedTargetsAreRefusedAndKept) {
+    // A pipe would hold the program until something read it; a file without
+    // a write bit would be replaced by the rename. Each is refused with its
+    // text, stays as it was, and the name is asked again.
+    ASSERT_EQ(::mkfifo(File("pipe").c_str(), 0644), 0);
+    std::ofstream(File("kept.dat")) << "kept";
+    ::chmod(File("kept.dat").c_str(), 0444);
+    for (const char* name : {"pipe", "kept.dat"}) {
+        script.Answer_Input(File(name));
+        script.Answer(plat::Msg_Answer::Yes);
+        script.Answer(plat::Msg_Answer::OK);
+    }
+    script.Answer_Input(File("good.dat"));
+    dlg->Go_Click();
+    std::vector<std::string> errors;
+    for (const auto& d : script.Shown)
+        if (d.Title == "Print Job") errors.push_back(d.Text);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Path/File access error", "Permission denied"}));
+    struct stat st {};
+    ASSERT_EQ(::lstat(File("pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(file_bytes(File("kept.dat")), "kept");
+    EXPECT_EQ(file_bytes(File("good.dat")), Expected(false));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3);
+}
+
 }  // namespace
