@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <cmath>
+#include <utility>
 
 #include "dialogs.hpp"
 #include "form.hpp"
@@ -240,7 +241,11 @@ std::optional<std::string> Printer::Save_Document() {
     const std::string suggested =
         QDir(folder).filePath(QString("Pendulum sheet %1.pdf").arg(sheets)).toStdString();
     std::optional<std::string> name;
-    if (Ask_File_Name) {
+    if (!chosen_name_.empty()) {
+        // Named in the printer dialog already, which asked about an existing
+        // file of that name: one document goes there.
+        name = std::exchange(chosen_name_, std::string());
+    } else if (Ask_File_Name) {
         name = Ask_File_Name(suggested);
     } else if (Dialog_Script* script = Dialog_Script::Active()) {
         script->Shown.push_back({Shown_Dialog::Kind::Input, "Save the printed sheet as:", "Print Job"});
@@ -266,6 +271,14 @@ std::optional<std::string> Printer::Save_Document() {
     return std::nullopt;
 }
 
+void Printer::Print_To_File(const std::string& name) {
+    // A document already begun keeps its device until it ends.
+    if (!painter_) Use_Pdf();
+    if (!to_file_) return;
+    chosen_name_ = name;
+    if (!name.empty()) last_folder_ = QFileInfo(QString::fromStdString(name)).absolutePath();
+}
+
 bool Printer::Setup_Dialog() {
     if (Dialog_Script* script = Dialog_Script::Active()) {
         script->Shown.push_back({Shown_Dialog::Kind::Message, "Printer Setup", "Print", Msg_Icon::None,
@@ -283,10 +296,10 @@ bool Printer::Setup_Dialog() {
     dialog.setWindowTitle("Printer Setup");
     if (dialog.exec() != QDialog::Accepted) return false;
     if (qprinter_->outputFormat() == QPrinter::PdfFormat) {
-        // A file name chosen in the dialog becomes the suggestion of the
-        // save box; the sheet itself is still asked for when it is ejected.
-        if (!qprinter_->outputFileName().isEmpty())
-            last_folder_ = QFileInfo(qprinter_->outputFileName()).absolutePath();
+        // The document is drawn into the temporary file; the name chosen in
+        // the dialog is where it goes when the sheet is ejected.
+        const QString chosen = qprinter_->outputFileName();
+        if (!chosen.isEmpty()) Print_To_File(chosen.toStdString());
         Use_Pdf();
     } else {
         to_file_ = false;

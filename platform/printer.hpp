@@ -70,6 +70,10 @@ public:
 
     // True while the documents go to PDF files.
     bool To_File() const { return to_file_; }
+    // The documents go to PDF files, the next one under this name (chosen
+    // in the printer dialog), so its ejection asks no name again. Later
+    // documents are asked for, beside it.
+    void Print_To_File(const std::string& name);
     // Asks the name of the file of a finished document (default: a save
     // dialog, or the input of a Dialog_Script in tests). Nothing: the user
     // cancelled and the document is dropped.
@@ -92,6 +96,7 @@ private:
     bool page_ended_ = false;
     std::string failure_;
     QString last_folder_;
+    std::string chosen_name_;
 };
 
 }  // namespace plat

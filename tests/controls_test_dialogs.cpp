@@ -1,13 +1,18 @@
 // Message boxes, the input box, the model's requests and documents, all
-// answered by a script.
+// answered by a script; the names of printed sheets.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "dialogs.hpp"
 #include "help.hpp"
+#include "printer.hpp"
 
 namespace {
 
@@ -123,6 +128,36 @@ TEST(Help, TextsAndMissingHelpFileAreShownInTheirBoxes) {
     EXPECT_EQ(script.Shown[0].Title, "Settings");
     EXPECT_EQ(script.Shown[1].What, plat::Shown_Dialog::Kind::Message);
     EXPECT_NE(script.Shown[1].Text.find("not available"), std::string::npos);
+}
+
+// A sheet ejected after a file name was chosen in the printer dialog goes to
+// that file without a second question; the sheet after it is asked for.
+TEST(Printer, EjectedSheetGoesToTheFileChosenInThePrinterDialog) {
+    QTemporaryDir dir;
+    const std::string chosen = dir.filePath("chosen.pdf").toStdString();
+    const std::string asked = dir.filePath("asked.pdf").toStdString();
+    plat::Printer printer;
+    std::vector<std::string> questions;
+    printer.Ask_File_Name = [&](const std::string& suggested) {
+        questions.push_back(suggested);
+        return std::optional<std::string>(asked);
+    };
+    printer.Print_To_File(chosen);
+    ASSERT_TRUE(printer.To_File());
+    const auto eject_a_sheet = [&printer] {
+        printer.Page().Line(100, 100, 2000, 2000, 0);
+        EXPECT_FALSE(printer.New_Page());
+        return printer.End_Doc();
+    };
+    EXPECT_FALSE(eject_a_sheet());
+    EXPECT_TRUE(questions.empty());
+    EXPECT_GT(QFileInfo(QString::fromStdString(chosen)).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(asked)));
+    // The next sheet is named by the user, beside the chosen one.
+    EXPECT_FALSE(eject_a_sheet());
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(questions[0])).absolutePath(), dir.path());
+    EXPECT_GT(QFileInfo(QString::fromStdString(asked)).size(), 0);
 }
 
 }  // namespace

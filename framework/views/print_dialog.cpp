@@ -204,6 +204,10 @@ void Print_Set::Update_Harmonics_Box() {
         Check_Harmonics->setEnabled(true);
 }
 
+bool Print_Set::Harmonics_Drawn() const {
+    return Check_Harmonics->isEnabled() && Check_Harmonics->Checked() && S.Steady_State != 0;
+}
+
 void Print_Set::Activate() {
     // A job in progress keeps its layout; the activation's steps follow
     // when it ends.
@@ -446,7 +450,12 @@ void Print_Set::Print_Prepare() {
         S.Auto_Max_Velocity = static_cast<Single>(S.Custom_Max_Velocity / S.Drive_Freq);
         S.Angle_Label_Deg = num::cint(static_cast<double>(S.Custom_Max_Angle) * 180 / S.Pi);
     }
-    scales_ = analysis::Scales_For(S, g_.Half_Height, g_.Plot_Width, g_.Figure_Type, true);
+    // Harmonics widen the scales only when they are drawn: those left from
+    // another motion's analysis say nothing about this one. The labels print
+    // the maxima the curves are scaled to.
+    scales_ = analysis::Scales_For(S, g_.Half_Height, g_.Plot_Width, g_.Figure_Type, Harmonics_Drawn());
+    S.Angle_Label_Deg = scales_.Angle_Label_Deg;
+    S.Auto_Max_Velocity = scales_.Max_Velocity;
     S.Anim_Block_Steps = 20;
     M.Set_Anim_Step(S.Two_Pi / std::max<int32_t>(1, g_.Samples_Per_Period) / 20);
     S.Drive_Factor = 0;
@@ -606,7 +615,7 @@ void Print_Set::Go_Click() {
     figures_->F.Angle_Scale = scales_.Angle_Scale;
     figures_->F.Velocity_Scale = scales_.Velocity_Scale;
     figures_->F.Energy_Scale = scales_.Energy_Scale;
-    figures_->F.Harmonics = Check_Harmonics->isEnabled() && Check_Harmonics->Checked() && S.Steady_State != 0;
+    figures_->F.Harmonics = Harmonics_Drawn();
     figures_->On_Period_Start = [this](int32_t k) {
         plat::Do_Events();
         Label_Time->Set_Text(std::to_string(k + stretch_count_ * g_.Periods));

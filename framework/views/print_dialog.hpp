@@ -148,6 +148,8 @@ protected:
     void Set_Progress_Working();
     void Progress_Box(int32_t k);
     void Update_Harmonics_Box();
+    // "Draw Harmonics" ticked where it can be, for a steady motion.
+    bool Harmonics_Drawn() const;
     // Enables or disables what must wait while a job runs.
     void Set_Job_Controls(bool running);
 

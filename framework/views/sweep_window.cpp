@@ -2,10 +2,12 @@
 
 #include <QEvent>
 #include <QFileDialog>
+#include <QHideEvent>
 #include <QMenuBar>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <tuple>
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
@@ -225,7 +227,36 @@ void Sweep_Window::Load() {
     plat::Set_Busy(false);
 }
 
-void Sweep_Window::Activate() { Activate_Steps(); }
+void Sweep_Window::Activate() {
+    // Only new settings, options or examples start a new measurement: their
+    // dialogs leave their own code, and settings changed any other way show
+    // in the texts. Coming back from the print window, a help box or a
+    // dialog that changed nothing keeps the curves, the jump labels and the
+    // phase plane, and the sweep goes on from where it stood.
+    const auto texts = [](const Setting_Texts& t) {
+        return std::tie(t.Angle0_Text, t.Velocity0_Text, t.Freq_Text, t.Ampl_Text, t.Q_Text);
+    };
+    const bool same_settings = kept_ && texts(S) == texts(kept_->Texts) && S.Friction_On == kept_->Friction_On;
+    if (same_settings && S.Form_Code == "Rs")
+        Resume_Steps();
+    else
+        Activate_Steps();
+    kept_.reset();
+}
+
+void Sweep_Window::Resume_Steps() {
+    M.Set_Colors();
+    Stop_Loop();
+    Stop_Sweeping();
+    static_cast<Motion_State&>(S) = kept_->Motion;
+    static_cast<Run_Counters&>(S) = kept_->Counters;
+    static_cast<Checkpoint&>(S) = kept_->Restore_Point;
+    static_cast<Period_Samples&>(S) = kept_->Samples;
+    static_cast<Step_Constants&>(S) = kept_->Steps;
+    static_cast<Scale_Limits&>(S) = kept_->Limits;
+    engine_->Set_Step();
+    Draw_Pendulum();
+}
 
 void Sweep_Window::Activate_Steps() {
     M.Set_Colors();
@@ -269,6 +300,13 @@ void Sweep_Window::Deactivate() {
     Stop_Sweeping();
     Stop_Loop();
     M.Restore_Checkpoint();
+    kept_ = Kept_Motion{S, S.Friction_On, S, S, S, S, S, S};
+}
+
+void Sweep_Window::hideEvent(QHideEvent* e) {
+    plat::Form::hideEvent(e);
+    // Shown again later, the window starts a new measurement.
+    if (!e->spontaneous()) kept_.reset();
 }
 
 bool Sweep_Window::Query_Unload(plat::Unload_Reason) {
@@ -310,7 +348,9 @@ void Sweep_Window::Settings_Click() {
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     M.Restore_Checkpoint();
     Go_To(targets_.Settings_Modal);
-    if (!isVisible()) return;
+    // New settings restart the window when it is active again; settings left
+    // as they were keep the curves.
+    if (!isVisible() || S.Form_Code != "St") return;
     Prepare();
     S.Ring_Full = 0;
 }

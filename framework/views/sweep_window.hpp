@@ -123,6 +123,7 @@ protected:
     void Deactivate() override;
     bool Query_Unload(plat::Unload_Reason reason) override;
     void changeEvent(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
     model::Model_Module& M;
     Shared_State& S;
@@ -135,6 +136,9 @@ protected:
 private:
     void Build();
     void Build_Menus();
+    // Coming back to the window while it stood shown, with nothing new in
+    // between: the measurement goes on.
+    void Resume_Steps();
     void Leave(const std::function<void()>& target);
     void Prepare();
     void Rebuild_Window();
@@ -157,6 +161,22 @@ private:
     void Show_Label(analysis::Sweep_Label which, const std::string& text) override;
     void Jump_Beep() override;
     void Sweeping_Stopped() override;
+
+    // The motion as the window left it when another of the program's windows
+    // (the print window, a dialog) became active over it. A print job or a
+    // pre-run moves the shared motion; coming back puts the sweep's own in
+    // place again. Empty once the window is hidden.
+    struct Kept_Motion {
+        Setting_Texts Texts;
+        Flag Friction_On = 0;
+        Motion_State Motion;
+        Run_Counters Counters;
+        Checkpoint Restore_Point;
+        Period_Samples Samples;
+        Step_Constants Steps;
+        Scale_Limits Limits;
+    };
+    std::optional<Kept_Motion> kept_;
 
     plat::Loop_Guard guard_;
     bool running_ = false;

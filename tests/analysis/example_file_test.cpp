@@ -1,6 +1,7 @@
 #include "example_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <iterator>
 #include <vector>
@@ -215,6 +216,28 @@ TEST(ExampleFile, SaveReplacesOrKeepsTheOldFile) {
     EXPECT_EQ(r.Message.Text, "Path/File access error (Error  75).  You can try to save examples in another file.");
     EXPECT_EQ(Get(path), SWING_FILE);
     EXPECT_EQ(dir.Entries(), 2u);
+}
+
+TEST(ExampleFile, PipeOrWriteProtectedFileChangesNothingAndSaysWhy) {
+    Temp_Folder dir;
+    // A pipe named as a set: refused at once (reading it would wait for a
+    // writer), and the set in memory stays.
+    const std::string pipe = dir.File("pipe.dat");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    Example_Set set = Old_Set();
+    const Example_Result read = analysis_test::Answer_Within_A_Second(
+        pipe, [&] { return Examples_Read_File(pipe, Torvik_Example_Format(), false, set); });
+    EXPECT_FALSE(read.ok());
+    EXPECT_EQ(read.Message.Text, "Path/File access error (Error  75)");
+    EXPECT_EQ(set, Old_Set());
+    // A write-protected set is not replaced.
+    const std::string path = dir.File("torvik1.dat");
+    Put(path, SWING_FILE);
+    ::chmod(path.c_str(), 0444);
+    const Example_Result saved = Examples_Save(Old_Set(), path, Torvik_Example_Format(), false);
+    EXPECT_EQ(saved.Status, Example_Status::Write_Failed);
+    EXPECT_EQ(saved.Message.Text, "Permission denied (Error  70).  You can try to save examples in another file.");
+    EXPECT_EQ(Get(path), SWING_FILE);
 }
 
 TEST(ExampleFile, DecimalConversionsTouchTheFirstSeparatorOfTheSettingTexts) {

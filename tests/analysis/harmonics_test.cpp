@@ -265,15 +265,16 @@ TEST_F(Harmonics, CurvePointsRoundStepByStep) {
     EXPECT_NEAR(Harmonic_Y(S, t, Curve::Velocity, scale, 1, 50), 5 * std::sin(2 * PI * 250 / 1050), 1e-5);
 }
 
-// 210 ticks make one steady period; the count grows by 0.5 at each strict
-// reversal of the velocity, and not at the release from rest.
+// 210 ticks make one steady period; a strict reversal of the velocity is
+// reported, the release from rest is not. The replay leaves the motion's
+// counters alone.
 TEST_F(Harmonics, FineStepsCountHalfOscillations) {
     Free_Pendulum(1, 0.01);
     Spectr_Set_Step(m, 1);
     S.Angle = 0.01;
     S.Velocity = 0;
     S.Drive_Phase = S.Drive_Factor = 0;
-    S.Osc_Count = 0;
+    S.Osc_Count = 35;
     int sign = model::sign_of(S.Velocity);
     int reversals = 0;
     for (int tick = 1; tick <= 300; ++tick) {
@@ -284,7 +285,7 @@ TEST_F(Harmonics, FineStepsCountHalfOscillations) {
         }
     }
     EXPECT_EQ(reversals, 2);
-    EXPECT_EQ(S.Osc_Count, 1.0f);
+    EXPECT_EQ(S.Osc_Count, 35);
 }
 
 }  // namespace

@@ -181,10 +181,13 @@ TEST(PrintLayout, ScalesFromMaximaHarmonicsAndTheRestingPendulum) {
     S.Auto_Max_Angle = 0.5f;
     S.Auto_Max_Velocity = 2.0f;
     S.Max_Energy_Raw = 3.0f;
+    S.Angle_Label_Deg = -29;
     Print_Scales sc = Scales_For(S, 1000, 5680, FIG_ANGLE, true);
     EXPECT_FLOAT_EQ(sc.Angle_Scale, 2000);
     EXPECT_FLOAT_EQ(sc.Velocity_Scale, 500);
     EXPECT_FLOAT_EQ(sc.Energy_Scale, 2000.0f / 3);
+    EXPECT_EQ(sc.Angle_Label_Deg, 29);
+    EXPECT_FLOAT_EQ(sc.Max_Velocity, 2.0f);
     // Harmonics above the pre-run's maximum: the last of 1..5 sets the scale.
     S.Angle_Harm_Ampl[2] = 0.8f;
     S.Angle_Harm_Ampl[4] = 0.625f;
@@ -193,8 +196,16 @@ TEST(PrintLayout, ScalesFromMaximaHarmonicsAndTheRestingPendulum) {
     sc = Scales_For(S, 1000, 5680, FIG_ANGLE, true);
     EXPECT_FLOAT_EQ(sc.Angle_Scale, 1600);
     EXPECT_FLOAT_EQ(sc.Velocity_Scale, 250);
-    EXPECT_FLOAT_EQ(Scales_For(S, 1000, 5680, FIG_ANGLE, false).Angle_Scale, 2000);
-    EXPECT_FLOAT_EQ(Scales_For(S, 1000, 5680, FIG_PHASE, true).Angle_Scale, 2838 / 0.5f);
+    // The labels go with the scales: 0.625 rad is 35.8 degrees.
+    EXPECT_EQ(sc.Angle_Label_Deg, 36);
+    EXPECT_FLOAT_EQ(sc.Max_Velocity, 4.0f);
+    sc = Scales_For(S, 1000, 5680, FIG_ANGLE, false);
+    EXPECT_FLOAT_EQ(sc.Angle_Scale, 2000);
+    EXPECT_EQ(sc.Angle_Label_Deg, 29);
+    EXPECT_FLOAT_EQ(sc.Max_Velocity, 2.0f);
+    sc = Scales_For(S, 1000, 5680, FIG_PHASE, true);
+    EXPECT_FLOAT_EQ(sc.Angle_Scale, 2838 / 0.5f);
+    EXPECT_EQ(sc.Angle_Label_Deg, 29);
     // At rest with no drive the pre-run finds no energy: a finite scale.
     S.Max_Energy_Raw = 0;
     sc = Scales_For(S, 1000, 5680, FIG_ENERGY, true);

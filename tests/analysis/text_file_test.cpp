@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+
 #include "temp_folder.hpp"
 
 namespace {
@@ -98,6 +99,58 @@ TEST(ReadWholeFile, BoundedAndReportsErrors) {
     EXPECT_EQ(big.Error->Number, 7);
     EXPECT_TRUE(big.Bytes.empty());
     EXPECT_EQ(analysis::Read_Whole_File(dir.Path, 100).Error->Number, 75);
+}
+
+TEST(FileTargets, PipeIsRefusedAtOnceForReadingAndWriting) {
+    Temp_Folder dir;
+    const std::string pipe = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const auto read = analysis_test::Answer_Within_A_Second(pipe, [&] { return analysis::Read_Whole_File(pipe, 100); });
+    ASSERT_TRUE(read.Error);
+    EXPECT_EQ(read.Error->Number, 75);
+    EXPECT_EQ(read.Error->Description, "Path/File access error");
+    const auto written = analysis_test::Answer_Within_A_Second(pipe, [&] { return analysis::Safe_Write(pipe, "data"); });
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->Number, 75);
+    // The pipe stays a pipe, and no temporary file is left beside it.
+    struct stat st {};
+    ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(dir.Entries(), 1u);
+}
+
+TEST(FileTargets, DeviceIsReadNeverButWrittenInPlace) {
+    if (!std::filesystem::is_character_file("/dev/null") || !std::filesystem::is_character_file("/dev/zero"))
+        GTEST_SKIP() << "no devices";
+    EXPECT_EQ(analysis::Read_Whole_File("/dev/zero", 100).Error->Number, 75);
+    EXPECT_FALSE(analysis::Safe_Write("/dev/null", "data"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+TEST(FileTargets, WriteProtectedFileIsKept) {
+    // Decided by the file's own mode, so that it holds for the superuser as
+    // well, who may write anything.
+    for (const mode_t mode : {0444u, 0400u, 0464u}) {
+        Temp_Folder dir;
+        const std::string path = dir.File("a.dat");
+        Put(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        const auto e = analysis::Safe_Write(path, "new");
+        ASSERT_TRUE(e) << std::oct << mode;
+        EXPECT_EQ(e->Number, 70);
+        EXPECT_EQ(e->Description, "Permission denied");
+        EXPECT_EQ(Get(path), "old");
+        EXPECT_EQ(dir.Entries(), 1u);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+    }
+    // Writable by its owner: replaced as usual.
+    Temp_Folder dir;
+    Put(dir.File("b.dat"), "old");
+    ::chmod(dir.File("b.dat").c_str(), 0600);
+    EXPECT_FALSE(analysis::Safe_Write(dir.File("b.dat"), "new"));
+    EXPECT_EQ(Get(dir.File("b.dat")), "new");
 }
 
 }  // namespace

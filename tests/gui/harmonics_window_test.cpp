@@ -196,6 +196,35 @@ TEST_F(SpectrWindow, AnimationFillsThreePeriods) {
     }
 }
 
+// The animation replays the analysed period while the motion's time stands
+// still: the oscillations and revolutions counted so far are what the views
+// show after it, whichever way the window is left.
+TEST_F(SpectrWindow, ReplayLeavesTheMotionsCountersAlone) {
+    Steady(1, true);
+    S.Osc_Count = S.Saved_Osc_Count = 35;
+    S.Period_Count = S.Saved_Period_Count = 35;
+    S.Rev_Right = S.Saved_Rev_Right = 2;
+    S.Rev_Left = S.Saved_Rev_Left = 1;
+    for (const bool by_exit : {false, true}) {
+        spectr->Show();
+        spectr->Go_Click();
+        for (int i = 0; i < 3 * 210; ++i) spectr->Timer_Event();
+        spectr->Pause();
+        if (by_exit)
+            spectr->Exit_Click();
+        else
+            Reactivate();
+        EXPECT_EQ(S.Osc_Count, 35) << by_exit;
+        EXPECT_EQ(S.Rev_Right, 2);
+        EXPECT_EQ(S.Rev_Left, 1);
+        // What Phase and Energy take up when they come back.
+        m.Restore_Checkpoint();
+        EXPECT_EQ(S.Osc_Count, 35) << by_exit;
+        EXPECT_EQ(S.Period_Count, 35);
+        EXPECT_EQ(S.Rev_Right, 2);
+    }
+}
+
 // Closing by the close box leaves for the title from the analysed start and
 // unloads: the next opening analyses afresh.
 TEST_F(SpectrWindow, CloseBoxUnloads) {

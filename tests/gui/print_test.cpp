@@ -415,6 +415,57 @@ TEST_F(PrintWindow, HarmonicsBoxFollowsTheSteadyMotion) {
     EXPECT_FALSE(dlg->Check_Harmonics->isEnabled());
 }
 
+// The printed angle limit (the bottom label, "-D") of the last figure.
+double Printed_Angle_Limit(const std::vector<Drawn>& ops) {
+    for (const std::string& t : texts(ops))
+        if (!t.empty() && t[0] == '-') return -std::stod(t);
+    return 0;
+}
+
+// Harmonics left from an earlier analysis rescale nothing they do not draw,
+// and whatever sets the angle scale sets its labels: the printed limit D
+// lies at the frame's edge (half a degree of rounding aside).
+TEST_F(PrintWindow, AngleLabelsAndCurvesShareOneScale) {
+    dlg->Figure_Option_Click(1);
+    dlg->Go_Click();
+    const float swing = S.Auto_Max_Angle;  // the pre-run's largest angle
+    ASSERT_GT(swing, 0.05f);
+    const int32_t H = dlg->Geometry().Half_Height;
+    const auto check = [&](const char* what, double limit_deg) {
+        const double D = Printed_Angle_Limit(Ops());
+        EXPECT_NEAR(D, limit_deg, 0.5) << what;
+        const double edge = D * M_PI / 180 * dlg->Scales().Angle_Scale;
+        EXPECT_NEAR(edge, H, 0.5 * M_PI / 180 * dlg->Scales().Angle_Scale + 1) << what;
+    };
+    check("no harmonics", swing * 180 / M_PI);
+
+    // Three times the swing, from an analysis of another motion.
+    const float harmonic = 3 * swing;
+    S.Angle_Harm_Ampl[1] = harmonic;
+    S.Fourier_Done = TRUE_FLAG;
+    struct Case {
+        const char* what;
+        bool steady, ticked;
+        double limit_deg;
+    } cases[] = {
+        {"stale harmonics", false, true, swing * 180 / M_PI},
+        {"steady, not drawn", true, false, swing * 180 / M_PI},
+        {"steady and drawn", true, true, harmonic * 180 / M_PI},
+    };
+    for (const Case& c : cases) {
+        dlg->Eject_Click();
+        S.Steady_State = to_flag(c.steady);
+        dlg->Hide();
+        dlg->Show();
+        dlg->Figure_Option_Click(1);
+        ASSERT_EQ(dlg->Check_Harmonics->isEnabled(), c.steady) << c.what;
+        dlg->Check_Harmonics->Set_Checked(c.ticked);
+        Ops().clear();
+        dlg->Go_Click();
+        check(c.what, c.limit_deg);
+    }
+}
+
 // The data file: one period of four samples.
 struct PrintDataFile : PrintWindow {
     PrintDataFile() {
@@ -530,6 +581,32 @@ TEST_F(PrintDataFile, WriteFailuresKeepTheOldFileAndAskAgain) {
     EXPECT_TRUE(std::filesystem::is_directory(File("busy")));
     EXPECT_EQ(file_bytes(File("good.dat")), Expected(false));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+}
+
+TEST_F(PrintDataFile, PipeAndWriteProtectedTargetsAreRefusedAndKept) {
+    // A pipe would hold the program until something read it; a file without
+    // a write bit would be replaced by the rename. Each is refused with its
+    // text, stays as it was, and the name is asked again.
+    ASSERT_EQ(::mkfifo(File("pipe").c_str(), 0644), 0);
+    std::ofstream(File("kept.dat")) << "kept";
+    ::chmod(File("kept.dat").c_str(), 0444);
+    for (const char* name : {"pipe", "kept.dat"}) {
+        script.Answer_Input(File(name));
+        script.Answer(plat::Msg_Answer::Yes);
+        script.Answer(plat::Msg_Answer::OK);
+    }
+    script.Answer_Input(File("good.dat"));
+    dlg->Go_Click();
+    std::vector<std::string> errors;
+    for (const auto& d : script.Shown)
+        if (d.Title == "Print Job") errors.push_back(d.Text);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Path/File access error", "Permission denied"}));
+    struct stat st {};
+    ASSERT_EQ(::lstat(File("pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(file_bytes(File("kept.dat")), "kept");
+    EXPECT_EQ(file_bytes(File("good.dat")), Expected(false));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,8 @@
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
+#include "print_dialog.hpp"
+#include "recording_surface.hpp"
 #include "resonance_file.hpp"
 #include "sweep_window.hpp"
 #include "torvik_program.hpp"
@@ -42,6 +45,28 @@ struct SweepWindow : ::testing::Test {
     std::unique_ptr<views::Sweep_Window> sweep;
     int title_shown = 0;
 };
+
+// A sheet of A4 at 1440 dots per inch that only records.
+class Sheet : public plat::Print_Device {
+public:
+    plat::Recording_Surface Page_Surface{11906, 16838};
+    int32_t Paper_Width_Twips() const override { return 11906; }
+    int32_t Paper_Height_Twips() const override { return 16838; }
+    double Twips_Per_Pixel_X() const override { return 1; }
+    double Twips_Per_Pixel_Y() const override { return 1; }
+    plat::Surface& Page() override { return Page_Surface; }
+    std::string Failure() const override { return {}; }
+    std::optional<std::string> New_Page() override { return std::nullopt; }
+    std::optional<std::string> End_Doc() override { return std::nullopt; }
+    void Abort_Doc() override {}
+    bool Setup_Dialog() override { return true; }
+};
+
+void Run_Menu_Item(QWidget* form, const QString& text) {
+    for (QAction* a : form->findChildren<QAction*>())
+        if (a->text() == text) return a->trigger();
+    ADD_FAILURE() << "no menu item " << text.toStdString();
+}
 
 TEST_F(SweepWindow, ActivationFromTheTitleDefaults) {
     Open();
@@ -85,8 +110,10 @@ TEST_F(SweepWindow, ActivationLimitsAndSafeScales) {
         {" 0.01", " 10", 0.01, 10},     // tiny expected amplitude: axis of 10 degrees
     };
     for (const Case& c : cases) {
+        // New settings, as the settings dialog leaves them.
         S.Ampl_Text = c.ampl;
         S.Q_Text = c.q;
+        S.Form_Code = "St";
         plat::Form other;
         other.Show();
         Open();
@@ -240,6 +267,55 @@ TEST_F(SweepWindow, SmallSweepUpWritesItsDataFile) {
     sweep->Store_Data_Click();
     EXPECT_EQ(script.Shown.size(), 2u);
     rmdir(dir);
+}
+
+// A long scan is not lost on the way to the print window and back: the
+// curves, the jump labels, the phase plane and the motion stand as they were,
+// though printing integrated the motion again from its start. Only new
+// settings start a new measurement.
+TEST_F(SweepWindow, PrintRoundTripKeepsTheCurves) {
+    auto print = std::make_unique<views::Print_Set>(m, targets, std::make_unique<Sheet>());
+    targets.Print = [&] { print->Show(); };
+    Open();
+    Small_Window(4);
+    sweep->Check_Display->Set_Checked(false);
+    sweep->On_Sweep_End = [this] { sweep->Stop_Loop(); };
+    sweep->Up_Click();
+    sweep->Go_Click();
+    ASSERT_EQ(S.Curves_Drawn, TRUE_FLAG);
+    sweep->Label_Up->Set_Text("Up: 0.8");  // as a jump leaves it
+    const std::vector<Single> ampl = S.Ampl_Up, lag = S.Lag_Up;
+    const QImage ampl_picture = sweep->Pic_Ampl->Image(), phase_picture = sweep->Pic_Phase->Image();
+
+    Run_Menu_Item(sweep.get(), "&Print Curves ...");
+    ASSERT_TRUE(print->isVisible());
+    const double angle = S.Angle, velocity = S.Velocity, freq = S.Drive_Freq;
+    print->Go_Click();
+    ASSERT_EQ(print->Label_Ready->Text(), "Ready");
+    print->Close_Click();
+    // The window manager hands the focus back.
+    plat::Activation::Window_Activated(sweep.get());
+    EXPECT_EQ(S.Form_Code, "Rs");
+    EXPECT_EQ(S.Curves_Drawn, TRUE_FLAG);
+    EXPECT_EQ(S.Ampl_Up, ampl);
+    EXPECT_EQ(S.Lag_Up, lag);
+    EXPECT_EQ(sweep->Label_Up->Text(), "Up: 0.8");
+    EXPECT_TRUE(sweep->Pic_Ampl->Image() == ampl_picture);
+    EXPECT_TRUE(sweep->Pic_Phase->Image() == phase_picture);
+    EXPECT_EQ(S.Angle, angle);
+    EXPECT_EQ(S.Velocity, velocity);
+    EXPECT_EQ(S.Drive_Freq, freq);
+    EXPECT_NEAR(S.Anim_Step, 2 * M_PI / 1600, 1e-15);
+
+    // New settings: the next activation measures anew.
+    S.Form_Code = "St";
+    plat::Form other;
+    other.Show();
+    Open();
+    EXPECT_EQ(S.Curves_Drawn, FALSE_FLAG);
+    EXPECT_EQ(S.Ampl_Up, std::vector<Single>(ampl.size(), 0.0f));
+    EXPECT_EQ(sweep->Label_Up->Text(), "");
+    print->Hide();
 }
 
 }  // namespace

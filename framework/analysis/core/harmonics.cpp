@@ -186,7 +186,6 @@ bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Driv
     }
     const int s = model::sign_of(m.S.Velocity);
     const bool reversal = s * prev_sign < 0;
-    if (reversal) m.S.Osc_Count += 0.5f;
     prev_sign = s;
     return reversal;
 }

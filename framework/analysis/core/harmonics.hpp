@@ -99,9 +99,10 @@ Spectr_Scales Spectr_Compute_Scales(const Shared_State& S, int angle_half_height
 void Spectr_Set_Step(model::Model_Module& m, int n);
 
 // One tick's integration: 32 view steps, then the half-oscillation test: a
-// strict change of the velocity's sign against prev_sign adds 0.5 to
-// Osc_Count; prev_sign becomes the velocity's sign. True at a reversal. The
-// angle is not wrapped and no revolutions are counted.
+// strict change of the velocity's sign against prev_sign is a reversal;
+// prev_sign becomes the velocity's sign. True at a reversal. The replay of the
+// analysed period is no time of the motion: its counters (Osc_Count, the
+// revolutions) stay as they are, and the angle is not wrapped.
 bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Drive_Rule& drive = {});
 
 // Texts.

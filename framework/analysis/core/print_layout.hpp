@@ -123,10 +123,16 @@ Periods_Verdict Check_Periods(const std::string& text, const Print_Geometry& g, 
 // Printer pixels per radian, per velocity unit and per energy unit.
 struct Print_Scales {
     float Angle_Scale = 0, Velocity_Scale = 0, Energy_Scale = 0;
+    // The maxima that the axis labels print, from the same numbers as the
+    // scales: the angle in whole degrees, the velocity in the stored unit.
+    int16_t Angle_Label_Deg = 0;
+    float Max_Velocity = 0;
 };
 // From the maxima of the pre-run (and of the harmonics 1..5 when they exceed
-// them). A maximum of 0 (a pendulum at rest with no drive) takes a positive
-// fallback, so no scale is infinite.
+// them; only harmonics that are drawn should). A maximum of 0 (a pendulum at
+// rest with no drive) takes a positive fallback, so no scale is infinite. A
+// harmonic that sets a scale sets its label as well, so labels and curves
+// always agree.
 Print_Scales Scales_For(const Shared_State& S, int32_t half_height, int32_t plot_width, int figure_type,
                         bool use_harmonics);
 

@@ -23,6 +23,7 @@ File_Error Out_Of_Memory() { return {7, "Out of memory"}; }
 File_Error Type_Mismatch() { return {13, "Type mismatch"}; }
 File_Error Input_Past_End() { return {62, "Input past end of file"}; }
 File_Error Invalid_Value() { return {380, "Invalid property value"}; }
+File_Error Not_A_File() { return {75, "Path/File access error"}; }
 
 File_Error From_Errno(int err) {
     switch (err) {
@@ -160,17 +161,21 @@ std::string From_File_Chars(std::string_view bytes) {
 
 Read_Result Read_Whole_File(const std::string& path, std::size_t max_bytes) {
     Read_Result r;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a pipe with no writer would otherwise hold the
+    // program at the open for good. Only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         r.Error = file_errors::From_Errno(errno);
         return r;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        r.Error = file_errors::From_Errno(EISDIR);
+        r.Error = file_errors::Not_A_File();
         return r;
     }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     char chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -207,18 +212,42 @@ std::optional<File_Error> Safe_File::Open() {
     }
     Target = target.string();
     // Renaming over a device would put a plain file in its place (and, for
-    // the superuser, remove the device): a device is written in place.
+    // the superuser, remove the device): a device is written in place. A pipe
+    // or a socket is no target at all: opening a pipe waits for a reader that
+    // may never come.
     Direct = false;
     struct stat existing {};
-    if (::stat(Target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) {
-        const int fd = ::open(Target.c_str(), O_WRONLY | O_CLOEXEC);
+    const bool exists = ::stat(Target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) {
+        if (!S_ISCHR(existing.st_mode) && !S_ISBLK(existing.st_mode)) {
+            Error = file_errors::Not_A_File();
+            return Error;
+        }
+        const int fd = ::open(Target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             Error = file_errors::From_Errno(errno);
             return Error;
         }
+        // The name may have changed between the look and the open.
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || (!S_ISCHR(opened.st_mode) && !S_ISBLK(opened.st_mode))) {
+            ::close(fd);
+            Error = file_errors::Not_A_File();
+            return Error;
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
         Fd = fd;
         Direct = true;
         return std::nullopt;
+    }
+    // A write-protected file is kept: the rename would replace it, since only
+    // the folder's permission counts for that. Its mode bits decide, so the
+    // protection holds for the superuser too.
+    if (exists && S_ISREG(existing.st_mode) &&
+        ((existing.st_mode & S_IWUSR) == 0 || ::access(Target.c_str(), W_OK) != 0)) {
+        Error = file_errors::From_Errno(EACCES);
+        return Error;
     }
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();

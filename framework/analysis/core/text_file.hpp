@@ -36,6 +36,7 @@ File_Error Out_Of_Memory();        // 7: a file too large to be one of ours
 File_Error Type_Mismatch();        // 13: an item that is not an integer
 File_Error Input_Past_End();       // 62: the file ends before its layout does
 File_Error Invalid_Value();        // 380: an integer outside its field's range
+File_Error Not_A_File();           // 75: a pipe, socket or folder named as a file
 // The error of a failed system call, from its errno.
 File_Error From_Errno(int err);
 }  // namespace file_errors
@@ -68,8 +69,9 @@ std::string To_File_Chars(std::string_view utf8);
 // The files' 8-bit text (read as Windows-1252) to UTF-8.
 std::string From_File_Chars(std::string_view bytes);
 
-// Reads a whole file of at most max_bytes. Errors: the system's, or
-// Out_Of_Memory for a longer file.
+// Reads a whole regular file of at most max_bytes. Errors: the system's,
+// Not_A_File for anything else (a folder, a pipe, a device), or Out_Of_Memory
+// for a longer file.
 struct Read_Result {
     std::string Bytes;
     std::optional<File_Error> Error;
@@ -101,8 +103,8 @@ private:
     std::string Target;
     std::string Temp_Path;
     int Fd = -1;
-    // A target that is a device (not a file or a folder) cannot be replaced:
-    // it is written straight through.
+    // A target that is a device cannot be replaced: it is written straight
+    // through. A pipe or socket is refused, as is a write-protected file.
     bool Direct = false;
     std::string Buffer;
     std::optional<File_Error> Error;
