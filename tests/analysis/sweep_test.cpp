@@ -5,27 +5,53 @@
 #include <cmath>
 
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 using namespace analysis;
 constexpr double DEG = M_PI / 180;
 
-TEST(SweepBackbone, FreeOscillationFrequencyWithinOneStep) {
-    // One integration step is 1/300 of a natural period.
-    struct Case {
-        double deg, freq;
-    } cases[] = {{90, 0.84507}, {60, 0.93168}, {120, 0.72816}, {150, 0.56711}};
-    for (const Case& c : cases)
-        EXPECT_NEAR(Backbone_Period(c.deg * DEG), 1 / c.freq, 1.0 / 300 + 1e-6) << c.deg;
-    // Near the top the integration ends over the top or after 3.5 periods.
-    for (double a : {179.0, 179.99, 180.0}) EXPECT_LE(Backbone_Period(a * DEG), 3.5 + 1.0 / 300) << a;
+// Duration of a free oscillation of amplitude a in natural periods:
+// 4K(k)/(2 pi) with the modulus k = sin(a/2).
+double Exact_Free_Period(double a) { return 2 / M_PI * std::comp_ellint_1(std::sin(a / 2)); }
+
+// The integration counts 1/300 of a natural period per step and ends on the
+// first step at or past the end of the oscillation, or on the first step past
+// 3.5 periods: the period T it gives lies in [T, T + 1/300) (single-precision
+// time and integration add a little either way).
+TEST(SweepBackbone, FreeOscillationPeriodWithinTheStepQuantisation) {
+    constexpr double TICK = 1.0 / 300, SLACK = 2e-4, CAP = 3.5;
+    for (double deg : {5.0, 30.0, 60.0, 90.0, 120.0, 150.0, 170.0, 178.0, 179.0, 179.9}) {
+        const double exact = Exact_Free_Period(deg * DEG);
+        const double t = Backbone_Period(deg * DEG);
+        if (exact < CAP) {
+            EXPECT_GE(t, exact - SLACK) << deg;
+            EXPECT_LT(t, exact + TICK + SLACK) << deg;
+        } else {
+            // Longer than the cap: ended on the first step past 3.5 periods.
+            EXPECT_GT(t, CAP) << deg;
+            EXPECT_LE(t, CAP + TICK + SLACK) << deg;
+        }
+    }
+    // On the separatrix itself (179.99 degrees gives the same speed in
+    // single precision) the rounding decides: the pendulum creeps over the
+    // top or reaches the cap, but not before a small oscillation's period.
+    for (double deg : {179.99, 180.0}) {
+        const double t = Backbone_Period(deg * DEG);
+        EXPECT_GT(t, 1.0) << deg;
+        EXPECT_LE(t, CAP + TICK + SLACK) << deg;
+    }
 
     // Rows of a 180-degree axis 180 pixels high: row i is i degrees.
     const std::vector<Single> table = Sweep_Backbone(180, 180);
     ASSERT_EQ(table.size(), 180u);
     EXPECT_EQ(table[0], 1.0f);
-    EXPECT_FLOAT_EQ(table[90], static_cast<Single>(1 / Backbone_Period(90 * DEG)));
+    for (int i : {1, 45, 90, 135, 170}) {
+        const double exact = Exact_Free_Period(i * DEG);
+        EXPECT_LE(table[static_cast<size_t>(i)], 1 / (exact - SLACK)) << i;
+        EXPECT_GT(table[static_cast<size_t>(i)], 1 / (exact + TICK + SLACK)) << i;
+    }
     EXPECT_EQ(table[179], 0.0f);
     for (size_t i = 2; i < 179; ++i) EXPECT_LE(table[i], table[i - 1]) << i;  // softening spring
 }
@@ -65,28 +91,46 @@ TEST(SweepTheory, CurveStaysInsideTableAndSkipsRowsWithoutSolution) {
     EXPECT_TRUE(Torvik_Theory(10 * DEG, 0.1, 10 * px_per_rad, table).size() > 0);
 }
 
+// The largest forced amplitude of the linear oscillator over all drive
+// frequencies, found by a search over a fine frequency grid.
+double Linear_Peak(double A, double q) {
+    double best = 0;
+    for (int i = 1; i <= 400000; ++i) {
+        const double w = i * 1e-5;
+        best = std::max(best, A / std::sqrt((1 - w * w) * (1 - w * w) + (w / q) * (w / q)));
+    }
+    return best;
+}
+
 TEST(SweepScales, ExpectedAmplitudeAndAxis) {
     Shared_State S;
     Sweep_Rules rules;
+    // The scales leave room above the expected peak: 30 % more, and another
+    // 20 % for peaks beyond 1.6 radians, where the nonlinear resonance leans
+    // further; never more than pi.
     struct Case {
         double ampl_deg, q;
         bool sub;
-        double expected;
+        double peak;  // radians; 0: the linear peak searched for
         int axis;
     } cases[] = {
-        {10, 10, false, 10 * DEG / (0.1 * std::sqrt(1 - 0.0025)) * 1.2 * 1.3, 160},
-        {1, 10, false, 1 * DEG / (0.1 * std::sqrt(1 - 0.0025)) * 1.3, 10},
-        {10, 0.4, false, 10 * DEG * 1.3, 10},  // no linear peak: the static deflection
-        {10, 0.5, false, 10 * DEG * 1.3, 10},
-        {40, 30, false, M_PI, 180},
-        {10, 10, true, M_PI, 180},  // 2.8 x 1.2 x 1.3 capped at pi
-        {0.1, 10, false, 0.1 * DEG / (0.1 * std::sqrt(1 - 0.0025)) * 1.3, 10},  // never an axis of 0
+        {10, 10, false, 0, 160},   // 1.0 rad x 1.3 = 74.6 degrees -> 1.2 x 1.3
+        {1, 10, false, 0, 10},
+        {0.1, 10, false, 0, 10},   // never an axis of 0
+        {5, 2, false, 0, 10},
+        {20, 1, false, 0, 30},
+        {40, 30, false, 0, 180},   // capped at pi
+        {10, 10, true, 2.8, 180},  // the subresonance's fixed peak
+        {10, 0.4, false, 10 * DEG, 10},  // no linear peak: the static deflection
+        {10, 0.5, false, 10 * DEG, 10},
     };
     for (const Case& c : cases) {
         S.Drive_Ampl = c.ampl_deg * DEG;
         S.Inv_Q = 1 / c.q;
+        const double peak = c.peak > 0 ? c.peak : Linear_Peak(c.ampl_deg * DEG, c.q);
+        const double expected = std::min(peak * (peak > 1.6 ? 1.2 : 1.0) * 1.3, M_PI);
         const double e = rules.Expected_Ampl(S, c.sub);
-        EXPECT_NEAR(e, c.expected, 1e-9) << c.ampl_deg << " " << c.q;
+        EXPECT_NEAR(e, expected, 1e-6 * expected) << c.ampl_deg << " " << c.q;
         EXPECT_EQ(Ampl_Axis_From(e, rules.Axis_Cap()), c.axis) << c.ampl_deg << " " << c.q;
     }
 }
@@ -141,14 +185,18 @@ struct Recorder : Sweep_Canvas {
 };
 
 struct SweepEngine : ::testing::Test {
-    SweepEngine() {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
+    void SetUp() override {
         m.Init_Defaults();
         m.Set_Colors();
         S.Sweep_Left = 0.6f;
         S.Sweep_Right = 1.0f;
         S.Sweep_Pixels = 8;
         S.Freq_Text = " 0.6";
-        m.Apply_Settings();
+        // A setting the model refuses would leave the run at another frequency.
+        ASSERT_TRUE(m.Apply_Settings());
+        ASSERT_EQ(S.Drive_Freq, 0.6);
         e.Half_W = e.Half_H = 100;
         e.H = 120;
         e.Uniform_Rate = 0.05;

@@ -7,10 +7,13 @@
 #include "fft_window.hpp"
 #include "numbers.hpp"
 #include "torvik_program.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 struct FftWindow : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     FftWindow() {
         m.Ui = &ui;
         m.Init_Defaults();

@@ -7,10 +7,13 @@
 #include "dialogs.hpp"
 #include "phase_view.hpp"
 #include "torvik_program.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 struct PhaseView : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     PhaseView() {
         m.Ui = &ui;
         S.Speed = 20;

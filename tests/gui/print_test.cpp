@@ -13,6 +13,7 @@
 #include "print_figures.hpp"
 #include "recording_surface.hpp"
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
@@ -68,8 +69,9 @@ std::string file_bytes(const std::string& path) {
 // ---- the figure routines on a recording surface ----------------------------
 
 struct PrintFigures : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     PrintFigures() {
-        num::Set_Decimal_Separator('.');
         m.Init_Defaults();
         fig.F = {100, 200, 500, 200, 50, 4, 700, 1, 1, 11746, 0, 0, 0, 1, false, 0};
         fig.F.Angle_Scale = static_cast<float>(500 / S.Pi);
@@ -240,8 +242,9 @@ TEST_F(PrintFigures, LegendsOfTheFiguresWithSeveralCurves) {
 // ---- the window ------------------------------------------------------------
 
 struct PrintWindow : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     PrintWindow() {
-        num::Set_Decimal_Separator('.');
         m.Init_Defaults();
         m.Set_Colors();
         auto d = std::make_unique<Recording_Printer>();

@@ -11,12 +11,15 @@
 #include "resonance_file.hpp"
 #include "sweep_window.hpp"
 #include "torvik_program.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 constexpr double DEG = M_PI / 180;
 
 struct SweepWindow : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     SweepWindow() {
         m.Ui = &ui;
         m.Init_Defaults();
@@ -208,9 +211,10 @@ TEST_F(SweepWindow, SmallSweepUpWritesItsDataFile) {
     ASSERT_TRUE(mkdtemp(dir));
     const std::string path = std::string(dir) + "/curves.dat";
     sweep->Ask_Data_Path = [&] { return std::optional<std::string>(path); };
-    num::Set_Decimal_Separator(',');  // the file uses a point all the same
-    sweep->Store_Data_Click();
-    num::Set_Decimal_Separator('.');
+    {
+        test_guards::Separator_Guard comma{','};  // the file uses a point all the same
+        sweep->Store_Data_Click();
+    }
     EXPECT_EQ(script.Shown.size(), 1u);  // no error
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
