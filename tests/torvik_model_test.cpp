@@ -5,6 +5,7 @@
 
 #include "numbers.hpp"
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
@@ -12,11 +13,11 @@ constexpr double PI = 3.14159265358979323846;
 
 class TorvikModel : public ::testing::Test {
 protected:
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     void SetUp() override {
-        num::Set_Decimal_Separator('.');
         m.Init_Defaults();
     }
-    void TearDown() override { num::Set_Decimal_Separator('.'); }
     // At rest with no torque: nothing moves.
     void Rest(double angle_deg) {
         S.Ampl_Text = " 0.0";
@@ -266,18 +267,24 @@ TEST_F(TorvikModel, StepPeriodAgreesWithAFinerIntegration) {
     EXPECT_LT(err300 / err600, 24.0);
 }
 
-TEST_F(TorvikModel, ViewStepMatchesTheSkipStepAtTheSameStepSize) {
-    m.Set_Anim_Step(S.Skip_Step);
-    double x = S.Angle0, v = S.Velocity0;
-    S.Drive_Phase = 0;
-    S.Skip_Phase = 0;
-    for (int i = 0; i < 300; ++i) m.Step_RK4(x, v);
-    const double skip_angle = x;
-    S.Anim_Block_Steps = 300;
-    S.Drive_Factor = 0;
-    m.Step_Anim_Block();
-    EXPECT_DOUBLE_EQ(S.Angle, skip_angle);
-    EXPECT_NEAR(S.Drive_Phase, 2 * PI, 1e-9);
+TEST_F(TorvikModel, ViewStepAgreesWithAFinerIntegration) {
+    S.Ampl_Text = " 40.0";
+    S.Angle0_Text = " 60.0";
+    S.Velocity0_Text = " 0.3";
+    // The view steps of the live views: coarse (Syst) to fine (the sweep).
+    for (int n : {64, 300, 1600}) {
+        ASSERT_TRUE(m.Apply_Settings());
+        const auto ref = Reference(S.Angle, S.Velocity, S.Drive_Freq, S.Drive_Ampl, S.Damping, 1);
+        m.Set_Anim_Step(2 * PI / n);
+        S.Anim_Block_Steps = static_cast<Integer>(n);
+        m.Step_Anim_Block();
+        // The global error of a fourth-order step: about (2 pi / n)^4.
+        const double tolerance = 2 * std::pow(2 * PI / n, 4) + 1e-9;
+        EXPECT_NEAR(S.Angle, ref[0], tolerance) << n;
+        EXPECT_NEAR(S.Velocity, ref[1], tolerance) << n;
+        EXPECT_NEAR(S.Drive_Phase, 2 * PI, 1e-9) << n;
+        EXPECT_NEAR(S.Drive_Factor, 0, 1e-9) << n;
+    }
 }
 
 TEST_F(TorvikModel, ColourSchemes) {

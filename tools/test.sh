@@ -1,9 +1,40 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine if needed, builds, and runs every test.
+# Sets up a fresh Debian machine if needed, builds, and runs every test three
+# times: once as ctest runs it, once with every test program's tests in a
+# shuffled order (fixed seeds, so a failure can be repeated), and once in a
+# comma locale (de_DE.UTF-8), where the decimal separator is ",".
+#
+#   bash tools/test.sh            # all three runs
+#   bash tools/test.sh --quick    # the ctest run only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 bash tools/build.sh
 export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure -j "$(nproc)"
+jobs="$(nproc)"
+
+echo "== ctest"
+(cd build && ctest --output-on-failure -j "$jobs")
+[ "${1:-}" = "--quick" ] && exit 0
+
+# The test programs, each run whole: shuffling reorders the tests inside one
+# process, where a test that leaves something changed would upset the next.
+programs=(build/bin/model_tests build/bin/analysis_tests build/bin/gui_tests build/bin/quadrel_tests
+          build/bin/controls_tests)
+
+status=0
+for seed in 7 42 1234; do
+  echo "== shuffled, seed $seed"
+  for p in "${programs[@]}"; do
+    [ -x "$p" ] || { echo "missing test program $p"; status=1; continue; }
+    if ! "$p" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"build/shuffle.log" 2>&1; then
+      cat build/shuffle.log
+      echo "FAILED: $p with --gtest_shuffle --gtest_random_seed=$seed"
+      status=1
+    fi
+  done
+done
+
+echo "== comma locale (de_DE.UTF-8)"
+(cd build && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j "$jobs") || status=1
+exit $status

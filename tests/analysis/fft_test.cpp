@@ -8,6 +8,7 @@
 #include "fft.hpp"
 #include "numbers.hpp"
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
@@ -131,6 +132,8 @@ TEST(FftLayout, DerivedValues) {
 }
 
 struct FftRun : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     Shared_State S;
     model::Torvik_Model m{S};
     FFT_Layout L;

@@ -10,6 +10,7 @@
 #include "harmonics.hpp"
 #include "numbers.hpp"
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
@@ -18,6 +19,8 @@ using namespace analysis;
 constexpr double PI = 3.14159265358979323846;
 
 struct Harmonics : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     Shared_State S;
     model::Torvik_Model m{S};
     Spectr_Tables t;

@@ -9,6 +9,7 @@
 #include "numbers.hpp"
 #include "temp_folder.hpp"
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
@@ -32,11 +33,11 @@ std::vector<std::string> lines_of(const std::string& text) {
 // view steps per sample.
 class MotionFile : public ::testing::Test {
 protected:
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     void SetUp() override {
-        num::Set_Decimal_Separator('.');
         m.Init_Defaults();
     }
-    void TearDown() override { num::Set_Decimal_Separator('.'); }
     void Prepare(model::Torvik_Model& model, Shared_State& s) {
         s.Anim_Block_Steps = 20;
         model.Set_Anim_Step(s.Two_Pi / request.Samples_Per_Period / 20);
@@ -75,8 +76,39 @@ TEST_F(MotionFile, HeaderFirstRowAndOneRowPerSample) {
     EXPECT_EQ(lines.back().substr(0, 4), " 3  ");
 }
 
-TEST_F(MotionFile, RowsFollowTheModelAndWrapTheAngle) {
-    // A drive strong enough to turn the pendulum over.
+// phi'' = -(sin phi - A sin tau) / W^2 - phi' / (Q W), by a plain
+// fourth-order Runge-Kutta with `n` steps per drive period, from tau = 0.
+struct Fine_Reference {
+    double x, v, w, a, q, tau = 0;
+    double Accel(double xx, double vv, double t) const {
+        return -(std::sin(xx) - a * std::sin(t)) / (w * w) - vv / (q * w);
+    }
+    void Run(double duration, int n) {
+        const double h = 2 * M_PI / n;
+        for (int i = 0; i < std::lround(duration / h); ++i) {
+            const double k1x = v, k1v = Accel(x, v, tau);
+            const double k2x = v + h / 2 * k1v, k2v = Accel(x + h / 2 * k1x, v + h / 2 * k1v, tau + h / 2);
+            const double k3x = v + h / 2 * k2v, k3v = Accel(x + h / 2 * k2x, v + h / 2 * k2v, tau + h / 2);
+            const double k4x = v + h * k3v, k4v = Accel(x + h * k3x, v + h * k3v, tau + h);
+            x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+            v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+            tau += h;
+        }
+    }
+};
+
+// The numbers of a row, in order.
+std::vector<double> Numbers(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<double> out;
+    for (std::string item; in >> item;) out.push_back(num::read_plain(item));
+    return out;
+}
+double Field(const std::string& line, int column) { return Numbers(line).at(static_cast<size_t>(column)); }
+
+TEST_F(MotionFile, RowsFollowTheMotionAndWrapTheAngle) {
+    // A drive strong enough to turn the pendulum over: 150 degrees, Q 10,
+    // W 0.8, from 170 degrees with velocity 1 (natural units).
     S.Ampl_Text = " 150";
     S.Angle0_Text = " 170";
     S.Velocity0_Text = " 1";
@@ -84,34 +116,36 @@ TEST_F(MotionFile, RowsFollowTheModelAndWrapTheAngle) {
     request.Periods = 4;
     request.Samples_Per_Period = 40;
     const std::vector<std::string> lines = lines_of(Rows());
+    ASSERT_EQ(lines.size(), 2u + 4 * 40);
 
-    // An independent run of the same steps.
-    Shared_State s2;
-    model::Torvik_Model m2{s2};
-    m2.Init_Defaults();
-    s2.Ampl_Text = S.Ampl_Text;
-    s2.Angle0_Text = S.Angle0_Text;
-    s2.Velocity0_Text = S.Velocity0_Text;
-    ASSERT_TRUE(m2.Apply_Settings());
-    Prepare(m2, s2);
-    bool wrapped = false;
+    // The same motion with 16 times finer steps than the file's 800 per period.
+    Fine_Reference ref{170 * M_PI / 180, 1 / 0.8, 0.8, 150 * M_PI / 180, 10};
+    int wraps = 0;
+    double previous = Field(lines[1], 1);
     for (std::size_t i = 2; i < lines.size(); ++i) {
-        m2.Step_Anim_Block();
-        double raw = s2.Angle;
-        if (raw > s2.Pi) raw -= s2.Two_Pi, wrapped = true;
-        if (raw < -s2.Pi) raw += s2.Two_Pi, wrapped = true;
-        s2.Angle = raw;
-        std::istringstream in(lines[i]);
-        double time = 0, angle = 0;
-        in >> time >> angle;
-        EXPECT_LE(std::fabs(angle), S.Pi + 1e-6) << lines[i];
-        const float x = static_cast<float>(s2.Angle), v = static_cast<float>(s2.Velocity);
-        EXPECT_EQ(lines[i].substr(14), Zoned({Print_Single(x, '.'), Print_Single(v, '.'), Print_Single(v * v, '.'),
-                                              Print_Single(x * x, '.'), Print_Single(v * v + x * x, '.')}))
-            << i;
+        const int sample = static_cast<int>(i) - 1;
+        ref.Run(2 * M_PI / 40, 800 * 16);
+        const double unwrapped = ref.x;
+        const double wrapped = unwrapped - 2 * M_PI * std::floor((unwrapped + M_PI) / (2 * M_PI));
+        const std::vector<double> row = Numbers(lines[i]);
+        ASSERT_EQ(row.size(), 6u) << lines[i];
+        const double time = row[0], angle = row[1], vel = row[2];
+        EXPECT_NEAR(time, sample / 40.0, 1e-6) << lines[i];
+        EXPECT_LE(std::fabs(angle), M_PI + 1e-6) << lines[i];
+        // Seven digits in the file; the motion is sensitive, so a little more.
+        EXPECT_NEAR(std::remainder(angle - wrapped, 2 * M_PI), 0, 1e-4) << lines[i];
+        EXPECT_NEAR(vel, ref.v, 1e-4) << lines[i];
+        // The energy columns are the squares of the printed values.
+        EXPECT_NEAR(row[3], vel * vel, 1e-5 * (1 + vel * vel)) << lines[i];
+        EXPECT_NEAR(row[4], angle * angle, 1e-5 * (1 + angle * angle)) << lines[i];
+        EXPECT_NEAR(row[5], vel * vel + angle * angle, 2e-5 * (1 + vel * vel + angle * angle)) << lines[i];
+        if (std::fabs(angle - previous) > M_PI) ++wraps;
+        previous = angle;
     }
-    EXPECT_TRUE(wrapped) << "the motion turns over";
-    EXPECT_DOUBLE_EQ(S.Angle, s2.Angle);
+    EXPECT_GT(wraps, 0) << "the motion turns over";
+    // The shared state itself is wrapped, as the last row shows it.
+    EXPECT_LE(std::fabs(S.Angle), M_PI);
+    EXPECT_NEAR(S.Angle, Field(lines.back(), 1), 1e-6);
 }
 
 TEST_F(MotionFile, TrailerWithOrWithoutFriction) {

@@ -7,6 +7,7 @@
 
 #include "period_detect.hpp"
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
@@ -14,6 +15,8 @@ using analysis::Detection_Result;
 using analysis::Period_Detector;
 
 struct Fixture : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     Shared_State S;
     model::Torvik_Model m{S};
     void SetUp() override {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "phase_layout.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
@@ -81,7 +82,14 @@ TEST(PhaseLayout, BandAndZoom) {
     EXPECT_EQ(b.Y2, 23);
     const float f = Zoom_Factor(b.Width, b.Height, 150, 100);
     EXPECT_FLOAT_EQ(f, 37.5f);
-    EXPECT_EQ(Trace_Caption(f), "Phase trajectory (37.5 : 1)");
+    {
+        test_guards::Separator_Guard point{'.'};
+        EXPECT_EQ(Trace_Caption(f), "Phase trajectory (37.5 : 1)");
+    }
+    {
+        test_guards::Separator_Guard comma{','};
+        EXPECT_EQ(Trace_Caption(f), "Phase trajectory (37,5 : 1)");
+    }
 
     // A dragged band (corners in any order) is only enlarged, about its centre.
     const Band d = Finish_Band(40, -10, -20, 30, 100, 100, 150, 100);

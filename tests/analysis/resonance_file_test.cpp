@@ -4,6 +4,7 @@
 
 #include "numbers.hpp"
 #include "temp_folder.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
@@ -16,6 +17,8 @@ std::string zones(std::initializer_list<std::string> items) { return Zoned(items
 
 class ResonanceFile : public ::testing::Test {
 protected:
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     void SetUp() override {
         S.Q_Text = " 10.0";
         S.Ampl_Text = " 2.5";
@@ -29,7 +32,6 @@ protected:
         // Shorter than the curve: the missing element counts as unrecorded.
         S.Lag_Down = {0, 0.9876f, 1};
     }
-    void TearDown() override { num::Set_Decimal_Separator('.'); }
     Shared_State S;
 };
 

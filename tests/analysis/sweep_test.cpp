@@ -2,30 +2,58 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "numbers.hpp"
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 using namespace analysis;
 constexpr double DEG = M_PI / 180;
 
-TEST(SweepBackbone, FreeOscillationFrequencyWithinOneStep) {
-    // One integration step is 1/300 of a natural period.
-    struct Case {
-        double deg, freq;
-    } cases[] = {{90, 0.84507}, {60, 0.93168}, {120, 0.72816}, {150, 0.56711}};
-    for (const Case& c : cases)
-        EXPECT_NEAR(Backbone_Period(c.deg * DEG), 1 / c.freq, 1.0 / 300 + 1e-6) << c.deg;
-    // Near the top the integration ends over the top or after 3.5 periods.
-    for (double a : {179.0, 179.99, 180.0}) EXPECT_LE(Backbone_Period(a * DEG), 3.5 + 1.0 / 300) << a;
+// Duration of a free oscillation of amplitude a in natural periods:
+// 4K(k)/(2 pi) with the modulus k = sin(a/2).
+double Exact_Free_Period(double a) { return 2 / M_PI * std::comp_ellint_1(std::sin(a / 2)); }
+
+// The integration counts 1/300 of a natural period per step and ends on the
+// first step at or past the end of the oscillation, or on the first step past
+// 3.5 periods: the period T it gives lies in [T, T + 1/300) (single-precision
+// time and integration add a little either way).
+TEST(SweepBackbone, FreeOscillationPeriodWithinTheStepQuantisation) {
+    constexpr double TICK = 1.0 / 300, SLACK = 2e-4, CAP = 3.5;
+    for (double deg : {5.0, 30.0, 60.0, 90.0, 120.0, 150.0, 170.0, 178.0, 179.0, 179.9}) {
+        const double exact = Exact_Free_Period(deg * DEG);
+        const double t = Backbone_Period(deg * DEG);
+        if (exact < CAP) {
+            EXPECT_GE(t, exact - SLACK) << deg;
+            EXPECT_LT(t, exact + TICK + SLACK) << deg;
+        } else {
+            // Longer than the cap: ended on the first step past 3.5 periods.
+            EXPECT_GT(t, CAP) << deg;
+            EXPECT_LE(t, CAP + TICK + SLACK) << deg;
+        }
+    }
+    // On the separatrix itself (179.99 degrees gives the same speed in
+    // single precision) the rounding decides: the pendulum creeps over the
+    // top or reaches the cap, but not before a small oscillation's period.
+    for (double deg : {179.99, 180.0}) {
+        const double t = Backbone_Period(deg * DEG);
+        EXPECT_GT(t, 1.0) << deg;
+        EXPECT_LE(t, CAP + TICK + SLACK) << deg;
+    }
 
     // Rows of a 180-degree axis 180 pixels high: row i is i degrees.
     const std::vector<Single> table = Sweep_Backbone(180, 180);
     ASSERT_EQ(table.size(), 180u);
     EXPECT_EQ(table[0], 1.0f);
-    EXPECT_FLOAT_EQ(table[90], static_cast<Single>(1 / Backbone_Period(90 * DEG)));
+    for (int i : {1, 45, 90, 135, 170}) {
+        const double exact = Exact_Free_Period(i * DEG);
+        EXPECT_LE(table[static_cast<size_t>(i)], 1 / (exact - SLACK)) << i;
+        EXPECT_GT(table[static_cast<size_t>(i)], 1 / (exact + TICK + SLACK)) << i;
+    }
     EXPECT_EQ(table[179], 0.0f);
     for (size_t i = 2; i < 179; ++i) EXPECT_LE(table[i], table[i - 1]) << i;  // softening spring
 }
@@ -65,28 +93,46 @@ TEST(SweepTheory, CurveStaysInsideTableAndSkipsRowsWithoutSolution) {
     EXPECT_TRUE(Torvik_Theory(10 * DEG, 0.1, 10 * px_per_rad, table).size() > 0);
 }
 
+// The largest forced amplitude of the linear oscillator over all drive
+// frequencies, found by a search over a fine frequency grid.
+double Linear_Peak(double A, double q) {
+    double best = 0;
+    for (int i = 1; i <= 400000; ++i) {
+        const double w = i * 1e-5;
+        best = std::max(best, A / std::sqrt((1 - w * w) * (1 - w * w) + (w / q) * (w / q)));
+    }
+    return best;
+}
+
 TEST(SweepScales, ExpectedAmplitudeAndAxis) {
     Shared_State S;
     Sweep_Rules rules;
+    // The scales leave room above the expected peak: 30 % more, and another
+    // 20 % for peaks beyond 1.6 radians, where the nonlinear resonance leans
+    // further; never more than pi.
     struct Case {
         double ampl_deg, q;
         bool sub;
-        double expected;
+        double peak;  // radians; 0: the linear peak searched for
         int axis;
     } cases[] = {
-        {10, 10, false, 10 * DEG / (0.1 * std::sqrt(1 - 0.0025)) * 1.2 * 1.3, 160},
-        {1, 10, false, 1 * DEG / (0.1 * std::sqrt(1 - 0.0025)) * 1.3, 10},
-        {10, 0.4, false, 10 * DEG * 1.3, 10},  // no linear peak: the static deflection
-        {10, 0.5, false, 10 * DEG * 1.3, 10},
-        {40, 30, false, M_PI, 180},
-        {10, 10, true, M_PI, 180},  // 2.8 x 1.2 x 1.3 capped at pi
-        {0.1, 10, false, 0.1 * DEG / (0.1 * std::sqrt(1 - 0.0025)) * 1.3, 10},  // never an axis of 0
+        {10, 10, false, 0, 160},   // 1.0 rad x 1.3 = 74.6 degrees -> 1.2 x 1.3
+        {1, 10, false, 0, 10},
+        {0.1, 10, false, 0, 10},   // never an axis of 0
+        {5, 2, false, 0, 10},
+        {20, 1, false, 0, 30},
+        {40, 30, false, 0, 180},   // capped at pi
+        {10, 10, true, 2.8, 180},  // the subresonance's fixed peak
+        {10, 0.4, false, 10 * DEG, 10},  // no linear peak: the static deflection
+        {10, 0.5, false, 10 * DEG, 10},
     };
     for (const Case& c : cases) {
         S.Drive_Ampl = c.ampl_deg * DEG;
         S.Inv_Q = 1 / c.q;
+        const double peak = c.peak > 0 ? c.peak : Linear_Peak(c.ampl_deg * DEG, c.q);
+        const double expected = std::min(peak * (peak > 1.6 ? 1.2 : 1.0) * 1.3, M_PI);
         const double e = rules.Expected_Ampl(S, c.sub);
-        EXPECT_NEAR(e, c.expected, 1e-9) << c.ampl_deg << " " << c.q;
+        EXPECT_NEAR(e, expected, 1e-6 * expected) << c.ampl_deg << " " << c.q;
         EXPECT_EQ(Ampl_Axis_From(e, rules.Axis_Cap()), c.axis) << c.ampl_deg << " " << c.q;
     }
 }
@@ -126,9 +172,14 @@ TEST(SweepRedraw, JoinsOnlyNeighboursAndStepsAtJumps) {
 
 // Records what the engine draws.
 struct Recorder : Sweep_Canvas {
-    int ampl_lines = 0, beeps = 0, stops = 0, pendulums = 0;
+    struct Line {
+        double f1, y1, f2, y2;
+    };
+    int beeps = 0, stops = 0, pendulums = 0;
+    std::vector<Line> ampl_lines, lag_lines;
     std::vector<std::pair<Sweep_Label, std::string>> labels;
-    void Ampl_Line(double, double, double, double, Color, int) override { ++ampl_lines; }
+    void Ampl_Line(double f1, double d1, double f2, double d2, Color, int) override { ampl_lines.push_back({f1, d1, f2, d2}); }
+    void Lag_Line(double f1, double l1, double f2, double l2, Color, int) override { lag_lines.push_back({f1, l1, f2, l2}); }
     void Jump_Beep() override { ++beeps; }
     void Sweeping_Stopped() override { ++stops; }
     void Draw_Pendulum() override { ++pendulums; }
@@ -140,19 +191,39 @@ struct Recorder : Sweep_Canvas {
     }
 };
 
+// The forced oscillation of the linear oscillator W^2 x'' + (W/Q) x' + x =
+// A sin(tau): amplitude, and the lag (units of pi) by which the angle's
+// upward zero crossing follows the drive's.
+double Linear_Amplitude(double A, double q, double w) {
+    return A / std::sqrt((1 - w * w) * (1 - w * w) + (w / q) * (w / q));
+}
+double Linear_Lag(double q, double w) { return std::atan2(w / q, 1 - w * w) / M_PI; }
+
 struct SweepEngine : ::testing::Test {
-    SweepEngine() {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
+    void SetUp() override {
         m.Init_Defaults();
         m.Set_Colors();
         S.Sweep_Left = 0.6f;
         S.Sweep_Right = 1.0f;
         S.Sweep_Pixels = 8;
         S.Freq_Text = " 0.6";
-        m.Apply_Settings();
+        // A setting the model refuses would leave the run at another frequency.
+        ASSERT_TRUE(m.Apply_Settings());
+        ASSERT_EQ(S.Drive_Freq, 0.6);
         e.Half_W = e.Half_H = 100;
         e.H = 120;
         e.Uniform_Rate = 0.05;
         e.Show_Motion = false;
+        e.Prepare(rec);
+    }
+    // Other settings for the whole window: the texts, the motion from rest.
+    void Settings(const char* ampl, const char* q, int pixels) {
+        S.Ampl_Text = ampl;
+        S.Q_Text = q;
+        S.Sweep_Pixels = static_cast<Integer>(pixels);
+        ASSERT_TRUE(m.Apply_Settings());
         e.Prepare(rec);
     }
     // Runs whole periods until sweeping stops (or a bound).
@@ -236,9 +307,136 @@ TEST_F(SweepEngine, JumpNearTheEndOfTheArraysDrawsWithoutExtrapolation) {
         S.Ring_Angle[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Angle);
         S.Ring_Velocity[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Velocity);
         rec.beeps = 0;
+        rec.ampl_lines.clear();
         e.Period_Point(rec);
         EXPECT_EQ(rec.beeps, 1) << k;
         EXPECT_EQ(e.Pixel_Index, k - 1);
+        // Carried on level from 50 degrees, then straight down at the
+        // frequency of the jump to the new amplitude (0.1 rad).
+        const double f = 0.6 + k * 0.05, now = 0.1 * 180 / M_PI;
+        ASSERT_EQ(rec.ampl_lines.size(), 2u) << k;
+        EXPECT_NEAR(rec.ampl_lines[0].y1, 50, 1e-4);
+        EXPECT_NEAR(rec.ampl_lines[0].f2, f, 1e-9);
+        EXPECT_NEAR(rec.ampl_lines[0].y2, 50, 1e-4);
+        EXPECT_NEAR(rec.ampl_lines[1].f1, f, 1e-9);
+        EXPECT_NEAR(rec.ampl_lines[1].f2, f, 1e-9);
+        EXPECT_NEAR(rec.ampl_lines[1].y1, 50, 1e-4);
+        EXPECT_NEAR(rec.ampl_lines[1].y2, now, 1e-4);
+        EXPECT_EQ(rec.last(Sweep_Label::Down), "Down: " + num::Format(static_cast<Single>(f), "0.0##"));
+    }
+}
+
+// A small torque keeps the pendulum in its linear range: the recorded
+// amplitude and lag follow the linear resonance curve both ways. Q 2 lets
+// transients die fast, so the steady test's 0.003 leaves little behind.
+TEST_F(SweepEngine, SmallAmplitudeSweepsFollowTheLinearResonanceCurve) {
+    Settings(" 5", " 2", 8);
+    const double A = 5 * DEG;
+    e.Start_Sweep(+1);
+    Run_Until_Stopped(2000);
+    ASSERT_FALSE(e.Sweeping);
+    EXPECT_EQ(rec.beeps, 0);
+    for (int i = 0; i < 8; ++i) {
+        const double w = 0.6 + i * 0.05;
+        const size_t k = static_cast<size_t>(i);
+        EXPECT_NEAR(S.Ampl_Up[k], Linear_Amplitude(A, 2, w) / DEG, 0.3) << w;
+        EXPECT_NEAR(S.Lag_Up[k], Linear_Lag(2, w), 0.02) << w;
+    }
+    // Back down from 1.0: both turning angles and the lag, index 8 to 1.
+    e.Start_Sweep(-1);
+    Run_Until_Stopped(2000);
+    ASSERT_FALSE(e.Sweeping);
+    EXPECT_EQ(e.Pixel_Index, 0);
+    EXPECT_EQ(S.Ampl_Down[0][0], 0.0f);  // index 0 is never written going down
+    for (int i = 1; i <= 8; ++i) {
+        const double w = 0.6 + i * 0.05;
+        const size_t k = static_cast<size_t>(i);
+        EXPECT_NEAR(S.Ampl_Down[0][k], Linear_Amplitude(A, 2, w) / DEG, 0.3) << w;
+        EXPECT_NEAR(S.Ampl_Down[1][k], Linear_Amplitude(A, 2, w) / DEG, 0.3) << w;
+        EXPECT_NEAR(S.Lag_Down[k], Linear_Lag(2, w), 0.02) << w;
+    }
+}
+
+// The forced pendulum's steady swings a sin(tau - lag) by harmonic balance
+// (sin x taken as 2 J1(a)/a x): for each amplitude a the squared drive
+// frequencies u are the roots of u^2 - (2s - 1/Q^2) u + s^2 - (A/a)^2 = 0,
+// s = 2 J1(a)/a. The curve leans left: the lower root's branch rises to a
+// fold and turns back, the two branches meet at the peak.
+struct Balance_Jumps {
+    double up = 0;    // the fold of the small swing: going up it jumps to the large one
+    double down = 0;  // the peak: going down the large swing ends there
+};
+Balance_Jumps Harmonic_Balance_Jumps(double A, double q) {
+    Balance_Jumps out;
+    for (int i = 1; i < 3140; ++i) {
+        const double a = i * 1e-4 * 10;
+        const double s = 2 * std::cyl_bessel_j(1.0, a) / a;
+        const double b = 2 * s - 1 / (q * q), c = s * s - (A / a) * (A / a);
+        const double disc = b * b / 4 - c;
+        if (disc < 0) break;
+        out.down = std::sqrt(b / 2);
+        if (c > 0) out.up = std::max(out.up, std::sqrt(b / 2 - std::sqrt(disc)));
+    }
+    return out;
+}
+
+// A small torque at a high Q bends the resonance to the left: going up the
+// small swing grows until its branch folds and jumps up to the large swing;
+// going down the large swing grows until the peak and drops, at a lower
+// frequency. Each jump is recorded at the first pixel past its frequency.
+TEST_F(SweepEngine, SweepsUpAndDownShowTheHysteresisOfTheBentResonance) {
+    S.Sweep_Left = 0.8f;
+    Settings(" 3", " 20", 20);  // a pixel of 0.01
+    const Balance_Jumps jumps = Harmonic_Balance_Jumps(3 * DEG, 20);
+    ASSERT_GT(jumps.up, jumps.down + 0.02);
+    e.Start_Sweep(+1);
+    Run_Until_Stopped(20000);
+    ASSERT_FALSE(e.Sweeping);
+    const double up = S.Jump_Up_Freq;
+    e.Start_Sweep(-1);
+    Run_Until_Stopped(20000);
+    ASSERT_FALSE(e.Sweeping);
+    const double down = S.Jump_Down_Freq;
+    // Harmonic balance is good to a few thousandths here; a pixel is 0.01.
+    EXPECT_GE(up, jumps.up - 0.005);
+    EXPECT_LE(up, jumps.up + 0.01 + 0.005);
+    EXPECT_LE(down, jumps.down + 0.005);
+    EXPECT_GE(down, jumps.down - 0.01 - 0.005);
+    // Between the jumps the two sweeps recorded two different swings.
+    const int mid = num::nint((0.5 * (up + down) - 0.8) / 0.01);
+    EXPECT_GT(S.Ampl_Down[1][static_cast<size_t>(mid)], S.Ampl_Up[static_cast<size_t>(mid)] + 10) << mid;
+    EXPECT_EQ(rec.last(Sweep_Label::Up), "Up: " + num::Format(S.Jump_Up_Freq, "0.0##"));
+    EXPECT_EQ(rec.last(Sweep_Label::Down), "Down: " + num::Format(S.Jump_Down_Freq, "0.0##"));
+}
+
+// In subresonance the motion repeats after three drive periods: the steady
+// test compares with the state three periods back, and with (0, 0) while
+// fewer than three periods have passed.
+TEST_F(SweepEngine, SubresonanceLooksThreePeriodsBack) {
+    e.Subresonance_On = true;
+    struct Case {
+        int period_count;
+        float three_back, one_back;  // ring angles; the state is at 0.5
+        double angle;
+        bool recorded;
+    } cases[] = {
+        {5, 0.5f, 0.2f, 0.5, true},    // repeats after three periods only
+        {5, 0.2f, 0.5f, 0.5, false},   // repeats after one period only
+        {2, 0.5f, 0.5f, 0.5, false},   // too early: compared with (0, 0)
+        {2, 0.5f, 0.5f, 0.001, true},
+    };
+    for (const Case& c : cases) {
+        e.Start_Sweep(+1);
+        e.Pixel_Index = 3;
+        S.Period_Count = static_cast<Integer>(c.period_count);
+        for (Single& r : S.Ring_Velocity) r = 0;
+        S.Ring_Angle[static_cast<size_t>(c.period_count)] = c.one_back;
+        if (c.period_count >= 3) S.Ring_Angle[static_cast<size_t>(c.period_count - 2)] = c.three_back;
+        S.Angle = c.angle;
+        S.Velocity = 0;
+        e.Period_Point(rec);
+        EXPECT_EQ(e.Pixel_Index, c.recorded ? 4 : 3) << c.period_count << " " << c.three_back;
+        EXPECT_EQ(S.Lag_Up[3], 0.0f);  // no lag in subresonance
     }
 }
 

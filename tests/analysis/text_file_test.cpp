@@ -1,7 +1,10 @@
 #include "text_file.hpp"
 
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 
@@ -79,15 +82,50 @@ TEST(SafeWrite, FailureLeavesTheOldFile) {
     EXPECT_EQ(missing->Description, "Path not found");
 }
 
+// The error number Safe_Write gives, as the user running the tests or, for
+// root, whom permissions do not bind, as the unprivileged user "nobody" in a
+// child process. -1: no error; -2: the child could not become "nobody".
+int Safe_Write_Error_Unprivileged(const std::string& path, const std::string& bytes) {
+    if (::geteuid() != 0) {
+        const auto e = analysis::Safe_Write(path, bytes);
+        return e ? e->Number : -1;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) return -2;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        int result = -2;
+        const passwd* nobody = ::getpwnam("nobody");
+        const uid_t uid = nobody ? nobody->pw_uid : 65534;
+        const gid_t gid = nobody ? nobody->pw_gid : 65534;
+        if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0) {
+            const auto e = analysis::Safe_Write(path, bytes);
+            result = e ? e->Number : -1;
+        }
+        [[maybe_unused]] const auto n = ::write(fds[1], &result, sizeof result);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    int result = -2;
+    if (pid < 0 || ::read(fds[0], &result, sizeof result) != static_cast<ssize_t>(sizeof result)) result = -2;
+    ::close(fds[0]);
+    if (pid > 0) ::waitpid(pid, nullptr, 0);
+    return result;
+}
+
 TEST(SafeWrite, ReadOnlyFolderReportsAndKeepsTheFile) {
     Temp_Folder dir;
     Put(dir.File("a.dat"), "old");
-    ::chmod(dir.Path.c_str(), 0555);
-    if (::access(dir.Path.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user";
-    const auto e = analysis::Safe_Write(dir.File("a.dat"), "new");
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->Number, 70);
+    // Readable and searchable by everyone, writable by no one.
+    ASSERT_EQ(::chmod(dir.Path.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(dir.File("a.dat").c_str(), 0644), 0);
+    const int number = Safe_Write_Error_Unprivileged(dir.File("a.dat"), "new");
+    ASSERT_NE(number, -2) << "no unprivileged user to run as";
+    EXPECT_EQ(number, 70);
     EXPECT_EQ(Get(dir.File("a.dat")), "old");
+    ::chmod(dir.Path.c_str(), 0700);
+    EXPECT_EQ(dir.Entries(), 1u);
 }
 
 TEST(ReadWholeFile, BoundedAndReportsErrors) {

@@ -5,10 +5,13 @@
 #include "dialogs.hpp"
 #include "energy_view.hpp"
 #include "torvik_program.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 struct EnergyView : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     EnergyView() {
         m.Ui = &ui;
         S.Speed = 20;

@@ -14,6 +14,7 @@
 #include "help.hpp"
 #include "help_texts.hpp"
 #include "numbers.hpp"
+#include "test_guards.hpp"
 #include "torvik_model.hpp"
 
 namespace {
@@ -31,12 +32,7 @@ std::string Read(const std::string& path) {
 // The dialog in a folder of its own (the program's folder is its current
 // directory), holding copies of the shipped sets.
 struct ExamplesDialog : ::testing::Test {
-    explicit ExamplesDialog(char sep = '.') {
-        num::Set_Decimal_Separator(sep);
-        std::string pattern = (fs::temp_directory_path() / "examples_test_XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-        old_dir = fs::current_path();
-        fs::current_path(dir);
+    explicit ExamplesDialog(char sep = '.') : separator_(sep) {
         for (const char* f : {"torvik1.dat", "torvik2.dat", "torvik3.dat"}) fs::copy_file(fs::path(Bin_Dir()) / f, dir / f);
         m.Ui = &ui;
         m.Init_Defaults();
@@ -51,15 +47,21 @@ struct ExamplesDialog : ::testing::Test {
         };
     }
     ~ExamplesDialog() override {
-        fs::current_path(old_dir);
         std::error_code ec;
         fs::remove_all(dir, ec);
+    }
+    static fs::path Make_Folder() {
+        std::string pattern = (fs::temp_directory_path() / "examples_test_XXXXXX").string();
+        return ::mkdtemp(pattern.data());
     }
     bool Shown(const std::string& start) const {
         return std::any_of(script.Shown.begin(), script.Shown.end(),
                            [&](const plat::Shown_Dialog& d) { return d.Text.rfind(start, 0) == 0; });
     }
-    fs::path dir, old_dir;
+    // The number conventions of the locale the test names, whatever the user's.
+    test_guards::Separator_Guard separator_;
+    fs::path dir = Make_Folder();
+    test_guards::Directory_Guard cwd_{dir};
     Shared_State S;
     model::Torvik_Model m{S};
     plat::Qt_Ui_Services ui;
@@ -502,9 +504,15 @@ TEST(HelpTexts, PhysicsOpensTheManualOnlyOnYes) {
         opened.push_back(path.toStdString());
         return true;
     });
+    const test_guards::On_Exit restore_opener([previous] { plat::Set_Document_Opener(previous); });
+    // A stand-in manual beside the program, gone again however the test ends.
     const fs::path manual = fs::path(Bin_Dir()) / "Pendulum.pdf";
     const bool existed = fs::exists(manual);
     if (!existed) std::ofstream(manual) << "%PDF";
+    test_guards::On_Exit remove_stand_in([manual, existed] {
+        std::error_code ec;
+        if (!existed) fs::remove(manual, ec);
+    });
     {
         plat::Dialog_Script script;
         script.Answer(Msg_Answer::No);
@@ -529,7 +537,6 @@ TEST(HelpTexts, PhysicsOpensTheManualOnlyOnYes) {
         }
     }
     EXPECT_EQ(opened.size(), 1u);
-    plat::Set_Document_Opener(previous);
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include "fft_window.hpp"
 #include "numbers.hpp"
 #include "torvik_program.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 struct FftWindow : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     FftWindow() {
         m.Ui = &ui;
         m.Init_Defaults();
@@ -159,6 +162,39 @@ TEST_F(FftWindow, InverseAndZeroSpectrum) {
     fft->Calculate_Click();
     // Only the grid: the mean's bar place just above the base line is empty.
     EXPECT_EQ(fft->PicSpectrum->Point(1, 5), S.Graph_Back_Color);
+}
+
+// A free small swing without friction is a sine at the natural frequency:
+// 1/W = 1.25 drive frequencies, exactly 40 cycles in the 32 periods sampled.
+// Its line, and only it, reaches the top of the spectrum at bin 40.
+TEST_F(FftWindow, ASineDrawsItsLineAtItsBin) {
+    S.Friction_On = FALSE_FLAG;
+    S.Ampl_Text = " 0";
+    S.Angle0_Text = " 1";
+    ASSERT_TRUE(m.Apply_Settings());
+    fft->Show();
+    fft->Velocity_Click();
+    ASSERT_TRUE(fft->Has_Spectrum());
+    const auto& L = fft->Layout();
+    ASSERT_EQ(L.FFT_Periods, 32);
+    const QImage& img = fft->PicSpectrum->Image();
+    const QColor line = plat::To_QColor(S.Curve_Color2);
+    // The highest pixel of the spectrum's colour, and the columns it fills.
+    int top_row = img.height(), top_x = -1;
+    for (int y = 0; y < img.height() && top_x < 0; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == line) {
+                top_row = y;
+                top_x = x;
+                break;
+            }
+    ASSERT_GE(top_x, 0) << "no spectrum drawn";
+    EXPECT_LE(top_row, 2);  // the strongest line fills the height
+    const double bin_x = 1.25 * img.width() / L.FFT_Range;  // 40 bins of 1/32
+    EXPECT_NEAR(top_x, bin_x, 1.5);
+    // Halfway up, nothing of the spectrum's colour away from that line.
+    for (int x = 0; x < img.width(); ++x)
+        if (std::fabs(x - bin_x) > 3) EXPECT_NE(img.pixelColor(x, img.height() / 2), line) << x;
 }
 
 // Angle mode samples the angle; a rotating run withdraws the angle's spectrum

@@ -8,10 +8,13 @@
 #include "numbers.hpp"
 #include "harmonics_window.hpp"
 #include "torvik_program.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 struct SpectrWindow : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     SpectrWindow() {
         m.Ui = &ui;
         S.Speed = 0;

@@ -6,6 +6,7 @@
 #include "numbers.hpp"
 #include "options_dialog.hpp"
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
@@ -14,8 +15,9 @@ const char* const VELOCITY_RANGE =
     "Admissible values of maximal angular velocity \nlie in the interval (0.1 - 10) units of natural frequency.";
 
 struct OptionsDialog : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     OptionsDialog() {
-        num::Set_Decimal_Separator('.');
         m.Init_Defaults();
         S.Auto_Scale_On = FALSE_FLAG;
         options.Show();

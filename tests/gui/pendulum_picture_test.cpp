@@ -5,12 +5,15 @@
 #include "pendulum_picture.hpp"
 #include "recording_surface.hpp"
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 using plat::Drawn;
 
 struct PendulumPicture : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     PendulumPicture() {
         m.Init_Defaults();
         m.Set_Colors();

@@ -7,10 +7,13 @@
 #include "dialogs.hpp"
 #include "phase_view.hpp"
 #include "torvik_program.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 struct PhaseView : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     PhaseView() {
         m.Ui = &ui;
         S.Speed = 20;
@@ -205,6 +208,42 @@ TEST_F(PhaseView, BandOpensTheTraceWindow) {
     t.Mouse_Up(1, 60, 60);
     EXPECT_FALSE(t.Band_Shown);
     EXPECT_EQ(phase->P_Phase->Image(), plain);
+}
+
+// Over the top either way: the counter of that side and its label, the
+// angle back inside +-pi, and on the plane the trajectory leaving at one
+// edge and coming back at the other.
+TEST_F(PhaseView, RevolutionsBothWays) {
+    struct Case {
+        const char* velocity0;
+        int sign;
+    } cases[] = {{" 2.5", +1}, {"-2.5", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.velocity0);
+        S.Ampl_Text = " 0";
+        S.Angle0_Text = " 0";
+        S.Velocity0_Text = c.velocity0;
+        ASSERT_TRUE(m.Apply_Settings());
+        phase->Phase_Rest_Click();
+        phase->Phase_Erase_Click();
+        for (int p = 0; p < 2; ++p) Run_Period();
+        const Integer turns = c.sign > 0 ? S.Rev_Right : S.Rev_Left;
+        EXPECT_GE(turns, 1);
+        EXPECT_EQ(c.sign > 0 ? S.Rev_Left : S.Rev_Right, 0);
+        EXPECT_EQ((c.sign > 0 ? phase->Label_RevR : phase->Label_RevL)->Text(), std::to_string(turns));
+        EXPECT_LE(std::fabs(S.Angle), M_PI);
+        const QImage& img = phase->P_Phase->Image();
+        const QColor trajectory = plat::To_QColor(S.Trajectory_Color);
+        auto in_columns = [&](int from, int to) {
+            for (int x = from; x <= to; ++x)
+                for (int y = 0; y < img.height(); ++y)
+                    if (img.pixelColor(x, y) == trajectory) return true;
+            return false;
+        };
+        const int w = img.width();
+        EXPECT_TRUE(in_columns(0, w / 10));
+        EXPECT_TRUE(in_columns(w - 1 - w / 10, w - 1));
+    }
 }
 
 // Coming from the title's demo examples, Phase opens the examples once.

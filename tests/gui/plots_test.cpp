@@ -5,10 +5,13 @@
 #include "dialogs.hpp"
 #include "plots_view.hpp"
 #include "torvik_program.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 struct PlotsView : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     PlotsView() {
         m.Ui = &ui;
         S.Speed = 20;
@@ -70,24 +73,34 @@ TEST_F(PlotsView, AWrapDrawsTwoSegmentsAndCountsOnce) {
     // A scale of +-pi so both ends of the wrapped column are on the graph.
     S.Auto_Scale_On = FALSE_FLAG;
     S.Custom_Max_Angle = static_cast<Single>(M_PI);
-    S.Angle0_Text = " 177";
-    S.Velocity0_Text = " 1.5";
     S.Ampl_Text = " 0";
-    ASSERT_TRUE(m.Apply_Settings());
-    plots->Restart_Click();
-    plots->Command_Step->On_Click();
-    ASSERT_EQ(S.Rev_Right, 1);
-    EXPECT_EQ(plots->Label_RevR->Text(), "1");
-    EXPECT_LT(S.Angle, 0);
     const int half = plots->Angle_Half_Height();
-    auto curve_between = [&](int y_from, int y_to) {
-        for (int x = 0; x <= 1; ++x)
-            for (int y = y_from; y <= y_to; ++y)
-                if (plots->P_Ang->Point(x, y) == S.Curve_Color) return true;
-        return false;
-    };
-    EXPECT_TRUE(curve_between(half - 8, half));    // leaves at the top
-    EXPECT_TRUE(curve_between(-half, -half + 8));  // re-enters from the bottom
+    struct Case {
+        const char *angle0, *velocity0;
+        int sign;  // +1 over the top to the right, -1 to the left
+    } cases[] = {{" 177", " 1.5", +1}, {"-177", "-1.5", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle0);
+        S.Angle0_Text = c.angle0;
+        S.Velocity0_Text = c.velocity0;
+        ASSERT_TRUE(m.Apply_Settings());
+        auto curve_between = [&](int y_from, int y_to) {
+            for (int x = 0; x <= 1; ++x)
+                for (int y = y_from; y <= y_to; ++y)
+                    if (plots->P_Ang->Point(x, y) == S.Curve_Color) return true;
+            return false;
+        };
+        plots->Restart_Click();
+        ASSERT_FALSE(curve_between(-half, half));  // a fresh graph
+        plots->Command_Step->On_Click();
+        EXPECT_EQ(S.Rev_Right, c.sign > 0 ? 1 : 0);
+        EXPECT_EQ(S.Rev_Left, c.sign < 0 ? 1 : 0);
+        EXPECT_EQ((c.sign > 0 ? plots->Label_RevR : plots->Label_RevL)->Text(), "1");
+        EXPECT_LT(S.Angle * c.sign, 0);
+        // Leaves at the edge it moves to and re-enters from the other.
+        EXPECT_TRUE(c.sign > 0 ? curve_between(half - 8, half) : curve_between(-half, -half + 8));
+        EXPECT_TRUE(c.sign > 0 ? curve_between(-half, -half + 8) : curve_between(half - 8, half));
+    }
 }
 
 TEST_F(PlotsView, TheBoxWritesHalfItsPeriodsIntoTheTimeScale) {

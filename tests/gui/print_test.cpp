@@ -13,6 +13,7 @@
 #include "print_figures.hpp"
 #include "recording_surface.hpp"
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
@@ -68,8 +69,9 @@ std::string file_bytes(const std::string& path) {
 // ---- the figure routines on a recording surface ----------------------------
 
 struct PrintFigures : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     PrintFigures() {
-        num::Set_Decimal_Separator('.');
         m.Init_Defaults();
         fig.F = {100, 200, 500, 200, 50, 4, 700, 1, 1, 11746, 0, 0, 0, 1, false, 0};
         fig.F.Angle_Scale = static_cast<float>(500 / S.Pi);
@@ -181,6 +183,70 @@ TEST_F(PrintFigures, PhaseDiagramMarksAndSeparatrix) {
     EXPECT_EQ(page.Ops[0].y1 + page.Ops[1].y1, 2 * 700);
 }
 
+// The velocity figure: one segment per sample at the velocity of the motion,
+// which a plain Runge-Kutta with ten times finer steps gives independently.
+TEST_F(PrintFigures, VelocityFigureFollowsTheMotion) {
+    const double w = S.Drive_Freq, A = S.Drive_Ampl, q = 1 / S.Inv_Q;
+    Start(0.5, -0.4);
+    fig.F.Figure_Type = 2;
+    fig.Draw_Figure();
+    const auto velocity = lines_of_width(page.Ops, 2);
+    ASSERT_EQ(velocity.size(), 200u);
+    double x = 0.5, v = -0.4, tau = 0;
+    const auto accel = [&](double xx, double vv, double t) {
+        return -(std::sin(xx) - A * std::sin(t)) / (w * w) - vv / (q * w);
+    };
+    const double h = 2 * M_PI / 50 / 200;
+    for (size_t i = 0; i < velocity.size(); ++i) {
+        EXPECT_EQ(velocity[i].x1, 100 + static_cast<double>(i));
+        EXPECT_EQ(velocity[i].x2, velocity[i].x1 + 1);
+        for (int n = 0; n < 200; ++n) {
+            const double k1x = v, k1v = accel(x, v, tau);
+            const double k2x = v + h / 2 * k1v, k2v = accel(x + h / 2 * k1x, v + h / 2 * k1v, tau + h / 2);
+            const double k3x = v + h / 2 * k2v, k3v = accel(x + h / 2 * k2x, v + h / 2 * k2v, tau + h / 2);
+            const double k4x = v + h * k3v, k4v = accel(x + h * k3x, v + h * k3v, tau + h);
+            x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+            v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+            tau += h;
+        }
+        // 700 at rest, 100 twips per unit of the stored velocity, upwards.
+        EXPECT_NEAR(velocity[i].y2, 700 - 100 * v, 1.0) << i;
+    }
+}
+
+// Over the top the phase diagram runs along the velocity level to the edge
+// at +-pi and on from the other edge, never across the frame.
+TEST_F(PrintFigures, PhaseDiagramWrapsAtTheEdgesBothWays) {
+    S.Poincare_On = FALSE_FLAG;
+    S.History_On = FALSE_FLAG;
+    S.Auto_Max_Angle = static_cast<Single>(S.Pi);
+    S.Auto_Max_Velocity = 4;
+    fig.F.Angle_Scale = static_cast<float>(100 / S.Pi);  // +-pi across the frame's 200 twips
+    for (double v0 : {3.0, -3.0}) {
+        SCOPED_TRACE(v0);
+        page.Ops.clear();
+        Start(0, v0);
+        fig.F.Figure_Type = 4;
+        fig.Draw_Figure();
+        const auto path = lines_of_width(page.Ops, 2);
+        ASSERT_FALSE(path.empty());
+        const double out_edge = v0 > 0 ? 300 : 100, in_edge = v0 > 0 ? 100 : 300;
+        int wraps = 0;
+        for (size_t i = 0; i < path.size(); ++i) {
+            EXPECT_LE(std::fabs(path[i].x2 - path[i].x1), 30) << i;  // no line across
+            EXPECT_GE(std::min(path[i].x1, path[i].x2), 100);
+            EXPECT_LE(std::max(path[i].x1, path[i].x2), 300);
+            if (path[i].x2 == out_edge && i + 1 < path.size() && path[i + 1].x1 == in_edge) {
+                ++wraps;
+                EXPECT_EQ(path[i].y1, path[i].y2);  // along the velocity level
+                EXPECT_EQ(path[i + 1].y1, path[i].y2);
+            }
+        }
+        EXPECT_GE(wraps, 1) << "the pendulum goes over the top";
+        EXPECT_LE(std::fabs(S.Angle), S.Pi);
+    }
+}
+
 TEST_F(PrintFigures, AxesLabelsByPeriodsAndMaxima) {
     struct Case {
         int N, S, deg;
@@ -240,8 +306,9 @@ TEST_F(PrintFigures, LegendsOfTheFiguresWithSeveralCurves) {
 // ---- the window ------------------------------------------------------------
 
 struct PrintWindow : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     PrintWindow() {
-        num::Set_Decimal_Separator('.');
         m.Init_Defaults();
         m.Set_Colors();
         auto d = std::make_unique<Recording_Printer>();

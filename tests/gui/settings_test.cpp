@@ -4,14 +4,16 @@
 #include "numbers.hpp"
 #include "settings_dialog.hpp"
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 using F = views::Settings_Dialog::Field;
 
 struct SettingsDialog : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     SettingsDialog() {
-        num::Set_Decimal_Separator('.');
         m.Ui = &ui;
         m.Init_Defaults();
         dlg.Show();

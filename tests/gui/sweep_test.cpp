@@ -14,12 +14,15 @@
 #include "resonance_file.hpp"
 #include "sweep_window.hpp"
 #include "torvik_program.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 constexpr double DEG = M_PI / 180;
 
 struct SweepWindow : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     SweepWindow() {
         m.Ui = &ui;
         m.Init_Defaults();
@@ -235,9 +238,10 @@ TEST_F(SweepWindow, SmallSweepUpWritesItsDataFile) {
     ASSERT_TRUE(mkdtemp(dir));
     const std::string path = std::string(dir) + "/curves.dat";
     sweep->Ask_Data_Path = [&] { return std::optional<std::string>(path); };
-    num::Set_Decimal_Separator(',');  // the file uses a point all the same
-    sweep->Store_Data_Click();
-    num::Set_Decimal_Separator('.');
+    {
+        test_guards::Separator_Guard comma{','};  // the file uses a point all the same
+        sweep->Store_Data_Click();
+    }
     EXPECT_EQ(script.Shown.size(), 1u);  // no error
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
@@ -316,6 +320,48 @@ TEST_F(SweepWindow, PrintRoundTripKeepsTheCurves) {
     EXPECT_EQ(S.Ampl_Up, std::vector<Single>(ampl.size(), 0.0f));
     EXPECT_EQ(sweep->Label_Up->Text(), "");
     print->Hide();
+}
+
+// Redraw, the theory switch and the mode switch on a recorded curve.
+TEST_F(SweepWindow, RedrawTheoryAndModeSwitches) {
+    Open();
+    Small_Window(4);
+    for (int i = 0; i < 3; ++i) sweep->Spin_Start(-1);
+    sweep->Check_Display->Set_Checked(false);
+    sweep->On_Sweep_End = [this] { sweep->Stop_Loop(); };
+    sweep->Up_Click();
+    sweep->Go_Click();
+    ASSERT_EQ(S.Curves_Drawn, TRUE_FLAG);
+    const auto pixels_of = [&](Color c) {
+        const QImage& img = sweep->Pic_Ampl->Image();
+        const QColor q = plat::To_QColor(c);
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
+        return n;
+    };
+    const Color curve = S.Bob_Color, theory = S.Drive_Color2;
+    ASSERT_GT(pixels_of(curve), 0);
+    ASSERT_GT(pixels_of(theory), 0);
+
+    sweep->Theory_Click();  // off: the picture keeps only the recorded curve
+    EXPECT_FALSE(sweep->Theory_On());
+    EXPECT_EQ(pixels_of(theory), 0);
+    EXPECT_GT(pixels_of(curve), 0);
+    sweep->Theory_Click();  // on again
+    EXPECT_GT(pixels_of(theory), 0);
+
+    sweep->Clear_Click();  // Redraw: the curve from the arrays, over the theory
+    EXPECT_GT(pixels_of(curve), 0);
+    EXPECT_GT(pixels_of(theory), 0);
+
+    sweep->Mode_Click(false);  // uniform sweeping: the curves are emptied
+    EXPECT_EQ(S.Curves_Drawn, FALSE_FLAG);
+    for (Single a : S.Ampl_Up) EXPECT_EQ(a, 0.0f);
+    EXPECT_EQ(pixels_of(curve), 0);
+    EXPECT_GT(pixels_of(theory), 0);
+    sweep->Clear_Click();  // nothing recorded: nothing to redraw
+    EXPECT_EQ(pixels_of(curve), 0);
 }
 
 }  // namespace

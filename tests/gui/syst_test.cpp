@@ -6,10 +6,13 @@
 #include "settings_dialog.hpp"
 #include "syst_view.hpp"
 #include "torvik_program.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 struct SystView : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     SystView() {
         m.Ui = &ui;
         S.Speed = 20;

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "recording_surface.hpp"
 #include "title_pendulum.hpp"
 #include "torvik_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 struct TitlePendulum : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     TitlePendulum() {
         m.Init_Defaults();
         m.Set_Colors();
@@ -47,13 +51,53 @@ TEST_F(TitlePendulum, FortyTicksMakeOneDrivePeriod) {
     EXPECT_EQ(S.Drive_Phase, 0);
 }
 
-TEST_F(TitlePendulum, SmallSwingFollowsTheLinearisedEquation) {
-    // x'' = -0.75 x + 0.268 sin t - 0.01 x' for small x: one step from x = 0
-    // with velocity v moves x by about v h.
-    const double h = 2 * M_PI / 40;
-    title.Title_Step();
-    EXPECT_NEAR(title.X, -0.201 * h, 1e-3);
-    EXPECT_NEAR(title.Title_Accel(0, 0), 0.268 * S.Drive_Factor, 1e-15);
+// x'' = -0.75 sin x + 0.268 sin(tau) cos x - 0.01 x', integrated here by a
+// plain fourth-order Runge-Kutta of 100 steps per tick.
+struct Title_Reference {
+    double x = 0, v = -0.201, tau = 0;
+    static double Accel(double x, double v, double tau) {
+        return -0.75 * std::sin(x) + 0.268 * std::sin(tau) * std::cos(x) - 0.01 * v;
+    }
+    void Tick() {
+        constexpr int N = 100;
+        const double h = 2 * M_PI / 40 / N;
+        for (int i = 0; i < N; ++i) {
+            const double k1x = v, k1v = Accel(x, v, tau);
+            const double k2x = v + h / 2 * k1v, k2v = Accel(x + h / 2 * k1x, v + h / 2 * k1v, tau + h / 2);
+            const double k3x = v + h / 2 * k2v, k3v = Accel(x + h / 2 * k2x, v + h / 2 * k2v, tau + h / 2);
+            const double k4x = v + h * k3v, k4v = Accel(x + h * k3x, v + h * k3v, tau + h);
+            x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+            v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+            tau += h;
+        }
+    }
+};
+
+TEST_F(TitlePendulum, SwingFollowsItsEquationOverTwoDrivePeriods) {
+    Title_Reference ref;
+    double largest = 0;
+    for (int tick = 1; tick <= 80; ++tick) {
+        title.Title_Step();
+        ref.Tick();
+        // 40 steps per period: the step's own error stays near 1e-4.
+        ASSERT_NEAR(title.X, ref.x, 2e-3) << tick;
+        ASSERT_NEAR(title.V, ref.v, 2e-3) << tick;
+        largest = std::max(largest, std::fabs(ref.x));
+    }
+    EXPECT_GT(largest, 0.2);  // a swing that tells the terms apart
+    // The acceleration itself at a few hand-computed points.
+    struct Case {
+        double x, v, drive, accel;
+    } cases[] = {
+        {0, 0, 1, 0.268},
+        {M_PI / 2, 0, 0, -0.75},
+        {M_PI / 3, 0.5, -1, -0.75 * 0.8660254037844386 - 0.268 * 0.5 - 0.005},
+        {-0.3, -2, 0.5, 0.75 * 0.29552020666133955 + 0.134 * 0.955336489125606 + 0.02},
+    };
+    for (const Case& c : cases) {
+        S.Drive_Factor = c.drive;
+        EXPECT_NEAR(title.Title_Accel(c.x, c.v), c.accel, 1e-12) << c.x;
+    }
 }
 
 TEST_F(TitlePendulum, DialMarksTheInitialAngleAndFramesEraseBeforeDrawing) {

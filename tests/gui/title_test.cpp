@@ -9,10 +9,13 @@
 #include "form.hpp"
 #include "title_window.hpp"
 #include "torvik_program.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 struct TitleWindow : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     TitleWindow() {
         m.Ui = &ui;
         ui.On_End_Program = [this] { ++ended; };

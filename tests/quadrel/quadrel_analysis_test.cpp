@@ -14,6 +14,7 @@
 #include "quadrel_analysis.hpp"
 #include "quadrel_program.hpp"
 #include "recording_surface.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
@@ -33,8 +34,9 @@ std::vector<int> switch_points(const std::vector<double>& sign_after, double sta
 }
 
 struct QuadrelAnalysis : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     QuadrelAnalysis() {
-        num::Set_Decimal_Separator('.');
         m.Ui = &ui;
         S.Speed = 0;
         m.Init_Defaults();
@@ -233,7 +235,7 @@ TEST_F(QuadrelSweep, ClampsOnActivationKeepTheMotion) {
         S.Form_Code = "Ph";
         S.Q_Text = c.q;
         S.Ampl_Text = c.ampl;
-        m.Apply_Settings();
+        ASSERT_TRUE(m.Apply_Settings());
         S.Angle = 0.3;
         S.Velocity = -0.1;
         m.Push_Checkpoint();
@@ -249,7 +251,7 @@ TEST_F(QuadrelSweep, ClampsOnActivationKeepTheMotion) {
     EXPECT_NEAR(1 / S.Inv_Q, 20, 1e-9);
     S.Form_Code = "Ph";
     S.Q_Text = " 50";
-    m.Apply_Settings();
+    ASSERT_TRUE(m.Apply_Settings());
     sweep->Show();
     EXPECT_EQ(sweep->Label_Quality->Text(), " 30.0");
     EXPECT_NEAR(S.Inv_Q, 1.0 / 30, 1e-15);

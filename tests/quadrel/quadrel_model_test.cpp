@@ -8,6 +8,7 @@
 
 #include "numbers.hpp"
 #include "quadrel_model.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
@@ -15,8 +16,9 @@ constexpr double PI = 3.14159265358979323846;
 
 class QuadrelModel : public ::testing::Test {
 protected:
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     void SetUp() override {
-        num::Set_Decimal_Separator('.');
         m.Init_Defaults();
         m.Set_Colors();
     }

@@ -16,14 +16,16 @@
 #include "quadrel_dialogs.hpp"
 #include "quadrel_program.hpp"
 #include "quadrel_views.hpp"
+#include "test_guards.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct Quadrel : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
     Quadrel() {
-        num::Set_Decimal_Separator('.');
         m.Ui = &ui;
         S.Speed = 20;
         m.Init_Defaults();
@@ -154,12 +156,15 @@ TEST_F(Quadrel, PhaseSwitchesByRows) {
 
 // Quit from a window with an edited custom set: Cancel loses nothing.
 TEST_F(Quadrel, QuitCancelledKeepsTheEditedExamples) {
-    const fs::path old_dir = fs::current_path();
     std::string pattern = (fs::temp_directory_path() / "quadrel_quit_XXXXXX").string();
     const fs::path dir = ::mkdtemp(pattern.data());
+    const test_guards::On_Exit remove_folder([dir] {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    });
     const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
     for (const char* f : {"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"}) fs::copy_file(bin / f, dir / f);
-    fs::current_path(dir);
+    const test_guards::Directory_Guard cwd(dir);
     {
         auto examples = program.Make_Examples(m);
         ui.On_Unload_Examples = [&] { examples->Unload_For_Quit(); };
@@ -186,8 +191,6 @@ TEST_F(Quadrel, QuitCancelledKeepsTheEditedExamples) {
         EXPECT_TRUE(examples->isVisible());
         ui.On_Unload_Examples = nullptr;
     }
-    fs::current_path(old_dir);
-    fs::remove_all(dir);
 }
 
 // Options: a maximum typed exactly at a limit gets the message and the limit.
