@@ -296,3 +296,52 @@ TEST_F(TorvikModel, ColourSchemes) {
 }
 
 }  // namespace
+
+// ---- Ordinary settings keep their exact results -----------------------------
+
+#include "support/ordinary_runs.hpp"
+
+namespace {
+
+struct Ordinary_Case {
+    ordinary::Setting Setting;
+    uint64_t Digest;
+};
+
+// The defaults and every shipped example, with the digest of their runs as
+// the integrators gave them before substeps and drive tables existed.
+const Ordinary_Case TORVIK_ORDINARY[] = {
+    {{" 0.8", " 10", " 10", " 0", " 0", true}, 0x27c016f395898522ull},
+    {{" 1", " .5", " 20", " 0", " 0", true}, 0x3d961bea8a20ae8aull},
+    {{" .5", " 10", " 10", " 0", " 0", true}, 0xa2cc672ddb61df4aull},
+    {{" 2", " 10", " 10", " 0", " 0", true}, 0x0084ac39c3f118ebull},
+    {{" 1", " 0", " 10", " 45", " 0", true}, 0xb19399e7d2c53d1full},
+    {{" .85", " 8", " 20", " 0", " 0", true}, 0xb219afdbea6b791cull},
+    {{" .85", " 8", " 20", " 60", " 0", true}, 0x201f6148bf609013ull},
+    {{" .6667", " 85.9", " 2", " 0", " 0", true}, 0x7262008087e890f4ull},
+    {{" .6667", " 77.3", " 2", " 0", " 0", true}, 0xe8b52e2611d45be3ull},
+    {{" .6667", " 61.5", " 2", " 0", " 0", true}, 0xc7770974fbdcc7bcull},
+    {{" .6667", " 83", " 2", " 0", " 0", true}, 0xaede43c5618e53f6ull},
+    {{" .3", " 60", " 20", " 0", " 0", true}, 0xb56b4b86724909a3ull},
+    {{" 2.5", " 100", " 40", " 90", " 0", true}, 0x7f324bef9bbb0496ull},
+    {{" 2.5", " 100", " 40", " 0", " 0", true}, 0x7402dfdddb0ec175ull},
+    {{" .31", " 40", " 20", " 0", " 0", true}, 0x84764f2714b7737cull},
+    {{" 1", " 0", " 10", " 179", " 0", false}, 0xb0ec5b058bb1ff5eull},
+    {{" 1", " 0", " 10", " 0", " 3.5", true}, 0x87a18bcad2fe5a0eull},
+    {{" 1", " 0", " 10", " 0", " 2.5", false}, 0xff9450a5e627da93ull},
+    {{" 1", " .2", " 50", " 0", " 0", true}, 0x08800064294d89cfull},
+    {{" .6667", " 85.9", " 2", " 10", " 0", true}, 0x65ff38e208d05aadull},
+};
+
+TEST(TorvikOrdinary, RunsKeepTheirExactBits) {
+    num::Set_Decimal_Separator('.');
+    for (const Ordinary_Case& c : TORVIK_ORDINARY) {
+        Shared_State S;
+        model::Torvik_Model m{S};
+        m.Init_Defaults();
+        const uint64_t d = ordinary::Run(m, c.Setting);
+        EXPECT_EQ(d, c.Digest) << c.Setting.Freq << c.Setting.Ampl << c.Setting.Q << c.Setting.Angle;
+    }
+}
+
+}  // namespace
