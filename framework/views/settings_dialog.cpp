@@ -265,7 +265,7 @@ bool Settings_Dialog::Check_Value(Field f, bool on_ok) {
         case Ampl: {
             if (!model::Ampl_Usable(v)) {
                 Set_Slide(Ampl, SLIDES[Ampl].max);
-                b->Set_Text(" " + num::Format(v, "#0.0#######"));
+                // The box keeps the refused text as typed.
                 return refuse("Admissible values of the driving amplitude lie in the range 0 - " +
                                   num::plain(model::MAX_AMPL_DEG).substr(1) + " degrees.",
                               "Warning !");
@@ -306,7 +306,7 @@ bool Settings_Dialog::Check_Value(Field f, bool on_ok) {
         case Vel: {
             if (!model::Velocity_Usable(v)) {
                 Set_Slide(Vel, v > 0 ? SLIDES[Vel].max : SLIDES[Vel].min);
-                b->Set_Text(" " + num::Format(v, "0.0#######"));
+                // The box keeps the refused text as typed.
                 return refuse("Admissible values of the initial angular velocity \nlie in the interval (-" +
                                   num::plain(model::MAX_VELOCITY).substr(1) + ", " +
                                   num::plain(model::MAX_VELOCITY).substr(1) + ") units of natural frequency.",
