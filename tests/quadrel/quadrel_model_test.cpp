@@ -240,3 +240,29 @@ TEST(QuadrelOrdinary, RunsKeepTheirExactBits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuadrelModel, SubstepsHoldTheSignThroughTheStep) {
+    // Frequency 0.01: each skip step is divided, and the torque stays the
+    // step's sign in every substep.
+    S.Freq_Text = " 0.01";
+    S.Q_Text = " 0.1";
+    From_Rest(" 10.0");
+    ASSERT_GT(m.Substeps(S.Skip_Step), 1);
+    S.Drive_Factor = 1;
+    double x = 0, v = 0;
+    S.Skip_Phase = 0;
+    m.Step_RK4(x, v);
+    EXPECT_EQ(S.Drive_Factor, 1);
+    EXPECT_GT(x, 0);
+    EXPECT_GT(v, 0);
+    for (int i = 0; i < 20; ++i) m.Step_Period();
+    EXPECT_EQ(S.Drive_Factor, -1);
+    EXPECT_TRUE(std::isfinite(S.Angle) && std::isfinite(S.Velocity));
+    // Overdamped and slow: the pendulum stands at the static deflection of
+    // the last half's torque, -10 degrees.
+    EXPECT_NEAR(S.Angle, -10 * PI / 180, 1e-3);
+}
+
+}  // namespace
