@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "numbers.hpp"
 #include "torvik_model.hpp"
@@ -300,6 +301,262 @@ TEST_F(TorvikModel, ColourSchemes) {
     EXPECT_EQ(S.Init_Mark_Color, 0x008000u);
     EXPECT_EQ(S.Grid_Color2, SYSTEM_DESKTOP_COLOR);
     EXPECT_EQ(S.Drive_Mark_Color, 0xFFFFFFu);
+}
+
+}  // namespace
+
+// ---- Ordinary settings keep their exact results -----------------------------
+
+#include "support/ordinary_runs.hpp"
+
+namespace {
+
+struct Ordinary_Case {
+    ordinary::Setting Setting;
+    uint64_t Digest;
+};
+
+// The defaults and every shipped example, with the digest of their runs as
+// the integrators gave them before substeps and drive tables existed.
+const Ordinary_Case TORVIK_ORDINARY[] = {
+    {{" 0.8", " 10", " 10", " 0", " 0", true}, 0x27c016f395898522ull},
+    {{" 1", " .5", " 20", " 0", " 0", true}, 0x3d961bea8a20ae8aull},
+    {{" .5", " 10", " 10", " 0", " 0", true}, 0xa2cc672ddb61df4aull},
+    {{" 2", " 10", " 10", " 0", " 0", true}, 0x0084ac39c3f118ebull},
+    {{" 1", " 0", " 10", " 45", " 0", true}, 0xb19399e7d2c53d1full},
+    {{" .85", " 8", " 20", " 0", " 0", true}, 0xb219afdbea6b791cull},
+    {{" .85", " 8", " 20", " 60", " 0", true}, 0x201f6148bf609013ull},
+    {{" .6667", " 85.9", " 2", " 0", " 0", true}, 0x7262008087e890f4ull},
+    {{" .6667", " 77.3", " 2", " 0", " 0", true}, 0xe8b52e2611d45be3ull},
+    {{" .6667", " 61.5", " 2", " 0", " 0", true}, 0xc7770974fbdcc7bcull},
+    {{" .6667", " 83", " 2", " 0", " 0", true}, 0xaede43c5618e53f6ull},
+    {{" .3", " 60", " 20", " 0", " 0", true}, 0xb56b4b86724909a3ull},
+    {{" 2.5", " 100", " 40", " 90", " 0", true}, 0x7f324bef9bbb0496ull},
+    {{" 2.5", " 100", " 40", " 0", " 0", true}, 0x7402dfdddb0ec175ull},
+    {{" .31", " 40", " 20", " 0", " 0", true}, 0x84764f2714b7737cull},
+    {{" 1", " 0", " 10", " 179", " 0", false}, 0xb0ec5b058bb1ff5eull},
+    {{" 1", " 0", " 10", " 0", " 3.5", true}, 0x87a18bcad2fe5a0eull},
+    {{" 1", " 0", " 10", " 0", " 2.5", false}, 0xff9450a5e627da93ull},
+    {{" 1", " .2", " 50", " 0", " 0", true}, 0x08800064294d89cfull},
+    {{" .6667", " 85.9", " 2", " 10", " 0", true}, 0x65ff38e208d05aadull},
+};
+
+TEST(TorvikOrdinary, RunsKeepTheirExactBits) {
+    num::Set_Decimal_Separator('.');
+    for (const Ordinary_Case& c : TORVIK_ORDINARY) {
+        Shared_State S;
+        model::Torvik_Model m{S};
+        m.Init_Defaults();
+        const uint64_t d = ordinary::Run(m, c.Setting);
+        EXPECT_EQ(d, c.Digest) << c.Setting.Freq << c.Setting.Ampl << c.Setting.Q << c.Setting.Angle;
+    }
+}
+
+}  // namespace
+
+// ---- Extreme settings -------------------------------------------------------
+
+namespace {
+
+struct TorvikExtreme : ::testing::Test {
+    TorvikExtreme() {
+        num::Set_Decimal_Separator('.');
+        m.Init_Defaults();
+    }
+    void Set(const char* freq, const char* ampl, const char* q, const char* angle, const char* vel,
+             bool friction = true) {
+        S.Freq_Text = freq;
+        S.Ampl_Text = ampl;
+        S.Q_Text = q;
+        S.Angle0_Text = angle;
+        S.Velocity0_Text = vel;
+        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
+        ASSERT_TRUE(m.Apply_Settings());
+    }
+    // Twice the mechanical energy per unit of weight times length.
+    double Energy() const {
+        const double wv = S.Drive_Freq * S.Velocity;
+        return wv * wv + 2 * (1 - std::cos(S.Angle));
+    }
+    Shared_State S;
+    model::Torvik_Model m{S};
+};
+
+TEST(WrapTurns, TakesOffEveryWholeTurn) {
+    const double pi = PI, two_pi = 2 * PI;
+    struct Case {
+        double x;
+        bool plus_pi_stays;
+        double turns;
+        double wrapped;
+    } cases[] = {
+        {0.5, false, 0, 0.5},
+        {pi, false, 1, -pi},                      // +pi wraps in the skip integrator
+        {pi, true, 0, pi},                        // and stays in the views
+        {-pi, false, 0, -pi},                     // -pi stays
+        {5 * two_pi + 0.25, false, 5, 0.25},      // a five-turn step
+        {-5 * two_pi - 0.25, false, -5, -0.25},
+        {3 * pi, false, 2, -pi},
+        {3 * pi - 0.5, true, 1, pi - 0.5},
+    };
+    for (const Case& c : cases) {
+        double x = c.x;
+        EXPECT_EQ(model::Wrap_Turns(x, pi, two_pi, c.plus_pi_stays), c.turns) << c.x;
+        EXPECT_NEAR(x, c.wrapped, 1e-12) << c.x;
+        EXPECT_GE(x, -pi);
+        EXPECT_TRUE(c.plus_pi_stays ? x <= pi : x < pi) << c.x;
+    }
+    // One turn gives exactly what one subtraction gives.
+    double x = pi + 0.1;
+    model::Wrap_Turns(x, pi, two_pi);
+    EXPECT_EQ(x, pi + 0.1 - two_pi);
+    // Beyond any count of turns a double can hold: still into range.
+    x = 1e300;
+    model::Wrap_Turns(x, pi, two_pi);
+    EXPECT_TRUE(x >= -pi && x < pi) << x;
+    // The counters stop at their largest value.
+    Long right = std::numeric_limits<Long>::max() - 2, left = 0;
+    model::Count_Turns(5.0, right, left);
+    EXPECT_EQ(right, std::numeric_limits<Long>::max());
+    model::Count_Turns(-3.0, right, left);
+    EXPECT_EQ(left, 3);
+}
+
+TEST_F(TorvikExtreme, AFiveTurnStepWrapsAndCountsEveryTurn) {
+    // Frequency 0.01 and 16 natural units: 1600 per radian of phase, five
+    // turns in each of the 300 steps of a period.
+    Set(" 0.01", " 0", " 10", " 0", " 16", false);
+    double x = S.Angle, v = S.Velocity;
+    S.Skip_Phase = 0;
+    S.Drive_Factor = 0;
+    m.Step_RK4(x, v);
+    EXPECT_GT(x, 5 * 2 * PI);  // the first step alone makes five turns
+    // The whole period unwrapped, step by step as Step_Period takes them.
+    x = S.Angle;
+    v = S.Velocity;
+    S.Skip_Phase = 0;
+    S.Drive_Factor = 0;
+    for (int i = 0; i < 300; ++i) m.Step_RK4(x, v);
+    m.Step_Period();
+    EXPECT_GE(S.Angle, -PI);
+    EXPECT_LT(S.Angle, PI);
+    const double turns = std::floor((x + PI) / (2 * PI));
+    EXPECT_EQ(S.Rev_Right, static_cast<Long>(turns));
+    EXPECT_EQ(S.Rev_Left, 0);
+    EXPECT_NEAR(S.Angle, x - turns * 2 * PI, 1e-6);
+    EXPECT_NEAR(S.Velocity, v, 1e-9 * std::fabs(v));
+}
+
+TEST_F(TorvikExtreme, SubstepsOnlyWhereTheStepIsTooCoarse) {
+    EXPECT_EQ(m.Substeps(S.Skip_Step), 1);  // the defaults
+    Set(" 0.25", " 10", " 0.1", " 0", " 0");
+    EXPECT_EQ(m.Substeps(S.Skip_Step), 1);
+    Set(" 0.2", " 10", " 2", " 0", " 0");  // the lowest frequency of the examples
+    EXPECT_EQ(m.Substeps(S.Skip_Step), 1);
+    Set(" 0.01", " 10", " 10", " 0", " 0");
+    EXPECT_EQ(m.Substeps(S.Skip_Step), 11);  // 32 steps per natural period
+    EXPECT_EQ(m.Substeps(S.Two_Pi / 20 / 64), 3);
+    Set(" 0.07", " 10", " 0.1", " 0", " 0");        // heavy damping at a low frequency
+    EXPECT_GT(m.Substeps(S.Skip_Step), 1);
+}
+
+TEST_F(TorvikExtreme, LowFrequencyFreeSwingKeepsItsEnergy) {
+    Set(" 0.01", " 0", " 10", " 60", " 0", false);
+    const double e0 = Energy();
+    EXPECT_NEAR(e0, 1.0, 1e-12);
+    m.Step_Period();  // a hundred swings
+    EXPECT_NEAR(Energy(), e0, 0.01 * e0);
+    // The view integrator too, at the step of Syst.
+    m.Restore_Checkpoint();
+    m.Start_Drive();
+    m.Set_Anim_Step(S.Two_Pi / 20 / 64);
+    for (int i = 0; i < 1280; ++i) m.View_Step();
+    EXPECT_NEAR(Energy(), e0, 0.01 * e0);
+}
+
+TEST_F(TorvikExtreme, HeavyDampingAtLowFrequencyStaysFinite) {
+    for (const char* freq : {" 0.07", " 0.03", " 0.01"}) {
+        Set(freq, " 40", " 0.1", " 120", " 3");
+        for (int i = 0; i < 50; ++i) m.Step_Period();
+        EXPECT_TRUE(std::isfinite(S.Angle) && std::isfinite(S.Velocity)) << freq;
+        m.Push_Checkpoint();
+        m.Auto_Scale(4);
+        EXPECT_TRUE(std::isfinite(S.Auto_Max_Angle) && std::isfinite(S.Auto_Max_Velocity) &&
+                    std::isfinite(S.Max_Energy))
+            << freq;
+        // Overdamped and driven slowly: the pendulum follows the torque.
+        EXPECT_LT(std::fabs(S.Angle), PI) << freq;
+    }
+}
+
+TEST_F(TorvikExtreme, OscillationCountStaysExactBeyondSinglePrecision) {
+    Set(" 0.8", " 0", " 10", " 0", " 0");
+    S.Osc_Count = 8388608;  // 2^23: a single would stop counting here
+    m.Step_Period();        // at rest: half an oscillation in each of 300 steps
+    EXPECT_EQ(S.Osc_Count, 8388608 + 150);
+    m.Push_Checkpoint();
+    S.Osc_Count = 0;
+    m.Restore_Checkpoint();
+    EXPECT_EQ(S.Osc_Count, 8388608 + 150);
+}
+
+TEST_F(TorvikExtreme, ApplySettingsRefusesWhatTheModelCannotUse) {
+    struct Case {
+        const char *freq, *ampl, *q, *angle, *vel;
+    } cases[] = {
+        {" 0.005", " 10", " 10", " 0", " 0"}, {" 33", " 10", " 10", " 0", " 0"},
+        {" 0.8", " 1e300", " 10", " 0", " 0"}, {" 0.8", " -1001", " 10", " 0", " 0"},
+        {" 0.8", " 10", " 0.05", " 0", " 0"}, {" 0.8", " 10", " 2e6", " 0", " 0"},
+        {" 0.8", " 10", " 10", " 1e300", " 0"}, {" 0.8", " 10", " 10", " 3601", " 0"},
+        {" 0.8", " 10", " 10", " 0", " 1e300"}, {" 0.8", " 10", " 10", " 0", " -101"},
+    };
+    Set(" 0.5", " 20", " 5", " 30", " 1");
+    m.Step_Period();
+    const Shared_State before = S;
+    for (const Case& c : cases) {
+        S.Freq_Text = c.freq;
+        S.Ampl_Text = c.ampl;
+        S.Q_Text = c.q;
+        S.Angle0_Text = c.angle;
+        S.Velocity0_Text = c.vel;
+        EXPECT_FALSE(m.Apply_Settings()) << c.freq << c.ampl << c.q << c.angle << c.vel;
+        EXPECT_EQ(S.Drive_Freq, before.Drive_Freq);
+        EXPECT_EQ(S.Drive_Ampl, before.Drive_Ampl);
+        EXPECT_EQ(S.Angle, before.Angle);
+        EXPECT_EQ(S.Period_Count, before.Period_Count);
+    }
+    // The ends themselves are taken.
+    Set(" 32", " -1000", " 1000000", " -3600", " 100");
+    Set(" 0.01", " 1000", " 0.1", " 3600", " -100");
+}
+
+TEST_F(TorvikExtreme, TabledDriveGivesTheComputedStateAfterAThousandPeriods) {
+    for (const char* ampl : {" 10", " 85.9"}) {  // the defaults, and chaos at 2/3
+        Shared_State S2;
+        model::Torvik_Model computed{S2};
+        computed.Init_Defaults();
+        computed.Drive_Table_On = false;
+        for (auto [st, mm] : {std::pair{&S, static_cast<model::Model_Module*>(&m)}, std::pair{&S2, static_cast<model::Model_Module*>(&computed)}}) {
+            st->Freq_Text = std::string(ampl) == " 10" ? " 0.8" : " 0.6667";
+            st->Ampl_Text = ampl;
+            st->Q_Text = std::string(ampl) == " 10" ? " 10" : " 2";
+            ASSERT_TRUE(mm->Apply_Settings());
+            for (int i = 0; i < 1000; ++i) mm->Step_Period();
+            mm->Push_Checkpoint();
+            mm->Auto_Scale(24);
+        }
+        EXPECT_EQ(S.Angle, S2.Angle) << ampl;
+        EXPECT_EQ(S.Velocity, S2.Velocity) << ampl;
+        EXPECT_EQ(S.Drive_Factor, S2.Drive_Factor) << ampl;
+        EXPECT_EQ(S.Skip_Phase, S2.Skip_Phase) << ampl;
+        EXPECT_EQ(S.Osc_Count, S2.Osc_Count) << ampl;
+        EXPECT_EQ(S.Rev_Right, S2.Rev_Right) << ampl;
+        EXPECT_EQ(S.Rev_Left, S2.Rev_Left) << ampl;
+        EXPECT_EQ(S.Auto_Max_Angle, S2.Auto_Max_Angle) << ampl;
+        EXPECT_EQ(S.Auto_Max_Velocity, S2.Auto_Max_Velocity) << ampl;
+        EXPECT_EQ(S.Max_Energy_Raw, S2.Max_Energy_Raw) << ampl;
+        EXPECT_EQ(S.Angle_Label_Deg, S2.Angle_Label_Deg) << ampl;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "model_module.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace model {
@@ -9,6 +11,17 @@ std::unique_ptr<Model_Module>& installed() {
     return module;
 }
 }  // namespace
+
+int Model_Module::Substeps(double h) const {
+    // Natural angular frequency and damping rate per radian of drive phase.
+    const double omega = std::sqrt(std::fabs(S.Inv_Freq_Sq));
+    const double rate = std::max(omega * STEPS_PER_NATURAL_PERIOD / (8 * std::atan(1.0)),
+                                 std::fabs(S.Damping) / MAX_DAMPING_STEP);
+    const double need = rate * std::fabs(h);
+    if (!(need > 1)) return 1;
+    if (!(need < MAX_SUBSTEPS)) return MAX_SUBSTEPS;
+    return static_cast<int>(std::ceil(need));
+}
 
 void Model_Module::Set_Anim_Step(double h) {
     const RK4_Coeffs c = Make_Coeffs(h);

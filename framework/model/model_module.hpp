@@ -4,6 +4,8 @@
 // (Install_Model) and overrides only the roles that differ in it.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -88,6 +90,12 @@ public:
         S.Drive_Phase = 0;
     }
 
+    // The equal substeps into which an integrator divides a step h of its own
+    // at the current settings: 1 while the step is stable and makes at least
+    // STEPS_PER_NATURAL_PERIOD steps per natural period, else as many as make
+    // it so (a very low frequency, or heavy damping at a low frequency).
+    int Substeps(double h) const;
+
     // Sets Anim_Step h and its derived coefficients.
     void Set_Anim_Step(double h);
     RK4_Coeffs Anim_Coeffs() const {
@@ -104,5 +112,51 @@ void Install_Model(std::unique_ptr<Model_Module> module);
 
 // Sign as -1, 0 or 1.
 inline int sign_of(double x) { return (x > 0) - (x < 0); }
+
+// The substep rule: a step may cover at most 1/STEPS_PER_NATURAL_PERIOD of a
+// natural period (with fewer the fourth-order step loses visibly: a free
+// swing at frequency 0.01 sheds a few per cent of its energy per drive
+// period at 20), and at most MAX_DAMPING_STEP damping times, well inside the
+// step's stable range of 2.78 for a decaying motion.
+constexpr double STEPS_PER_NATURAL_PERIOD = 32;
+constexpr double MAX_DAMPING_STEP = 1;
+constexpr int MAX_SUBSTEPS = 1 << 16;
+
+// The whole number of turns that brings an angle x back into [-pi, pi)
+// (into [-pi, pi] when plus_pi_stays, the rule of the views, which wrap only
+// beyond +pi). x becomes x - turns * 2 pi; the result is the signed number of
+// turns taken off: positive through +pi, negative through -pi. A step that
+// crosses +-pi once gives exactly what one subtraction of 2 pi gives. NaN
+// and the infinities are left as they are (0 turns).
+inline double Wrap_Turns(double& x, double pi, double two_pi, bool plus_pi_stays = false) {
+    const auto beyond = [&](double y) { return plus_pi_stays ? y > pi : y >= pi; };
+    if (!beyond(x) && !(x < -pi)) return 0;
+    if (!std::isfinite(x)) return 0;
+    double n = std::floor((x + pi) / two_pi);
+    double y = x - n * two_pi;
+    // The quotient may be off by one at the ends of the interval.
+    for (int i = 0; i < 2 && beyond(y); ++i) y = x - ++n * two_pi;
+    for (int i = 0; i < 2 && y < -pi; ++i) y = x - --n * two_pi;
+    if (beyond(y) || y < -pi) {
+        // Beyond 2^52 turns the product is inexact: the exact remainder.
+        y = std::remainder(x, two_pi);
+        if (beyond(y)) y -= two_pi;
+        if (y < -pi) y += two_pi;
+    }
+    x = y;
+    return n;
+}
+
+// Adds the turns of Wrap_Turns to the revolution counters, which stop at
+// their largest value instead of running over.
+template <class Counter>
+inline void Count_Turns(double turns, Counter& right, Counter& left) {
+    const auto add = [](Counter& c, double k) {
+        const double room = static_cast<double>(std::numeric_limits<Counter>::max()) - static_cast<double>(c);
+        c = k >= room ? std::numeric_limits<Counter>::max() : static_cast<Counter>(c + static_cast<Counter>(k));
+    };
+    if (turns > 0) add(right, turns);
+    if (turns < 0) add(left, -turns);
+}
 
 }  // namespace model

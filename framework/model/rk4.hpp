@@ -44,3 +44,20 @@ inline void RK4_Step(double& x, double& v, double& phase, const RK4_Coeffs& c, A
 }
 
 }  // namespace model
+
+namespace model {
+
+// The step h as n equal substeps (n from Model_Module::Substeps): the drive
+// rule is refreshed at every half substep. One substep is exactly RK4_Step.
+template <class Accel, class Drive>
+inline void RK4_Substeps(double& x, double& v, double& phase, const RK4_Coeffs& c, int n, Accel&& f,
+                         Drive&& drive) {
+    if (n <= 1) {
+        RK4_Step(x, v, phase, c, f, drive);
+        return;
+    }
+    const RK4_Coeffs sub = Make_Coeffs(c.h / n);
+    for (int i = 0; i < n; ++i) RK4_Step(x, v, phase, sub, f, drive);
+}
+
+}  // namespace model

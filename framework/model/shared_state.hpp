@@ -69,7 +69,7 @@ struct Motion_State {
 
 // Counters the views show and keep per drive period.
 struct Run_Counters {
-    Single Osc_Count = 0;     // +0.5 at each reversal of the velocity
+    double Osc_Count = 0;     // +0.5 at each reversal of the velocity (exact at any count)
     Integer Tick_Count = 0;   // ticks or columns done in the current period
     Integer Period_Count = 0; // completed periods, index into the ring (1023 -> 0)
     Integer Plot_Periods = 0; // periods drawn on the current plot
@@ -83,7 +83,7 @@ struct Run_Counters {
 struct Checkpoint {
     double Saved_Angle = 0;
     double Saved_Velocity = 0;
-    Single Saved_Osc_Count = 0;
+    double Saved_Osc_Count = 0;
     Integer Saved_Period_Count = 0;
     Long Saved_Rev_Right = 0;
     Long Saved_Rev_Left = 0;

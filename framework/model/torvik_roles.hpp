@@ -9,16 +9,31 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model_module.hpp"
 #include "numbers.hpp"
 
 namespace model {
 
-// Lowest drive frequency and quality factor the model accepts: below them the
-// equation's coefficients blow up.
+// The settings the model accepts (in the units of the setting texts). Below
+// the lowest frequency and quality factor the equation's coefficients blow
+// up; the other bounds are far beyond anything the slides reach, yet keep
+// the motion within what the integrators with their substeps follow and the
+// labels can show.
 constexpr double MIN_FREQ = 0.01;
+constexpr double MAX_FREQ = 32;
 constexpr double MIN_Q = 0.1;
+constexpr double MAX_Q = 1e6;
+constexpr double MAX_AMPL_DEG = 1000;   // |drive amplitude|, degrees
+constexpr double MAX_ANGLE_DEG = 3600;  // |initial angle|, degrees
+constexpr double MAX_VELOCITY = 100;    // |initial velocity|, natural units
+
+inline bool Freq_Usable(double f) { return f >= MIN_FREQ && f <= MAX_FREQ; }
+inline bool Q_Usable(double q) { return q >= MIN_Q && q <= MAX_Q; }
+inline bool Ampl_Usable(double a) { return std::fabs(a) <= MAX_AMPL_DEG; }
+inline bool Angle_Usable(double a) { return std::fabs(a) <= MAX_ANGLE_DEG; }
+inline bool Velocity_Usable(double v) { return std::fabs(v) <= MAX_VELOCITY; }
 
 constexpr Color rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
@@ -42,16 +57,39 @@ public:
     void Quit_Program() override;
     void View_Step() override;
 
+    // The drive rule at a phase: sets Drive_Factor (torvik: sin of the phase).
+    // A program with another drive hides it with its own.
+    void Drive_At(double phase) { S.Drive_Factor = std::sin(phase); }
+
+    // Pendulum_Accel_Skip as a function of the drive factor too, with the
+    // settings taken once: the tabled runs keep the factor in a register. A
+    // program whose equation differs hides it with its own (the same
+    // arithmetic as its Pendulum_Accel_Skip).
+    auto Skip_Accel() const {
+        return [w2 = S.Inv_Freq_Sq, a = S.Drive_Ampl, d = S.Damping](double x, double v, double drive) {
+            return -w2 * (std::sin(x) - a * drive) - d * v;
+        };
+    }
+
+    // Step_Period and Auto_Scale take the drive values from a table (see
+    // Skip_Drive_Table); off, they compute them. The results are the same.
+    bool Drive_Table_On = true;
+
 protected:
+    // One skip step in n equal substeps.
+    void Skip_Step_In(double& angle, double& velocity, int n);
+
     // A skip run on the live state, held in locals for speed: the inner steps
     // count half-oscillations and revolutions and wrap the angle.
     struct Skip_Run {
         double x, v;
-        Single osc;
+        double osc;
         Long right, left;
     };
     Skip_Run Begin_Skip() const { return {S.Angle, S.Velocity, S.Osc_Count, S.Rev_Right, S.Rev_Left}; }
-    void Skip_Steps(Skip_Run& r, int n);
+    // n steps; with a drive table (from Skip_Drive_Table, the run starting at
+    // Skip_Phase 0) its values stand for the computed ones.
+    void Skip_Steps(Skip_Run& r, int n, const double* drive = nullptr);
     // Back to the live state, and the period ends in the counter and the ring.
     void End_Skip(const Skip_Run& r);
 
@@ -62,13 +100,30 @@ protected:
         Single a, b, e;
     };
     Scale_Run Begin_Scale(Single floor_value);
-    void Scale_Steps(Scale_Run& r, Long n);
+    void Scale_Steps(Scale_Run& r, Long n, const double* drive = nullptr);
     void End_Scale(const Scale_Run& r);
+
+    // The drive values of the skip integrator along its phase from 0: entries
+    // 2k and 2k+1 are Drive_Factor after the first and the second half of step
+    // k. Every period of Step_Period and every pre-run of Auto_Scale starts at
+    // phase 0 with the same step, so they read these instead of computing the
+    // same values again. Built (and extended) on demand for the current skip
+    // step; nothing (compute them) beyond MAX_TABLE_STEPS, while the table is
+    // off, or when the step is divided into substeps.
+    static constexpr Long MAX_TABLE_STEPS = 12000;
+    const double* Skip_Drive_Table(Long steps);
+    // Skip_Phase after the first `steps` steps of the table.
+    double Table_Phase(Long steps) const { return table_phase_[static_cast<size_t>(steps - 1)]; }
 
     Program& self() { return static_cast<Program&>(*this); }
     const Program& self() const { return static_cast<const Program&>(*this); }
     // The about box's text: two paragraphs separated by an empty line.
     virtual std::string About_Text() const;
+
+private:
+    double table_half_ = 0;
+    std::vector<double> table_drive_;
+    std::vector<double> table_phase_;
 };
 
 template <class Program>
@@ -125,7 +180,9 @@ bool Torvik_Roles<Program>::Apply_Settings() {
     const std::optional<double> angle0 = num::read_locale(S.Angle0_Text);
     const std::optional<double> vel0 = num::read_locale(S.Velocity0_Text);
     if (!ampl || !freq || !q || !angle0 || !vel0) return false;
-    if (!(*freq >= MIN_FREQ) || !(*q >= MIN_Q)) return false;
+    if (!Freq_Usable(*freq) || !Q_Usable(*q) || !Ampl_Usable(*ampl) || !Angle_Usable(*angle0) ||
+        !Velocity_Usable(*vel0))
+        return false;
 
     S.Drive_Ampl = *ampl * S.Pi / 180;
     S.Drive_Freq = *freq;
@@ -167,46 +224,81 @@ double Torvik_Roles<Program>::Pendulum_Accel_Skip(const double& angle, const dou
 
 // Inlined into the skip loops, where a call per step costs a tenth of the time.
 template <class Program>
-[[gnu::always_inline]] inline void Torvik_Roles<Program>::Step_RK4(double& angle, double& velocity) {
+[[gnu::always_inline]] inline void Torvik_Roles<Program>::Skip_Step_In(double& angle, double& velocity, int n) {
     // Local copies: the pair may be fields of the state that the drive rule
     // writes into, and copies let the step stay in registers.
     double x = angle, v = velocity, p = S.Skip_Phase;
-    RK4_Step(
-        x, v, p, Skip_Coeffs(), [this](double xx, double vv) { return self().Pendulum_Accel_Skip(xx, vv); },
-        [this](double phase) { S.Drive_Factor = std::sin(phase); });
+    RK4_Substeps(
+        x, v, p, Skip_Coeffs(), n, [this](double xx, double vv) { return self().Pendulum_Accel_Skip(xx, vv); },
+        [this](double phase) { self().Drive_At(phase); });
     angle = x;
     velocity = v;
     S.Skip_Phase = p;
 }
 
 template <class Program>
+void Torvik_Roles<Program>::Step_RK4(double& angle, double& velocity) {
+    Skip_Step_In(angle, velocity, Substeps(S.Skip_Step));
+}
+
+template <class Program>
 void Torvik_Roles<Program>::View_Step() {
     double x = S.Angle, v = S.Velocity, p = S.Drive_Phase;
-    RK4_Step(
-        x, v, p, Anim_Coeffs(), [this](double xx, double vv) { return self().Pendulum_Accel(xx, vv); },
-        [this](double phase) { S.Drive_Factor = std::sin(phase); });
+    RK4_Substeps(
+        x, v, p, Anim_Coeffs(), Substeps(S.Anim_Step),
+        [this](double xx, double vv) { return self().Pendulum_Accel(xx, vv); },
+        [this](double phase) { self().Drive_At(phase); });
     S.Angle = x;
     S.Velocity = v;
     S.Drive_Phase = p;
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Skip_Steps(Skip_Run& r, int n) {
+const double* Torvik_Roles<Program>::Skip_Drive_Table(Long steps) {
+    if (!Drive_Table_On || steps < 1 || steps > MAX_TABLE_STEPS || Substeps(S.Skip_Step) != 1) return nullptr;
+    if (table_half_ != S.Skip_Half_Step || table_drive_.empty()) {
+        table_half_ = S.Skip_Half_Step;
+        table_drive_.clear();
+        table_phase_.clear();
+    }
+    const double kept = S.Drive_Factor;
+    // The phase advances exactly as in the step: by h/2 twice.
+    double p = table_phase_.empty() ? 0 : table_phase_.back();
+    while (static_cast<Long>(table_phase_.size()) < steps) {
+        p += table_half_;
+        self().Drive_At(p);
+        table_drive_.push_back(S.Drive_Factor);
+        p += table_half_;
+        self().Drive_At(p);
+        table_drive_.push_back(S.Drive_Factor);
+        table_phase_.push_back(p);
+    }
+    S.Drive_Factor = kept;
+    return table_drive_.data();
+}
+
+template <class Program>
+void Torvik_Roles<Program>::Skip_Steps(Skip_Run& r, int n, const double* drive) {
     const double pi = S.Pi, two_pi = S.Two_Pi;
+    const int sub = drive ? 1 : Substeps(S.Skip_Step);
+    const RK4_Coeffs c = Skip_Coeffs();
+    const auto accel = self().Skip_Accel();
+    double factor = S.Drive_Factor;
     for (int i = 0; i < n; ++i) {
         const int s = sign_of(r.v);
-        self().Step_RK4(r.x, r.v);
+        if (drive) {
+            double p = 0;
+            RK4_Step(
+                r.x, r.v, p, c, [&](double xx, double vv) { return accel(xx, vv, factor); },
+                [&](double) { factor = *drive++; });
+        } else {
+            Skip_Step_In(r.x, r.v, sub);
+        }
         // A step that starts or ends at rest counts as a reversal.
-        if (sign_of(r.v) * s <= 0) r.osc += 0.5f;
-        if (r.x >= pi) {
-            r.x -= two_pi;
-            ++r.right;
-        }
-        if (r.x < -pi) {
-            r.x += two_pi;
-            ++r.left;
-        }
+        if (sign_of(r.v) * s <= 0) r.osc += 0.5;
+        Count_Turns(Wrap_Turns(r.x, pi, two_pi), r.right, r.left);
     }
+    if (drive) S.Drive_Factor = factor;
 }
 
 template <class Program>
@@ -223,10 +315,12 @@ void Torvik_Roles<Program>::End_Skip(const Skip_Run& r) {
 
 template <class Program>
 void Torvik_Roles<Program>::Step_Period() {
+    const double* drive = Skip_Drive_Table(S.Steps_Per_Period);
     S.Skip_Phase = 0;
     S.Drive_Factor = 0;
     Skip_Run r = Begin_Skip();
-    Skip_Steps(r, S.Steps_Per_Period);
+    Skip_Steps(r, S.Steps_Per_Period, drive);
+    if (drive) S.Skip_Phase = Table_Phase(S.Steps_Per_Period);
     End_Skip(r);
 }
 
@@ -272,16 +366,21 @@ typename Torvik_Roles<Program>::Scale_Run Torvik_Roles<Program>::Begin_Scale(Sin
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Scale_Steps(Scale_Run& r, Long n) {
+void Torvik_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* drive) {
+    const int sub = drive ? 1 : Substeps(S.Skip_Step);
+    const RK4_Coeffs c = Skip_Coeffs();
+    const auto accel = self().Skip_Accel();
+    double factor = S.Drive_Factor;
     for (Long i = 0; i < n; ++i) {
-        self().Step_RK4(r.x, r.v);
-        if (r.x >= S.Pi) {
-            r.x -= S.Two_Pi;
-            S.Angle_Label_Deg = 180;
-        } else if (r.x < -S.Pi) {
-            r.x += S.Two_Pi;
-            S.Angle_Label_Deg = 180;
+        if (drive) {
+            double p = 0;
+            RK4_Step(
+                r.x, r.v, p, c, [&](double xx, double vv) { return accel(xx, vv, factor); },
+                [&](double) { factor = *drive++; });
+        } else {
+            Skip_Step_In(r.x, r.v, sub);
         }
+        if (Wrap_Turns(r.x, S.Pi, S.Two_Pi) != 0) S.Angle_Label_Deg = 180;
         if (std::fabs(r.x) > r.a) r.a = static_cast<Single>(std::fabs(r.x));
         if (std::fabs(r.v) > r.b) r.b = static_cast<Single>(std::fabs(r.v));
         // Twice the mechanical energy in units of weight times length: 4 at
@@ -290,6 +389,7 @@ void Torvik_Roles<Program>::Scale_Steps(Scale_Run& r, Long n) {
         const Single energy = static_cast<Single>(wv * wv + 2 * (1 - std::cos(r.x)));
         if (energy > r.e) r.e = energy;
     }
+    if (drive) S.Drive_Factor = factor;
 }
 
 template <class Program>
@@ -303,8 +403,11 @@ void Torvik_Roles<Program>::End_Scale(const Scale_Run& r) {
 
 template <class Program>
 void Torvik_Roles<Program>::Auto_Scale(const Integer& n) {
+    const Long steps = static_cast<Long>(n) * S.Steps_Per_Period;
+    const double* drive = Skip_Drive_Table(steps);
     Scale_Run r = Begin_Scale(static_cast<Single>(S.Pi / 5000));
-    Scale_Steps(r, static_cast<Long>(n) * S.Steps_Per_Period);
+    Scale_Steps(r, steps, drive);
+    if (drive) S.Skip_Phase = Table_Phase(steps);
     End_Scale(r);
 }
 

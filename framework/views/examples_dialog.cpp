@@ -552,8 +552,7 @@ void Examples_Dialog::Create_Click() {
         Msg_Answer::Yes) {
         // The current angle once into [-pi, pi]; the motion itself is not touched.
         double angle = S.Angle;
-        if (angle > S.Pi) angle -= S.Two_Pi;
-        if (angle < -S.Pi) angle += S.Two_Pi;
+        model::Wrap_Turns(angle, S.Pi, S.Two_Pi, true);
         S.Angle0_Text = " " + num::Format(angle * 180 / S.Pi, Angle_Pattern());
         S.Velocity0_Text = " " + num::Format(S.Velocity * S.Drive_Freq, Velocity_Pattern());
     }

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <cmath>
 
+#include "live_view.hpp"
 #include "numbers.hpp"
 
 namespace views {
@@ -630,15 +631,10 @@ void Spectr_Window::Draw_Trace() {
     // The angle trace wraps at +-pi (no revolutions are counted here): the
     // segment continues from the other edge.
     const int turn = num::nint(as * S.Two_Pi);
-    if (S.Angle > S.Pi) {
-        S.Angle -= S.Two_Pi;
-        a -= turn;
-        prev_angle_y_ -= turn;
-        Pic_Ang->Line(c, a, trace_column_, prev_angle_y_, S.Curve_Color);
-    } else if (S.Angle < -S.Pi) {
-        S.Angle += S.Two_Pi;
-        a += turn;
-        prev_angle_y_ += turn;
+    const int turns = num::nint(model::Wrap_Turns(S.Angle, S.Pi, S.Two_Pi, true));
+    if (turns != 0) {
+        a -= turns * turn;
+        prev_angle_y_ -= turns * turn;
         Pic_Ang->Line(c, a, trace_column_, prev_angle_y_, S.Curve_Color);
     }
     Pic_Ang->Draw_Width = Pic_Vel->Draw_Width = 1;
@@ -683,9 +679,15 @@ void Spectr_Window::Start_Drive() {
 
 void Spectr_Window::Glide() {
     const double target = S.Saved_Angle;
-    const double e = 0.02 * model::sign_of(target - S.Last_Shown_Angle);
+    // At most MAX_GLIDE_FRAMES frames, however far the target.
+    constexpr int max_frames = MAX_GLIDE_FRAMES;
+    const double distance = target - S.Last_Shown_Angle;
+    const double e = std::fabs(distance) > 0.02 * max_frames ? distance / max_frames
+                                                             : 0.02 * model::sign_of(distance);
     S.Angle = S.Last_Shown_Angle;
-    while (std::fabs(static_cast<Single>(S.Angle - target)) > 0.02f) {
+    for (int frame = 0; std::fabs(static_cast<Single>(S.Angle - target)) > std::fabs(static_cast<Single>(e)) &&
+                        frame <= max_frames;
+         ++frame) {
         S.Angle += e;
         picture_->Draw_Pendulum();
     }

@@ -147,9 +147,12 @@ void Live_View::Glide() {
     const double distance = S.Saved_Angle - S.Last_Shown_Angle;
     double e = model::sign_of(distance) * Glide_Step();
     if (Glide_Scales_With_Distance() && std::fabs(distance) > 3) e *= std::fabs(distance);
+    // However far the target, the glide takes at most MAX_GLIDE_FRAMES frames.
+    if (std::fabs(distance) > MAX_GLIDE_FRAMES * std::fabs(e)) e = distance / MAX_GLIDE_FRAMES;
     S.Angle = S.Last_Shown_Angle;
     glide_redraws_ = 0;
-    while (std::fabs(static_cast<Single>(S.Angle - S.Saved_Angle)) > std::fabs(static_cast<Single>(e))) {
+    while (std::fabs(static_cast<Single>(S.Angle - S.Saved_Angle)) > std::fabs(static_cast<Single>(e)) &&
+           glide_redraws_ <= MAX_GLIDE_FRAMES) {
         S.Angle += e;
         picture_->Draw_Pendulum();
         ++glide_redraws_;
@@ -220,23 +223,17 @@ void Live_View::Reversal_Test() {
 }
 
 int Live_View::Wrap_Revolution() {
-    int wrap = 0;
-    if (S.Angle > S.Pi) {
-        S.Angle -= S.Two_Pi;
-        ++S.Rev_Right;
+    // All the turns made since the last wrap, however many.
+    const double turns = model::Wrap_Turns(S.Angle, S.Pi, S.Two_Pi, true);
+    if (turns == 0) return 0;
+    model::Count_Turns(turns, S.Rev_Right, S.Rev_Left);
+    if (turns > 0)
         Label_RevR->Set_Text(std::to_string(S.Rev_Right));
-        wrap = -1;
-    } else if (S.Angle < -S.Pi) {
-        S.Angle += S.Two_Pi;
-        ++S.Rev_Left;
+    else
         Label_RevL->Set_Text(std::to_string(S.Rev_Left));
-        wrap = 1;
-    }
-    if (wrap != 0) {
-        Label_Pos->Set_Text("");
-        Label_Neg->Set_Text("");
-    }
-    return wrap;
+    Label_Pos->Set_Text("");
+    Label_Neg->Set_Text("");
+    return -num::nint(turns);
 }
 
 void Live_View::Show_Revs() {

@@ -26,6 +26,10 @@
 
 namespace views {
 
+// Frames of the longest glide, however far the target: a half turn at the
+// 0.02 rad of Syst and a full turn at the 0.05 rad of the other views fit.
+constexpr int MAX_GLIDE_FRAMES = 160;
+
 class Live_View : public plat::Form {
 public:
     Live_View(model::Model_Module& model, const Program& program, const Targets& targets);

@@ -643,9 +643,10 @@ void Phase_View::Phase_Draw_Trajectory() {
     Plane_Y = Pixel(S.Velocity * Velocity_Scale);
     P_Phase->Draw_Width = S.Thin_Lines + 2;
     P_Phase->Line(a, b, Plane_X, Plane_Y, S.Trajectory_Color);
-    int wrap = 0;
-    if (S.Angle > S.Wrap_Limit) wrap = 1;
-    if (S.Angle < -S.Wrap_Limit) wrap = -1;
+    // All the turns made since the last wrap, however many.
+    double wrapped = S.Angle;
+    const double turns = model::Wrap_Turns(wrapped, S.Wrap_Limit, 2 * S.Wrap_Limit, true);
+    const int wrap = model::sign_of(turns);
     if (wrap != 0) {
         trace_->Before_Wrap(wrap);
         // The angle graph carries the unwrapped segment to the edge.
@@ -653,17 +654,15 @@ void Phase_View::Phase_Draw_Trajectory() {
         const int x_unwrapped = Pixel(S.Angle * Angle_Scale);
         P_Ang->Draw_Width = S.Thin_Lines + 2;
         P_Ang->Line(old_x, Row, x_unwrapped, Row + 1, S.Curve_Color);
-        S.Angle -= wrap * S.Two_Pi;
-        if (wrap > 0) {
-            ++S.Rev_Right;
+        S.Angle = wrapped;
+        model::Count_Turns(turns, S.Rev_Right, S.Rev_Left);
+        if (wrap > 0)
             Label_RevR->Set_Text(std::to_string(S.Rev_Right));
-        } else {
-            ++S.Rev_Left;
+        else
             Label_RevL->Set_Text(std::to_string(S.Rev_Left));
-        }
         Label_Pos->Set_Text("");
         Label_Neg->Set_Text("");
-        const double shift = -wrap * static_cast<double>(Angle_Scale) * S.Two_Pi;
+        const double shift = -turns * static_cast<double>(Angle_Scale) * S.Two_Pi;
         Prev_Angle_X = Pixel(Prev_Angle_X + shift);
         a = Pixel(a + shift);
         Plane_X = Pixel(Plane_X + shift);

@@ -53,13 +53,12 @@ int32_t Print_Figures::Energy_Y(float e) const {
 }
 
 void Print_Figures::Angle_Segment(int32_t x, int32_t& y_prev) {
-    if (S.Angle > S.Pi) {
+    const double turns = model::Wrap_Turns(S.Angle, S.Pi, S.Two_Pi, true);
+    if (turns > 0) {
         P.Line(x, y_prev, x + 1, Angle_Y(S.Pi));
-        S.Angle -= S.Two_Pi;
         P.Line(x, Angle_Y(-S.Pi), x + 1, Angle_Y(S.Angle));
-    } else if (S.Angle < -S.Pi) {
+    } else if (turns < 0) {
         P.Line(x, y_prev, x + 1, Angle_Y(-S.Pi));
-        S.Angle += S.Two_Pi;
         P.Line(x, Angle_Y(S.Pi), x + 1, Angle_Y(S.Angle));
     } else {
         P.Line(x, y_prev, x + 1, Angle_Y(S.Angle));
@@ -242,17 +241,16 @@ void Print_Figures::Phase_Plot() {
         for (int32_t j = 1; j <= F.S; ++j) {
             Step_Sample(j);
             P.Draw_Width = 2;
-            if (S.Angle > S.Pi) {
+            const double turns = model::Wrap_Turns(S.Angle, S.Pi, S.Two_Pi, true);
+            if (turns > 0) {
                 // Over the top: along the velocity level to the edge at +pi,
                 // on from the edge at -pi.
                 P.Line(xp, yp, px(S.Pi), yp);
-                S.Angle -= S.Two_Pi;
                 const int32_t nx = px(S.Angle);
                 P.Line(px(-S.Pi), yp, nx, yp);
                 xp = nx;
-            } else if (S.Angle < -S.Pi) {
+            } else if (turns < 0) {
                 P.Line(xp, yp, px(-S.Pi), yp);
-                S.Angle += S.Two_Pi;
                 const int32_t nx = px(S.Angle);
                 P.Line(px(S.Pi), yp, nx, yp);
                 xp = nx;

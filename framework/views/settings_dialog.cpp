@@ -6,6 +6,7 @@
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
+#include "torvik_roles.hpp"
 
 namespace views {
 namespace {
@@ -262,6 +263,13 @@ bool Settings_Dialog::Check_Value(Field f, bool on_ok) {
             return true;
         }
         case Ampl: {
+            if (!model::Ampl_Usable(v)) {
+                Set_Slide(Ampl, SLIDES[Ampl].max);
+                // The box keeps the refused text as typed.
+                return refuse("Admissible values of the driving amplitude lie in the range 0 - " +
+                                  num::plain(model::MAX_AMPL_DEG).substr(1) + " degrees.",
+                              "Warning !");
+            }
             Set_Slide(Ampl, v <= 100 ? num::nint(100 * v) : SLIDES[Ampl].max);
             stash_[Ampl] = num::Format(v, "#0.0#####");
             b->Set_Text(" " + stash_[Ampl]);
@@ -273,6 +281,12 @@ bool Settings_Dialog::Check_Value(Field f, bool on_ok) {
             if (v < 0.1) {
                 Set_Slide(Qual, SLIDES[Qual].min);
                 return refuse("Values of Q smaller than 0.1 are inadmissible. ", "WARNING !");
+            }
+            if (!model::Q_Usable(v)) {
+                Set_Slide(Qual, SLIDES[Qual].max);
+                return refuse("Values of Q larger than " + num::plain(model::MAX_Q).substr(1) +
+                                  " are inadmissible. ",
+                              "WARNING !");
             }
             Set_Slide(Qual, v <= 300 ? num::nint(100 * v) : SLIDES[Qual].max);
             b->Set_Text(" " + num::Format(v, "0.0#######"));
@@ -290,6 +304,14 @@ bool Settings_Dialog::Check_Value(Field f, bool on_ok) {
             return true;
         }
         case Vel: {
+            if (!model::Velocity_Usable(v)) {
+                Set_Slide(Vel, v > 0 ? SLIDES[Vel].max : SLIDES[Vel].min);
+                // The box keeps the refused text as typed.
+                return refuse("Admissible values of the initial angular velocity \nlie in the interval (-" +
+                                  num::plain(model::MAX_VELOCITY).substr(1) + ", " +
+                                  num::plain(model::MAX_VELOCITY).substr(1) + ") units of natural frequency.",
+                              "Warning!");
+            }
             stash_[Vel] = num::Format(v, "0.0#######");
             b->Set_Text(" " + stash_[Vel]);
             if (std::fabs(v) > 5) {

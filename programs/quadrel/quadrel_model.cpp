@@ -13,33 +13,10 @@ const Program_Config& Quadrel_Config() {
     return config;
 }
 
-namespace {
-// The held torque: the phase advances, the sign stays.
-constexpr auto hold_sign = [](double) {};
-}  // namespace
-
 bool Quadrel_Model::Apply_Settings() {
     if (!Torvik_Roles::Apply_Settings()) return false;
     Start_Drive();
     return true;
-}
-
-void Quadrel_Model::Step_RK4(double& angle, double& velocity) {
-    double x = angle, v = velocity, p = S.Skip_Phase;
-    RK4_Step(
-        x, v, p, Skip_Coeffs(), [this](double xx, double vv) { return Pendulum_Accel_Skip(xx, vv); }, hold_sign);
-    angle = x;
-    velocity = v;
-    S.Skip_Phase = p;
-}
-
-void Quadrel_Model::View_Step() {
-    double x = S.Angle, v = S.Velocity, p = S.Drive_Phase;
-    RK4_Step(
-        x, v, p, Anim_Coeffs(), [this](double xx, double vv) { return Pendulum_Accel(xx, vv); }, hold_sign);
-    S.Angle = x;
-    S.Velocity = v;
-    S.Drive_Phase = p;
 }
 
 void Quadrel_Model::Step_Anim_Block() {

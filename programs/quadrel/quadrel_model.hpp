@@ -28,13 +28,15 @@ public:
         : Torvik_Roles(state, config) {}
 
     bool Apply_Settings() override;
-    void Step_RK4(double& angle, double& velocity) override;
-    void View_Step() override;
     void Step_Anim_Block() override;
     void Step_Period() override;
     void Auto_Scale(const Integer& n) override;
     void Set_Colors() override;
     void Quit_Program() override;
+
+    // The held torque: the phase advances, the sign stays (through every
+    // substep of a step too).
+    void Drive_At(double /*phase*/) {}
 
     // The square wave starts again: phase 0 and the positive half.
     void Start_Drive() override {

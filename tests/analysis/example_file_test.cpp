@@ -146,6 +146,15 @@ TEST(ExampleFile, MalformedFileChangesNothingAndSaysWhy) {
         {rec("1", "10", "10", "0", "1e999"), Example_Status::Damaged, no_number},
         {rec("1", "", "10", "0", "0"), Example_Status::Damaged, no_number},
         {rec("1", "1.5.2", "10", "0", "0"), Example_Status::Damaged, no_number},
+        // Finite, but beyond what the model follows: a glide or a scale
+        // toward 1e300 never ends.
+        {rec("1", "1e300", "10", "0", "0"), Example_Status::Damaged, bad_value},
+        {rec("1", "-1000.5", "10", "0", "0"), Example_Status::Damaged, bad_value},
+        {rec("1", "10", "2e6", "0", "0"), Example_Status::Damaged, bad_value},
+        {rec("1", "10", "10", "1e300", "0"), Example_Status::Damaged, bad_value},
+        {rec("1", "10", "10", "-3600.5", "0"), Example_Status::Damaged, bad_value},
+        {rec("1", "10", "10", "0", "1e300"), Example_Status::Damaged, bad_value},
+        {rec("1", "10", "10", "0", "100.5"), Example_Status::Damaged, bad_value},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
     all.insert(all.end(), std::begin(records), std::end(records));

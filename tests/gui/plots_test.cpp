@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "dialogs.hpp"
@@ -176,6 +177,48 @@ TEST_F(PlotsView, SpinStopsAtThirtyTwo) {
     EXPECT_EQ(num::read_plain(plots->Text_N1->Text()), 32);
     plots->Spin_N1->On_Up();
     EXPECT_EQ(num::read_plain(plots->Text_N1->Text()), 32);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlotsView, GlidesEndInBoundedFramesWhateverTheDistance) {
+    // Left far from the restore point: the glide still lands there within
+    // its bounded number of frames.
+    for (const float from : {0.5f, 3000.0f, -1e30f}) {
+        S.Last_Shown_Angle = from;
+        Come_Back_From("Sy");
+        EXPECT_LE(plots->Glide_Redraws(), views::MAX_GLIDE_FRAMES + 2) << from;
+        EXPECT_EQ(S.Angle, S.Saved_Angle) << from;
+    }
+    // A short glide keeps its own step: 0.5 rad in 0.05 rad steps.
+    S.Last_Shown_Angle = static_cast<float>(S.Saved_Angle + 0.5);
+    Come_Back_From("Sy");
+    EXPECT_NEAR(plots->Glide_Redraws(), 11, 1);
+}
+
+TEST_F(PlotsView, FastRotationAtLowFrequencySkipsAtOnceAndStaysWrapped) {
+    // Frequency 0.01 with velocity 5: each skip step turns the pendulum by
+    // more than a turn and a half.
+    S.Freq_Text = " 0.01";
+    S.Velocity0_Text = " 5.0";
+    S.Friction_On = FALSE_FLAG;
+    ASSERT_TRUE(m.Apply_Settings());
+    Come_Back_From("St");
+    const auto start = std::chrono::steady_clock::now();
+    plots->Skip_Click();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_GE(S.Angle, -M_PI);
+    EXPECT_LT(S.Angle, M_PI);
+    // About 800 turns per period, all counted.
+    EXPECT_GT(S.Rev_Right, 10 * 700);
+    // Ticks keep the angle within one turn too, and draw nothing that is no number.
+    for (int i = 0; i < 40; ++i) plots->Command_Step->On_Click();
+    EXPECT_GE(S.Angle, -M_PI);
+    EXPECT_LE(S.Angle, M_PI);
+    EXPECT_TRUE(std::isfinite(S.Velocity));
 }
 
 }  // namespace

@@ -52,6 +52,13 @@ TEST_F(SettingsDialog, ValidatorsByBox) {
         {F::Vel, "7", true, " 7.0", "7.0", 10000, "Recommended values of the initial angular velocity", "Warning!"},
         {F::Vel, "-1.25", true, " -1.25", "-1.25", -2500, nullptr, nullptr},
         {F::Vel, "", true, " 0.0", " 0.0", -1, nullptr, nullptr},
+        // Beyond what the model can follow: refused like any out-of-range value.
+        {F::Ampl, "1000", true, " 1000.0", "1000.0", 10000, nullptr, nullptr},
+        {F::Ampl, "1e300", false, "1e300", nullptr, 10000, "Admissible values of the driving amplitude lie in the range 0 - 1000 degrees.", "Warning !"},
+        {F::Qual, "1000000", true, " 1000000.0", "1000000", 30000, nullptr, nullptr},
+        {F::Qual, "2000000", false, "2000000.0", nullptr, 30000, "Values of Q larger than 1000000 are inadmissible. ", "WARNING !"},
+        {F::Vel, "-100", true, " -100.0", "-100.0", -10000, "Recommended values of the initial angular velocity", "Warning!"},
+        {F::Vel, "150", false, "150", nullptr, 10000, "Admissible values of the initial angular velocity \nlie in the interval (-100, 100)", "Warning!"},
     };
     for (const Case& c : cases) {
         dlg.Cancel_Click();

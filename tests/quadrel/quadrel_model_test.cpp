@@ -198,3 +198,73 @@ TEST_F(QuadrelModel, QuitAsksFirst) {
 }
 
 }  // namespace
+
+// ---- Ordinary settings keep their exact results -----------------------------
+
+#include "../support/ordinary_runs.hpp"
+
+namespace {
+
+struct Ordinary_Case {
+    ordinary::Setting Setting;
+    uint64_t Digest;
+};
+
+// The defaults and every shipped example, with the digest of their runs as
+// the integrators gave them before substeps existed.
+const Ordinary_Case QUADREL_ORDINARY[] = {
+    {{" 0.8", " 10", " 10", " 0", " 0", true}, 0xb1f99ff2d7431c79ull},
+    {{" 1", " 1", " 10", " 0", " 0", true}, 0x60382193ce3dd862ull},
+    {{" .3333", " 3", " 10", " 0", " 0", true}, 0x326770b0c1acfe22ull},
+    {{" .2", " 5", " 10", " 0", " 0", true}, 0xc74c4a553bd4ef21ull},
+    {{" .5", " 3", " 10", " 0", " 0", true}, 0x627bb74f3a594ddaull},
+    {{" 1", " 0", " 10", " 30", " 0", true}, 0xacf135737cdae920ull},
+    {{" .9", " 3", " 20", " 0", " 0", true}, 0x9f91752c744f3cc2ull},
+    {{" .9", " 3", " 20", " 150", " 0", true}, 0xccc6f148aded77b1ull},
+    {{" .6667", " 55", " 2", " 0", " 0", true}, 0x394b1fea292ea6a4ull},
+    {{" .6667", " 62", " 2", " 0", " 0", true}, 0x6435f92718cb7a2cull},
+    {{" .6667", " 68", " 2", " 0", " 0", true}, 0xed14dc0eca4813ddull},
+    {{" .6667", " 36", " 3", " 0", " 0", true}, 0x88476c9eee16a548ull},
+    {{" .6", " 35", " 4", " 0", " 0", true}, 0xf817da8e42e2575cull},
+    {{" 1", " .25", " 50", " 0", " 0", true}, 0xb360a57d7ab04b41ull},
+    {{" .6667", " 66", " 2", " 0", " 0", true}, 0x4510892bcc1ce541ull},
+};
+
+TEST(QuadrelOrdinary, RunsKeepTheirExactBits) {
+    num::Set_Decimal_Separator('.');
+    for (const Ordinary_Case& c : QUADREL_ORDINARY) {
+        Shared_State S;
+        model::Quadrel_Model m{S};
+        m.Init_Defaults();
+        const uint64_t d = ordinary::Run(m, c.Setting);
+        EXPECT_EQ(d, c.Digest) << c.Setting.Freq << c.Setting.Ampl << c.Setting.Q << c.Setting.Angle;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuadrelModel, SubstepsHoldTheSignThroughTheStep) {
+    // Frequency 0.01: each skip step is divided, and the torque stays the
+    // step's sign in every substep.
+    S.Freq_Text = " 0.01";
+    S.Q_Text = " 0.1";
+    From_Rest(" 10.0");
+    ASSERT_GT(m.Substeps(S.Skip_Step), 1);
+    S.Drive_Factor = 1;
+    double x = 0, v = 0;
+    S.Skip_Phase = 0;
+    m.Step_RK4(x, v);
+    EXPECT_EQ(S.Drive_Factor, 1);
+    EXPECT_GT(x, 0);
+    EXPECT_GT(v, 0);
+    for (int i = 0; i < 20; ++i) m.Step_Period();
+    EXPECT_EQ(S.Drive_Factor, -1);
+    EXPECT_TRUE(std::isfinite(S.Angle) && std::isfinite(S.Velocity));
+    // Overdamped and slow: the pendulum stands at the static deflection of
+    // the last half's torque, -10 degrees.
+    EXPECT_NEAR(S.Angle, -10 * PI / 180, 1e-3);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "numbers.hpp"
+#include "torvik_roles.hpp"
 
 namespace analysis {
 
@@ -193,11 +194,12 @@ const Example_Format& Torvik_Example_Format() {
             {&Example_Record::History_On, "History_On", FLAG_MIN, FLAG_MAX},
             {&Example_Record::Reserved, "Reserved", INT_MIN16, INT_MAX16},
         }},
-        {{{"Freq_Text", 0.01, 32},
-          {"Ampl_Text", -1e300, 1e300},
-          {"Q_Text", 0.1, 1e300},
-          {"Angle0_Text", -1e300, 1e300},
-          {"Velocity0_Text", -1e300, 1e300}}}};
+        // What the model accepts (Apply_Settings refuses anything else).
+        {{{"Freq_Text", model::MIN_FREQ, model::MAX_FREQ},
+          {"Ampl_Text", -model::MAX_AMPL_DEG, model::MAX_AMPL_DEG},
+          {"Q_Text", model::MIN_Q, model::MAX_Q},
+          {"Angle0_Text", -model::MAX_ANGLE_DEG, model::MAX_ANGLE_DEG},
+          {"Velocity0_Text", -model::MAX_VELOCITY, model::MAX_VELOCITY}}}};
     return format;
 }
 

@@ -87,8 +87,9 @@ struct Example_Format {
 };
 
 // torvik's layout: tag "$&$"; Friction_On, Full_Mode, Auto_Scale_On,
-// Separatrix_On, Time_Scale, History_On, Reserved; the frequency within
-// 0.01 .. 32 and Q from 0.1 on.
+// Separatrix_On, Time_Scale, History_On, Reserved; the setting texts within
+// what the model accepts (frequency 0.01 .. 32, Q 0.1 .. 1e6, amplitude up to
+// 1000 degrees, angle up to 3600 degrees, velocity up to 100 either way).
 const Example_Format& Torvik_Example_Format();
 
 // The start of the message for an example that cannot be applied.

@@ -86,19 +86,14 @@ void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f);
 // Drive_Factor after each advance of the run's phase by half a step.
 template <class Drive>
 void RungeF_With(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f, Drive&& drive) {
+    const int sub = m.Substeps(L.FFT_Step.h);
     for (int i = 0; i < L.FFT_Substeps; ++i) {
-        model::RK4_Step(
-            f.FFT_Angle, f.FFT_Velocity, f.FFT_Phase, L.FFT_Step,
+        model::RK4_Substeps(
+            f.FFT_Angle, f.FFT_Velocity, f.FFT_Phase, L.FFT_Step, sub,
             [&m](double x, double v) { return fun(m, x, v); }, drive);
     }
     const double lim = m.S.Wrap_Limit;
-    if (f.FFT_Angle > lim) {
-        f.FFT_Angle -= 2 * lim;
-        f.Angle_Wrapped = true;
-    } else if (f.FFT_Angle < -lim) {
-        f.FFT_Angle += 2 * lim;
-        f.Angle_Wrapped = true;
-    }
+    if (model::Wrap_Turns(f.FFT_Angle, lim, 2 * lim, true) != 0) f.Angle_Wrapped = true;
 }
 
 // The quantity sampled after RungeF.

@@ -12,7 +12,8 @@ namespace {
 // several turns. A value that is no finite number stays as it is.
 double wrapped(double x, double pi, double two_pi) {
     if (!std::isfinite(x) || (x <= pi && x >= -pi)) return x;
-    return x - two_pi * std::floor((x + pi) / two_pi);
+    model::Wrap_Turns(x, pi, two_pi, true);
+    return x;
 }
 
 std::string row(float time, double angle, double velocity, char sep) {

@@ -425,13 +425,12 @@ void Sweep_Engine::Plot_Phase(Sweep_Canvas& c) {
     }
     const double pa = R.Phase_Angle(S, S.Angle);
     const double shift = 2 * PI * Scales.Phase_Angle_Scale;
-    if (pa > PI || pa < -PI) {
-        const int dir = pa > PI ? 1 : -1;
+    // All the turns made since the last wrap, however many.
+    double wrapped = pa;
+    const double dir = model::Wrap_Turns(wrapped, PI, 2 * PI, true);
+    if (dir != 0) {
         S.Angle -= dir * 2 * PI;
-        if (dir > 0)
-            ++S.Rev_Right;
-        else
-            ++S.Rev_Left;
+        model::Count_Turns(dir, S.Rev_Right, S.Rev_Left);
         c.Show_Label(Sweep_Label::Pos, "");
         c.Show_Label(Sweep_Label::Neg, "");
         x0 = num::nint(x0 - dir * shift);
