@@ -24,6 +24,7 @@ void Set_Back_Color(QWidget* w, Color c) {
     p.setColor(QPalette::Window, q);
     p.setColor(QPalette::Base, q);
     p.setColor(QPalette::Button, q);
+    Grey_Disabled_Text(p);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -31,9 +32,10 @@ void Set_Back_Color(QWidget* w, Color c) {
 void Set_Fore_Color(QWidget* w, Color c) {
     QPalette p = w->palette();
     const QColor q = To_QColor(c);
-    p.setColor(QPalette::WindowText, q);
-    p.setColor(QPalette::Text, q);
-    p.setColor(QPalette::ButtonText, q);
+    // The colour of enabled text; disabled text stays grey.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(g, r, q);
+    Grey_Disabled_Text(p);
     w->setPalette(p);
 }
 

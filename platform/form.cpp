@@ -12,6 +12,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <cmath>
+#include <cstdlib>
+#include <initializer_list>
 
 namespace plat {
 
@@ -31,6 +33,30 @@ QColor To_QColor(Color c) {
 Color From_QColor(const QColor& c) {
     return static_cast<Color>(c.red()) | (static_cast<Color>(c.green()) << 8) |
            (static_cast<Color>(c.blue()) << 16);
+}
+
+namespace {
+// The first grey of a preference list that stands far enough from every
+// background; without one, the grey farthest from the first background.
+QColor Grey_Apart_From(std::initializer_list<QColor> backs) {
+    constexpr int MIN_DISTANCE = 64;
+    for (int g : {128, 96, 160, 64, 192, 32, 224}) {
+        bool apart = true;
+        for (const QColor& b : backs) apart = apart && std::abs(g - qGray(b.rgb())) >= MIN_DISTANCE;
+        if (apart) return QColor(g, g, g);
+    }
+    const int l = qGray(backs.begin()->rgb());
+    const int g = l >= 128 ? l - 96 : l + 96;
+    return QColor(g, g, g);
+}
+}  // namespace
+
+void Grey_Disabled_Text(QPalette& p) {
+    const auto back = [&p](QPalette::ColorRole r) { return p.color(QPalette::Disabled, r); };
+    p.setColor(QPalette::Disabled, QPalette::WindowText, Grey_Apart_From({back(QPalette::Window)}));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText,
+               Grey_Apart_From({back(QPalette::Button), back(QPalette::Window)}));
+    p.setColor(QPalette::Disabled, QPalette::Text, Grey_Apart_From({back(QPalette::Base)}));
 }
 
 QFont Make_Font(const std::string& name, double points, bool bold, bool italic, bool underline) {
@@ -93,8 +119,20 @@ void Activation::Form_Destroyed(Form* f) {
 // ---------------------------------------------------------------------- Form
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    // Message boxes and pop-up menus take the program's palette: its
+    // disabled text is grey too.
+    static bool application_greyed = false;
+    if (!application_greyed) {
+        application_greyed = true;
+        QPalette app = QApplication::palette();
+        Grey_Disabled_Text(app);
+        QApplication::setPalette(app);
+    }
     client_ = new QWidget(this);
     setAutoFillBackground(true);
+    QPalette p = palette();
+    Grey_Disabled_Text(p);
+    setPalette(p);
 }
 
 Form::~Form() { Activation::Form_Destroyed(this); }
@@ -130,6 +168,7 @@ std::string Form::Caption() const { return windowTitle().toStdString(); }
 void Form::Set_Back_Color(Color c) {
     QPalette p = palette();
     p.setColor(QPalette::Window, To_QColor(c));
+    Grey_Disabled_Text(p);
     setPalette(p);
 }
 

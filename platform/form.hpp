@@ -37,6 +37,12 @@ int Pixels_To_Twips(int pixels);
 QColor To_QColor(Color c);
 Color From_QColor(const QColor& c);
 
+// Disabled text is grey, and a grey that stands apart from what it is drawn
+// on: the window colour for captions (labels, check boxes, menu titles), the
+// button face and the window colour for button captions, the box colour for
+// the text of boxes and lists. Called whenever a palette's colours change.
+void Grey_Disabled_Text(QPalette& p);
+
 // A font by the name the window gives (Times New Roman, Arial): fontconfig
 // puts the Liberation fonts in their place.
 QFont Make_Font(const std::string& name, double points, bool bold = false, bool italic = false,
