@@ -111,6 +111,8 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e) {
 Frame::Frame(QWidget* parent, const std::string& caption, int left, int top, int width, int height)
     : Control<QGroupBox>(Container_Of(parent)) {
     Init(this, left, top, width, height);
+    // A frame covers what it stands over (a frame shown over other controls).
+    setAutoFillBackground(true);
     Set_Caption(caption);
 }
 

@@ -110,7 +110,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
-// Frame with a caption: a group of controls.
+// Frame with a caption: a group of controls. It is opaque in its
+// parent's background colour, so a frame shown over other controls hides them.
 class Frame : public Control<QGroupBox> {
 public:
     Frame(QWidget* parent, const std::string& caption, int left, int top, int width, int height);
