@@ -40,6 +40,13 @@ void Set_Fore_Color(QWidget* w, Color c) {
 }
 
 namespace {
+constexpr const char* SKIPS_CHECKS = "plat_skips_checks";
+}  // namespace
+
+void Set_Skips_Checks(QWidget* w, bool skips) { w->setProperty(SKIPS_CHECKS, skips); }
+bool Skips_Checks(const QWidget* w) { return w && w->property(SKIPS_CHECKS).toBool(); }
+
+namespace {
 Qt::Alignment Qt_Align(Align a) {
     switch (a) {
         case Align::Left: return Qt::AlignLeft;

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -137,9 +139,16 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 Form::~Form() { Activation::Form_Destroyed(this); }
 
+void Form::Set_Size(int width, int height) {
+    if (dialog_)
+        setFixedSize(width, height);
+    else
+        resize(width, height);
+}
+
 void Form::Set_Geometry_Twips(int left, int top, int width, int height) {
     move(Twips_To_Pixels(left), Twips_To_Pixels(top));
-    resize(Twips_To_Pixels(width), Twips_To_Pixels(height));
+    Set_Size(Twips_To_Pixels(width), Twips_To_Pixels(height));
     Place_Children();
 }
 
@@ -148,12 +157,57 @@ void Form::Set_Top(int twips) { move(pos().x(), Twips_To_Pixels(twips)); }
 // A hidden window gets its resize event only when shown; the client area is
 // placed at once so that controls and Scale_Height see it.
 void Form::Set_Width(int twips) {
-    resize(Twips_To_Pixels(twips), QWidget::height());
+    Set_Size(Twips_To_Pixels(twips), QWidget::height());
     Place_Children();
 }
 void Form::Set_Height(int twips) {
-    resize(QWidget::width(), Twips_To_Pixels(twips));
+    Set_Size(QWidget::width(), Twips_To_Pixels(twips));
     Place_Children();
+}
+
+void Form::Set_Dialog(bool close_box) {
+    dialog_ = true;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (close_box) flags |= Qt::WindowCloseButtonHint;
+    const QSize s = size();
+    setWindowFlags(flags);
+    setFixedSize(s);
+}
+
+QPoint Centred_Over(const QRect& owner, const QSize& size, const QRect& screen) {
+    const QRect around = owner.isValid() ? owner : screen;
+    int x = around.x() + (around.width() - size.width()) / 2;
+    int y = around.y() + (around.height() - size.height()) / 2;
+    x = std::max(screen.left(), std::min(x, screen.right() + 1 - size.width()));
+    y = std::max(screen.top(), std::min(y, screen.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+void Place_Window_Over(QWidget* window, QWidget* owner) {
+    if (owner) owner = owner->window();
+    if (owner && !owner->isVisible()) owner = nullptr;
+    QScreen* s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    // Before its first show a window knows no frame yet: the owner's frame
+    // stands in for it. A window's position is that of its frame.
+    auto margins = [](const QWidget* w) {
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    QMargins m = margins(window);
+    if (m.isNull() && owner) m = margins(owner);
+    const QSize size = window->size().grownBy(m);
+    window->move(Centred_Over(owner ? owner->frameGeometry() : QRect(), size, s->availableGeometry()));
+}
+
+void Form::Place_Over(QWidget* owner) {
+    if (owner == this) owner = nullptr;
+    Place_Window_Over(this, owner);
+    // The window system keeps a dialog above its owner.
+    if (owner && owner->windowHandle()) {
+        winId();
+        if (windowHandle()) windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
 }
 int Form::Left() const { return Pixels_To_Twips(pos().x()); }
 int Form::Top() const { return Pixels_To_Twips(pos().y()); }
@@ -224,9 +278,11 @@ void Form::Ensure_Loaded() {
 void Form::Show(Form* owner) {
     if (owner && owner != this) owner_ = owner;
     else if (!isVisible()) owner_ = nullptr;
+    Form* before = Activation::Current();
     Ensure_Loaded();
     if (!loaded_) return;  // the load step unloaded the form again
     Place_Children();
+    if (dialog_ && !isVisible()) Place_Over(owner_ ? owner_ : before);
     show();
     raise();
     activateWindow();
@@ -241,6 +297,7 @@ void Form::Show_Modal(Form* owner) {
     owner_ = own;
     Ensure_Loaded();
     if (!loaded_) return;
+    if (dialog_ && !isVisible()) Place_Over(own);
     if (!isVisible()) setWindowModality(Qt::ApplicationModal);
     Place_Children();
     show();

@@ -77,6 +77,13 @@ public:
     int Scale_Width() const;
     int Scale_Height() const;
 
+    // Makes the form a dialog: a fixed-size window with a title bar, a close
+    // box only when `close_box`, no minimise or maximise button. Each show
+    // centres it over its owner (the form current before, when none is
+    // given), on the owner's screen and kept within it.
+    void Set_Dialog(bool close_box = true);
+    bool Is_Dialog() const { return dialog_; }
+
     void Set_Caption(const std::string& caption);
     std::string Caption() const;
     void Set_Back_Color(Color c);
@@ -128,6 +135,8 @@ protected:
 private:
     friend class Activation;
     void Place_Children();
+    void Set_Size(int width, int height);
+    void Place_Over(QWidget* owner);
 
     QWidget* client_ = nullptr;
     QMenuBar* menu_bar_ = nullptr;
@@ -135,7 +144,17 @@ private:
     Form* owner_ = nullptr;
     bool loaded_ = false;
     bool loading_ = false;
+    bool dialog_ = false;
 };
+
+// Where a window of `size` (frame included) stands centred over `owner`
+// (a null owner: the screen), moved as little as needed to lie within the
+// screen's available area; its top-left corner stays on the screen when it is
+// larger than that area.
+QPoint Centred_Over(const QRect& owner, const QSize& size, const QRect& screen);
+// Centres a top-level window (a form, a message box, an input box) over its
+// owner and keeps it on the owner's screen.
+void Place_Window_Over(QWidget* window, QWidget* owner);
 
 // The program's current form and the Activate/Deactivate calls between forms.
 class Activation {
