@@ -24,6 +24,7 @@ void Set_Back_Color(QWidget* w, Color c) {
     p.setColor(QPalette::Window, q);
     p.setColor(QPalette::Base, q);
     p.setColor(QPalette::Button, q);
+    Grey_Disabled_Text(p);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -31,11 +32,19 @@ void Set_Back_Color(QWidget* w, Color c) {
 void Set_Fore_Color(QWidget* w, Color c) {
     QPalette p = w->palette();
     const QColor q = To_QColor(c);
-    p.setColor(QPalette::WindowText, q);
-    p.setColor(QPalette::Text, q);
-    p.setColor(QPalette::ButtonText, q);
+    // The colour of enabled text; disabled text stays grey.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(g, r, q);
+    Grey_Disabled_Text(p);
     w->setPalette(p);
 }
+
+namespace {
+constexpr const char* SKIPS_CHECKS = "plat_skips_checks";
+}  // namespace
+
+void Set_Skips_Checks(QWidget* w, bool skips) { w->setProperty(SKIPS_CHECKS, skips); }
+bool Skips_Checks(const QWidget* w) { return w && w->property(SKIPS_CHECKS).toBool(); }
 
 namespace {
 Qt::Alignment Qt_Align(Align a) {
@@ -109,6 +118,8 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e) {
 Frame::Frame(QWidget* parent, const std::string& caption, int left, int top, int width, int height)
     : Control<QGroupBox>(Container_Of(parent)) {
     Init(this, left, top, width, height);
+    // A frame covers what it stands over (a frame shown over other controls).
+    setAutoFillBackground(true);
     Set_Caption(caption);
 }
 

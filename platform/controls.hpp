@@ -10,8 +10,10 @@
 // GotFocus and LostFocus follow the focus between the controls of a window
 // only: a message box or another application taking the activation does not
 // call them, so a LostFocus that shows a warning does not call itself again.
+// Nor does the focus moving to a control that skips checks (Cancel).
 #pragma once
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -44,6 +46,12 @@ void Place(QWidget* w, int left, int top, int width, int height);
 void Set_Back_Color(QWidget* w, Color c);
 void Set_Fore_Color(QWidget* w, Color c);
 
+// A control that the focus may move to without the LostFocus check of the
+// control it leaves (a dialog's Cancel): a value that a box refuses never
+// stands in its way.
+void Set_Skips_Checks(QWidget* w, bool skips = true);
+bool Skips_Checks(const QWidget* w);
+
 // Focus, key and mouse-move callbacks shared by the controls.
 template <class Base>
 class Control : public Base {
@@ -67,7 +75,7 @@ protected:
     }
     void focusOutEvent(QFocusEvent* e) override {
         Base::focusOutEvent(e);
-        if (On_Lost_Focus && Between_Controls(e)) On_Lost_Focus();
+        if (On_Lost_Focus && Between_Controls(e) && !Skips_Checks(QApplication::focusWidget())) On_Lost_Focus();
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (On_Key_Down && On_Key_Down(e->key(), e->modifiers())) return;
@@ -110,7 +118,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
-// Frame with a caption: a group of controls.
+// Frame with a caption: a group of controls. It is opaque in its
+// parent's background colour, so a frame shown over other controls hides them.
 class Frame : public Control<QGroupBox> {
 public:
     Frame(QWidget* parent, const std::string& caption, int left, int top, int width, int height);

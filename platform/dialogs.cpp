@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QScreen>
+#include <algorithm>
 #include <QMessageBox>
 #include <QThread>
 #include <cstdlib>
@@ -34,6 +37,33 @@ QMessageBox::Icon Qt_Icon(Msg_Icon i) {
     return QMessageBox::NoIcon;
 }
 
+// A word too long for a line (a file's path) may break every few characters,
+// so that a box wraps it within its width instead of growing past the screen.
+QString Breakable(const QString& text) {
+    constexpr int LONG_WORD = 40, PIECE = 20;
+    constexpr QChar ZERO_WIDTH_SPACE(0x200B);
+    QString out;
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        out += c;
+        if (run >= LONG_WORD && run % PIECE == 0) out += ZERO_WIDTH_SPACE;
+    }
+    return out;
+}
+
+// A long prompt wraps at word boundaries within a box of a fixed width, never
+// wider than the screen, and the box grows downwards to show it all.
+void Fit_Input_Box(QInputDialog& box) {
+    constexpr int BOX_WIDTH = 440, SCREEN_MARGIN = 32;
+    for (QLabel* l : box.findChildren<QLabel*>()) l->setWordWrap(true);
+    QWidget* owner = box.parentWidget();
+    QScreen* s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const int room = s ? s->availableGeometry().width() - SCREEN_MARGIN : BOX_WIDTH;
+    box.setFixedWidth(std::max(1, std::min(BOX_WIDTH, room)));
+    box.adjustSize();
+}
+
 Msg_Answer Default_Answer(Msg_Buttons b) {
     return (b == Msg_Buttons::Yes_No || b == Msg_Buttons::Yes_No_Cancel) ? Msg_Answer::Yes : Msg_Answer::OK;
 }
@@ -44,8 +74,9 @@ Msg_Answer Msg_Box(const std::string& text, const std::string& title, Msg_Icon i
         g_script->Shown.push_back({Shown_Dialog::Kind::Message, text, title, icon, buttons});
         return g_script->Next_Answer(buttons);
     }
-    QMessageBox box(Qt_Icon(icon), QString::fromStdString(title), QString::fromStdString(text),
+    QMessageBox box(Qt_Icon(icon), QString::fromStdString(title), Breakable(QString::fromStdString(text)),
                     Qt_Buttons(buttons), QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
         case QMessageBox::Ok: return Msg_Answer::OK;
         case QMessageBox::Yes: return Msg_Answer::Yes;
@@ -88,12 +119,14 @@ std::optional<std::string> Input_Box(const std::string& prompt, const std::strin
         g_script->Shown.push_back({Shown_Dialog::Kind::Input, prompt, title, Msg_Icon::None, Msg_Buttons::OK_Cancel});
         return g_script->Next_Input(default_text);
     }
-    bool ok = false;
-    const QString t = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
-                                            QString::fromStdString(prompt), QLineEdit::Normal,
-                                            QString::fromStdString(default_text), &ok);
-    if (!ok) return std::nullopt;
-    return t.toStdString();
+    QInputDialog box(QApplication::activeWindow());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setLabelText(QString::fromStdString(prompt));
+    box.setTextValue(QString::fromStdString(default_text));
+    Fit_Input_Box(box);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue().toStdString();
 }
 
 void Beep() {

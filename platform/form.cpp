@@ -11,7 +11,11 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <initializer_list>
 
 namespace plat {
 
@@ -31,6 +35,30 @@ QColor To_QColor(Color c) {
 Color From_QColor(const QColor& c) {
     return static_cast<Color>(c.red()) | (static_cast<Color>(c.green()) << 8) |
            (static_cast<Color>(c.blue()) << 16);
+}
+
+namespace {
+// The first grey of a preference list that stands far enough from every
+// background; without one, the grey farthest from the first background.
+QColor Grey_Apart_From(std::initializer_list<QColor> backs) {
+    constexpr int MIN_DISTANCE = 64;
+    for (int g : {128, 96, 160, 64, 192, 32, 224}) {
+        bool apart = true;
+        for (const QColor& b : backs) apart = apart && std::abs(g - qGray(b.rgb())) >= MIN_DISTANCE;
+        if (apart) return QColor(g, g, g);
+    }
+    const int l = qGray(backs.begin()->rgb());
+    const int g = l >= 128 ? l - 96 : l + 96;
+    return QColor(g, g, g);
+}
+}  // namespace
+
+void Grey_Disabled_Text(QPalette& p) {
+    const auto back = [&p](QPalette::ColorRole r) { return p.color(QPalette::Disabled, r); };
+    p.setColor(QPalette::Disabled, QPalette::WindowText, Grey_Apart_From({back(QPalette::Window)}));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText,
+               Grey_Apart_From({back(QPalette::Button), back(QPalette::Window)}));
+    p.setColor(QPalette::Disabled, QPalette::Text, Grey_Apart_From({back(QPalette::Base)}));
 }
 
 QFont Make_Font(const std::string& name, double points, bool bold, bool italic, bool underline) {
@@ -93,15 +121,34 @@ void Activation::Form_Destroyed(Form* f) {
 // ---------------------------------------------------------------------- Form
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    // Message boxes and pop-up menus take the program's palette: its
+    // disabled text is grey too.
+    static bool application_greyed = false;
+    if (!application_greyed) {
+        application_greyed = true;
+        QPalette app = QApplication::palette();
+        Grey_Disabled_Text(app);
+        QApplication::setPalette(app);
+    }
     client_ = new QWidget(this);
     setAutoFillBackground(true);
+    QPalette p = palette();
+    Grey_Disabled_Text(p);
+    setPalette(p);
 }
 
 Form::~Form() { Activation::Form_Destroyed(this); }
 
+void Form::Set_Size(int width, int height) {
+    if (dialog_)
+        setFixedSize(width, height);
+    else
+        resize(width, height);
+}
+
 void Form::Set_Geometry_Twips(int left, int top, int width, int height) {
     move(Twips_To_Pixels(left), Twips_To_Pixels(top));
-    resize(Twips_To_Pixels(width), Twips_To_Pixels(height));
+    Set_Size(Twips_To_Pixels(width), Twips_To_Pixels(height));
     Place_Children();
 }
 
@@ -110,12 +157,57 @@ void Form::Set_Top(int twips) { move(pos().x(), Twips_To_Pixels(twips)); }
 // A hidden window gets its resize event only when shown; the client area is
 // placed at once so that controls and Scale_Height see it.
 void Form::Set_Width(int twips) {
-    resize(Twips_To_Pixels(twips), QWidget::height());
+    Set_Size(Twips_To_Pixels(twips), QWidget::height());
     Place_Children();
 }
 void Form::Set_Height(int twips) {
-    resize(QWidget::width(), Twips_To_Pixels(twips));
+    Set_Size(QWidget::width(), Twips_To_Pixels(twips));
     Place_Children();
+}
+
+void Form::Set_Dialog(bool close_box) {
+    dialog_ = true;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (close_box) flags |= Qt::WindowCloseButtonHint;
+    const QSize s = size();
+    setWindowFlags(flags);
+    setFixedSize(s);
+}
+
+QPoint Centred_Over(const QRect& owner, const QSize& size, const QRect& screen) {
+    const QRect around = owner.isValid() ? owner : screen;
+    int x = around.x() + (around.width() - size.width()) / 2;
+    int y = around.y() + (around.height() - size.height()) / 2;
+    x = std::max(screen.left(), std::min(x, screen.right() + 1 - size.width()));
+    y = std::max(screen.top(), std::min(y, screen.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+void Place_Window_Over(QWidget* window, QWidget* owner) {
+    if (owner) owner = owner->window();
+    if (owner && !owner->isVisible()) owner = nullptr;
+    QScreen* s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    // Before its first show a window knows no frame yet: the owner's frame
+    // stands in for it. A window's position is that of its frame.
+    auto margins = [](const QWidget* w) {
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    QMargins m = margins(window);
+    if (m.isNull() && owner) m = margins(owner);
+    const QSize size = window->size().grownBy(m);
+    window->move(Centred_Over(owner ? owner->frameGeometry() : QRect(), size, s->availableGeometry()));
+}
+
+void Form::Place_Over(QWidget* owner) {
+    if (owner == this) owner = nullptr;
+    Place_Window_Over(this, owner);
+    // The window system keeps a dialog above its owner.
+    if (owner && owner->windowHandle()) {
+        winId();
+        if (windowHandle()) windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
 }
 int Form::Left() const { return Pixels_To_Twips(pos().x()); }
 int Form::Top() const { return Pixels_To_Twips(pos().y()); }
@@ -130,6 +222,7 @@ std::string Form::Caption() const { return windowTitle().toStdString(); }
 void Form::Set_Back_Color(Color c) {
     QPalette p = palette();
     p.setColor(QPalette::Window, To_QColor(c));
+    Grey_Disabled_Text(p);
     setPalette(p);
 }
 
@@ -185,9 +278,11 @@ void Form::Ensure_Loaded() {
 void Form::Show(Form* owner) {
     if (owner && owner != this) owner_ = owner;
     else if (!isVisible()) owner_ = nullptr;
+    Form* before = Activation::Current();
     Ensure_Loaded();
     if (!loaded_) return;  // the load step unloaded the form again
     Place_Children();
+    if (dialog_ && !isVisible()) Place_Over(owner_ ? owner_ : before);
     show();
     raise();
     activateWindow();
@@ -202,6 +297,7 @@ void Form::Show_Modal(Form* owner) {
     owner_ = own;
     Ensure_Loaded();
     if (!loaded_) return;
+    if (dialog_ && !isVisible()) Place_Over(own);
     if (!isVisible()) setWindowModality(Qt::ApplicationModal);
     Place_Children();
     show();

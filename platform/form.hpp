@@ -37,6 +37,12 @@ int Pixels_To_Twips(int pixels);
 QColor To_QColor(Color c);
 Color From_QColor(const QColor& c);
 
+// Disabled text is grey, and a grey that stands apart from what it is drawn
+// on: the window colour for captions (labels, check boxes, menu titles), the
+// button face and the window colour for button captions, the box colour for
+// the text of boxes and lists. Called whenever a palette's colours change.
+void Grey_Disabled_Text(QPalette& p);
+
 // A font by the name the window gives (Times New Roman, Arial): fontconfig
 // puts the Liberation fonts in their place.
 QFont Make_Font(const std::string& name, double points, bool bold = false, bool italic = false,
@@ -70,6 +76,13 @@ public:
     // The area below the menu bar, where controls stand, in twips.
     int Scale_Width() const;
     int Scale_Height() const;
+
+    // Makes the form a dialog: a fixed-size window with a title bar, a close
+    // box only when `close_box`, no minimise or maximise button. Each show
+    // centres it over its owner (the form current before, when none is
+    // given), on the owner's screen and kept within it.
+    void Set_Dialog(bool close_box = true);
+    bool Is_Dialog() const { return dialog_; }
 
     void Set_Caption(const std::string& caption);
     std::string Caption() const;
@@ -122,6 +135,8 @@ protected:
 private:
     friend class Activation;
     void Place_Children();
+    void Set_Size(int width, int height);
+    void Place_Over(QWidget* owner);
 
     QWidget* client_ = nullptr;
     QMenuBar* menu_bar_ = nullptr;
@@ -129,7 +144,17 @@ private:
     Form* owner_ = nullptr;
     bool loaded_ = false;
     bool loading_ = false;
+    bool dialog_ = false;
 };
+
+// Where a window of `size` (frame included) stands centred over `owner`
+// (a null owner: the screen), moved as little as needed to lie within the
+// screen's available area; its top-left corner stays on the screen when it is
+// larger than that area.
+QPoint Centred_Over(const QRect& owner, const QSize& size, const QRect& screen);
+// Centres a top-level window (a form, a message box, an input box) over its
+// owner and keeps it on the owner's screen.
+void Place_Window_Over(QWidget* window, QWidget* owner);
 
 // The program's current form and the Activate/Deactivate calls between forms.
 class Activation {

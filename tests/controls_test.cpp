@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
 
 #include "controls.hpp"
 #include "events.hpp"
@@ -211,6 +213,75 @@ TEST(Menus, BarCommandsCheckMarksAndRightRelease) {
     QTest::mouseRelease(&panel, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(&panel, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_EQ(pops, 1);
+}
+
+// The colour of a picture's pixel that stands farthest from `back`, inside `r`.
+QColor Farthest_From(const QImage& img, const QRect& r, const QColor& back) {
+    QColor best = back;
+    int best_d = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            const int d = std::abs(qGray(c.rgb()) - qGray(back.rgb()));
+            if (d > best_d) {
+                best_d = d;
+                best = c;
+            }
+        }
+    return best;
+}
+
+// Disabled captions are drawn grey, far enough from what they stand on to be
+// read: on the silver of the windows, on the white of a box, on a dark
+// colour given to a control, and in a menu bar.
+TEST(Disabled_Text, GreyAndReadableOnItsBackground) {
+    struct Case {
+        const char* what;
+        plat::Color back;  // of the form, or of the control itself
+        bool on_control;
+    };
+    for (const Case& c : {Case{"silver form", 0xC0C0C0, false}, Case{"white form", 0xFFFFFF, false},
+                          Case{"desktop grey form", 0x80000001u, false}, Case{"dark label", 0x0F0000, true},
+                          Case{"light yellow label", 0x0080FFFF, true}}) {
+        plat::Form f;
+        f.Set_Geometry_Twips(0, 0, 6000, 4500);
+        if (!c.on_control) f.Set_Back_Color(c.back);
+        QMenuBar* bar = f.Menu_Bar();
+        QMenu* greyed = plat::Add_Menu(bar, "Spectru&m");
+        plat::Add_Item(greyed, "Harmonics");
+        greyed->setEnabled(false);
+        plat::Label label(&f, "Scale of the angle", 60, 60, 3000, 300);
+        plat::Check_Box check(&f, "Print Legend", 60, 600, 3000, 300);
+        for (QWidget* w : std::initializer_list<QWidget*>{&label, &check}) {
+            w->setFont(plat::Make_Font("Arial", 12, true));
+            if (c.on_control) plat::Set_Back_Color(w, c.back);
+            w->setEnabled(false);
+        }
+        // A text colour of the window's own does not colour disabled text.
+        plat::Set_Fore_Color(&check, 0x000000);
+        f.Show();
+        plat::Do_Events();
+        const QImage img = f.grab().toImage();
+        const QColor back = plat::To_QColor(c.back);
+        auto check_text = [&](const char* part, const QRect& r) {
+            const QColor ink = Farthest_From(img, r, img.pixelColor(r.topLeft()));
+            SCOPED_TRACE(std::string(c.what) + ": " + part);
+            EXPECT_GE(std::abs(qGray(ink.rgb()) - qGray(back.rgb())), 48) << ink.name().toStdString();
+            // Grey, not the black of enabled text, and no colour cast.
+            EXPECT_GE(qGray(ink.rgb()), 48) << ink.name().toStdString();
+            EXPECT_LE(std::max({ink.red(), ink.green(), ink.blue()}) - std::min({ink.red(), ink.green(), ink.blue()}),
+                      16)
+                << ink.name().toStdString();
+        };
+        const QPoint client = f.Client()->pos();
+        check_text("label", label.geometry().translated(client));
+        // The check box's caption, right of its box.
+        QRect cr = check.geometry().translated(client);
+        cr.setLeft(cr.left() + 24);
+        check_text("check box", cr);
+        check_text("menu title", bar->actionGeometry(greyed->menuAction()).translated(bar->pos()));
+        f.Hide();
+    }
 }
 
 }  // namespace

@@ -2,15 +2,25 @@
 // answered by a script; the names of printed sheets.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "dialogs.hpp"
+#include "events.hpp"
+#include "form.hpp"
 #include "help.hpp"
 #include "printer.hpp"
 
@@ -158,6 +168,123 @@ TEST(Printer, EjectedSheetGoesToTheFileChosenInThePrinterDialog) {
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(QFileInfo(QString::fromStdString(questions[0])).absolutePath(), dir.path());
     EXPECT_GT(QFileInfo(QString::fromStdString(asked)).size(), 0);
+}
+
+// The long prompt of the examples' new-example box.
+constexpr const char* LONG_PROMPT =
+    "You can add to the list a new example to store the current values of the system properties and the "
+    "conditions of the simulation.  Type in the box below the Name of the new Example and then type the text "
+    "of your Comment: ";
+
+// Runs `look` on the modal box that `open` shows, once it is up, and then
+// lets `answer` close it.
+void With_Modal_Box(const std::function<void()>& open, const std::function<void(QWidget*)>& look,
+                    const std::function<void(QWidget*)>& answer) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        look(box);
+        answer(box);
+    });
+    open();
+    EXPECT_TRUE(seen);
+}
+
+// An input or message box lies within the screen, its buttons inside it.
+void Expect_On_Screen(QWidget* box) {
+    const QRect screen = box->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->frameGeometry().width() << " wide on "
+                                                         << screen.width();
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+        EXPECT_TRUE(box->rect().contains(b->geometry().translated(b->parentWidget()->mapTo(box, QPoint()))))
+            << b->text().toStdString();
+}
+
+TEST(Dialogs, InputBoxWrapsItsPromptWithinTheScreen) {
+    plat::Form owner;
+    owner.Set_Geometry_Twips(0, 0, 9000, 6000);
+    owner.Show();
+    plat::Do_Events();
+    std::optional<std::string> answer;
+    With_Modal_Box([&] { answer = plat::Input_Box(LONG_PROMPT, "Examples", "New Example"); },
+                   [&](QWidget* box) {
+                       Expect_On_Screen(box);
+                       EXPECT_LE(box->width(), 440);
+                       const QList<QLabel*> labels = box->findChildren<QLabel*>();
+                       ASSERT_EQ(labels.size(), 1);
+                       // The whole prompt shows, on several lines.
+                       const QLabel* l = labels[0];
+                       EXPECT_TRUE(l->wordWrap());
+                       EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+                       EXPECT_GE(l->height(), 3 * l->fontMetrics().height());
+                   },
+                   [](QWidget* box) {
+                       auto* d = qobject_cast<QInputDialog*>(box);
+                       ASSERT_NE(d, nullptr);
+                       d->setTextValue("Chaos");
+                       d->accept();
+                   });
+    EXPECT_EQ(answer, "Chaos");
+    // Cancel gives no answer.
+    With_Modal_Box([&] { answer = plat::Input_Box(LONG_PROMPT, "Examples", "New Example"); }, [](QWidget*) {},
+                   [](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
+    EXPECT_EQ(answer, std::nullopt);
+    owner.Hide();
+}
+
+TEST(Dialogs, LongMessageWrapsWithinTheScreen) {
+    // Three paragraphs' worth of words and a file name longer than the screen.
+    std::string text = std::string(LONG_PROMPT) + LONG_PROMPT + LONG_PROMPT + "\n\nThe document /";
+    for (int i = 0; i < 30; ++i) text += "folder_of_examples_";
+    text += ".pdf was not found.";
+    With_Modal_Box([&] { plat::Msg_Box(text, "Examples", Msg_Icon::Information, Msg_Buttons::OK_Cancel); },
+                   [](QWidget* box) { Expect_On_Screen(box); },
+                   [](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
+}
+
+// Dialogs stand centred over their owner, moved only as far as needed to lie
+// within the screen.
+TEST(Dialogs, CentredOverTheOwnerWithinTheScreen) {
+    const QRect screen(0, 0, 1280, 1000);
+    struct Case {
+        const char* what;
+        QRect owner;
+        QSize size;
+        QPoint at;
+    };
+    for (const Case& c : {Case{"centred", QRect(100, 100, 800, 600), QSize(300, 500), QPoint(350, 150)},
+                          Case{"no owner", QRect(), QSize(280, 500), QPoint(500, 250)},
+                          Case{"owner near the right edge", QRect(1000, 0, 800, 600), QSize(300, 500),
+                               QPoint(980, 50)},
+                          Case{"owner above the top", QRect(0, -400, 600, 600), QSize(300, 500), QPoint(150, 0)},
+                          Case{"taller than the screen", QRect(100, 100, 800, 600), QSize(300, 1400),
+                               QPoint(350, 0)}}) {
+        EXPECT_EQ(plat::Centred_Over(c.owner, c.size, screen), c.at) << c.what;
+    }
+}
+
+TEST(Dialogs, DialogFormsAreFixedAndOpenOverTheirOwner) {
+    plat::Form owner, dialog;
+    owner.Set_Geometry_Twips(1500, 1500, 9000, 6000);
+    dialog.Set_Geometry_Twips(0, 0, 4320, 7350);
+    dialog.Set_Dialog(false);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                         Qt::WindowCloseButtonHint));
+    dialog.Set_Height(6000);  // a fixed dialog still takes the sizes its window gives it
+    EXPECT_EQ(dialog.Height(), 6000);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+
+    owner.Show();
+    dialog.Show();
+    const QPoint centre = owner.frameGeometry().center(), mid = dialog.frameGeometry().center();
+    EXPECT_LE(std::abs(mid.x() - centre.x()), 1);
+    EXPECT_LE(std::abs(mid.y() - centre.y()), 1);
+    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+    dialog.Hide();
+    owner.Hide();
 }
 
 }  // namespace

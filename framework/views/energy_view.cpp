@@ -1,6 +1,7 @@
 #include "energy_view.hpp"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <algorithm>
 
@@ -127,18 +128,18 @@ void Energy_View::Build() {
     };
     auto* well = new plat::Frame(c, "Potential Well", 60, 3560, 3300, 2180);
     Pic_Well = picture(well, 120, 260, 3060, 1800);
-    new plat::Label(Pic_Well, "angle", 0, 0, 600, 240);
+    Label_Well_Angle = new plat::Label(Pic_Well, "angle", 0, 0, 600, 240);
     auto* phase = new plat::Frame(c, "Phase Plane", 60, 5800, 3300, 2340);
     Pic_Phase = picture(phase, 120, 260, 3060, 1980);
     auto* energy = new plat::Frame(c, "      Potential, Kinetic, and Total Energy", 3420, 3560, 8340, 2180);
     Pic_Energy = picture(energy, PLOTS_LEFT, ENERGY_TOP, PLOTS_W, ENERGY_H);
-    new plat::Label(Pic_Energy, "time", 0, 0, 600, 240);
+    Label_Energy_Time = new plat::Label(Pic_Energy, "time", 0, 0, 600, 240);
     new plat::Label(energy, "Emax", 20, ENERGY_TOP, 540, 240);
     new plat::Label(energy, "0", 20, ENERGY_TOP + ENERGY_H - 240, 540, 240);
     auto* plots = new plat::Frame(c, "      Deflection Angle, Angular Velocity, and Driving Torque", 3420, 5800,
                                   8340, 2340);
     Pic_Plots = picture(plots, PLOTS_LEFT, PLOTS_TOP, PLOTS_W, PLOTS_H);
-    new plat::Label(Pic_Plots, "time", 0, 0, 600, 240);
+    Label_Plots_Time = new plat::Label(Pic_Plots, "time", 0, 0, 600, 240);
     Label_Max_Ang = new plat::Label(plots, "", 20, PLOTS_TOP, 520, 240);
     Label_Zero = new plat::Label(plots, "0", 20, PLOTS_TOP + PLOTS_H / 2 - 120, 520, 240);
     Label_Min_Ang = new plat::Label(plots, "", 20, PLOTS_TOP + PLOTS_H - 240, 520, 240);
@@ -315,12 +316,33 @@ void Energy_View::Energy_Set_Step() {
     M.Set_Anim_Step(S.Two_Pi / columns_per_period_ / std::max<int>(1, S.Step_Density));
 }
 
+void Energy_View::Place_Axis_Captions() {
+    constexpr int GAP = 2;  // pixels between a caption and its axis
+    struct Caption {
+        plat::Label* label;
+        plat::Picture* picture;
+        bool below_axis;  // the axis runs through the middle of the picture
+    };
+    for (const Caption& c : {Caption{Label_Plots_Time, Pic_Plots, true}, Caption{Label_Energy_Time, Pic_Energy, false},
+                             Caption{Label_Well_Angle, Pic_Well, false}}) {
+        plat::Set_Fore_Color(c.label, S.Time_Label_Color);
+        c.label->adjustSize();
+        // Its text ends two blanks' width before the axis's right end.
+        const QFontMetrics fm = c.label->fontMetrics();
+        const int w = c.picture->width(), h = c.picture->height();
+        const int x = w - fm.horizontalAdvance(c.label->text() + "  ");
+        const int y = c.below_axis ? h / 2 + GAP : h - GAP - 1 - c.label->height();
+        c.label->move(std::max(0, x), std::max(0, y));
+    }
+}
+
 void Energy_View::Energy_Draw_Axes() {
     for (plat::Picture* p : {Pic_Plots, Pic_Energy, Pic_Phase, Pic_Well, Picture1}) {
         p->Auto_Redraw = true;
         p->Back_Color = S.Graph_Back_Color;
         p->Cls();
     }
+    Place_Axis_Captions();
     const int g = graph_half_height_, e = energy_half_height_;
     auto dotted = [](plat::Picture* p, double x1, double y1, double x2, double y2, Color c) {
         p->Style = plat::Draw_Style::Dot;

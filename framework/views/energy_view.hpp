@@ -51,6 +51,10 @@ public:
     plat::Label* Label_Max_Ang = nullptr;
     plat::Label* Label_Zero = nullptr;
     plat::Label* Label_Min_Ang = nullptr;
+    // The axis captions: "time" on the two time graphs, "angle" on the well.
+    plat::Label* Label_Plots_Time = nullptr;
+    plat::Label* Label_Energy_Time = nullptr;
+    plat::Label* Label_Well_Angle = nullptr;
 
 protected:
     std::string Own_Code() const override { return "En"; }
@@ -113,6 +117,9 @@ protected:
 private:
     void Build();
     void Build_Menus();
+    // The axis captions stand at the right ends of their axes, in the colour
+    // of the time captions of the scheme in use.
+    void Place_Axis_Captions();
 };
 
 }  // namespace views

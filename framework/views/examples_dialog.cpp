@@ -77,7 +77,7 @@ void Examples_Dialog::Build() {
     Set_Caption(" Examples");
     Set_Geometry_Twips(0, 0, 8400, 6300);
     Set_Back_Color(SILVER);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Set_Dialog(true);
     QWidget* c = Client();
 
     Label_Title = new plat::Label(c, Title_Text(), 120, 60, 8000, 300);
@@ -120,6 +120,7 @@ void Examples_Dialog::Build() {
     Command_Cancel = new plat::Command_Button(c, "&Cancel", 6900, 4560, 1200, 420);
     Command_OK->On_Click = [this] { OK_Click(); };
     Command_Cancel->On_Click = [this] { Cancel_Click(); };
+    plat::Set_Skips_Checks(Command_Cancel);
 
     QMenuBar* bar = Menu_Bar();
     QMenu* file = plat::Add_Menu(bar, "&File");
@@ -143,7 +144,6 @@ void Examples_Dialog::Build() {
     plat::Add_Item(options, "Custom (&User defined) Set", [this] { Custom_Click(); });
     plat::Add_Bar_Command(bar, "&Help", [this] { Help_Click(); });
     plat::Add_Bar_Command(bar, "E&xit", [this] { Cancel_Click(); });
-    Center_On_Screen();
 }
 
 void Examples_Dialog::Load() {

@@ -44,7 +44,7 @@ void Options_Dialog::Build() {
     Set_Caption("OPTIONS");
     Set_Geometry_Twips(7650, 1170, 4200, 6765);
     Set_Back_Color(SILVER);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Set_Dialog(false);
     // The small dialog font its captions were laid out for.
     setFont(plat::Make_Font("Arial", 8));
     QWidget* c = Client();
@@ -141,6 +141,7 @@ void Options_Dialog::Build() {
 
     Command_OK->On_Click = [this] { OK_Click(); };
     Command_Cancel->On_Click = [this] { Cancel_Click(); };
+    plat::Set_Skips_Checks(Command_Cancel);
     Command_Help->On_Click = [this] { Options_Show_Help(); };
     QMenuBar* bar = Menu_Bar();
     plat::Add_Bar_Command(bar, "&Instructions", [this] { Options_Show_Help(); });

@@ -104,12 +104,13 @@ void Phase_View::Build() {
     new plat::Label(init, " Angular Velocity:", 120, 760, 2600, 300);
     Label_Velocity = value_label(init, 2800, 720);
 
-    // The trace window lies over the parameter frames when it is open.
-    Frame_Trace = new plat::Frame(c, "Phase trajectory", 6300, 2940, 5200, 3600);
+    // The trace window lies over the two parameter frames when it is open,
+    // and no further: the counters below stay in sight.
+    Frame_Trace = new plat::Frame(c, "Phase trajectory", 6300, 2940, 5200, 3060);
     Pic_Trace = new plat::Picture(plat::Container_Of(Frame_Trace));
-    Pic_Trace->Set_Twips_Geometry(120, 240, 4500, 3000);
-    Command_Clear = new plat::Command_Button(Frame_Trace, "Clear -->", 120, 3260, 1400, 300);
-    Command_Close = new plat::Command_Button(Frame_Trace, "Close -->", 1620, 3260, 1400, 300);
+    Pic_Trace->Set_Twips_Geometry(120, 240, 4950, 2250);
+    Command_Clear = new plat::Command_Button(Frame_Trace, "Clear -->", 120, 2580, 1400, 380);
+    Command_Close = new plat::Command_Button(Frame_Trace, "Close -->", 1620, 2580, 1400, 380);
     Frame_Trace->hide();
 
     // Counters and the section values.

@@ -46,6 +46,7 @@ void Print_Set::Build() {
     Set_Caption(" Pendulum -- Print Job");
     Set_Geometry_Twips(0, 0, 7920, 6900);
     Set_Back_Color(SILVER);
+    Set_Dialog(true);
     QWidget* c = Client();
     Label1 = new plat::Label(c, "Choose a plot to send to your system printer:", 120, 60, 7000, 300);
 
@@ -114,6 +115,7 @@ void Print_Set::Build() {
     Command_Cancel = new plat::Command_Button(Frame3D3, "&Close", 1980, 330, 1680, 420);
     Command_Eject->On_Click = [this] { Eject_Click(); };
     Command_Cancel->On_Click = [this] { Close_Click(); };
+    plat::Set_Skips_Checks(Command_Cancel);
 
     Picture_Go = new plat::Picture(c);
     Picture_Go->Set_Twips_Geometry(120, 5040, 3780, 420);

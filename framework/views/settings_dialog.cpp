@@ -47,7 +47,7 @@ void Settings_Dialog::Build() {
     Set_Caption(" Settings");
     Set_Geometry_Twips(0, 0, 4320, 7350);
     Set_Back_Color(SILVER);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Set_Dialog(false);
     QWidget* c = Client();
     const QFont box_font = plat::Make_Font("Arial", 12, true);
     auto make_box = [&](QWidget* parent, Field f, int top, const char* l1, const char* l2) {
@@ -101,6 +101,7 @@ void Settings_Dialog::Build() {
     Command_OK->On_Click = [this] { OK_Click(); };
     Command_OK->On_Got_Focus = [this] { topic_ = 0; };
     Command_Cancel->On_Click = [this] { Cancel_Click(); };
+    plat::Set_Skips_Checks(Command_Cancel);
     Command_Cancel->On_Got_Focus = [this] { topic_ = 0; };
     Command_Cancel->On_Key_Down = [this](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;

@@ -33,9 +33,7 @@ void Syst_View::Build() {
     Set_Back_Color(SILVER);
     QWidget* c = Client();
     c->setMouseTracking(true);
-    new plat::Label(c,
-                    "Forced oscillations and revolutions of the pendulum under a sinusiodal external driving torque",
-                    240, 60, 11200, 300);
+    Label_Heading = new plat::Label(c, Heading(), 240, 60, 11200, 300);
     auto* frame = new plat::Frame(c, "", 120, 360, 11460, 6960);
     auto* panel = new plat::Panel(frame, 60, 120, 11340, 6780, plat::Panel::Border::Raised);
     Label_Hot = new plat::Label(c, "To change  Properties  or  Initial  Conditions  press  <Change>  button", 240,

@@ -27,8 +27,13 @@ public:
     plat::Label* Label_Angle = nullptr;
     plat::Label* Label_Velocity = nullptr;
     plat::Label* Label_Hot = nullptr;
+    plat::Label* Label_Heading = nullptr;  // the line above the panel
 
 protected:
+    // The line above the panel, naming the motion and its drive.
+    virtual std::string Heading() const {
+        return "Forced oscillations and revolutions of the pendulum under a sinusiodal external driving torque";
+    }
     std::string Own_Code() const override { return "Sy"; }
     std::vector<std::string> Restart_Codes() const override { return {"St"}; }
     double Glide_Step() const override { return 0.02; }

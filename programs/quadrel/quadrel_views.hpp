@@ -23,6 +23,9 @@ public:
     using Syst_View::Syst_View;
 
 protected:
+    std::string Heading() const override {
+        return "Forced oscillations and revolutions of the pendulum under a square-wave external driving torque";
+    }
     void Torque_Count(int count, int per_period) override;
     // Skipping ends every period in the negative half; the ticks go on from
     // a boundary with the positive one.

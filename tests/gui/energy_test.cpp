@@ -123,4 +123,40 @@ TEST_F(EnergyView, FullPlotPausesAndAStepWhilePausedStaysPaused) {
     }
 }
 
+// "time" and "angle" stand at the right ends of their axes, in the time
+// caption colour of the scheme, readable on the graphs' background.
+TEST_F(EnergyView, AxisCaptionsReadableAtTheRightEnds) {
+    for (Integer dark : {TRUE_FLAG, FALSE_FLAG}) {
+        S.Dark_Back = dark;
+        Come_Back_From("Op");
+        const QColor back = plat::To_QColor(S.Graph_Back_Color), ink = plat::To_QColor(S.Time_Label_Color);
+        ASSERT_GE(std::abs(qGray(ink.rgb()) - qGray(back.rgb())), 64);
+        struct Caption {
+            plat::Label* label;
+            plat::Picture* picture;
+            const char* text;
+        };
+        for (const Caption& c : {Caption{energy->Label_Plots_Time, energy->Pic_Plots, "time"},
+                                 Caption{energy->Label_Energy_Time, energy->Pic_Energy, "time"},
+                                 Caption{energy->Label_Well_Angle, energy->Pic_Well, "angle"}}) {
+            SCOPED_TRACE(std::string(c.text) + (dark ? " dark" : " light"));
+            EXPECT_EQ(c.label->Text(), c.text);
+            const QRect r = c.label->geometry();
+            const int w = c.picture->width();
+            EXPECT_TRUE(c.picture->rect().contains(r));
+            EXPECT_GT(r.left(), w * 3 / 4);  // at the right end, not the left
+            // The caption's pixels on the shown picture are of its colour
+            // (within what smoothing of the letters leaves) and stand out.
+            const QImage shown = c.picture->grab().toImage();
+            int inked = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const int g = qGray(shown.pixel(x, y));
+                    inked += std::abs(g - qGray(ink.rgb())) <= 24 && std::abs(g - qGray(back.rgb())) >= 48;
+                }
+            EXPECT_GE(inked, 10);
+        }
+    }
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 // window, the live spins, skipping, and the band that opens the trace window.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <cmath>
+#include <vector>
 
 #include "dialogs.hpp"
 #include "phase_view.hpp"
@@ -170,15 +172,17 @@ TEST_F(PhaseView, BandOpensTheTraceWindow) {
     views::Phase_Trace& t = phase->Trace();
     ASSERT_EQ(phase->Picture_Half_Width, 100);
     ASSERT_EQ(phase->Picture_Half_Height, 100);
-    ASSERT_EQ(t.Trace_Half_Width, 150);
-    ASSERT_EQ(t.Trace_Half_Height, 100);
+    ASSERT_EQ(t.Trace_Half_Width, 165);
+    ASSERT_EQ(t.Trace_Half_Height, 75);
     const QImage before = phase->P_Phase->Image();
     t.Mouse_Down(1, 10, 20);
     t.Mouse_Up(1, 10, 20);
     EXPECT_TRUE(t.Band_Shown);
-    EXPECT_EQ(t.B.X1, 6);
+    // 5 x 5 pixels widened to 11 x 5 (the trace picture's 330 x 150),
+    // centred on the click.
+    EXPECT_EQ(t.B.X1, 4);
     EXPECT_EQ(t.B.Y1, 18);
-    EXPECT_EQ(t.B.X2, 14);
+    EXPECT_EQ(t.B.X2, 15);
     EXPECT_EQ(t.B.Y2, 23);
     EXPECT_NE(phase->P_Phase->Image(), before);
     t.Mouse_Move(0, 0, 0);  // outside the band
@@ -188,7 +192,7 @@ TEST_F(PhaseView, BandOpensTheTraceWindow) {
     t.Double_Click();
     EXPECT_TRUE(t.Shown());
     EXPECT_TRUE(phase->Frame_Trace->isVisible());
-    EXPECT_EQ(phase->Frame_Trace->title().toStdString(), "Phase trajectory (37.5 : 1)");
+    EXPECT_EQ(phase->Frame_Trace->title().toStdString(), "Phase trajectory (30.0 : 1)");
 
     // The trajectory goes on into the trace window; closing it unmarks the region.
     phase->Phase_Rest_Click();
@@ -244,6 +248,32 @@ TEST_F(PhaseView, RevolutionsBothWays) {
         EXPECT_TRUE(in_columns(0, w / 10));
         EXPECT_TRUE(in_columns(w - 1 - w / 10, w - 1));
     }
+}
+
+// The open trace window covers the parameter frames it stands over, caption
+// and spins included, and leaves the counters below it in sight.
+TEST_F(PhaseView, TraceWindowCoversWhatItStandsOver) {
+    views::Phase_Trace& t = phase->Trace();
+    t.Mouse_Down(1, 10, 20);
+    t.Mouse_Up(1, 10, 20);
+    t.Mouse_Move(0, 10, 20);
+    t.Double_Click();
+    ASSERT_TRUE(phase->Frame_Trace->isVisible());
+    const QRect trace = phase->Frame_Trace->geometry();
+    for (QWidget* counter : std::initializer_list<QWidget*>{phase->Label_Time, phase->Label_Osc, phase->Label_Rev})
+        EXPECT_FALSE(trace.intersects(counter->geometry()));
+
+    // What lies under the window does not change what is seen of it.
+    const QRect on_form = trace.translated(phase->Client()->pos());
+    const QImage open = phase->grab(on_form).toImage();
+    std::vector<QWidget*> under;
+    for (QGroupBox* g : phase->Client()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        if (g != phase->Frame_Trace && g->geometry().intersects(trace)) under.push_back(g);
+    ASSERT_EQ(under.size(), 2u);  // "Properties" and "Initial Conditions"
+    for (QWidget* w : under) w->hide();
+    const QImage without = phase->grab(on_form).toImage();
+    for (QWidget* w : under) w->show();
+    EXPECT_TRUE(open == without) << "the parameter frames show through the trace window";
 }
 
 // Coming from the title's demo examples, Phase opens the examples once.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScreen>
+#include <cstdlib>
+
 #include "dialogs.hpp"
 #include "numbers.hpp"
 #include "settings_dialog.hpp"
@@ -170,6 +174,62 @@ TEST_F(SettingsDialog, InfoWithoutAmplitudeNeedsNoPower) {
     EXPECT_EQ(script.Shown[0].Title, "Info");
     EXPECT_EQ(script.Shown[0].Text.find("critical value of the quality factor"), std::string::npos);
     EXPECT_EQ(script.Shown[0].Text.find("inf"), std::string::npos);
+}
+
+// Cancel closes the dialog also while a box holds a value that its check
+// refuses: the focus moving to Cancel runs no check, so no warning stands in
+// the way, and the stored settings stay.
+TEST_F(SettingsDialog, CancelWorksWhileABoxHoldsARefusedValue) {
+    QApplication::setActiveWindow(&dlg);
+    for (F f : {F::Freq, F::Qual}) {
+        dlg.Show();
+        QApplication::setActiveWindow(&dlg);
+        const std::string freq = S.Freq_Text, q = S.Q_Text;
+        plat::Text_Box* box = dlg.Box(f);
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        box->Set_Text(f == F::Freq ? "50" : "0.01");
+        script.Shown.clear();
+        // A click: the press takes the focus, the release clicks.
+        dlg.Command_Cancel->setFocus(Qt::MouseFocusReason);
+        dlg.Command_Cancel->click();
+        EXPECT_TRUE(script.Shown.empty()) << script.Shown.front().Text;
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(S.Freq_Text, freq);
+        EXPECT_EQ(S.Q_Text, q);
+        EXPECT_EQ(dlg.Pending(f), f == F::Freq ? freq : q);
+    }
+    // Leaving the box for another control still checks it.
+    dlg.Show();
+    QApplication::setActiveWindow(&dlg);
+    dlg.Box(F::Freq)->setFocus(Qt::TabFocusReason);
+    dlg.Box(F::Freq)->Set_Text("50");
+    script.Shown.clear();
+    dlg.Box(F::Ampl)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Title, "Warning !");
+}
+
+// The dialog opens centred over the window it was opened from, as a fixed
+// dialog without minimise or maximise buttons, within the screen.
+TEST_F(SettingsDialog, OpensCentredOverItsOwner) {
+    dlg.Cancel_Click();
+    plat::Form view;
+    view.Set_Geometry_Twips(0, 0, 11745, 8415);
+    view.Show();
+    dlg.Show(&view);
+    EXPECT_FALSE(dlg.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+    const QPoint mid = dlg.frameGeometry().center(), centre = view.frameGeometry().center();
+    EXPECT_LE(std::abs(mid.x() - centre.x()), 1);
+    EXPECT_TRUE(dlg.screen()->availableGeometry().contains(dlg.frameGeometry()));
+    // Within the screen even when the window it was opened from is not.
+    dlg.Cancel_Click();
+    view.move(view.screen()->availableGeometry().right() - 100, 0);
+    dlg.Show(&view);
+    EXPECT_TRUE(dlg.screen()->availableGeometry().contains(dlg.frameGeometry()));
+    dlg.Cancel_Click();
+    view.Hide();
 }
 
 }  // namespace

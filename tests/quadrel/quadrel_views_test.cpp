@@ -118,6 +118,14 @@ TEST_F(Quadrel, SystSwitchesAfterTicks32And64) {
     EXPECT_EQ(S.Drive_Factor, 1.0);
 }
 
+// Syst's heading names quadrel's own drive.
+TEST_F(Quadrel, SystHeadingNamesTheSquareWave) {
+    auto syst = program.Make_Syst(m, targets);
+    syst->Show();
+    EXPECT_EQ(syst->Label_Heading->Text(),
+              "Forced oscillations and revolutions of the pendulum under a square-wave external driving torque");
+}
+
 // Every restart site starts the square wave again: phase 0 and +1.
 TEST_F(Quadrel, RestartSitesStartThePositiveHalf) {
     auto phase = program.Make_Phase(m, targets);
