@@ -267,7 +267,15 @@ std::optional<std::string> Printer::Save_Document() {
     // Written beside the target and renamed over it only when complete.
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) return out.errorString().toStdString();
-    if (out.write(in.readAll()) < 0 || !out.commit()) return out.errorString().toStdString();
+    // A short write (a full disk, a size limit) is a failure too: the old
+    // file stays and the sheet is not reported saved.
+    const QByteArray bytes = in.readAll();
+    if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError) {
+        const std::string error = out.errorString().toStdString();
+        out.cancelWriting();
+        return error.empty() ? std::string("Disk full") : error;
+    }
+    if (!out.commit()) return out.errorString().toStdString();
     return std::nullopt;
 }
 

@@ -146,7 +146,6 @@ TEST_F(PdfPrinter, CancelDropsTheSheetAndAFailedSaveChangesNothing) {
 }
 
 TEST_F(PdfPrinter, ASaveCutShortKeepsTheOldFile) {
-    GTEST_SKIP() << "a sheet cut short by a full disk replaces the old file and is reported saved";
     // The save fails half-way (the file size limit is reached while the
     // sheet is copied to its place, as on a full disk): the error, and the
     // old file as it was.
