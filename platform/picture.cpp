@@ -82,6 +82,7 @@ void Picture::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.drawImage(event->rect().topLeft(), shown_, event->rect());
     since_shown_.start();
+    to_paint_ = QRect();
 }
 
 QPainter& Picture::Painter_On(std::unique_ptr<QPainter>& painter, QImage& image) {
@@ -136,12 +137,12 @@ void Picture::Changed(const QRect& r) {
 
 void Picture::Schedule_Update(const QRect& r) {
     if (screen_interval_ms_ <= 0) {
-        update(r);
+        Request_Paint(r);
         return;
     }
     pending_ |= r;
     if (!since_shown_.isValid() || since_shown_.elapsed() >= screen_interval_ms_) {
-        update(pending_);
+        Request_Paint(pending_);
         pending_ = QRect();
         return;
     }
@@ -150,13 +151,22 @@ void Picture::Schedule_Update(const QRect& r) {
         pace_timer_->start(static_cast<int>(screen_interval_ms_ - since_shown_.elapsed()));
 }
 
+void Picture::Request_Paint(const QRect& r) {
+    // Qt keeps the parts of a widget to paint as a region, which grows slow
+    // with many small rectangles (a dot a step): one growing rectangle is
+    // asked for instead, and only when it grows.
+    if (r.isEmpty() || to_paint_.contains(r)) return;
+    to_paint_ |= r;
+    update(to_paint_);
+}
+
 void Picture::Set_Screen_Interval(int ms) {
     screen_interval_ms_ = std::max(0, ms);
     if (!pace_timer_) {
         pace_timer_ = std::make_unique<QTimer>();
         pace_timer_->setSingleShot(true);
         QObject::connect(pace_timer_.get(), &QTimer::timeout, this, [this] {
-            update(pending_);
+            Request_Paint(pending_);
             pending_ = QRect();
         });
     }

@@ -109,6 +109,7 @@ private:
     // for the screen.
     void Changed(const QRect& r);
     void Schedule_Update(const QRect& r);
+    void Request_Paint(const QRect& r);
     // Forgets what was copied: the next copy from or to this one is whole.
     void Everything_Changed();
 
@@ -139,6 +140,8 @@ private:
     int screen_interval_ms_ = 0;
     QElapsedTimer since_shown_;
     QRect pending_;
+    // What was asked to be painted and is not yet.
+    QRect to_paint_;
     std::unique_ptr<QTimer> pace_timer_;
 };
 
