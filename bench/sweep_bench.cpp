@@ -1,12 +1,20 @@
 // The resonance sweep's loop: a full default sweep (0.3 to 1.3, steady mode,
 // animation off) with events served every few milliseconds, against the
-// same loop serving events after every Runge-Kutta step.
+// same loop serving events after every Runge-Kutta step, and against the
+// same sweep with the motion shown (the window's default).
+//
+// The window is shown on the X server when one is reachable (DISPLAY set and
+// the xcb platform loads), offscreen otherwise; the platform used is in the
+// context ("platform").
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <cstdlib>
 
 #include "dialogs.hpp"
+#include "events.hpp"
 #include "sweep_window.hpp"
 #include "torvik_model.hpp"
 
@@ -21,7 +29,20 @@ public:
     views::Title_Texts Title() const override { return {}; }
 };
 
-void Full_Sweep(benchmark::State& state, int event_interval_ms) {
+// Serves events until the shown window is on the screen (mapped and exposed
+// on an X server), then a little longer for its first paints.
+void Settle(QWidget& w) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        plat::Do_Events();
+        if (w.windowHandle() && w.windowHandle()->isExposed()) break;
+    }
+    const qint64 exposed = clock.elapsed();
+    while (clock.elapsed() < exposed + 100) plat::Do_Events();
+}
+
+void Full_Sweep(benchmark::State& state, int event_interval_ms, bool show_motion = false) {
     Bench_Program program;
     Shared_State S;
     model::Torvik_Model m{S};
@@ -38,7 +59,10 @@ void Full_Sweep(benchmark::State& state, int event_interval_ms) {
         S.Freq_Text = " 0.3";
         m.Apply_Settings();
         sweep.Show();  // activation: from the initial conditions at 0.3
-        sweep.Check_Display->Set_Checked(false);
+        sweep.Check_Display->Set_Checked(show_motion);
+        state.PauseTiming();
+        Settle(sweep);
+        state.ResumeTiming();
         sweep.Event_Interval_Ms = event_interval_ms;
         sweep.On_Sweep_End = [&sweep] { sweep.Stop_Loop(); };
         sweep.Up_Click();
@@ -50,15 +74,20 @@ void Full_Sweep(benchmark::State& state, int event_interval_ms) {
 
 void BM_Sweep_As_Built(benchmark::State& state) { Full_Sweep(state, 5); }
 void BM_Sweep_Events_Every_Step(benchmark::State& state) { Full_Sweep(state, 0); }
+void BM_Sweep_Motion_Shown(benchmark::State& state) { Full_Sweep(state, 5, true); }
 
 BENCHMARK(BM_Sweep_As_Built)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_Sweep_Events_Every_Step)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Sweep_Motion_Shown)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // An X server when there is one, with offscreen as the fallback.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb;offscreen" : "offscreen", 1);
     QApplication app(argc, argv);
+    benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

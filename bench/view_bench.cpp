@@ -1,12 +1,21 @@
-// A live view's tick with its drawing, as the timer runs it: Syst (20 steps
-// and five pendulum frames copied to the screen), Plots (a column of the time
-// graphs) and Phase (a sub-tick of the phase plane), offscreen.
+// A live view's tick with its drawing, as the timer runs it (the tick, then
+// the pending events served, so what it drew reaches the screen): Syst (20
+// steps and five pendulum frames copied to the screen), Plots (a column of
+// the time graphs) and Phase (a sub-tick of the phase plane); and a skip of
+// 200 periods with its progress bar against the 200 periods alone.
+//
+// The windows are shown on the X server when one is reachable (DISPLAY set
+// and the xcb platform loads), offscreen otherwise; the platform used is in
+// the context ("platform").
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <cstdlib>
 
 #include "dialogs.hpp"
+#include "events.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "syst_view.hpp"
@@ -29,8 +38,26 @@ struct Views {
     views::Program_Windows windows{m, program};
 };
 
+// Serves events until the shown window is on the screen (mapped and exposed
+// on an X server), then a little longer for its first paints.
+void Settle(QWidget& w) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        plat::Do_Events();
+        if (w.windowHandle() && w.windowHandle()->isExposed()) break;
+    }
+    const qint64 exposed = clock.elapsed();
+    while (clock.elapsed() < exposed + 100) plat::Do_Events();
+}
+
 void Run_Ticks(benchmark::State& state, views::Live_View& view) {
-    for (auto _ : state) view.Tick();
+    view.Pause();  // the bench drives the ticks, not the timer
+    Settle(view);
+    for (auto _ : state) {
+        view.Tick();
+        plat::Do_Events();
+    }
     state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
@@ -60,11 +87,43 @@ void BM_Phase_Tick(benchmark::State& state) {
 }
 BENCHMARK(BM_Phase_Tick);
 
+constexpr int SKIPPED = 200;
+
+// Syst's Skip of 200 periods (rewind to the restore point, the periods with
+// the progress bar, the new frame), with the events served after it.
+void BM_Syst_Skip_200(benchmark::State& state) {
+    Views v;
+    v.windows.Title().Show();
+    v.windows.Links().Syst();
+    views::Syst_View& syst = v.windows.Syst();
+    syst.Pause();
+    Settle(syst);
+    v.S.Skip_Periods = SKIPPED;
+    for (auto _ : state) {
+        syst.Skip_Click();
+        plat::Do_Events();
+    }
+}
+BENCHMARK(BM_Syst_Skip_200)->Unit(benchmark::kMillisecond);
+
+// The same 200 periods without a window: the skip's floor.
+void BM_Step_Period_200(benchmark::State& state) {
+    Views v;
+    v.m.Init_Defaults();
+    for (auto _ : state)
+        for (int i = 0; i < SKIPPED; ++i) v.m.Step_Period();
+    benchmark::DoNotOptimize(v.S.Angle);
+}
+BENCHMARK(BM_Step_Period_200)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // An X server when there is one, with offscreen as the fallback.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb;offscreen" : "offscreen", 1);
     QApplication app(argc, argv);
+    benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
 #include "form.hpp"
@@ -22,6 +23,13 @@ int mouse_button(Qt::MouseButtons b) {
     return r;
 }
 
+// The pixels a shape may touch: its corners widened by the pen and a margin
+// for rounding.
+QRect around(QPoint a, QPoint b, int pen) {
+    const int pad = pen / 2 + 2;
+    return QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
+}
+
 }  // namespace
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {
@@ -32,6 +40,8 @@ Picture::Picture(QWidget* parent) : QWidget(parent) {
     Scale_Pixels();
 }
 
+Picture::~Picture() = default;
+
 void Picture::Set_Twips_Geometry(int left, int top, int width, int height) {
     setGeometry(left / 15, top / 15, width / 15, height / 15);
     // A hidden picture gets no resize event until shown: size its images now.
@@ -39,14 +49,18 @@ void Picture::Set_Twips_Geometry(int left, int top, int width, int height) {
 }
 
 void Picture::Set_Back_Color(Color c) {
+    End_Painters();
     Back_Color = c;
     background_.fill(To_QColor(Back_Color));
+    background_in_shown_ = false;
     Cls();
 }
 
 void Picture::Fit_Images(QSize size) {
     size = size.expandedTo(QSize(1, 1));
     if (size == shown_.size()) return;
+    Take_Background();
+    End_Painters();
     auto grow = [&](QImage& img) {
         QImage next(size, QImage::Format_RGB32);
         next.fill(To_QColor(Back_Color));
@@ -57,47 +71,147 @@ void Picture::Fit_Images(QSize size) {
     };
     grow(shown_);
     grow(background_);
+    Everything_Changed();
     Size_Changed();
 }
 
 void Picture::resizeEvent(QResizeEvent*) { Fit_Images(size()); }
 
 void Picture::paintEvent(QPaintEvent* event) {
+    End_Painters();
     QPainter p(this);
     p.drawImage(event->rect().topLeft(), shown_, event->rect());
+    since_shown_.start();
+    to_paint_ = QRect();
+}
+
+QPainter& Picture::Painter_On(std::unique_ptr<QPainter>& painter, QImage& image) {
+    if (!painter) {
+        painter = std::make_unique<QPainter>(&image);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *painter;
+}
+
+void Picture::End_Painters() const {
+    shown_painter_.reset();
+    background_painter_.reset();
+}
+
+QPainter* Picture::Before_Drawing() {
+    if (!Auto_Redraw) {
+        Take_Background();
+        transient_shown_ = true;
+        return nullptr;
+    }
+    // Over transient drawing the shown image is no background: the
+    // persistent drawing goes to both.
+    if (transient_shown_) return &Painter_On(background_painter_, background_);
+    background_in_shown_ = true;
+    return nullptr;
+}
+
+void Picture::Take_Background() {
+    if (!background_in_shown_) return;
+    End_Painters();
+    background_ = shown_;
+    background_in_shown_ = false;
+}
+
+const QImage& Picture::Image() const {
+    End_Painters();
+    return shown_;
+}
+
+void Picture::Everything_Changed() {
+    changed_ = shown_.rect();
+    copy_partner_ = nullptr;
+    Schedule_Update(rect());
+}
+
+void Picture::Changed(const QRect& r) {
+    changed_ |= r;
+    Schedule_Update(r);
+}
+
+void Picture::Schedule_Update(const QRect& r) {
+    if (screen_interval_ms_ <= 0) {
+        Request_Paint(r);
+        return;
+    }
+    pending_ |= r;
+    if (!since_shown_.isValid() || since_shown_.elapsed() >= screen_interval_ms_) {
+        Request_Paint(pending_);
+        pending_ = QRect();
+        return;
+    }
+    // Too soon: the drawing goes to the screen when the interval is over.
+    if (!pace_timer_->isActive())
+        pace_timer_->start(static_cast<int>(screen_interval_ms_ - since_shown_.elapsed()));
+}
+
+void Picture::Request_Paint(const QRect& r) {
+    // Qt keeps the parts of a widget to paint as a region, which grows slow
+    // with many small rectangles (a dot a step): one growing rectangle is
+    // asked for instead, and only when it grows.
+    if (r.isEmpty() || to_paint_.contains(r)) return;
+    to_paint_ |= r;
+    update(to_paint_);
+}
+
+void Picture::Set_Screen_Interval(int ms) {
+    screen_interval_ms_ = std::max(0, ms);
+    if (!pace_timer_) {
+        pace_timer_ = std::make_unique<QTimer>();
+        pace_timer_->setSingleShot(true);
+        QObject::connect(pace_timer_.get(), &QTimer::timeout, this, [this] {
+            Request_Paint(pending_);
+            pending_ = QRect();
+        });
+    }
+}
+
+void Picture::Show_If_Due(bool at_end) {
+    if (at_end || !since_shown_.isValid() || since_shown_.elapsed() >= screen_interval_ms_) {
+        pending_ = QRect();
+        if (pace_timer_) pace_timer_->stop();
+        repaint();
+    }
 }
 
 void Picture::Prepare(QPainter& p, Color c) const {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    QPen pen(To_QColor(c));
-    pen.setWidth(Draw_Width > 1 ? Draw_Width : 1);
-    pen.setCapStyle(Draw_Width > 1 ? Qt::RoundCap : Qt::SquareCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    if (Draw_Width <= 1) {
-        if (Style == Draw_Style::Dash) pen.setStyle(Qt::DashLine);
-        if (Style == Draw_Style::Dot) pen.setStyle(Qt::DotLine);
+    // The pen is made again only when it changes, and the painter keeps a
+    // pen it has already.
+    const Pen_Key key{c, Draw_Width, Draw_Width <= 1 ? Style : Draw_Style::Solid};
+    if (!(key == pen_key_) || !pen_made_) {
+        QPen pen(To_QColor(c));
+        pen.setWidth(Draw_Width > 1 ? Draw_Width : 1);
+        pen.setCapStyle(Draw_Width > 1 ? Qt::RoundCap : Qt::SquareCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        if (key.Style == Draw_Style::Dash) pen.setStyle(Qt::DashLine);
+        if (key.Style == Draw_Style::Dot) pen.setStyle(Qt::DotLine);
+        pen_ = pen;
+        pen_key_ = key;
+        pen_made_ = true;
     }
-    p.setPen(pen);
+    p.setPen(pen_);
     p.setBrush(Qt::NoBrush);
-    if (Mode == Draw_Mode::Xor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    // The painter stays open between shapes: each sets its whole state.
+    p.setCompositionMode(Mode == Draw_Mode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                : QPainter::CompositionMode_SourceOver);
 }
 
-void Picture::Draw(const std::function<void(QPainter&)>& op) {
-    {
-        QPainter p(&shown_);
-        op(p);
-    }
-    if (Auto_Redraw) {
-        QPainter p(&background_);
-        op(p);
-    }
-    update();
+template <class Op>
+void Picture::Draw(const QRect& touched, const Op& op) {
+    if (QPainter* background = Before_Drawing()) op(*background);
+    op(Painter_On(shown_painter_, shown_));
+    Changed(touched);
 }
 
 void Picture::Line(double x1, double y1, double x2, double y2, Color c) {
     const QPoint a(px(Pixel_X(x1)), px(Pixel_Y(y1))), b(px(Pixel_X(x2)), px(Pixel_Y(y2)));
-    Draw([&](QPainter& p) {
+    Draw(around(a, b, Draw_Width), [&](QPainter& p) {
         Prepare(p, c);
         if (a == b)
             p.drawPoint(a);
@@ -111,7 +225,7 @@ void Picture::Line(double x1, double y1, double x2, double y2, Color c) {
 void Picture::Box(double x1, double y1, double x2, double y2, Color c, bool filled) {
     const int ax = px(Pixel_X(x1)), ay = px(Pixel_Y(y1)), bx = px(Pixel_X(x2)), by = px(Pixel_Y(y2));
     const QPoint tl(std::min(ax, bx), std::min(ay, by)), br(std::max(ax, bx), std::max(ay, by));
-    Draw([&](QPainter& p) {
+    Draw(around(tl, br, Draw_Width), [&](QPainter& p) {
         Prepare(p, c);
         if (filled) {
             p.fillRect(QRect(tl, br), To_QColor(c));
@@ -128,7 +242,8 @@ void Picture::Box(double x1, double y1, double x2, double y2, Color c, bool fill
 void Picture::Circle(double x, double y, double r, Color c) {
     const QPoint centre(px(Pixel_X(x)), px(Pixel_Y(y)));
     const int radius = px(std::fabs(r * X_Factor()));
-    Draw([&](QPainter& p) {
+    const QPoint corner(radius, radius);
+    Draw(around(centre - corner, centre + corner, Draw_Width), [&](QPainter& p) {
         Prepare(p, c);
         if (Fill_Solid) p.setBrush(To_QColor(Fill_Color));
         p.drawEllipse(centre, radius, radius);
@@ -145,7 +260,8 @@ void Picture::Arc(double x, double y, double r, Color c, double start, double en
     while (span < 0) span += two_pi;
     while (span > two_pi) span -= two_pi;
     const int a16 = num::nint(start * 180 / M_PI * 16), s16 = num::nint(span * 180 / M_PI * 16);
-    Draw([&](QPainter& p) {
+    const QPoint corner(radius, radius);
+    Draw(around(centre - corner, centre + corner, Draw_Width), [&](QPainter& p) {
         Prepare(p, c);
         p.drawArc(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), a16, s16);
     });
@@ -155,7 +271,7 @@ void Picture::Arc(double x, double y, double r, Color c, double start, double en
 
 void Picture::PSet(double x, double y, Color c) {
     const QPoint a(px(Pixel_X(x)), px(Pixel_Y(y)));
-    Draw([&](QPainter& p) {
+    Draw(around(a, a, Draw_Width + 2), [&](QPainter& p) {
         Prepare(p, c);
         if (Draw_Width <= 1) {
             p.drawPoint(a);
@@ -192,7 +308,9 @@ void Picture::Text_At(const std::string& text, bool new_line) {
     const QFont f = Qt_Font();
     const QFontMetrics fm(f);
     const QPoint at(px(Pixel_X(Current_X)), px(Pixel_Y(Current_Y)));
-    Draw([&](QPainter& p) {
+    // The whole band of the line of text, for any overhang of the glyphs.
+    const int pad = fm.height();
+    Draw(QRect(0, at.y() - pad, shown_.width(), fm.height() + 2 * pad), [&](QPainter& p) {
         Prepare(p, Fore_Color);
         p.setFont(f);
         p.drawText(at.x(), at.y() + fm.ascent(), s);
@@ -220,16 +338,40 @@ double Picture::Text_Height(const std::string&) const {
 }
 
 void Picture::Cls() {
-    if (Auto_Redraw) background_.fill(To_QColor(Back_Color));
+    End_Painters();
+    if (Auto_Redraw) {
+        background_.fill(To_QColor(Back_Color));
+        background_in_shown_ = false;
+    } else {
+        Take_Background();
+    }
     shown_ = background_;
+    transient_shown_ = false;
     Current_X = Scale_Left();
     Current_Y = Scale_Top();
-    update();
+    Changed(shown_.rect());
 }
 
 void Picture::Copy_From(const Picture& src) {
-    Draw([&](QPainter& p) { p.drawImage(0, 0, src.shown_); });
-    repaint();
+    // Since the last copy between the two, each differs from the other only
+    // where it was drawn on. The source's painter may stay open: drawing on
+    // an image is done when the call returns, and reading shares nothing.
+    QRect region = shown_.rect();
+    if (src.copy_partner_ == this && copy_partner_ == &src && src.shown_.size() == shown_.size())
+        region = (src.changed_ | changed_) & shown_.rect();
+    if (!region.isEmpty()) {
+        auto copy = [&](QPainter& p) {
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.drawImage(region.topLeft(), src.shown_, region);
+        };
+        if (QPainter* background = Before_Drawing()) copy(*background);
+        copy(Painter_On(shown_painter_, shown_));
+        Schedule_Update(region);
+    }
+    changed_ = QRect();
+    src.changed_ = QRect();
+    copy_partner_ = &src;
+    src.copy_partner_ = this;
 }
 
 void Picture::mousePressEvent(QMouseEvent* e) {

@@ -3,21 +3,38 @@
 // them) and the widget shows it. A persistent picture (Auto_Redraw) keeps what
 // was drawn until Cls; a transient one draws over its persistent background,
 // and Cls returns to that background.
+//
+// Drawing is cheap enough for many shapes per timer tick: the shapes of a
+// tick share one painter, kept open on the image until it is shown, read back
+// as a whole or changed otherwise; a persistent picture draws once, its
+// shown image standing for its background until that is needed; the widget's screen is brought up to
+// date through the event loop, for the part that changed; and a copy between
+// two pictures copies only what changed on either since the last copy.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPen>
+#include <QRect>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "surface.hpp"
 
 class QPainter;
+class QTimer;
 
 namespace plat {
+
+// How often a progress bar is put on the screen at most: about a frame of
+// the display, faster than the eye follows it.
+constexpr int PROGRESS_INTERVAL_MS = 16;
 
 class Picture : public QWidget, public Surface {
 public:
     explicit Picture(QWidget* parent = nullptr);
+    ~Picture() override;
 
     int Pixel_Width() const override { return shown_.width(); }
     int Pixel_Height() const override { return shown_.height(); }
@@ -40,11 +57,20 @@ public:
     // Sets the background colour and clears to it.
     void Set_Back_Color(Color c);
 
-    // What the widget shows.
-    const QImage& Image() const { return shown_; }
-    // Copies the whole of `src` onto this picture at (0, 0) and puts it on the
-    // screen at once, even inside a loop that serves no events.
+    // What the widget shows, with all drawing done.
+    const QImage& Image() const;
+    // Copies the whole of `src` onto this picture at (0, 0); the screen
+    // follows when events are next served. Between the same two pictures
+    // only what changed on either since their last copy is copied.
     void Copy_From(const Picture& src);
+
+    // A progress bar: what is drawn is put on the screen at most every `ms`
+    // milliseconds (0, the default: whenever events are served), the last
+    // drawing always by a later serving of events.
+    void Set_Screen_Interval(int ms);
+    // For a loop that serves no events: puts the picture on the screen now
+    // when the interval has passed since it last was, or when `at_end`.
+    void Show_If_Due(bool at_end = false);
 
     // Mouse events in user units: button 1 left, 2 right, 4 middle.
     std::function<void(int button, double x, double y)> On_Mouse_Down;
@@ -62,15 +88,61 @@ protected:
 
 private:
     // Runs a drawing operation on the shown image and, when persistent, on
-    // the background too.
-    void Draw(const std::function<void(QPainter&)>& op);
+    // the background too; `touched` holds every pixel it may change.
+    template <class Op>
+    void Draw(const QRect& touched, const Op& op);
     void Prepare(QPainter& p, Color c) const;
     QFont Qt_Font() const;
     void Text_At(const std::string& text, bool new_line);
     void Fit_Images(QSize size);
+    // The open painter on an image, opened on first use.
+    QPainter& Painter_On(std::unique_ptr<QPainter>& painter, QImage& image);
+    // Finishes the drawing: the images may then be shown, shared or changed.
+    void End_Painters() const;
+    // Persistent drawing goes to the shown image alone, which then stands
+    // for the background too, unless transient drawing is on it: then the
+    // painter on the background is returned, to draw on as well. Transient
+    // drawing first takes the background from the shown image.
+    QPainter* Before_Drawing();
+    void Take_Background();
+    // `r` changed on the image: remembered for the next copy and scheduled
+    // for the screen.
+    void Changed(const QRect& r);
+    void Schedule_Update(const QRect& r);
+    void Request_Paint(const QRect& r);
+    // Forgets what was copied: the next copy from or to this one is whole.
+    void Everything_Changed();
 
     QImage shown_;
     QImage background_;
+    // The background is the shown image: all drawing on it since the two
+    // last were the same was persistent.
+    bool background_in_shown_ = false;
+    // The shown image holds transient drawing over the background.
+    bool transient_shown_ = false;
+    // Declared after the images, so they end before the images go.
+    mutable std::unique_ptr<QPainter> shown_painter_;
+    mutable std::unique_ptr<QPainter> background_painter_;
+    // What changed since the last copy with `copy_partner_` (both ways).
+    mutable QRect changed_;
+    mutable const Picture* copy_partner_ = nullptr;
+    // The pen of the last shape.
+    struct Pen_Key {
+        Color C = 0;
+        int Width = 0;
+        Draw_Style Style = Draw_Style::Solid;
+        bool operator==(const Pen_Key&) const = default;
+    };
+    mutable Pen_Key pen_key_;
+    mutable QPen pen_;
+    mutable bool pen_made_ = false;
+    // Progress bars: the pacing of the screen.
+    int screen_interval_ms_ = 0;
+    QElapsedTimer since_shown_;
+    QRect pending_;
+    // What was asked to be painted and is not yet.
+    QRect to_paint_;
+    std::unique_ptr<QTimer> pace_timer_;
 };
 
 }  // namespace plat

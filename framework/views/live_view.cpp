@@ -91,6 +91,7 @@ void Live_View::Period_End() {
 void Live_View::Skip_Periods(int n) {
     if (n < 1) n = 1;
     if (Is_Graph_View()) Pic_Wait->show();
+    Pic_Wait->Set_Screen_Interval(plat::PROGRESS_INTERVAL_MS);
     Pic_Wait->Set_Back_Color(WHITE);
     Pic_Wait->Scale_Pixels();
     const double width = Pic_Wait->Scale_Width(), height = Pic_Wait->Scale_Height();
@@ -98,12 +99,14 @@ void Live_View::Skip_Periods(int n) {
     last_skip_boxes_ = 0;
     for (int i = 1; i <= n; ++i) {
         // Each box stands before its period is integrated; the loop serves no
-        // events, so the box is put on the screen at once.
+        // events, so the bar is put on the screen from here, as often as the
+        // eye follows it.
         Pic_Wait->Box(w * (i - 1), 0, w * i, height, BLUE, true);
-        Pic_Wait->repaint();
+        Pic_Wait->Show_If_Due();
         ++last_skip_boxes_;
         M.Step_Period();
     }
+    Pic_Wait->Show_If_Due(true);
     if (Is_Graph_View())
         Pic_Wait->hide();
     else

@@ -120,6 +120,8 @@ void Print_Set::Build() {
     Picture_Go = new plat::Picture(c);
     Picture_Go->Set_Twips_Geometry(120, 5040, 3780, 420);
     Picture_Go->Auto_Redraw = true;
+    // The bar grows by a box a period: the screen follows it at a frame's pace.
+    Picture_Go->Set_Screen_Interval(plat::PROGRESS_INTERVAL_MS);
     Label_Ready = new plat::Label(Picture_Go, "Wait, please...", 0, 60, 3780, 300);
     Label_Ready->Set_Alignment(plat::Align::Center);
     plat::Set_Fore_Color(Label_Ready, WHITE);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "picture.hpp"
 
@@ -147,3 +149,176 @@ TEST_F(Fixture, TextAtTheCurrentPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every drawing a picture takes, so that sequences of them can be run on
+// pictures in different states.
+struct Stroke {
+    enum Kind { Line, Wide_Line, Box, Fill, Circle, Disc, Arc, Dot, Wide_Dot, Text, Xor_Line } kind;
+    int x1, y1, x2, y2;
+    Color c;
+};
+
+void Draw(plat::Picture& p, const Stroke& s) {
+    p.Draw_Width = 1;
+    p.Fill_Solid = false;
+    switch (s.kind) {
+        case Stroke::Line: p.Line(s.x1, s.y1, s.x2, s.y2, s.c); break;
+        case Stroke::Wide_Line:
+            p.Draw_Width = 5;
+            p.Line(s.x1, s.y1, s.x2, s.y2, s.c);
+            break;
+        case Stroke::Box: p.Box(s.x1, s.y1, s.x2, s.y2, s.c, false); break;
+        case Stroke::Fill: p.Box(s.x1, s.y1, s.x2, s.y2, s.c, true); break;
+        case Stroke::Circle: p.Circle(s.x1, s.y1, s.x2, s.c); break;
+        case Stroke::Disc:
+            p.Draw_Width = 3;
+            p.Fill_Solid = true;
+            p.Fill_Color = s.c ^ 0x808080;
+            p.Circle(s.x1, s.y1, s.x2, s.c);
+            break;
+        case Stroke::Arc: p.Arc(s.x1, s.y1, s.x2, s.c, 0.3, 4.0); break;
+        case Stroke::Dot: p.PSet(s.x1, s.y1, s.c); break;
+        case Stroke::Wide_Dot:
+            p.Draw_Width = 6;
+            p.PSet(s.x1, s.y1, s.c);
+            break;
+        case Stroke::Text:
+            p.Fore_Color = s.c;
+            p.Font = {"Times New Roman", 14, true, true};
+            p.Current_X = s.x1;
+            p.Current_Y = s.y1;
+            p.Print_Inline("Wg/");
+            break;
+        case Stroke::Xor_Line:
+            p.Mode = plat::Draw_Mode::Xor;
+            p.Line(s.x1, s.y1, s.x2, s.y2, s.c);
+            p.Mode = plat::Draw_Mode::Copy;
+            break;
+    }
+}
+
+// A fixed walk through the strokes, across the edges of a 100 x 60 picture.
+std::vector<Stroke> Strokes(int n, unsigned seed) {
+    std::vector<Stroke> out;
+    unsigned r = seed;
+    auto next = [&r](int m) {
+        r = r * 1103515245u + 12345u;
+        return static_cast<int>((r >> 8) % static_cast<unsigned>(m));
+    };
+    const Color colors[] = {RED, GREEN, BLUE, BLACK, 0x123456};
+    for (int i = 0; i < n; ++i) {
+        Stroke s{static_cast<Stroke::Kind>(next(11)), next(120) - 10, next(80) - 10, next(120) - 10,
+                 next(80) - 10, colors[next(5)]};
+        if (s.kind == Stroke::Circle || s.kind == Stroke::Disc || s.kind == Stroke::Arc) s.x2 = 1 + next(25);
+        out.push_back(s);
+    }
+    return out;
+}
+
+struct Pair : Fixture {
+    Pair() {
+        visible.Set_Twips_Geometry(0, 0, 100 * 15, 60 * 15);
+        visible.Set_Back_Color(BLACK);
+    }
+    plat::Picture visible;
+};
+
+}  // namespace
+
+// The hidden picture is copied to the visible one over and over, with
+// drawing on either between the copies: each copy leaves the two the same,
+// however little of them it copies.
+TEST_F(Pair, EveryCopyLeavesTheVisiblePictureTheSameAsTheHiddenOne) {
+    plat::Picture other;  // a third picture that also takes copies
+    other.Set_Twips_Geometry(0, 0, 100 * 15, 60 * 15);
+    const std::vector<Stroke> strokes = Strokes(600, 7);
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        Draw(pic, strokes[i]);
+        if (i % 7 == 3) Draw(visible, strokes[(i * 5) % strokes.size()]);  // transient, on the visible one
+        if (i % 97 == 50) visible.Cls();
+        if (i % 131 == 70) pic.Cls();
+        if (i % 53 == 20) other.Copy_From(pic);
+        if (i % 113 == 90) pic.Copy_From(other);
+        if (i % 3 == 0) {
+            visible.Copy_From(pic);
+            ASSERT_EQ(visible.Image(), pic.Image()) << "after stroke " << i;
+        }
+    }
+    // Pictures of another size: the copy covers what they share.
+    plat::Picture small;
+    small.Set_Twips_Geometry(0, 0, 40 * 15, 30 * 15);
+    small.Copy_From(pic);
+    EXPECT_EQ(small.Image(), pic.Image().copy(0, 0, 40, 30));
+    pic.Set_Twips_Geometry(0, 0, 110 * 15, 70 * 15);  // a grown hidden picture
+    visible.Copy_From(pic);
+    EXPECT_EQ(visible.Image(), pic.Image().copy(0, 0, 100, 60));
+}
+
+// The background a transient picture clears to holds exactly the persistent
+// drawing, whichever way the two kinds of drawing alternate.
+TEST_F(Fixture, PersistentAndTransientDrawingInAnyOrder) {
+    struct Step {
+        bool persistent;
+        int row;  // a line across the picture at this row; -1 clears
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<int> kept;  // rows a transient clear keeps
+    };
+    const std::vector<Case> cases = {
+        {"persistent over transient", {{true, 0}, {false, 10}, {true, 20}}, {0, 20}},
+        {"transient between clears", {{false, 10}, {false, -1}, {true, 20}, {false, 30}}, {20}},
+        {"persistent after a clear", {{true, 0}, {false, 10}, {false, -1}, {true, 20}}, {0, 20}},
+        {"only transient", {{false, 10}, {false, 30}}, {}},
+    };
+    const std::vector<int> rows = {0, 10, 20, 30};
+    for (const Case& c : cases) {
+        pic.Auto_Redraw = true;
+        pic.Cls();
+        for (const Step& s : c.steps) {
+            pic.Auto_Redraw = s.persistent;
+            if (s.row < 0)
+                pic.Cls();
+            else
+                pic.Line(0, s.row, 99, s.row, RED);
+        }
+        pic.Auto_Redraw = false;
+        pic.Cls();
+        for (int row : rows) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), row) != c.kept.end();
+            EXPECT_EQ(At(50, row), kept ? RED : WHITE) << c.name << ", row " << row;
+        }
+        // A grown picture keeps the same background.
+        pic.Set_Twips_Geometry(0, 0, 110 * 15, 60 * 15);
+        pic.Cls();
+        for (int row : rows) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), row) != c.kept.end();
+            EXPECT_EQ(At(50, row), kept ? RED : WHITE) << c.name << ", grown, row " << row;
+        }
+        pic.Set_Twips_Geometry(0, 0, 100 * 15, 60 * 15);
+    }
+}
+
+// An image taken from a picture is the picture as it was then: drawing after
+// it does not reach it.
+TEST_F(Fixture, AnImageTakenKeepsWhatWasDrawnThen) {
+    pic.Line(0, 5, 99, 5, RED);
+    const QImage persistent = pic.Image();
+    pic.Line(0, 15, 99, 15, RED);
+    pic.Auto_Redraw = false;
+    pic.Line(0, 25, 99, 25, RED);
+    const QImage transient = pic.Image();
+    pic.Line(0, 35, 99, 35, RED);
+    pic.Cls();
+    pic.Line(0, 45, 99, 45, RED);
+    EXPECT_EQ(persistent.pixel(50, 5) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(persistent.pixel(50, 15) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(transient.pixel(50, 25) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(transient.pixel(50, 35) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(transient.pixel(50, 45) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(At(50, 25), WHITE);
+    EXPECT_EQ(At(50, 45), RED);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QElapsedTimer>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "dialogs.hpp"
 #include "motion_file.hpp"
 #include "numbers.hpp"
+#include "paint_count.hpp"
 #include "print_dialog.hpp"
 #include "print_figures.hpp"
 #include "recording_surface.hpp"
@@ -364,6 +366,19 @@ TEST_F(PrintWindow, GoPrintsHeaderAndFrameThenStacksUntilTheSheetIsFull) {
     }
     EXPECT_TRUE(Shown("No space for the next plot on the sheet!"));
     EXPECT_EQ(figures, 6);
+}
+
+// The job serves events after every period: its bar goes to the screen at
+// most every 16 ms all the same, not at each period.
+TEST_F(PrintWindow, ProgressBarIsShownAtAFramesPace) {
+    plat::Do_Events();
+    Paint_Count bar(dlg->Picture_Go);
+    QElapsedTimer clock;
+    clock.start();
+    dlg->Go_Click();
+    const qint64 ms = clock.elapsed();
+    EXPECT_EQ(dlg->Label_Time->Text(), "10");
+    EXPECT_LE(bar.Paints, 3 + ms / 16) << ms << " ms";
 }
 
 TEST_F(PrintWindow, MoreGoesOnOverTheFrameAndEjectStartsAFreshSheet) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <cmath>
 
 #include "dialogs.hpp"
+#include "events.hpp"
+#include "paint_count.hpp"
 #include "settings_dialog.hpp"
 #include "syst_view.hpp"
 #include "torvik_program.hpp"
@@ -84,6 +87,35 @@ TEST_F(SystView, ResumeRuleByWindowCode) {
         }
         EXPECT_DOUBLE_EQ(S.Anim_Step, 2 * M_PI / 1280) << c.code;
     }
+}
+
+// A tick draws five frames; they reach the screen together, when events
+// are served after it.
+TEST_F(SystView, FramesReachTheScreenThroughTheEventLoop) {
+    plat::Do_Events();
+    Paint_Count visible(syst->Pic_Osc1);
+    syst->Tick();
+    EXPECT_EQ(visible.Paints, 0);
+    plat::Do_Events();
+    EXPECT_EQ(visible.Paints, 1);
+    EXPECT_EQ(syst->Pic_Osc1->Image(), syst->Pic_Osc->Image());
+}
+
+// The skip serves no events: its bar is put on the screen at most every
+// 16 ms and complete at its end, not at each of its periods.
+TEST_F(SystView, SkipShowsItsProgressBarAtAFramesPace) {
+    plat::Dialog_Script script;
+    syst->Skip->Set_Text(" 200");
+    syst->Skip->On_Lost_Focus();
+    plat::Do_Events();
+    Paint_Count bar(syst->Pic_Wait);
+    QElapsedTimer clock;
+    clock.start();
+    syst->Skip_Click();
+    const qint64 ms = clock.elapsed();
+    EXPECT_EQ(syst->Last_Skip_Boxes(), 200);
+    EXPECT_GE(bar.Paints, 1);
+    EXPECT_LE(bar.Paints, 2 + ms / 16) << ms << " ms";
 }
 
 TEST_F(SystView, SkipWhileRunningDrawsItsBoxesAndResumes) {
