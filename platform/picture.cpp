@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "form.hpp"
-#include "numbers.hpp"
+#include "rounding.hpp"
 
 namespace plat {
 namespace {
