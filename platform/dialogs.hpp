@@ -12,13 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "model_module.hpp"
+#include "kinds.hpp"
 
 namespace plat {
-
-using model::Msg_Answer;
-using model::Msg_Buttons;
-using model::Msg_Icon;
 
 Msg_Answer Msg_Box(const std::string& text, const std::string& title = "", Msg_Icon icon = Msg_Icon::None,
                    Msg_Buttons buttons = Msg_Buttons::OK);
@@ -79,7 +75,7 @@ private:
 };
 
 // The windowing side of the model's requests.
-class Qt_Ui_Services : public model::Ui_Services {
+class Qt_Ui_Services : public Ui_Services {
 public:
     Msg_Answer Message_Box(const std::string& text, const std::string& title, Msg_Icon icon,
                            Msg_Buttons buttons) override;

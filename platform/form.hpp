@@ -16,15 +16,13 @@
 #include <functional>
 #include <string>
 
-#include "shared_state.hpp"
+#include "kinds.hpp"
 
 class QEventLoop;
 class QMenu;
 class QMenuBar;
 
 namespace plat {
-
-using ::Color;
 
 // Windows are laid out in twips; Qt scales logical pixels on dense screens.
 constexpr int TWIPS_PER_PIXEL = 15;

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "form.hpp"
-#include "numbers.hpp"
+#include "rounding.hpp"
 
 namespace plat {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "dialogs.hpp"
 #include "form.hpp"
-#include "numbers.hpp"
+#include "rounding.hpp"
 
 namespace plat {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "shared_state.hpp"
+#include "kinds.hpp"
 
 namespace plat {
 

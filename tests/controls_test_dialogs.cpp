@@ -26,9 +26,9 @@
 
 namespace {
 
-using model::Msg_Answer;
-using model::Msg_Buttons;
-using model::Msg_Icon;
+using plat::Msg_Answer;
+using plat::Msg_Buttons;
+using plat::Msg_Icon;
 
 TEST(Dialogs, ScriptAnswersAndRecordsMessageBoxes) {
     plat::Dialog_Script script;
@@ -77,7 +77,7 @@ TEST(Dialogs, UiServicesForTheModel) {
     plat::Dialog_Script script;
     script.Answer(Msg_Answer::Cancel);
     plat::Qt_Ui_Services ui;
-    model::Ui_Services& services = ui;
+    plat::Ui_Services& services = ui;
     EXPECT_EQ(services.Message_Box("Quit?", "torvik", Msg_Icon::Question, Msg_Buttons::OK_Cancel),
               Msg_Answer::Cancel);
     EXPECT_EQ(script.Shown.size(), 1u);

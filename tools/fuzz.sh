@@ -13,7 +13,7 @@ fi
 out=build-fuzz
 mkdir -p "$out/corpus"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I framework/analysis/core -I framework/model \
+  -I framework/analysis/core -I framework/model -I platform \
   fuzz/example_reader_fuzz.cpp framework/analysis/core/example_file.cpp framework/analysis/core/text_file.cpp \
   framework/model/numbers.cpp -o "$out/example_reader_fuzz"
 # Seeds: the shipped sets and the small files of fuzz/corpus, each behind the

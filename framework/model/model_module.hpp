@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "kinds.hpp"
 #include "rk4.hpp"
 #include "shared_state.hpp"
 
@@ -30,21 +31,12 @@ struct Program_Config {
 };
 
 // What the model asks of the windowing side: a message box and the end of the
-// program. The windows install their implementation; headless runs have none.
-enum class Msg_Icon { None, Information, Exclamation, Question, Stop };
-enum class Msg_Buttons { OK, OK_Cancel, Yes_No, Yes_No_Cancel };
-enum class Msg_Answer { OK, Cancel, Yes, No };
-
-class Ui_Services {
-public:
-    virtual ~Ui_Services() = default;
-    virtual Msg_Answer Message_Box(const std::string& text, const std::string& title, Msg_Icon icon,
-                                   Msg_Buttons buttons) = 0;
-    // Unloads the Examples window, which may ask to save a changed set.
-    virtual void Unload_Examples() = 0;
-    // Ends the program at once.
-    virtual void End_Program() = 0;
-};
+// program. The kinds and the services are the platform's; the windows install
+// their implementation, headless runs have none.
+using Msg_Icon = plat::Msg_Icon;
+using Msg_Buttons = plat::Msg_Buttons;
+using Msg_Answer = plat::Msg_Answer;
+using Ui_Services = plat::Ui_Services;
 
 class Model_Module {
 public:

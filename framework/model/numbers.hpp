@@ -1,6 +1,7 @@
-// Number conventions shared by every program: rounding to integers, the
-// pattern formatter used for labels and setting texts, the plain form used in
-// data files, and the two number readers (locale-independent and locale).
+// Number conventions shared by every program: rounding to integers (the
+// conversions of rounding.hpp, which the platform shares), the pattern
+// formatter used for labels and setting texts, the plain form used in data
+// files, and the two number readers (locale-independent and locale).
 //
 // Nothing here depends on the C or C++ global locale at run time: the user's
 // decimal separator is probed once and kept, and every conversion works on
@@ -15,28 +16,9 @@
 #include <string>
 #include <string_view>
 
+#include "rounding.hpp"
+
 namespace num {
-
-// Converts a real to an integer type without undefined behaviour: NaN gives 0,
-// values beyond the type's range (and the infinities) give its nearest limit.
-// The value is rounded half to even first.
-template <class T>
-T clamp_round(double x) {
-    if (std::isnan(x)) return T{0};
-    const double r = std::nearbyint(x);
-    if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
-    if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
-    return static_cast<T>(r);
-}
-
-// Nearest integer, halves to the even neighbour (32-bit result).
-inline int32_t nint(double x) { return clamp_round<int32_t>(x); }
-
-// The 16-bit conversion used for Integer fields (CInt of the old programs).
-inline int16_t cint(double x) { return clamp_round<int16_t>(x); }
-
-// Largest integer not above x, clamped like nint.
-inline int32_t int_floor(double x) { return clamp_round<int32_t>(std::floor(x)); }
 
 // Writes x by a pattern: "0" a digit always shown, "#" a digit shown only when
 // significant, "." the decimal separator `sep`, any other character as it

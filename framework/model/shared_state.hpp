@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "kinds.hpp"
+
 using Integer = int16_t;
 using Long = int32_t;
 using Single = float;
@@ -170,9 +172,10 @@ struct Navigation_State {
     Single Last_Shown_Angle = 0;
 };
 
-// One colour per drawing role, 0x00BBGGRR; 0x80000001 is the desktop's colour.
-using Color = uint32_t;
-constexpr Color SYSTEM_DESKTOP_COLOR = 0x80000001u;
+// One colour per drawing role, 0x00BBGGRR; SYSTEM_DESKTOP_COLOR is the
+// desktop's colour. The colour is the platform's own kind.
+using Color = plat::Color;
+using plat::SYSTEM_DESKTOP_COLOR;
 
 struct Color_Set {
     Color Curve_Color = 0;

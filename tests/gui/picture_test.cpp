@@ -8,6 +8,8 @@
 
 namespace {
 
+using plat::Color;
+
 constexpr Color WHITE = 0xFFFFFF, BLACK = 0, RED = 0x0000FF, GREEN = 0x00FF00, BLUE = 0xFF0000;
 
 struct Fixture : ::testing::Test {
