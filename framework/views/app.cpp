@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "dialogs.hpp"
+#include "program_windows.hpp"
 #include "title_window.hpp"
-#include "windows.hpp"
 
 namespace views {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "dialogs.hpp"
+#include "model_roles.hpp"
 #include "numbers.hpp"
-#include "torvik_roles.hpp"
 
 namespace views {
 namespace {

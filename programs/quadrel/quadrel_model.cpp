@@ -14,7 +14,7 @@ const Program_Config& Quadrel_Config() {
 }
 
 bool Quadrel_Model::Apply_Settings() {
-    if (!Torvik_Roles::Apply_Settings()) return false;
+    if (!Model_Roles::Apply_Settings()) return false;
     Start_Drive();
     return true;
 }
@@ -50,7 +50,7 @@ void Quadrel_Model::Auto_Scale(const Integer& n) {
 }
 
 void Quadrel_Model::Set_Colors() {
-    Torvik_Roles::Set_Colors();
+    Model_Roles::Set_Colors();
     if (S.Dark_Back == TRUE_FLAG) S.Time_Label_Color = rgb(160, 160, 160);
 }
 
@@ -72,6 +72,6 @@ void Quadrel_Model::Quit_Program() {
     Ui->End_Program();
 }
 
-template class Torvik_Roles<Quadrel_Model>;
+template class Model_Roles<Quadrel_Model>;
 
 }  // namespace model

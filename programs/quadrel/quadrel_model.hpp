@@ -16,16 +16,16 @@
 // The skip integrator makes 400 steps per period (two halves of 200).
 #pragma once
 
-#include "torvik_roles.hpp"
+#include "model_roles.hpp"
 
 namespace model {
 
 const Program_Config& Quadrel_Config();
 
-class Quadrel_Model final : public Torvik_Roles<Quadrel_Model> {
+class Quadrel_Model final : public Model_Roles<Quadrel_Model> {
 public:
     explicit Quadrel_Model(Shared_State& state, const Program_Config& config = Quadrel_Config())
-        : Torvik_Roles(state, config) {}
+        : Model_Roles(state, config) {}
 
     bool Apply_Settings() override;
     void Step_Anim_Block() override;

@@ -6,10 +6,10 @@
 #include "energy_view.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
+#include "program_windows.hpp"
 #include "syst_view.hpp"
 #include "title_window.hpp"
 #include "torvik_program.hpp"
-#include "windows.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "model_roles.hpp"
 #include "numbers.hpp"
-#include "torvik_roles.hpp"
 
 namespace analysis {
 

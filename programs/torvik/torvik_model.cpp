@@ -7,6 +7,6 @@ const Program_Config& Torvik_Config() {
     return config;
 }
 
-template class Torvik_Roles<Torvik_Model>;
+template class Model_Roles<Torvik_Model>;
 
 }  // namespace model

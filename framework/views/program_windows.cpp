@@ -1,4 +1,4 @@
-#include "windows.hpp"
+#include "program_windows.hpp"
 
 #include "dialogs.hpp"
 #include "energy_view.hpp"

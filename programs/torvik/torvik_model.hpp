@@ -16,19 +16,20 @@
 // The skip integrator makes 300 steps per period and wraps the angle into
 // [-pi, pi) while counting revolutions (+pi wraps, -pi stays); the view
 // integrator's step is chosen by each view. This class is the reference model:
-// the other programs derive from it and override what differs.
+// it takes every role of Model_Roles as it is; the other programs take the same
+// roles and override what differs.
 #pragma once
 
-#include "torvik_roles.hpp"
+#include "model_roles.hpp"
 
 namespace model {
 
 const Program_Config& Torvik_Config();
 
-class Torvik_Model final : public Torvik_Roles<Torvik_Model> {
+class Torvik_Model final : public Model_Roles<Torvik_Model> {
 public:
     explicit Torvik_Model(Shared_State& state, const Program_Config& config = Torvik_Config())
-        : Torvik_Roles(state, config) {}
+        : Model_Roles(state, config) {}
 };
 
 }  // namespace model

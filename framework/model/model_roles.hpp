@@ -1,5 +1,5 @@
-// The roles of the reference model, written once for every program that
-// takes them. A program's class derives from Torvik_Roles<itself> and is
+// The roles of the models, written once for every program that takes them
+// (torvik takes all of them as they are). A program's class derives from Model_Roles<itself> and is
 // final, so a role here calls the program's own version of another role
 // (self().Pendulum_Accel_Skip in spirel is spirel's) without a virtual call in
 // the integrators' inner loops. The windows reach the roles through the
@@ -38,7 +38,7 @@ inline bool Velocity_Usable(double v) { return std::fabs(v) <= MAX_VELOCITY; }
 constexpr Color rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
 template <class Program>
-class Torvik_Roles : public Model_Module {
+class Model_Roles : public Model_Module {
 public:
     using Model_Module::Model_Module;
 
@@ -127,7 +127,7 @@ private:
 };
 
 template <class Program>
-void Torvik_Roles<Program>::Init_Defaults() {
+void Model_Roles<Program>::Init_Defaults() {
     S.Pi = 4 * std::atan(1.0);
     S.Two_Pi = 2 * S.Pi;
     S.Arc_Start = static_cast<Single>(S.Pi / 2);
@@ -172,7 +172,7 @@ void Torvik_Roles<Program>::Init_Defaults() {
 }
 
 template <class Program>
-bool Torvik_Roles<Program>::Apply_Settings() {
+bool Model_Roles<Program>::Apply_Settings() {
     // Everything is read and checked before anything changes.
     const std::optional<double> ampl = num::read_locale(S.Ampl_Text);
     const std::optional<double> freq = num::read_locale(S.Freq_Text);
@@ -213,18 +213,18 @@ bool Torvik_Roles<Program>::Apply_Settings() {
 }
 
 template <class Program>
-double Torvik_Roles<Program>::Pendulum_Accel(const double& angle, const double& velocity) const {
+double Model_Roles<Program>::Pendulum_Accel(const double& angle, const double& velocity) const {
     return -S.Inv_Freq_Sq * (std::sin(angle) - S.Drive_Ampl * S.Drive_Factor) - S.Damping * velocity;
 }
 
 template <class Program>
-double Torvik_Roles<Program>::Pendulum_Accel_Skip(const double& angle, const double& velocity) const {
+double Model_Roles<Program>::Pendulum_Accel_Skip(const double& angle, const double& velocity) const {
     return -S.Inv_Freq_Sq * (std::sin(angle) - S.Drive_Ampl * S.Drive_Factor) - S.Damping * velocity;
 }
 
 // Inlined into the skip loops, where a call per step costs a tenth of the time.
 template <class Program>
-[[gnu::always_inline]] inline void Torvik_Roles<Program>::Skip_Step_In(double& angle, double& velocity, int n) {
+[[gnu::always_inline]] inline void Model_Roles<Program>::Skip_Step_In(double& angle, double& velocity, int n) {
     // Local copies: the pair may be fields of the state that the drive rule
     // writes into, and copies let the step stay in registers.
     double x = angle, v = velocity, p = S.Skip_Phase;
@@ -237,12 +237,12 @@ template <class Program>
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Step_RK4(double& angle, double& velocity) {
+void Model_Roles<Program>::Step_RK4(double& angle, double& velocity) {
     Skip_Step_In(angle, velocity, Substeps(S.Skip_Step));
 }
 
 template <class Program>
-void Torvik_Roles<Program>::View_Step() {
+void Model_Roles<Program>::View_Step() {
     double x = S.Angle, v = S.Velocity, p = S.Drive_Phase;
     RK4_Substeps(
         x, v, p, Anim_Coeffs(), Substeps(S.Anim_Step),
@@ -254,7 +254,7 @@ void Torvik_Roles<Program>::View_Step() {
 }
 
 template <class Program>
-const double* Torvik_Roles<Program>::Skip_Drive_Table(Long steps) {
+const double* Model_Roles<Program>::Skip_Drive_Table(Long steps) {
     if (!Drive_Table_On || steps < 1 || steps > MAX_TABLE_STEPS || Substeps(S.Skip_Step) != 1) return nullptr;
     if (table_half_ != S.Skip_Half_Step || table_drive_.empty()) {
         table_half_ = S.Skip_Half_Step;
@@ -278,7 +278,7 @@ const double* Torvik_Roles<Program>::Skip_Drive_Table(Long steps) {
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Skip_Steps(Skip_Run& r, int n, const double* drive) {
+void Model_Roles<Program>::Skip_Steps(Skip_Run& r, int n, const double* drive) {
     const double pi = S.Pi, two_pi = S.Two_Pi;
     const int sub = drive ? 1 : Substeps(S.Skip_Step);
     const RK4_Coeffs c = Skip_Coeffs();
@@ -302,7 +302,7 @@ void Torvik_Roles<Program>::Skip_Steps(Skip_Run& r, int n, const double* drive) 
 }
 
 template <class Program>
-void Torvik_Roles<Program>::End_Skip(const Skip_Run& r) {
+void Model_Roles<Program>::End_Skip(const Skip_Run& r) {
     S.Angle = r.x;
     S.Velocity = r.v;
     S.Osc_Count = r.osc;
@@ -314,7 +314,7 @@ void Torvik_Roles<Program>::End_Skip(const Skip_Run& r) {
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Step_Period() {
+void Model_Roles<Program>::Step_Period() {
     const double* drive = Skip_Drive_Table(S.Steps_Per_Period);
     S.Skip_Phase = 0;
     S.Drive_Factor = 0;
@@ -325,12 +325,12 @@ void Torvik_Roles<Program>::Step_Period() {
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Step_Anim_Block() {
+void Model_Roles<Program>::Step_Anim_Block() {
     for (int i = 0; i < S.Anim_Block_Steps; ++i) self().View_Step();
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Push_Checkpoint() {
+void Model_Roles<Program>::Push_Checkpoint() {
     for (int n = Cfg.Back_Depth; n >= 2; --n) {
         S.Back_Angle[static_cast<size_t>(n)] = S.Back_Angle[static_cast<size_t>(n - 1)];
         S.Back_Velocity[static_cast<size_t>(n)] = S.Back_Velocity[static_cast<size_t>(n - 1)];
@@ -346,7 +346,7 @@ void Torvik_Roles<Program>::Push_Checkpoint() {
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Restore_Checkpoint() {
+void Model_Roles<Program>::Restore_Checkpoint() {
     S.Angle = S.Saved_Angle;
     S.Velocity = S.Saved_Velocity;
     S.Period_Count = S.Saved_Period_Count;
@@ -358,7 +358,7 @@ void Torvik_Roles<Program>::Restore_Checkpoint() {
 }
 
 template <class Program>
-typename Torvik_Roles<Program>::Scale_Run Torvik_Roles<Program>::Begin_Scale(Single floor_value) {
+typename Model_Roles<Program>::Scale_Run Model_Roles<Program>::Begin_Scale(Single floor_value) {
     S.Skip_Phase = 0;
     S.Drive_Factor = 0;
     S.Angle_Label_Deg = 0;
@@ -366,7 +366,7 @@ typename Torvik_Roles<Program>::Scale_Run Torvik_Roles<Program>::Begin_Scale(Sin
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* drive) {
+void Model_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* drive) {
     const int sub = drive ? 1 : Substeps(S.Skip_Step);
     const RK4_Coeffs c = Skip_Coeffs();
     const auto accel = self().Skip_Accel();
@@ -393,7 +393,7 @@ void Torvik_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* driv
 }
 
 template <class Program>
-void Torvik_Roles<Program>::End_Scale(const Scale_Run& r) {
+void Model_Roles<Program>::End_Scale(const Scale_Run& r) {
     S.Auto_Max_Angle = r.a;
     S.Auto_Max_Velocity = r.b;
     S.Max_Energy = 1.05f * r.e;
@@ -402,7 +402,7 @@ void Torvik_Roles<Program>::End_Scale(const Scale_Run& r) {
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Auto_Scale(const Integer& n) {
+void Model_Roles<Program>::Auto_Scale(const Integer& n) {
     const Long steps = static_cast<Long>(n) * S.Steps_Per_Period;
     const double* drive = Skip_Drive_Table(steps);
     Scale_Run r = Begin_Scale(static_cast<Single>(S.Pi / 5000));
@@ -412,7 +412,7 @@ void Torvik_Roles<Program>::Auto_Scale(const Integer& n) {
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Set_Colors() {
+void Model_Roles<Program>::Set_Colors() {
     const Color white = rgb(255, 255, 255), black = 0, yellow = rgb(255, 255, 0), navy = rgb(0, 0, 128),
                 red = rgb(255, 0, 0), green = rgb(0, 255, 0), blue = rgb(0, 0, 255), maroon = rgb(128, 0, 0),
                 cyan = rgb(0, 255, 255), olive = rgb(128, 128, 0), magenta = rgb(255, 0, 255),
@@ -473,7 +473,7 @@ void Torvik_Roles<Program>::Set_Colors() {
 }
 
 template <class Program>
-std::string Torvik_Roles<Program>::About_Text() const {
+std::string Model_Roles<Program>::About_Text() const {
     return "TORVIK  -  Forced Oscillations of a Pendulum\n"
            "Nonlinear Oscillations teaching package\n\n"
            "This program lets you simulate and investigate forced oscillations of a damped planar "
@@ -481,12 +481,12 @@ std::string Torvik_Roles<Program>::About_Text() const {
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Show_About() {
+void Model_Roles<Program>::Show_About() {
     if (Ui) Ui->Message_Box(About_Text(), "About the program", Msg_Icon::Information, Msg_Buttons::OK);
 }
 
 template <class Program>
-void Torvik_Roles<Program>::Quit_Program() {
+void Model_Roles<Program>::Quit_Program() {
     if (!Ui) return;
     Ui->Unload_Examples();
     Ui->End_Program();
