@@ -194,7 +194,9 @@ TEST_F(FftWindow, ASineDrawsItsLineAtItsBin) {
     EXPECT_NEAR(top_x, bin_x, 1.5);
     // Halfway up, nothing of the spectrum's colour away from that line.
     for (int x = 0; x < img.width(); ++x)
-        if (std::fabs(x - bin_x) > 3) EXPECT_NE(img.pixelColor(x, img.height() / 2), line) << x;
+        if (std::fabs(x - bin_x) > 3) {
+            EXPECT_NE(img.pixelColor(x, img.height() / 2), line) << x;
+        }
 }
 
 // Angle mode samples the angle; a rotating run withdraws the angle's spectrum
