@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "numbers.hpp"
 #include "torvik_model.hpp"
@@ -545,6 +546,29 @@ TEST_F(TorvikExtreme, TabledDriveGivesTheComputedStateAfterAThousandPeriods) {
             mm->Push_Checkpoint();
             mm->Auto_Scale(24);
         }
+        // The sweep's loop: view steps whose periods restart the drive at phase
+        // 0, the first one from a phase that is not 0 (a restored period
+        // count), and a stretch at a frequency so low that the steps divide.
+        std::vector<double> factors[2];
+        for (auto [st, mm] : {std::pair{&S, static_cast<model::Model_Module*>(&m)}, std::pair{&S2, static_cast<model::Model_Module*>(&computed)}}) {
+            mm->Set_Anim_Step(st->Two_Pi / 1600);
+            mm->Table_View_Period(1600);
+            st->Drive_Phase = st->Two_Pi * 5;
+            for (int k = 0; k < 1000; ++k) {
+                const double w = k >= 400 && k < 410 ? 0.01 : st->Drive_Freq;
+                st->Inv_Freq_Sq = 1 / (w * w);
+                for (int i = 0; i < 1600; ++i) mm->View_Step();
+                factors[st == &S ? 0 : 1].push_back(st->Drive_Factor);
+                st->Drive_Factor = 0;
+                st->Drive_Phase = 0;
+            }
+            // A period broken off, then a phase elsewhere than the table's.
+            for (int i = 0; i < 10; ++i) mm->View_Step();
+            st->Drive_Phase = st->Two_Pi / 3;
+            for (int i = 0; i < 100; ++i) mm->View_Step();
+        }
+        EXPECT_EQ(S.Drive_Phase, S2.Drive_Phase) << ampl;
+        EXPECT_EQ(factors[0], factors[1]) << ampl;
         EXPECT_EQ(S.Angle, S2.Angle) << ampl;
         EXPECT_EQ(S.Velocity, S2.Velocity) << ampl;
         EXPECT_EQ(S.Drive_Factor, S2.Drive_Factor) << ampl;

@@ -74,6 +74,12 @@ public:
 
     // One step of the view integrator on Angle, Velocity and Drive_Phase.
     virtual void View_Step() = 0;
+    // A loop whose every period of `steps` view steps starts the drive at
+    // phase 0 with the current view step asks for the drive values of a
+    // period to be tabled once; the view steps along such a period then read
+    // them (the same values as computed). A drive not given by the phase
+    // alone has no table.
+    virtual void Table_View_Period(Long /*steps*/) {}
     // The drive starts again at a period boundary: every view restart, reset
     // and resume calls it before the motion goes on (a square wave starts
     // with its positive half).

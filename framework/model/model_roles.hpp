@@ -56,10 +56,14 @@ public:
     void Show_About() override;
     void Quit_Program() override;
     void View_Step() override;
+    void Table_View_Period(Long steps) override;
 
     // The drive rule at a phase: sets Drive_Factor (torvik: sin of the phase).
     // A program with another drive hides it with its own.
     void Drive_At(double phase) { S.Drive_Factor = std::sin(phase); }
+    // Whether Drive_Factor is a function of the phase alone, so that a table
+    // along the phase may stand for it. A held drive says false.
+    static constexpr bool Drive_Of_Phase = true;
 
     // Pendulum_Accel_Skip as a function of the drive factor too, with the
     // settings taken once: the tabled runs keep the factor in a register. A
@@ -71,8 +75,9 @@ public:
         };
     }
 
-    // Step_Period and Auto_Scale take the drive values from a table (see
-    // Skip_Drive_Table); off, they compute them. The results are the same.
+    // Step_Period, Auto_Scale and the view steps of tabled periods take the
+    // drive values from tables (see Drive_Table); off, they compute them. The
+    // results are the same.
     bool Drive_Table_On = true;
 
 protected:
@@ -103,17 +108,29 @@ protected:
     void Scale_Steps(Scale_Run& r, Long n, const double* drive = nullptr);
     void End_Scale(const Scale_Run& r);
 
-    // The drive values of the skip integrator along its phase from 0: entries
-    // 2k and 2k+1 are Drive_Factor after the first and the second half of step
-    // k. Every period of Step_Period and every pre-run of Auto_Scale starts at
-    // phase 0 with the same step, so they read these instead of computing the
-    // same values again. Built (and extended) on demand for the current skip
-    // step; nothing (compute them) beyond MAX_TABLE_STEPS, while the table is
-    // off, or when the step is divided into substeps.
+    // The drive values along the phase from 0 by steps of 2 half: entries 2k
+    // and 2k+1 of Drive are Drive_Factor after the first and the second half
+    // of step k, Phase[k] the phase after step k, both made by the very
+    // arithmetic of the step. A loop whose every period starts the drive at
+    // phase 0 with the same step reads these instead of computing the same
+    // values again. Built (and extended) on demand, anew when the step
+    // changes.
+    struct Drive_Table {
+        double Half = 0;
+        std::vector<double> Drive, Phase;
+    };
     static constexpr Long MAX_TABLE_STEPS = 12000;
+    const double* Extend_Table(Drive_Table& t, double half, Long steps);
+    // The table of the skip integrator, for every period of Step_Period and
+    // every pre-run of Auto_Scale; nothing (compute them) beyond
+    // MAX_TABLE_STEPS, while the tables are off, or when the step is divided
+    // into substeps.
     const double* Skip_Drive_Table(Long steps);
     // Skip_Phase after the first `steps` steps of the table.
-    double Table_Phase(Long steps) const { return table_phase_[static_cast<size_t>(steps - 1)]; }
+    double Table_Phase(Long steps) const { return skip_table_.Phase[static_cast<size_t>(steps - 1)]; }
+    // The view step's drive values at the given phase from the view table,
+    // when the phase is 0 or where the last tabled step ended; else nothing.
+    const double* View_Drive(double phase, int substeps);
 
     Program& self() { return static_cast<Program&>(*this); }
     const Program& self() const { return static_cast<const Program&>(*this); }
@@ -121,9 +138,8 @@ protected:
     virtual std::string About_Text() const;
 
 private:
-    double table_half_ = 0;
-    std::vector<double> table_drive_;
-    std::vector<double> table_phase_;
+    Drive_Table skip_table_, view_table_;
+    Long view_next_ = 0;  // the view table's step after the last one read
 };
 
 template <class Program>
@@ -244,37 +260,68 @@ void Model_Roles<Program>::Step_RK4(double& angle, double& velocity) {
 template <class Program>
 void Model_Roles<Program>::View_Step() {
     double x = S.Angle, v = S.Velocity, p = S.Drive_Phase;
-    RK4_Substeps(
-        x, v, p, Anim_Coeffs(), Substeps(S.Anim_Step),
-        [this](double xx, double vv) { return self().Pendulum_Accel(xx, vv); },
-        [this](double phase) { self().Drive_At(phase); });
+    const int sub = Substeps(S.Anim_Step);
+    const auto accel = [this](double xx, double vv) { return self().Pendulum_Accel(xx, vv); };
+    if (const double* drive = View_Drive(p, sub))
+        RK4_Step(x, v, p, Anim_Coeffs(), accel, [&](double) { S.Drive_Factor = *drive++; });
+    else
+        RK4_Substeps(x, v, p, Anim_Coeffs(), sub, accel, [this](double phase) { self().Drive_At(phase); });
     S.Angle = x;
     S.Velocity = v;
     S.Drive_Phase = p;
 }
 
 template <class Program>
-const double* Model_Roles<Program>::Skip_Drive_Table(Long steps) {
-    if (!Drive_Table_On || steps < 1 || steps > MAX_TABLE_STEPS || Substeps(S.Skip_Step) != 1) return nullptr;
-    if (table_half_ != S.Skip_Half_Step || table_drive_.empty()) {
-        table_half_ = S.Skip_Half_Step;
-        table_drive_.clear();
-        table_phase_.clear();
+const double* Model_Roles<Program>::Extend_Table(Drive_Table& t, double half, Long steps) {
+    if (t.Half != half || t.Phase.empty()) {
+        t.Half = half;
+        t.Drive.clear();
+        t.Phase.clear();
     }
     const double kept = S.Drive_Factor;
     // The phase advances exactly as in the step: by h/2 twice.
-    double p = table_phase_.empty() ? 0 : table_phase_.back();
-    while (static_cast<Long>(table_phase_.size()) < steps) {
-        p += table_half_;
+    double p = t.Phase.empty() ? 0 : t.Phase.back();
+    while (static_cast<Long>(t.Phase.size()) < steps) {
+        p += half;
         self().Drive_At(p);
-        table_drive_.push_back(S.Drive_Factor);
-        p += table_half_;
+        t.Drive.push_back(S.Drive_Factor);
+        p += half;
         self().Drive_At(p);
-        table_drive_.push_back(S.Drive_Factor);
-        table_phase_.push_back(p);
+        t.Drive.push_back(S.Drive_Factor);
+        t.Phase.push_back(p);
     }
     S.Drive_Factor = kept;
-    return table_drive_.data();
+    return t.Drive.data();
+}
+
+template <class Program>
+const double* Model_Roles<Program>::Skip_Drive_Table(Long steps) {
+    if (!Program::Drive_Of_Phase || !Drive_Table_On || steps < 1 || steps > MAX_TABLE_STEPS ||
+        Substeps(S.Skip_Step) != 1)
+        return nullptr;
+    return Extend_Table(skip_table_, S.Skip_Half_Step, steps);
+}
+
+template <class Program>
+void Model_Roles<Program>::Table_View_Period(Long steps) {
+    if (Program::Drive_Of_Phase && Drive_Table_On && steps >= 1 && steps <= MAX_TABLE_STEPS)
+        Extend_Table(view_table_, S.Anim_Half_Step, steps);
+}
+
+template <class Program>
+const double* Model_Roles<Program>::View_Drive(double phase, int substeps) {
+    if (!Drive_Table_On || substeps != 1 || view_table_.Half != S.Anim_Half_Step) return nullptr;
+    // A phase equal to the table's is followed by the table's phases, and the
+    // drive at those is the table's.
+    const auto size = static_cast<Long>(view_table_.Phase.size());
+    Long at = 0;
+    if (phase != 0) {
+        at = view_next_;
+        if (at < 1 || at > size || phase != view_table_.Phase[static_cast<size_t>(at - 1)]) return nullptr;
+    }
+    if (at >= size) return nullptr;
+    view_next_ = at + 1;
+    return view_table_.Drive.data() + 2 * static_cast<size_t>(at);
 }
 
 template <class Program>

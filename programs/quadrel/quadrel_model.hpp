@@ -37,6 +37,7 @@ public:
     // The held torque: the phase advances, the sign stays (through every
     // substep of a step too).
     void Drive_At(double /*phase*/) {}
+    static constexpr bool Drive_Of_Phase = false;
 
     // The square wave starts again: phase 0 and the positive half.
     void Start_Drive() override {

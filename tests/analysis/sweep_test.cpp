@@ -266,6 +266,45 @@ TEST_F(SweepEngine, SteadySweepUpRecordsEveryPixelAndFindsTheJump) {
     EXPECT_EQ(S.Freq_Text, " 1.000");
 }
 
+// The view steps of the sweep read the drive from a table: a sweep up and
+// down gives the bits of the same sweep computing every drive value.
+TEST_F(SweepEngine, TabledDriveGivesTheComputedSweep) {
+    Shared_State S2;
+    model::Torvik_Model m2{S2};
+    m2.Drive_Table_On = false;
+    m2.Init_Defaults();
+    S2.Sweep_Left = S.Sweep_Left;
+    S2.Sweep_Right = S.Sweep_Right;
+    S2.Sweep_Pixels = S.Sweep_Pixels;
+    S2.Freq_Text = " 0.6";
+    ASSERT_TRUE(m2.Apply_Settings());
+    Sweep_Engine e2{m2, rules};
+    Recorder rec2;
+    e2.Half_W = e2.Half_H = 100;
+    e2.H = 120;
+    e2.Show_Motion = false;
+    e2.Prepare(rec2);
+    for (int dir : {+1, -1}) {
+        e.Start_Sweep(dir);
+        e2.Start_Sweep(dir);
+        for (int period = 0; period < 2000 && (e.Sweeping || e2.Sweeping); ++period) {
+            for (int i = 0; i < e.Sweep_Steps_Per_Period; ++i) {
+                e.Step(rec);
+                e2.Step(rec2);
+            }
+            ASSERT_EQ(S.Angle, S2.Angle) << dir << " " << period;
+            ASSERT_EQ(S.Velocity, S2.Velocity) << dir << " " << period;
+            ASSERT_EQ(S.Drive_Freq, S2.Drive_Freq) << dir << " " << period;
+        }
+    }
+    EXPECT_EQ(S.Drive_Factor, S2.Drive_Factor);
+    EXPECT_EQ(S.Drive_Phase, S2.Drive_Phase);
+    EXPECT_EQ(S.Ampl_Up, S2.Ampl_Up);
+    EXPECT_EQ(S.Ampl_Down[1], S2.Ampl_Down[1]);
+    EXPECT_EQ(S.Lag_Down, S2.Lag_Down);
+    EXPECT_GT(S.Ampl_Up[0], 0.0f);
+}
+
 TEST_F(SweepEngine, ChaoticOrUnsettledMotionDoesNotMoveTheFrequency) {
     e.Start_Sweep(+1);
     // Right after a reset the transient is far from steady.

@@ -281,7 +281,11 @@ void Sweep_Rules::Subresonance_Preset(Shared_State& S, bool on) const {
 
 // ---- Engine ---------------------------------------------------------------
 
-void Sweep_Engine::Set_Step() { M.Set_Anim_Step(2 * PI / Sweep_Steps_Per_Period); }
+void Sweep_Engine::Set_Step() {
+    M.Set_Anim_Step(2 * PI / Sweep_Steps_Per_Period);
+    // Every period starts the drive at phase 0 again (Reset_Drive).
+    M.Table_View_Period(Sweep_Steps_Per_Period);
+}
 
 void Sweep_Engine::Set_Freq(double f) {
     S.Drive_Freq = f;
