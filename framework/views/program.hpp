@@ -12,6 +12,7 @@
 #include "form.hpp"
 #include "model_module.hpp"
 #include "pendulum_picture.hpp"
+#include "settings_rows.hpp"
 #include "title_pendulum.hpp"
 
 namespace analysis {
@@ -138,6 +139,8 @@ public:
     virtual std::unique_ptr<Options_Dialog> Make_Options(model::Model_Module& model) const;
     virtual std::unique_ptr<Examples_Dialog> Make_Examples(model::Model_Module& model) const;
     virtual Options_Rules Options() const { return {}; }
+    // The rows of the Settings dialog.
+    virtual Settings_Layout Settings() const { return Driven_Settings(); }
     virtual Example_Texts Examples() const { return {}; }
     // The texts of the help boxes (torvik's by default).
     virtual std::unique_ptr<Help_Texts> Make_Help_Texts() const;
