@@ -163,7 +163,7 @@ void Energy_View::Build() {
     plat::Add_Item(Mnu_Context, "Erase", [this] { Erase_Click(); });
     plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
     plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
-    plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); });
+    Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
     plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
     plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
     plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
@@ -179,14 +179,14 @@ void Energy_View::Build_Menus() {
     plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
     plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
     plat::Add_Bar_Command(bar, "&Tutorial", [this] { Energy_Tutorial_Click(); });
-    plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); });
+    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
     QMenu* view = plat::Add_Menu(bar, "&View");
     // Opening the menu stops the animation (the caption stays).
     QObject::connect(view, &QMenu::aboutToShow, this, [this] { Stop_Animation(); });
     plat::Add_Item(view, "Physical &System", [this] { Leave(targets_.Syst); });
     plat::Add_Item(view, "Plots of Time &Dependence", [this] { Leave(targets_.Plots); });
     plat::Add_Item(view, "&Phase Trajectory", [this] { Leave(targets_.Phase); });
-    plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); });
+    Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     // The program's help file is not shipped: F1 and the physics item say so.

@@ -17,7 +17,7 @@
 namespace views {
 
 std::unique_ptr<Examples_Dialog> Program::Make_Examples(model::Model_Module& model) const {
-    return std::make_unique<Examples_Dialog>(model);
+    return std::make_unique<Examples_Dialog>(model, Examples());
 }
 namespace {
 
@@ -65,7 +65,9 @@ void Inform(const std::string& text) { plat::Msg_Box(text, "Examples", Msg_Icon:
 
 }  // namespace
 
-Examples_Dialog::Examples_Dialog(model::Model_Module& model) : M(model), S(model.S) {
+Examples_Dialog::Examples_Dialog(model::Model_Module& model, const Example_Texts& texts,
+                                 const analysis::Example_Format& format)
+    : M(model), S(model.S), texts_(texts), format_(format) {
     File_Box = [this](bool save, const std::string& preset) { return Desktop_File_Box(this, save, preset); };
 }
 
@@ -80,7 +82,7 @@ void Examples_Dialog::Build() {
     Set_Dialog(true);
     QWidget* c = Client();
 
-    Label_Title = new plat::Label(c, Title_Text(), 120, 60, 8000, 300);
+    Label_Title = new plat::Label(c, texts_.Title_Text, 120, 60, 8000, 300);
     Label_Title->setFont(plat::Make_Font("Arial", 10, true));
     Label_Examples = new plat::Label(c, "", 120, 420, 3600, 300);
     List1 = new plat::List_Box(c, 120, 720, 3600, 3600);
@@ -96,7 +98,7 @@ void Examples_Dialog::Build() {
     Text_Comment = new QPlainTextEdit(plat::Container_Of(picture_comment));
     plat::Place(Text_Comment, 30, 30, 4200, 3540);
     Text_Comment->hide();
-    if (const int size = Comment_Font_Size(); size > 0) {
+    if (const int size = texts_.Comment_Font_Size; size > 0) {
         const QFont f = plat::Make_Font("Times New Roman", size);
         Label_Comment->setFont(f);
         Text_Comment->setFont(f);
@@ -323,17 +325,7 @@ void Examples_Dialog::OK_Click() {
 }
 
 void Examples_Dialog::Apply_Record(const Example_Record& r) {
-    S.Freq_Text = r.Freq_Text;
-    S.Ampl_Text = r.Ampl_Text;
-    S.Q_Text = r.Q_Text;
-    S.Angle0_Text = r.Angle0_Text;
-    S.Velocity0_Text = r.Velocity0_Text;
-    S.Friction_On = r.Friction_On;
-    S.Full_Mode = r.Full_Mode;
-    S.Auto_Scale_On = r.Auto_Scale_On;
-    S.Separatrix_On = r.Separatrix_On;
-    S.Time_Scale = r.Time_Scale;
-    S.History_On = r.History_On;
+    analysis::Apply_Example(format_, r, S);
     S.Poincare_On = TRUE_FLAG;
 }
 
@@ -529,22 +521,7 @@ bool Examples_Dialog::Examples_Ask_Save() {
 
 // --------------------------------------------------------------- editing
 
-Example_Record Examples_Dialog::Record_From_State() const {
-    Example_Record r;
-    r.Freq_Text = S.Freq_Text;
-    r.Ampl_Text = S.Ampl_Text;
-    r.Q_Text = S.Q_Text;
-    r.Angle0_Text = S.Angle0_Text;
-    r.Velocity0_Text = S.Velocity0_Text;
-    r.Friction_On = S.Friction_On;
-    r.Full_Mode = S.Full_Mode;
-    r.Auto_Scale_On = S.Auto_Scale_On;
-    r.Separatrix_On = S.Separatrix_On;
-    r.Time_Scale = S.Time_Scale;
-    r.History_On = S.History_On;
-    r.Reserved = 0;
-    return r;
-}
+Example_Record Examples_Dialog::Record_From_State() const { return analysis::Example_From_State(format_, S); }
 
 void Examples_Dialog::Create_Click() {
     if (Editing_Comment()) OK_Click();

@@ -21,6 +21,7 @@
 #include "example_file.hpp"
 #include "form.hpp"
 #include "model_module.hpp"
+#include "program.hpp"
 
 class QAction;
 class QMenu;
@@ -30,7 +31,8 @@ namespace views {
 
 class Examples_Dialog : public plat::Form {
 public:
-    explicit Examples_Dialog(model::Model_Module& model);
+    explicit Examples_Dialog(model::Model_Module& model, const Example_Texts& texts = {},
+                             const analysis::Example_Format& format = analysis::Torvik_Example_Format());
     ~Examples_Dialog() override;
 
     // Commands, as the controls and menus run them.
@@ -90,13 +92,10 @@ protected:
     void Activate() override;
     bool Query_Unload(plat::Unload_Reason reason) override;
 
-    // What other programs change.
     // The program's three sets: 1 basic, 2 extended, 3 custom.
-    virtual std::string Set_File(int which) const { return "torvik" + std::to_string(which) + ".dat"; }
-    virtual const analysis::Example_Format& Format() const { return analysis::Torvik_Example_Format(); }
-    virtual std::string Title_Text() const { return "Choose one of the listed examples and click OK button"; }
-    // The comment's font size; 0 keeps the form's.
-    virtual int Comment_Font_Size() const { return 13; }
+    std::string Set_File(int which) const { return texts_.File_Stem + std::to_string(which) + ".dat"; }
+    const analysis::Example_Format& Format() const { return format_; }
+    // What other programs change.
     // Copies an example's settings into the shared state (before
     // Apply_Settings).
     virtual void Apply_Record(const analysis::Example_Record& r);
@@ -110,6 +109,8 @@ protected:
 
     model::Model_Module& M;
     Shared_State& S;
+    const Example_Texts texts_;
+    const analysis::Example_Format& format_;
 
 private:
     void Build();

@@ -6,7 +6,9 @@
 
 namespace views {
 
-std::unique_ptr<Help_Texts> Program::Make_Help_Texts() const { return std::make_unique<Help_Texts>(); }
+std::unique_ptr<Help_Texts> Program::Make_Help_Texts() const {
+    return std::make_unique<Help_Texts>(Physics_Document());
+}
 
 namespace {
 

@@ -9,11 +9,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace views {
 
 class Help_Texts {
 public:
+    explicit Help_Texts(std::string physics_document = "Pendulum.pdf")
+        : physics_document_(std::move(physics_document)) {}
     virtual ~Help_Texts() = default;
     virtual std::string General() const;
     virtual std::string Controls() const;
@@ -26,7 +29,10 @@ public:
     virtual std::string Physics() const;
     virtual std::string Examples_Help() const;
     // The manual that the physics box offers to open, beside the program.
-    virtual std::string Physics_Document() const { return "Pendulum.pdf"; }
+    std::string Physics_Document() const { return physics_document_; }
+
+private:
+    std::string physics_document_;
 };
 
 // The running program's texts (torvik's until a program installs its own).

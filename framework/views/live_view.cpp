@@ -1,5 +1,7 @@
 #include "live_view.hpp"
 
+#include <QAction>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -201,6 +203,13 @@ void Live_View::Restart_Click() {
     Prev_Velocity_Sign = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
     plat::Set_Busy(false);
     Command_Go->setFocus();
+}
+
+QAction* Live_View::Item_For(const std::function<void()>& target, QAction* item) {
+    if (!target)
+        for (QObject* owner : item->associatedObjects())
+            if (auto* menu = qobject_cast<QWidget*>(owner)) menu->removeAction(item);
+    return item;
 }
 
 void Live_View::Leave(const std::function<void()>& target, bool hide) {

@@ -94,6 +94,9 @@ public:
     int Periods_Shown() const { return periods_shown_; }
 
 protected:
+    // An item that leads to a window the program lacks is left out of its menu.
+    // The item itself stays (its state is kept), it only leaves its menus.
+    static QAction* Item_For(const std::function<void()>& target, QAction* item);
     // The view's numbers.
     virtual std::string Own_Code() const = 0;                   // "Sy", "Pl", ...
     virtual std::vector<std::string> Restart_Codes() const = 0;  // codes that start again

@@ -12,7 +12,7 @@
 namespace views {
 
 std::unique_ptr<Options_Dialog> Program::Make_Options(model::Model_Module& model) const {
-    return std::make_unique<Options_Dialog>(model);
+    return std::make_unique<Options_Dialog>(model, Options());
 }
 namespace {
 constexpr Color LIGHT_YELLOW = 0x0080FFFF, WHITE = 0xFFFFFF, SILVER = 0xC0C0C0;
@@ -38,7 +38,8 @@ using analysis::ANGLE_SLIDE_MIN;
 using analysis::VEL_SLIDE_MAX;
 using analysis::VEL_SLIDE_MIN;
 
-Options_Dialog::Options_Dialog(model::Model_Module& model) : M(model), S(model.S) {}
+Options_Dialog::Options_Dialog(model::Model_Module& model, const Options_Rules& rules)
+    : M(model), S(model.S), rules_(rules) {}
 
 void Options_Dialog::Build() {
     Set_Caption("OPTIONS");
@@ -232,14 +233,28 @@ void Options_Dialog::Activate() {
 }
 
 void Options_Dialog::Activate_Velocity_Scroll() {
-    Max_Vel_Scroll->Set_Value(analysis::Velocity_Slide_Position(value_of(committed_velocity_).value_or(0)));
+    if (!rules_.Auto_Velocity_Slide_Max) {
+        Max_Vel_Scroll->Set_Value(analysis::Velocity_Slide_Position(value_of(committed_velocity_).value_or(0)));
+        return;
+    }
+    if (S.Auto_Scale_On == TRUE_FLAG)
+        Max_Vel_Scroll->Set_Value(S.Custom_Max_Velocity <= 4 ? num::nint(1000.0 * S.Custom_Max_Velocity)
+                                                             : analysis::VEL_SLIDE_MAX);
+    // The committed maximum moves the slide only when it lies off the slide.
+    const double v = num::read_locale(committed_velocity_).value_or(0);
+    if (1000 * v > analysis::VEL_SLIDE_MAX)
+        Max_Vel_Scroll->Set_Value(analysis::VEL_SLIDE_MAX);
+    else if (1000 * v < 10)
+        Max_Vel_Scroll->Set_Value(analysis::VEL_SLIDE_MIN);
 }
 
 bool Options_Dialog::Angle_In_Range(double x) const {
+    if (rules_.Strict_Ranges) return x > analysis::MIN_CUSTOM_ANGLE && x < analysis::MAX_CUSTOM_ANGLE;
     return x >= analysis::MIN_CUSTOM_ANGLE && x <= analysis::MAX_CUSTOM_ANGLE;
 }
 
 bool Options_Dialog::Velocity_In_Range(double x) const {
+    if (rules_.Strict_Ranges) return x > analysis::MIN_CUSTOM_VELOCITY && x < analysis::MAX_CUSTOM_VELOCITY;
     return x >= analysis::MIN_CUSTOM_VELOCITY && x <= analysis::MAX_CUSTOM_VELOCITY;
 }
 

@@ -14,12 +14,13 @@
 #include "controls.hpp"
 #include "form.hpp"
 #include "model_module.hpp"
+#include "program.hpp"
 
 namespace views {
 
 class Options_Dialog : public plat::Form {
 public:
-    explicit Options_Dialog(model::Model_Module& model);
+    explicit Options_Dialog(model::Model_Module& model, const Options_Rules& rules = {});
 
     void OK_Click();
     void Cancel_Click();
@@ -75,6 +76,7 @@ protected:
 
     model::Model_Module& M;
     Shared_State& S;
+    const Options_Rules rules_;
     std::string committed_angle_, committed_velocity_;
     std::string edited_angle_, edited_velocity_;
     Flag saved_auto_ = 0, saved_poincare_ = 0, saved_thin_ = 0, saved_separatrix_ = 0;

@@ -207,7 +207,7 @@ void Phase_View::Build() {
     plat::Add_Item(Mnu_Context, "Erase", [this] { Phase_Erase_Click(); });
     plat::Add_Item(Mnu_Context, "Skip", [this] { Phase_Skip_Click(); });
     plat::Add_Item(Mnu_Context, "Restart", [this] { Phase_Rest_Click(); });
-    plat::Add_Item(Mnu_Context, "Examples", [this] { Examples_Click(); });
+    Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Examples_Click(); }));
     plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
     plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
     plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
@@ -226,7 +226,7 @@ void Phase_View::Build_Menus() {
         Go_To(targets_.Help_Physics);
     };
     if (program_.Menus().Tutorial) plat::Add_Bar_Command(bar, "&Tutorial", physics);
-    plat::Add_Bar_Command(bar, "&Examples", [this] { Examples_Click(); });
+    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Examples_Click(); }));
     QMenu* view = plat::Add_Menu(bar, "&View");
     plat::Add_Item(view, "Physical &System", [this] { Leave(targets_.Syst); });
     plat::Add_Item(view, "&Plots of Time Dependence", [this] { Leave(targets_.Plots); });
@@ -234,12 +234,12 @@ void Phase_View::Build_Menus() {
     QMenu* scan = plat::Add_Submenu(view, "Parameter &Variation ...");
     plat::Add_Item(scan, "&Increase step", [this] { Increase_Spin_Steps(); });
     plat::Add_Item(scan, "&Decrease step", [this] { Decrease_Spin_Steps(); });
-    plat::Add_Item(scan, "Driving frequency", [this] { Leave(targets_.Sweep); });
+    Item_For(targets_.Sweep, plat::Add_Item(scan, "Driving frequency", [this] { Leave(targets_.Sweep); }));
     plat::Add_Item(scan, "Driving amplitude");
     plat::Add_Bar_Command(bar, "&Zoom", [this] { Zoom_Click(); });
-    Mnu_Spectr = plat::Add_Bar_Command(bar, "Spectru&m", [this] { Spectr_Click(); });
+    Mnu_Spectr = Item_For(targets_.Spectr, plat::Add_Bar_Command(bar, "Spectru&m", [this] { Spectr_Click(); }));
     Mnu_Spectr->setEnabled(false);
-    Mnu_FFT = plat::Add_Bar_Command(bar, "FFT", [this] { FFT_Click(); });
+    Mnu_FFT = Item_For(targets_.FFT, plat::Add_Bar_Command(bar, "FFT", [this] { FFT_Click(); }));
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     QMenu* back = plat::Add_Menu(bar, "&Back");
@@ -737,7 +737,8 @@ void Phase_View::Phase_Period_End() {
         trace_->Section_Point();
     }
     // Compared before the restore point moves to this boundary.
-    const analysis::Detection_Result r = Period_Detection().Detect(S);
+    const analysis::Detection_Result r =
+        program_.Detection().On ? Period_Detection().Detect(S) : analysis::Detection_Result{};
     if (r.Announced()) {
         if (Spectrum_Enabled_By(r)) Mnu_Spectr->setEnabled(true);
         P_Vel->Fore_Color = S.Curve_Color;

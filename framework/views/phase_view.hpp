@@ -158,7 +158,9 @@ protected:
     // The detector of the running program (its depth and tolerances).
     virtual analysis::Period_Detector Period_Detection() const { return analysis::Period_Detector(M.Cfg); }
     // Whether an announcement opens the harmonics window.
-    virtual bool Spectrum_Enabled_By(const analysis::Detection_Result& r) const { return r.Enable_Spectrum(); }
+    virtual bool Spectrum_Enabled_By(const analysis::Detection_Result& r) const {
+        return r.Period_One || (r.Found_Period > 0 && r.Found_Period != program_.Detection().No_Spectrum_Period);
+    }
     // Sub-ticks of one Step command.
     virtual int Step_Sub_Ticks() const { return 3; }
     // Blocks of steps in a sub-tick, each followed by a redraw of the pendulum.

@@ -167,7 +167,7 @@ void Plots_View::Build() {
     plat::Add_Item(Mnu_Context, "Erase", [this] { Erase_Click(); });
     plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
     plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
-    plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); });
+    Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
     plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
     plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
     plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
@@ -187,12 +187,12 @@ void Plots_View::Build_Menus() {
         Go_To(targets_.Help_Physics);
     };
     plat::Add_Bar_Command(bar, "&Tutorial", physics);
-    plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); });
+    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
     QMenu* view = plat::Add_Menu(bar, "&View");
     plat::Add_Item(view, "Physical &System", [this] { Leave(targets_.Syst); });
     plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
     plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
-    plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); });
+    Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
     plat::Add_Bar_Command(bar, "&Zoom", [this] { Zoom_Click(); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });

@@ -4,13 +4,15 @@
 // versions through this interface.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "form.hpp"
 #include "model_module.hpp"
 #include "pendulum_picture.hpp"
+#include "settings_rows.hpp"
 #include "title_pendulum.hpp"
 
 namespace analysis {
@@ -38,13 +40,58 @@ struct Program_Menus {
     bool Physics_Help = true;  // "&Help on Physics" in the "&Help" menu
 };
 
+// Where a section button of the title window leads.
+enum class Title_Target { Demo_Examples, Syst, Plots, Phase, Energy, Sweep, Extra_Window, Quit };
+
+// One section of the title window: its label, the info text shown while it
+// has the focus, and where its button leads (Extra names the added window of
+// an Extra_Window section).
+struct Title_Section {
+    std::string Label;
+    std::string Info;
+    Title_Target Target = Title_Target::Quit;
+    std::string Extra;
+};
+
+// The driven pendulum's six sections; a program changes the texts or the list.
+std::vector<Title_Section> Driven_Title_Sections();
+
 // The texts of the title window.
 struct Title_Texts {
-    std::string Caption;        // the window's caption
-    std::string Package;        // the package's title line
-    std::string System;         // the line naming the simulated system
-    std::array<std::string, 6> Sections;  // the six section labels
-    std::array<std::string, 6> Info;      // the info text of each section
+    std::string Caption = " Forced Oscillations of the Pendulum";  // the window's caption
+    std::string Package = "VELTRANE";  // the package's title line
+    std::string System;                // the line naming the simulated system
+    std::vector<Title_Section> Sections = Driven_Title_Sections();  // one button each, the last quits
+};
+
+// The files and texts of the Examples dialog.
+struct Example_Texts {
+    std::string File_Stem = "torvik";  // the three sets are <stem>1.dat .. <stem>3.dat
+    std::string Title_Text = "Choose one of the listed examples and click OK button";
+    int Comment_Font_Size = 13;  // 0 keeps the form's
+};
+
+// How the Options dialog checks the custom maxima.
+struct Options_Rules {
+    // The limits themselves are refused too (accepted only strictly inside).
+    bool Strict_Ranges = false;
+    // With automatic scales, maxima above 4 natural units put the velocity
+    // slide at its end.
+    bool Auto_Velocity_Slide_Max = false;
+};
+
+// The period detection of the Phase view.
+struct Detection_Rules {
+    bool On = true;              // off: no settled state and no period is ever announced
+    int No_Spectrum_Period = 0;  // a period found in the back history that opens no harmonics (0: none)
+};
+
+// A window that a program adds to the framework's: its name (the key of
+// Targets::Extra), the window, and how it stops when settings change.
+struct Extra_Window {
+    std::string Name;
+    std::unique_ptr<plat::Form> Form;
+    std::function<void()> Pause;
 };
 
 class Program {
@@ -67,8 +114,10 @@ public:
     virtual std::unique_ptr<Print_Set> Make_Print_Set(model::Model_Module& model, const Targets& targets) const;
     // What the program changes in the resonance sweep (torvik's rules by default).
     virtual std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const;
-    // The analysis windows, whose drive and counting a program may change
-    // (the framework's windows by default).
+    // The windows: the framework's by default. A factory that returns
+    // nullptr means the program has no such window (Sweep, Spectr, FFT,
+    // Examples): the menus then leave its items out.
+    // The analysis windows, whose drive and counting a program may change.
     virtual std::unique_ptr<Spectr_Window> Make_Spectr(model::Model_Module& model, const Targets& targets) const;
     virtual std::unique_ptr<FFT_Window> Make_FFT(model::Model_Module& model, const Targets& targets) const;
     virtual std::unique_ptr<Sweep_Window> Make_Sweep(model::Model_Module& model, const Targets& targets) const;
@@ -78,12 +127,25 @@ public:
     virtual std::unique_ptr<Plots_View> Make_Plots(model::Model_Module& model, const Targets& targets) const;
     virtual std::unique_ptr<Phase_View> Make_Phase(model::Model_Module& model, const Targets& targets) const;
     virtual std::unique_ptr<Energy_View> Make_Energy(model::Model_Module& model, const Targets& targets) const;
+    // Windows the program adds; Program_Windows shows them through
+    // Targets::Extra and pauses them with the views.
+    virtual std::vector<Extra_Window> Make_Extra_Windows(model::Model_Module& /*model*/,
+                                                         const Targets& /*targets*/) const {
+        return {};
+    }
     virtual Program_Menus Menus() const { return {}; }
-    // The dialogs whose checks, files and texts a program may change.
+    virtual Detection_Rules Detection() const { return {}; }
+    // The dialogs: built from the data below unless a program changes more.
     virtual std::unique_ptr<Options_Dialog> Make_Options(model::Model_Module& model) const;
     virtual std::unique_ptr<Examples_Dialog> Make_Examples(model::Model_Module& model) const;
+    virtual Options_Rules Options() const { return {}; }
+    // The rows of the Settings dialog.
+    virtual Settings_Layout Settings() const { return Driven_Settings(); }
+    virtual Example_Texts Examples() const { return {}; }
     // The texts of the help boxes (torvik's by default).
     virtual std::unique_ptr<Help_Texts> Make_Help_Texts() const;
+    // The manual that the physics help offers to open, beside the program.
+    virtual std::string Physics_Document() const { return "Pendulum.pdf"; }
 };
 
 // The running program and its model (set once by Run_Program, or by tests).

@@ -21,7 +21,7 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     Install_Help_Texts(program.Make_Help_Texts());
     title_ = std::make_unique<Title_Window>(M, program, targets_);
     syst_ = program.Make_Syst(M, targets_);
-    settings_ = std::make_unique<Settings_Dialog>(M);
+    settings_ = std::make_unique<Settings_Dialog>(M, program.Settings());
     phase_ = program.Make_Phase(M, targets_);
 
     targets_.Title = [this] { title_->Show(); };
@@ -33,12 +33,16 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     targets_.Settings_Modeless = [this] { settings_->Show(plat::Activation::Current()); };
     settings_->On_Before_Apply = [this] { Pause_Views(); };
 
+    // A window the program lacks leaves its target empty: the menus then
+    // leave its items out and its commands do nothing.
     examples_ = program.Make_Examples(M);
-    targets_.Examples = [this] { examples_->Show_Modal(); };
-    examples_->On_Before_Apply = [this] { Pause_Views(); };
-    // Quitting offers the unsaved examples for saving first.
-    if (auto* ui = dynamic_cast<plat::Qt_Ui_Services*>(M.Ui))
-        ui->On_Unload_Examples = [this] { examples_->Unload_For_Quit(); };
+    if (examples_) {
+        targets_.Examples = [this] { examples_->Show_Modal(); };
+        examples_->On_Before_Apply = [this] { Pause_Views(); };
+        // Quitting offers the unsaved examples for saving first.
+        if (auto* ui = dynamic_cast<plat::Qt_Ui_Services*>(M.Ui))
+            ui->On_Unload_Examples = [this] { examples_->Unload_For_Quit(); };
+    }
     targets_.Help_General = [] { Help_General(); };
     targets_.Help_Controls = [] { Help_Controls(); };
     targets_.Help_Screen_Config = [] { Help_Screen_Config(); };
@@ -56,30 +60,55 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     targets_.Options_Modeless = [this] { options_->Show(energy_.get()); };
 
     sweep_ = program.Make_Sweep(M, targets_);
-    targets_.Sweep = [this] { sweep_->Show(); };
+    if (sweep_) targets_.Sweep = [this] { sweep_->Show(); };
 
     spectr_ = program.Make_Spectr(M, targets_);
     fft_ = program.Make_FFT(M, targets_);
-    targets_.Spectr = [this] { spectr_->Show(); };
-    targets_.FFT = [this] { fft_->Show(); };
+    if (spectr_) targets_.Spectr = [this] { spectr_->Show(); };
+    if (fft_) targets_.FFT = [this] { fft_->Show(); };
     targets_.Help_Spectr_Explain = [] { Help_Spectr_Explain(); };
     targets_.Help_Spectr_Controls = [] { Help_Spectr_Controls(); };
 
     // Printing is modeless: the calling view has ended its run first.
     print_ = program.Make_Print_Set(M, targets_);
-    targets_.Print = [this] { print_->Show(); };
+    if (print_) targets_.Print = [this] { print_->Show(); };
+
+    extra_ = program.Make_Extra_Windows(M, targets_);
+    for (Extra_Window& w : extra_) {
+        plat::Form* form = w.Form.get();
+        targets_.Extra[w.Name] = [form] { form->Show(); };
+    }
 }
 
 Program_Windows::~Program_Windows() = default;
+
+bool Program_Windows::Has(Window_Id id) const {
+    switch (id) {
+        case Window_Id::Examples: return examples_ != nullptr;
+        case Window_Id::Sweep: return sweep_ != nullptr;
+        case Window_Id::Spectr: return spectr_ != nullptr;
+        case Window_Id::FFT: return fft_ != nullptr;
+        case Window_Id::Print: return print_ != nullptr;
+    }
+    return false;
+}
+
+plat::Form* Program_Windows::Extra(const std::string& name) const {
+    for (const Extra_Window& w : extra_)
+        if (w.Name == name) return w.Form.get();
+    return nullptr;
+}
 
 void Program_Windows::Pause_Views() {
     syst_->Pause();
     phase_->Pause();
     plots_->Pause();
     energy_->Pause();
-    sweep_->Stop_Loop();
-    spectr_->Pause();
-    print_->Job().Request_Stop();
+    if (sweep_) sweep_->Stop_Loop();
+    if (spectr_) spectr_->Pause();
+    if (print_) print_->Job().Request_Stop();
+    for (const Extra_Window& w : extra_)
+        if (w.Pause) w.Pause();
 }
 
 }  // namespace views

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "program.hpp"
 #include "targets.hpp"
@@ -22,6 +23,9 @@ class Spectr_Window;
 class FFT_Window;
 class Print_Set;
 
+// The windows a program may lack (its factory returned nullptr).
+enum class Window_Id { Examples, Sweep, Spectr, FFT, Print };
+
 class Program_Windows {
 public:
     Program_Windows(model::Model_Module& model, const Program& program);
@@ -40,6 +44,9 @@ public:
     Spectr_Window& Spectr() { return *spectr_; }
     FFT_Window& FFT() { return *fft_; }
     Print_Set& Print() { return *print_; }
+    bool Has(Window_Id id) const;
+    // A window the program added, by name; nullptr when there is none.
+    plat::Form* Extra(const std::string& name) const;
 
     // Stops whatever view runs (before settings change under it).
     void Pause_Views();
@@ -59,7 +66,7 @@ private:
     std::unique_ptr<Spectr_Window> spectr_;
     std::unique_ptr<FFT_Window> fft_;
     std::unique_ptr<Print_Set> print_;
-    // Windows added by later parts of the program go below.
+    std::vector<Extra_Window> extra_;
 };
 
 }  // namespace views

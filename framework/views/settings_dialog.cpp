@@ -24,44 +24,132 @@ std::string trim(const std::string& s) {
     return t;
 }
 
-// The slide of each value: its range, the factor from the value and the
-// format of the text it writes.
-struct Slide_Spec {
-    int min, max;
-    double factor;
-    const char* pattern;
-};
-constexpr Slide_Spec SLIDES[5] = {
-    {10, 32000, 1000, "#0.0####"},          // frequency
-    {0, 10000, 100, "##0.0###"},            // amplitude, degrees
-    {100, 30000, 100, "###0.0##"},          // Q
-    {-18000, 18000, 100, "##0.0#####"},     // angle, degrees
-    {-10000, 10000, 2000, "##0.0#######"},  // velocity
-};
-
 }  // namespace
 
-Settings_Dialog::Settings_Dialog(model::Model_Module& model) : M(model), S(model.S) {}
+Settings_Layout Driven_Settings() {
+    using model::Msg_Icon;
+    const std::string max_velocity = num::plain(model::MAX_VELOCITY).substr(1);
+    Settings_Layout l;
+    Setting_Row freq{&Shared_State::Freq_Text, 0, 1260, " Driving Frequency", " ( in units of natural freq. )",
+                     {10, 32000, 1000, "#0.0####"}, Setting_Rule::Refuse_Outside, model::MIN_FREQ, 32,
+                     "Admissible values of the axis frequency lie in the range 0.01 - 32 units of natural frequency.",
+                     "Admissible values of the axis frequency lie in the range 0.1 - 32 units of natural frequency.",
+                     "Warning !"};
+    freq.Slide_From = 0.1;
+    freq.Value = [](const Shared_State& S) { return S.Drive_Freq; };
+    freq.Help = {"Settings", Msg_Icon::Information,
+                 "The frequency of the sinusoidal external torque must be expressed in units of the natural "
+                 "frequency and lie somewhere in the interval 0.1 -- 32. "};
+    Setting_Row ampl{&Shared_State::Ampl_Text, 0, 300, " Driving Amplitude", " (in degrees of static displ.)",
+                     {0, 10000, 100, "##0.0###"}, Setting_Rule::Refuse_Magnitude, 0, model::MAX_AMPL_DEG, "",
+                     "Admissible values of the driving amplitude lie in the range 0 - " +
+                         num::plain(model::MAX_AMPL_DEG).substr(1) + " degrees.",
+                     "Warning !"};
+    ampl.Slide_End = 100;
+    ampl.Value = [](const Shared_State& S) { return S.Drive_Ampl; };
+    ampl.Activation_Slide = [](const Shared_State& S) { return num::nint(100 * (S.Drive_Ampl * 180 / S.Pi)); };
+    ampl.Help = {"Settings", Msg_Icon::Information,
+                 "The amplitutude of the driving torque which you are going to input must be expressed in degrees "
+                 "of the pendulum's displacement under a static torque of the same value and should not exceed 40 "
+                 "degrees."};
+    Setting_Row q{&Shared_State::Q_Text, 0, 2640, "", nullptr, {100, 30000, 100, "###0.0##"},
+                  Setting_Rule::Keep_Typed, model::MIN_Q, model::MAX_Q,
+                  "Values of Q smaller than 0.1 are inadmissible. ",
+                  "Values of Q larger than " + num::plain(model::MAX_Q).substr(1) + " are inadmissible. ",
+                  "WARNING !"};
+    q.Slide_End = 300;
+    q.Needs_Friction = true;
+    q.Activation_Slide = [](const Shared_State& S) {
+        const double v = 1 / S.Inv_Q;
+        return v <= 300 ? num::nint(100 * v) : 30000;
+    };
+    q.Help = {"Settings", Msg_Icon::None,
+              "The strength of viscous friction in an oscillatory system can be characterized either by the damping "
+              "constant or by the dimensionless quality factor Q, the ratio of the natural frequency to twice the "
+              "damping constant. Q/pi is the number of full oscillations during which the amplitude of natural "
+              "oscillations is reduced by a factor of e = 2.72."};
+    Setting_Row angle{&Shared_State::Angle0_Text, 1, 300, " Deflection Angle:", " ( in degrees )",
+                      {-18000, 18000, 100, "##0.0#####"}, Setting_Rule::Degrees_Wrapped, -180, 180, "", "", ""};
+    angle.Pending_Pattern = "##0.0#######";
+    angle.Signed = true;
+    angle.Value = [](const Shared_State& S) { return S.Angle0; };
+    angle.Activation_Slide = [](const Shared_State& S) { return num::nint(100 * (S.Angle0 * 180 / S.Pi)); };
+    angle.Help = {"Context Help", Msg_Icon::Information,
+                  "The initial deflection which you are going to input must be expressed in degrees of angle and  "
+                  "lie somewhere within the interval (-360, 360). "};
+    Setting_Row vel{&Shared_State::Velocity0_Text, 1, 1200, " Angular Velocity:", " (natural frequency units) ",
+                    {-10000, 10000, 2000, "##0.0#######"}, Setting_Rule::Warn_Beyond, -model::MAX_VELOCITY,
+                    model::MAX_VELOCITY, "",
+                    "Admissible values of the initial angular velocity \nlie in the interval (-" + max_velocity +
+                        ", " + max_velocity + ") units of natural frequency.",
+                    "Warning!"};
+    vel.Slide_End = 5;
+    vel.Warn_Text = "Recommended values of the initial angular velocity \nlie in the interval (-5, 5) units of "
+                    "natural frequency.";
+    vel.Pending_Pattern = "0.0#######";
+    vel.Signed = true;
+    vel.Value = [](const Shared_State& S) { return S.Velocity0; };
+    vel.Activation_Slide = [](const Shared_State& S) {
+        const double v = S.Velocity0 * S.Drive_Freq;
+        return std::fabs(v) <= 5 ? num::nint(2000 * v) : (v > 0 ? 10000 : -10000);
+    };
+    vel.Help = {"Context Help", Msg_Icon::Information,
+                "The initial angular velocity which you are going to input must be expressed in units of the "
+                "frequency of natural oscillations. "};
+    l.Rows = {freq, ampl, q, angle, vel};
+    l.General_Help = {
+        "Settings", Msg_Icon::None,
+        "This control panel allows you to change the properties of the system (the amplitude of the driving "
+        "torque, the driving frequency and the quality factor Q) and the initial conditions (the deflection "
+        "angle and the angular velocity).\n\nType the values into the boxes, or set them with the slides by the "
+        "mouse or the arrow keys. Tab and Shift+Tab move between the controls. OK accepts the new values, Cancel "
+        "restores the old ones."};
+    l.Friction_Help = {"Settings", Msg_Icon::Information,
+                       "Click the check-box marked  Viscous Friction  to choose between the idealized case of full "
+                       "absence of friction and the case of viscous friction."};
+    return l;
+}
+
+Settings_Dialog::Settings_Dialog(model::Model_Module& model, Settings_Layout layout)
+    : M(model), S(model.S), layout_(std::move(layout)) {
+    const size_t n = rows_.size();
+    boxes_.assign(n, nullptr);
+    slides_.assign(n, nullptr);
+    stash_.assign(n, {});
+    checked_.assign(n, {});
+    for (int f = 0; f < Rows(); ++f)
+        if (Row(f).Needs_Friction) quality_ = f;
+}
+
+int Settings_Dialog::Row_Of(std::string Shared_State::*text) const {
+    for (int f = 0; f < Rows(); ++f)
+        if (Row(f).Text == text) return f;
+    return -1;
+}
 
 void Settings_Dialog::Build() {
+    const int init_top = 60 + layout_.Properties_Height + 60;
+    const int buttons_top = init_top + layout_.Initial_Height + 120;
     Set_Caption(" Settings");
-    Set_Geometry_Twips(0, 0, 4320, 7350);
+    Set_Geometry_Twips(0, 0, 4320, buttons_top + 1110);
     Set_Back_Color(SILVER);
     Set_Dialog(false);
     QWidget* c = Client();
     const QFont box_font = plat::Make_Font("Arial", 12, true);
-    auto make_box = [&](QWidget* parent, Field f, int top, const char* l1, const char* l2) {
+    auto make_box = [&](QWidget* parent, int f, int top, const char* l1, const char* l2) {
+        const Setting_Slide& slide = Row(f).Slide;
         new plat::Label(parent, l1, 120, top, 2400, 260);
         if (l2) new plat::Label(parent, l2, 120, top + 240, 2600, 260);
         auto* b = new plat::Text_Box(parent, "", 2640, top, 1260, 420);
         b->setFont(box_font);
         plat::Set_Back_Color(b, LIGHT_YELLOW);
         auto* s = new plat::Scroll_Bar(parent, Qt::Horizontal, 120, top + 560, 3780, 240);
-        s->Set_Range(SLIDES[f].min, SLIDES[f].max);
+        s->Set_Range(slide.Min, slide.Max);
         s->Set_Small_Change(10);
         s->Set_Large_Change(100);
-        boxes_[f] = b;
-        slides_[f] = s;
+        const size_t k = static_cast<size_t>(f);
+        boxes_[k] = b;
+        slides_[k] = s;
         b->On_Got_Focus = [this, f] { Got_Focus(f); };
         b->On_Lost_Focus = [this, f] {
             if (!checking_) Check(f);
@@ -73,31 +161,39 @@ void Settings_Dialog::Build() {
             topic_ = f + 1;
             Whiten(f, true);
         };
-        s->On_Lost_Focus = [this, f] {
-            std::string t = boxes_[f]->Text();
+        s->On_Lost_Focus = [this, k] {
+            std::string t = boxes_[k]->Text();
             if (t.empty() || t[0] != ' ') t = " " + t;
-            boxes_[f]->Set_Text(t);
-            stash_[f] = t;
-            Whiten(f, false);
+            boxes_[k]->Set_Text(t);
+            stash_[k] = t;
+            Whiten(static_cast<int>(k), false);
         };
     };
-    auto* prop = new plat::Frame(c, "Properties", 120, 60, 4080, 3900);
-    make_box(prop, Ampl, 300, " Driving Amplitude", " (in degrees of static displ.)");
-    make_box(prop, Freq, 1260, " Driving Frequency", " ( in units of natural freq. )");
-    Check3D1 = new plat::Check_Box(prop, " Viscous Friction", 120, 2220, 2400, 300);
-    Check3D1->On_Click = [this](bool on) { Friction_Click(on); };
-    Check3D1->On_Got_Focus = [this] { topic_ = 6; };
-    Check3D1->On_Lost_Focus = [this] { boxes_[Qual]->setEnabled(friction_ != 0); };
-    Label_Quality = new plat::Label(prop, " Quality Factor  Q:", 120, 2640, 2400, 260);
-    make_box(prop, Qual, 2640, "", nullptr);
+    // The rows of each frame from the top down (the order of the Tab key),
+    // the friction check above the row it enables.
+    auto fill = [&](QWidget* frame, int group) {
+        std::vector<int> order;
+        for (int f = 0; f < Rows(); ++f)
+            if (Row(f).Group == group) order.push_back(f);
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return Row(a).Top < Row(b).Top; });
+        for (int f : order) {
+            const Setting_Row& r = Row(f);
+            if (r.Needs_Friction) {
+                Check3D1 = new plat::Check_Box(frame, " Viscous Friction", 120, layout_.Friction_Top, 2400, 300);
+                Check3D1->On_Click = [this](bool on) { Friction_Click(on); };
+                Check3D1->On_Got_Focus = [this] { topic_ = Rows() + 1; };
+                Check3D1->On_Lost_Focus = [this] { boxes_[static_cast<size_t>(quality_)]->setEnabled(friction_ != 0); };
+                Label_Quality = new plat::Label(frame, " Quality Factor  Q:", 120, r.Top, 2400, 260);
+            }
+            make_box(frame, f, r.Top, r.Caption, r.Unit);
+        }
+    };
+    fill(new plat::Frame(c, "Properties", 120, 60, 4080, layout_.Properties_Height), 0);
+    fill(new plat::Frame(c, "Initial Conditions", 120, init_top, 4080, layout_.Initial_Height), 1);
 
-    auto* init = new plat::Frame(c, "Initial Conditions", 120, 4020, 4080, 2100);
-    make_box(init, Angle, 300, " Deflection Angle:", " ( in degrees )");
-    make_box(init, Vel, 1200, " Angular Velocity:", " (natural frequency units) ");
-
-    Command_OK = new plat::Command_Button(c, "OK", 120, 6240, 1260, 420);
-    Command_Help = new plat::Command_Button(c, "Help", 1530, 6240, 1260, 420);
-    Command_Cancel = new plat::Command_Button(c, "Cancel", 2940, 6240, 1260, 420);
+    Command_OK = new plat::Command_Button(c, "OK", 120, buttons_top, 1260, 420);
+    Command_Help = new plat::Command_Button(c, "Help", 1530, buttons_top, 1260, 420);
+    Command_Cancel = new plat::Command_Button(c, "Cancel", 2940, buttons_top, 1260, 420);
     Command_OK->On_Click = [this] { OK_Click(); };
     Command_OK->On_Got_Focus = [this] { topic_ = 0; };
     Command_Cancel->On_Click = [this] { Cancel_Click(); };
@@ -125,59 +221,67 @@ bool Settings_Dialog::Query_Unload(plat::Unload_Reason) {
     return false;
 }
 
-void Settings_Dialog::Whiten(Field f, bool white) { plat::Set_Back_Color(boxes_[f], white ? WHITE : LIGHT_YELLOW); }
+void Settings_Dialog::Whiten(int f, bool white) {
+    plat::Set_Back_Color(boxes_[static_cast<size_t>(f)], white ? WHITE : LIGHT_YELLOW);
+}
 
-void Settings_Dialog::Set_Slide(Field f, int value) {
+void Settings_Dialog::Set_Slide(int f, int value) {
+    const Setting_Slide& r = Row(f).Slide;
     programmatic_ = true;
-    slides_[f]->Set_Value(std::clamp(value, std::min(SLIDES[f].min, SLIDES[f].max), std::max(SLIDES[f].min, SLIDES[f].max)));
+    slides_[static_cast<size_t>(f)]->Set_Value(std::clamp(value, std::min(r.Min, r.Max), std::max(r.Min, r.Max)));
     programmatic_ = false;
 }
 
-void Settings_Dialog::Slide_Changed(Field f) {
+void Settings_Dialog::Slide_Changed(int f) {
     // The dialog's own moves of a slide keep the pending text as it is.
     if (programmatic_) return;
-    const std::string t = " " + num::Format(slides_[f]->Value() / SLIDES[f].factor, SLIDES[f].pattern);
-    stash_[f] = t;
-    boxes_[f]->Set_Text(t);
+    const size_t k = static_cast<size_t>(f);
+    const std::string t = " " + num::Format(slides_[k]->Value() / Row(f).Slide.Factor, Row(f).Slide.Pattern);
+    stash_[k] = t;
+    boxes_[k]->Set_Text(t);
 }
 
 void Settings_Dialog::Show_Quality(bool friction) {
-    boxes_[Qual]->setEnabled(friction);
-    slides_[Qual]->setEnabled(friction);
+    if (quality_ < 0) return;
+    const size_t q = static_cast<size_t>(quality_);
+    boxes_[q]->setEnabled(friction);
+    slides_[q]->setEnabled(friction);
     if (friction) {
-        boxes_[Qual]->Set_Text(stash_[Qual]);
+        boxes_[q]->Set_Text(stash_[q]);
         Label_Quality->Set_Text(" Quality Factor Q: ");
     } else {
-        boxes_[Qual]->Set_Text("");
+        boxes_[q]->Set_Text("");
         Label_Quality->Set_Text(" No friction ");
     }
-    checked_[Qual] = boxes_[Qual]->Text();
+    checked_[q] = boxes_[q]->Text();
+}
+
+void Settings_Dialog::Stash_From_State() {
+    for (size_t k = 0; k < rows_.size(); ++k) stash_[k] = S.*(rows_[k].Text);
 }
 
 void Settings_Dialog::Activate() {
     plat::Set_Busy(true);
-    stash_[Freq] = S.Freq_Text;
-    stash_[Ampl] = S.Ampl_Text;
-    stash_[Qual] = S.Q_Text;
-    stash_[Angle] = S.Angle0_Text;
-    stash_[Vel] = S.Velocity0_Text;
+    Stash_From_State();
     if (S.Friction_On != friction_) friction_ = S.Friction_On;
-    Check3D1->blockSignals(true);
-    Check3D1->Set_Checked(friction_ != 0);
-    Check3D1->blockSignals(false);
+    if (Check3D1) {
+        Check3D1->blockSignals(true);
+        Check3D1->Set_Checked(friction_ != 0);
+        Check3D1->blockSignals(false);
+    }
     Show_Quality(friction_ != 0);
-    const double ampl_deg = S.Drive_Ampl * 180 / S.Pi, q = 1 / S.Inv_Q, angle_deg = S.Angle0 * 180 / S.Pi,
-                 vel = S.Velocity0 * S.Drive_Freq;
-    Set_Slide(Ampl, num::nint(100 * ampl_deg));
-    Set_Slide(Qual, q <= 300 ? num::nint(100 * q) : SLIDES[Qual].max);
-    Set_Slide(Angle, num::nint(100 * angle_deg));
-    Set_Slide(Vel, std::fabs(vel) <= 5 ? num::nint(2000 * vel) : (vel > 0 ? SLIDES[Vel].max : SLIDES[Vel].min));
-    boxes_[Freq]->Set_Text(" " + trim_left(S.Freq_Text));
-    boxes_[Ampl]->Set_Text(S.Drive_Ampl >= 0 ? " " + trim_left(S.Ampl_Text) : S.Ampl_Text);
-    boxes_[Angle]->Set_Text(S.Angle0 >= 0 ? " " + trim_left(S.Angle0_Text) : S.Angle0_Text);
-    boxes_[Vel]->Set_Text(S.Velocity0 >= 0 ? " " + trim_left(S.Velocity0_Text) : S.Velocity0_Text);
-    for (int f = 0; f < 5; ++f) {
-        Whiten(static_cast<Field>(f), false);
+    for (int f = 0; f < Rows(); ++f)
+        if (Row(f).Activation_Slide) Set_Slide(f, Row(f).Activation_Slide(S));
+    for (int f = 0; f < Rows(); ++f) {
+        const Setting_Row& r = Row(f);
+        if (r.Needs_Friction) continue;
+        // A negative value keeps its minus in front; any other gets a blank.
+        const std::string& text = S.*(r.Text);
+        const bool non_negative = !r.Value || r.Value(S) >= 0;
+        boxes_[static_cast<size_t>(f)]->Set_Text(non_negative ? " " + trim_left(text) : text);
+    }
+    for (int f = 0; f < Rows(); ++f) {
+        Whiten(f, false);
         checked_[static_cast<size_t>(f)] = boxes_[static_cast<size_t>(f)]->Text();
     }
     Command_OK->setFocus();
@@ -185,23 +289,25 @@ void Settings_Dialog::Activate() {
     plat::Set_Busy(false);
 }
 
-void Settings_Dialog::Got_Focus(Field f) {
+void Settings_Dialog::Got_Focus(int f) {
+    const size_t k = static_cast<size_t>(f);
     Whiten(f, true);
-    const std::string t = trim_left(boxes_[f]->Text());
-    boxes_[f]->Set_Text(t);
-    if (f != Vel && !t.empty()) stash_[f] = t;
+    const std::string t = trim_left(boxes_[k]->Text());
+    boxes_[k]->Set_Text(t);
+    // A box that may warn keeps the pending text it had.
+    if (Row(f).Rule != Setting_Rule::Warn_Beyond && !t.empty()) stash_[k] = t;
     topic_ = f + 1;
 }
 
-int Settings_Dialog::Key_Filter(Field f, int key) {
-    plat::Text_Box* b = boxes_[f];
+int Settings_Dialog::Key_Filter(int f, int key) {
+    plat::Text_Box* b = boxes_[static_cast<size_t>(f)];
     const std::string t = b->Text();
     if (key == 13) {
         Command_OK->setFocus();
         return 0;
     }
     if (key == 8) return key;
-    const bool signed_box = f == Angle || f == Vel;
+    const bool signed_box = Row(f).Signed;
     const int caret = b->Sel_Start();
     if (key >= '0' && key <= '9') {
         // Nothing stands in front of a leading minus.
@@ -214,118 +320,106 @@ int Settings_Dialog::Key_Filter(Field f, int key) {
     return 0;
 }
 
-bool Settings_Dialog::Check(Field f, bool on_ok) {
-    if (on_ok && boxes_[f]->Text() == checked_[f]) return true;
+bool Settings_Dialog::Check(int f, bool on_ok) {
+    const size_t k = static_cast<size_t>(f);
+    if (on_ok && boxes_[k]->Text() == checked_[k]) return true;
     const bool ok = Check_Value(f, on_ok);
-    checked_[f] = boxes_[f]->Text();
+    checked_[k] = boxes_[k]->Text();
     return ok;
 }
 
-bool Settings_Dialog::Check_Value(Field f, bool on_ok) {
-    plat::Text_Box* b = boxes_[f];
+bool Settings_Dialog::Refuse(int f, const std::string& text) {
+    checking_ = true;
+    plat::Msg_Box(text, Row(f).Warning_Title, model::Msg_Icon::Exclamation);
+    checking_ = false;
+    boxes_[static_cast<size_t>(f)]->setFocus();
+    return false;
+}
+
+bool Settings_Dialog::Check_Value(int f, bool on_ok) {
+    const Setting_Row& row = Row(f);
+    const size_t k = static_cast<size_t>(f);
+    plat::Text_Box* b = boxes_[k];
     const std::string typed = trim(b->Text());
-    auto refuse = [&](const std::string& text, const std::string& title) {
-        checking_ = true;
-        plat::Msg_Box(text, title, model::Msg_Icon::Exclamation);
-        checking_ = false;
-        b->setFocus();
-        return false;
-    };
-    if (f == Qual && friction_ == 0) return true;
-    if (f == Qual || f == Angle || f == Vel) Whiten(f, false);
+    const Setting_Rule rule = row.Rule;
+    if (row.Needs_Friction && friction_ == 0) return true;
+    const bool reformats = rule == Setting_Rule::Refuse_Outside;
+    if (!reformats && rule != Setting_Rule::Refuse_Magnitude) Whiten(f, false);
     const std::optional<double> value = num::read_locale(typed);
     // An empty box (or a lone minus, or anything that is no number) returns
     // to the pending text.
     if (typed.empty() || typed == "-" || !value || !std::isfinite(*value)) {
-        b->Set_Text(" " + trim_left(stash_[f]));
-        if (f == Ampl || f == Angle || f == Vel || f == Qual) Whiten(f, false);
+        b->Set_Text(" " + trim_left(stash_[k]));
+        if (!reformats) Whiten(f, false);
         return true;
     }
     const double v = *value;
-    switch (f) {
-        case Freq: {
-            b->Set_Text(num::Format(v, "0.0#######"));
-            if (v > 32) {
-                Set_Slide(Freq, SLIDES[Freq].max);
-                return refuse("Admissible values of the axis frequency lie in the range 0.1 - 32 units of natural "
-                              "frequency.",
-                              "Warning !");
+    const Setting_Slide& slide = row.Slide;
+    // The slide's position for an admitted value: the value's own up to
+    // Slide_End, the end of the slide beyond.
+    auto slide_at = [&](double x) {
+        if (x > row.Slide_End) return slide.Max;
+        if (x < -row.Slide_End) return slide.Min;
+        return num::nint(slide.Factor * x);
+    };
+    switch (rule) {
+        case Setting_Rule::Refuse_Outside:
+        case Setting_Rule::Keep_Typed: {
+            b->Set_Text(num::Format(v, row.Box_Pattern));
+            if (v > row.Max) {
+                Set_Slide(f, slide.Max);
+                return Refuse(f, row.Above_Text);
             }
-            if (v < 0.01) {
-                Set_Slide(Freq, SLIDES[Freq].min);
-                return refuse("Admissible values of the axis frequency lie in the range 0.01 - 32 units of "
-                              "natural frequency.",
-                              "Warning !");
+            if (v < row.Min) {
+                Set_Slide(f, slide.Min);
+                return Refuse(f, row.Below_Text);
             }
-            if (v >= 0.1) Set_Slide(Freq, num::nint(1000 * v));
-            stash_[Freq] = num::Format(v, "#0.0#####");
-            b->Set_Text(" " + stash_[Freq]);
-            Whiten(Freq, false);
+            if (v >= row.Slide_From) Set_Slide(f, slide_at(v));
+            if (rule == Setting_Rule::Keep_Typed) {
+                b->Set_Text(" " + num::Format(v, row.Box_Pattern));
+                stash_[k] = typed;
+                return true;
+            }
+            stash_[k] = num::Format(v, row.Pending_Pattern);
+            b->Set_Text(" " + stash_[k]);
+            Whiten(f, false);
             return true;
         }
-        case Ampl: {
-            if (!model::Ampl_Usable(v)) {
-                Set_Slide(Ampl, SLIDES[Ampl].max);
+        case Setting_Rule::Refuse_Magnitude: {
+            if (!(std::fabs(v) <= row.Max)) {
+                Set_Slide(f, slide.Max);
                 // The box keeps the refused text as typed.
-                return refuse("Admissible values of the driving amplitude lie in the range 0 - " +
-                                  num::plain(model::MAX_AMPL_DEG).substr(1) + " degrees.",
-                              "Warning !");
+                return Refuse(f, row.Above_Text);
             }
-            Set_Slide(Ampl, v <= 100 ? num::nint(100 * v) : SLIDES[Ampl].max);
-            stash_[Ampl] = num::Format(v, "#0.0#####");
-            b->Set_Text(" " + stash_[Ampl]);
-            Whiten(Ampl, false);
+            Set_Slide(f, v <= row.Slide_End ? num::nint(slide.Factor * v) : slide.Max);
+            stash_[k] = num::Format(v, row.Pending_Pattern);
+            b->Set_Text(" " + stash_[k]);
+            Whiten(f, false);
             return true;
         }
-        case Qual: {
-            b->Set_Text(num::Format(v, "0.0#######"));
-            if (v < 0.1) {
-                Set_Slide(Qual, SLIDES[Qual].min);
-                return refuse("Values of Q smaller than 0.1 are inadmissible. ", "WARNING !");
-            }
-            if (!model::Q_Usable(v)) {
-                Set_Slide(Qual, SLIDES[Qual].max);
-                return refuse("Values of Q larger than " + num::plain(model::MAX_Q).substr(1) +
-                                  " are inadmissible. ",
-                              "WARNING !");
-            }
-            Set_Slide(Qual, v <= 300 ? num::nint(100 * v) : SLIDES[Qual].max);
-            b->Set_Text(" " + num::Format(v, "0.0#######"));
-            stash_[Qual] = typed;
-            return true;
-        }
-        case Angle: {
+        case Setting_Rule::Degrees_Wrapped: {
             // One remainder brings any angle into [-180, 180].
             double a = std::fmod(v, 360.0);
             if (a > 180) a -= 360;
             if (a < -180) a += 360;
-            Set_Slide(Angle, num::nint(100 * a));
-            stash_[Angle] = num::Format(a, "##0.0#######");
-            b->Set_Text(" " + stash_[Angle]);
+            Set_Slide(f, num::nint(slide.Factor * a));
+            stash_[k] = num::Format(a, row.Pending_Pattern);
+            b->Set_Text(" " + stash_[k]);
             return true;
         }
-        case Vel: {
-            if (!model::Velocity_Usable(v)) {
-                Set_Slide(Vel, v > 0 ? SLIDES[Vel].max : SLIDES[Vel].min);
+        case Setting_Rule::Warn_Beyond: {
+            if (!(std::fabs(v) <= row.Max)) {
+                Set_Slide(f, v > 0 ? slide.Max : slide.Min);
                 // The box keeps the refused text as typed.
-                return refuse("Admissible values of the initial angular velocity \nlie in the interval (-" +
-                                  num::plain(model::MAX_VELOCITY).substr(1) + ", " +
-                                  num::plain(model::MAX_VELOCITY).substr(1) + ") units of natural frequency.",
-                              "Warning!");
+                return Refuse(f, row.Above_Text);
             }
-            stash_[Vel] = num::Format(v, "0.0#######");
-            b->Set_Text(" " + stash_[Vel]);
-            if (std::fabs(v) > 5) {
-                Set_Slide(Vel, v > 0 ? SLIDES[Vel].max : SLIDES[Vel].min);
-                if (!on_ok) {
-                    checking_ = true;
-                    plat::Msg_Box("Recommended values of the initial angular velocity \nlie in the interval (-5, 5) "
-                                  "units of natural frequency.",
-                                  "Warning!", model::Msg_Icon::Exclamation);
-                    checking_ = false;
-                }
-            } else {
-                Set_Slide(Vel, num::nint(2000 * v));
+            stash_[k] = num::Format(v, row.Pending_Pattern);
+            b->Set_Text(" " + stash_[k]);
+            Set_Slide(f, slide_at(v));
+            if (std::fabs(v) > row.Slide_End && !on_ok) {
+                checking_ = true;
+                plat::Msg_Box(row.Warn_Text, row.Warning_Title, model::Msg_Icon::Exclamation);
+                checking_ = false;
             }
             return true;
         }
@@ -336,25 +430,20 @@ bool Settings_Dialog::Check_Value(Field f, bool on_ok) {
 void Settings_Dialog::Friction_Click(bool ticked) {
     friction_ = ticked ? TRUE_FLAG : FALSE_FLAG;
     Show_Quality(ticked);
-    if (ticked) boxes_[Qual]->setFocus();
+    if (ticked && quality_ >= 0) boxes_[static_cast<size_t>(quality_)]->setFocus();
 }
 
 void Settings_Dialog::OK_Click() {
     // Every box again, the focused one included: nothing refused is applied.
-    for (Field f : {Freq, Ampl, Qual, Angle, Vel})
+    for (int f = 0; f < Rows(); ++f)
         if (!Check(f, true)) return;
-    const bool changed = stash_[Freq] != S.Freq_Text || stash_[Ampl] != S.Ampl_Text ||
-                         stash_[Qual] != S.Q_Text || stash_[Vel] != S.Velocity0_Text ||
-                         stash_[Angle] != S.Angle0_Text || friction_ != S.Friction_On;
+    bool changed = friction_ != S.Friction_On;
+    for (size_t k = 0; k < rows_.size(); ++k) changed = changed || stash_[k] != S.*(rows_[k].Text);
     if (changed) {
         if (On_Before_Apply) On_Before_Apply();
         S.Form_Code = "St";
         plat::Set_Busy(true);
-        S.Freq_Text = stash_[Freq];
-        S.Ampl_Text = stash_[Ampl];
-        S.Q_Text = stash_[Qual];
-        S.Velocity0_Text = stash_[Vel];
-        S.Angle0_Text = stash_[Angle];
+        for (size_t k = 0; k < rows_.size(); ++k) S.*(rows_[k].Text) = stash_[k];
         S.Friction_On = static_cast<Flag>(friction_);
         M.Apply_Settings();
     }
@@ -364,83 +453,49 @@ void Settings_Dialog::OK_Click() {
 
 void Settings_Dialog::Cancel_Click() {
     friction_ = S.Friction_On;
-    Check3D1->blockSignals(true);
-    Check3D1->Set_Checked(friction_ != 0);
-    Check3D1->blockSignals(false);
-    stash_[Freq] = S.Freq_Text;
-    stash_[Ampl] = S.Ampl_Text;
-    stash_[Qual] = S.Q_Text;
-    stash_[Angle] = S.Angle0_Text;
-    stash_[Vel] = S.Velocity0_Text;
+    if (Check3D1) {
+        Check3D1->blockSignals(true);
+        Check3D1->Set_Checked(friction_ != 0);
+        Check3D1->blockSignals(false);
+    }
+    Stash_From_State();
     Show_Quality(friction_ != 0);
-    boxes_[Freq]->Set_Text(S.Freq_Text);
-    boxes_[Ampl]->Set_Text(S.Ampl_Text);
-    boxes_[Angle]->Set_Text(S.Angle0_Text);
-    boxes_[Vel]->Set_Text(S.Velocity0_Text);
-    for (size_t f = 0; f < 5; ++f) checked_[f] = boxes_[f]->Text();
+    for (int f = 0; f < Rows(); ++f)
+        if (!Row(f).Needs_Friction) boxes_[static_cast<size_t>(f)]->Set_Text(S.*(Row(f).Text));
+    for (size_t k = 0; k < rows_.size(); ++k) checked_[k] = boxes_[k]->Text();
     Hide();
     plat::Set_Busy(false);
 }
 
 void Settings_Dialog::Help_Click() {
-    using model::Msg_Icon;
-    struct Topic {
-        const char* title;
-        Msg_Icon icon;
-        const char* text;
-        QWidget* focus;
-    };
-    const Topic topics[7] = {
-        {"Settings", Msg_Icon::None,
-         "This control panel allows you to change the properties of the system (the amplitude of the driving "
-         "torque, the driving frequency and the quality factor Q) and the initial conditions (the deflection "
-         "angle and the angular velocity).\n\nType the values into the boxes, or set them with the slides by the "
-         "mouse or the arrow keys. Tab and Shift+Tab move between the controls. OK accepts the new values, Cancel "
-         "restores the old ones.",
-         nullptr},
-        {"Settings", Msg_Icon::Information,
-         "The frequency of the sinusoidal external torque must be expressed in units of the natural frequency "
-         "and lie somewhere in the interval 0.1 -- 32. ",
-         boxes_[Freq]},
-        {"Settings", Msg_Icon::Information,
-         "The amplitutude of the driving torque which you are going to input must be expressed in degrees of "
-         "the pendulum's displacement under a static torque of the same value and should not exceed 40 degrees.",
-         boxes_[Ampl]},
-        {"Settings", Msg_Icon::None,
-         "The strength of viscous friction in an oscillatory system can be characterized either by the damping "
-         "constant or by the dimensionless quality factor Q, the ratio of the natural frequency to twice the "
-         "damping constant. Q/pi is the number of full oscillations during which the amplitude of natural "
-         "oscillations is reduced by a factor of e = 2.72.",
-         boxes_[Qual]},
-        {"Context Help", Msg_Icon::Information,
-         "The initial deflection which you are going to input must be expressed in degrees of angle and  lie "
-         "somewhere within the interval (-360, 360). ",
-         boxes_[Angle]},
-        {"Context Help", Msg_Icon::Information,
-         "The initial angular velocity which you are going to input must be expressed in units of the frequency "
-         "of natural oscillations. ",
-         boxes_[Vel]},
-        {"Settings", Msg_Icon::Information,
-         "Click the check-box marked  Viscous Friction  to choose between the idealized case of full absence of "
-         "friction and the case of viscous friction.",
-         Check3D1},
-    };
-    const Topic& t = topics[std::clamp(topic_, 0, 6)];
-    plat::Msg_Box(t.text, t.title, t.icon);
-    if (t.focus) t.focus->setFocus();
+    // 0 the dialog, 1.. the rows, then the friction check.
+    const int last = Rows() + 1;
+    const int topic = std::clamp(topic_, 0, last);
+    const Setting_Help& help = topic == 0      ? layout_.General_Help
+                               : topic == last ? layout_.Friction_Help
+                                               : Row(topic - 1).Help;
+    QWidget* focus = topic == 0 ? nullptr
+                     : topic == last ? static_cast<QWidget*>(Check3D1)
+                                     : static_cast<QWidget*>(boxes_[static_cast<size_t>(topic - 1)]);
+    plat::Msg_Box(help.Text, help.Title, help.Icon);
+    if (focus) focus->setFocus();
 }
 
 void Settings_Dialog::Info_Click() {
-    if (friction_ == 0) return;
-    const std::optional<double> q = num::read_locale(stash_[Qual]);
-    const std::optional<double> a = num::read_locale(stash_[Ampl]);
+    // The critical amplitude and Q of the driven pendulum with friction.
+    const int qual = Row_Of(&Shared_State::Q_Text), ampl = Row_Of(&Shared_State::Ampl_Text);
+    if (friction_ == 0 || qual < 0 || ampl < 0) return;
+    const std::string& q_text = stash_[static_cast<size_t>(qual)];
+    const std::string& a_text = stash_[static_cast<size_t>(ampl)];
+    const std::optional<double> q = num::read_locale(q_text);
+    const std::optional<double> a = num::read_locale(a_text);
     if (!q || *q <= 0) return;
-    std::string text = "For Q = " + stash_[Qual] + "  the critical value of the amplitude " +
+    std::string text = "For Q = " + q_text + "  the critical value of the amplitude " +
                        "of axis oscillations equals " + num::Format(4 * std::pow(1 / *q, 1.5) * 100, "#0.0") +
                        "%. \n";
     // The critical Q needs a positive amplitude.
     if (a && *a > 0)
-        text += "For the amplitude " + stash_[Ampl] + "% of constrained oscillations of the axis the critical " +
+        text += "For the amplitude " + a_text + "% of constrained oscillations of the axis the critical " +
                 "value of the quality factor is Q = " + num::Format(std::pow(400 / *a, 2.0 / 3.0), "#0.0#") + ".";
     plat::Msg_Box(text, "Info", model::Msg_Icon::Information);
 }

@@ -1,6 +1,7 @@
-// Settings: the properties of the system (drive amplitude and frequency,
-// friction and quality factor) and the initial conditions (angle and angular
-// velocity), each a box with a slide. OK stores the texts and restarts the
+// Settings: the properties of the system (for the driven pendulum: drive
+// amplitude and frequency, friction and quality factor) and the initial
+// conditions (angle and angular velocity), each a box with a slide, built
+// from the program's rows (settings_rows.hpp). OK stores the texts and restarts the
 // model only when something changed; the views then start again by their
 // resume rule.
 //
@@ -10,31 +11,36 @@
 // cannot take.
 #pragma once
 
-#include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "controls.hpp"
 #include "form.hpp"
 #include "model_module.hpp"
+#include "settings_rows.hpp"
 
 namespace views {
 
 class Settings_Dialog : public plat::Form {
 public:
-    explicit Settings_Dialog(model::Model_Module& model);
+    explicit Settings_Dialog(model::Model_Module& model, Settings_Layout layout = Driven_Settings());
 
+    // Row indices of the driven pendulum's rows.
     enum Field { Freq = 0, Ampl = 1, Qual = 2, Angle = 3, Vel = 4 };
-    // The help topics: 0 general, 1 frequency, 2 amplitude, 3 Q, 4 angle,
-    // 5 velocity, 6 friction.
+    int Rows() const { return static_cast<int>(rows_.size()); }
+    // The help topics: 0 general, 1 + the row's index, then friction (the
+    // driven pendulum's: 1 frequency, 2 amplitude, 3 Q, 4 angle, 5 velocity,
+    // 6 friction).
     int Help_Topic() const { return topic_; }
-    const std::string& Pending(Field f) const { return stash_[f]; }
-    plat::Text_Box* Box(Field f) const { return boxes_[f]; }
-    plat::Scroll_Bar* Slide(Field f) const { return slides_[f]; }
+    const std::string& Pending(int f) const { return stash_[static_cast<size_t>(f)]; }
+    plat::Text_Box* Box(int f) const { return boxes_[static_cast<size_t>(f)]; }
+    plat::Scroll_Bar* Slide(int f) const { return slides_[static_cast<size_t>(f)]; }
     bool Friction_Value() const { return friction_ != 0; }
 
     // The checks a box runs when it loses the focus; false when the value is
     // refused (the focus then goes back to the box).
-    bool Check(Field f, bool on_ok = false);
+    bool Check(int f, bool on_ok = false);
     void Friction_Click(bool ticked);
     void OK_Click();
     void Cancel_Click();
@@ -58,22 +64,30 @@ protected:
 
 private:
     void Build();
-    bool Check_Value(Field f, bool on_ok);
-    void Set_Slide(Field f, int value);
-    void Slide_Changed(Field f);
-    int Key_Filter(Field f, int key);
-    void Got_Focus(Field f);
+    bool Check_Value(int f, bool on_ok);
+    bool Refuse(int f, const std::string& text);
+    void Set_Slide(int f, int value);
+    void Slide_Changed(int f);
+    int Key_Filter(int f, int key);
+    void Got_Focus(int f);
     void Show_Quality(bool friction);
-    void Whiten(Field f, bool white);
+    void Whiten(int f, bool white);
+    const Setting_Row& Row(int f) const { return rows_[static_cast<size_t>(f)]; }
+    // The row of a setting text; -1 when the program has none.
+    int Row_Of(std::string Shared_State::*text) const;
+    void Stash_From_State();
 
     model::Model_Module& M;
     Shared_State& S;
-    std::array<plat::Text_Box*, 5> boxes_{};
-    std::array<plat::Scroll_Bar*, 5> slides_{};
-    std::array<std::string, 5> stash_{};
+    const Settings_Layout layout_;
+    const std::vector<Setting_Row>& rows_ = layout_.Rows;
+    int quality_ = -1;  // the row enabled by friction
+    std::vector<plat::Text_Box*> boxes_;
+    std::vector<plat::Scroll_Bar*> slides_;
+    std::vector<std::string> stash_;
     // What each box showed after its last check (or after activation): OK
     // checks again only a box typed into since.
-    std::array<std::string, 5> checked_{};
+    std::vector<std::string> checked_;
     int friction_ = 0;
     int topic_ = 0;
     bool programmatic_ = false;  // a slide set by the dialog itself

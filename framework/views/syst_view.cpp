@@ -138,7 +138,7 @@ void Syst_View::Build() {
     Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
     plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
     plat::Add_Item(Mnu_Context, "Reset", [this] { Restart_Click(); });
-    plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); });
+    Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
     plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
     plat::Add_Item(Mnu_Context, "Options", [this] {
         Leave({}, false);
@@ -159,8 +159,8 @@ void Syst_View::Build_Menus() {
     plat::Add_Item(view, "&Plots of Time Dependence", [this] { Leave(targets_.Plots); });
     plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
     plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
-    plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); });
-    plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); });
+    Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
+    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
     plat::Add_Bar_Command(bar, "&Options", [this] {
         Leave({}, false);
         Command_Go->Set_Caption("&Go");

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 
 namespace views {
 
@@ -19,6 +21,8 @@ struct Targets {
     std::function<void()> Help_Physics, Help_General, Help_Screen_Config, Help_Controls, Help_Options,
         Help_Properties;
     std::function<void()> Help_Spectr_Explain, Help_Spectr_Controls;
+    // The windows a program adds, by name.
+    std::map<std::string, std::function<void()>> Extra;
 };
 
 // Runs a target when it exists.

@@ -87,20 +87,24 @@ void Title_Window::Build() {
     Place(panel, 360, 1320, 11040, 6120);
 
     const QFont caption_font = plat::Make_Font("Times New Roman", 16, true);
-    static const char* const button_captions[6] = {"&1", "&2", "&3", "&4", "&5", "E&xit"};
-    for (int i = 0; i < 6; ++i) {
+    const int n = Sections();
+    // Six sections stand 960 twips apart; a longer list shares the same height.
+    const int pitch = n <= 6 ? 960 : 4800 / (n - 1);
+    for (int i = 0; i < n; ++i) {
         const size_t k = static_cast<size_t>(i);
-        const int top = 240 + i * 960;
-        auto* b = new QPushButton(QString::fromLatin1(button_captions[k]), panel);
+        const int top = 240 + i * pitch;
+        const std::string caption = i == n - 1 ? "E&xit" : "&" + std::to_string(i + 1);
+        auto* b = new QPushButton(QString::fromLatin1(caption.c_str()), panel);
         b->setFont(plat::Make_Font("Times New Roman", 12, true));
         Place(b, 300, top, 840, 600);
         Set_Text_Color(b, BLUE, QPalette::ButtonText);
         b->installEventFilter(this);
         b->setMouseTracking(true);
         QObject::connect(b, &QPushButton::clicked, b, [this, i] { Section_Click(i); });
-        buttons_[k] = b;
-        black_[k] = Make_Label(panel, texts_.Sections[k], caption_font, BLACK, 1404, top + 44, 4800, 600);
-        white_[k] = Make_Label(panel, texts_.Sections[k], caption_font, WHITE, 1360, top, 4800, 600);
+        buttons_.push_back(b);
+        const std::string& label = texts_.Sections[k].Label;
+        black_.push_back(Make_Label(panel, label, caption_font, BLACK, 1404, top + 44, 4800, 600));
+        white_.push_back(Make_Label(panel, label, caption_font, WHITE, 1360, top, 4800, 600));
         for (QLabel* l : {black_[k], white_[k]}) {
             l->installEventFilter(this);
             l->setMouseTracking(true);
@@ -145,12 +149,15 @@ void Title_Window::Build_Menus() {
             if (targets_.Help_Physics) targets_.Help_Physics();
         });
     QMenu* view = bar->addMenu("&View");
-    add(view, "&Physical System", [this] { Section_Click(1); });
-    add(view, "Plots of Time &Dependence", [this] { Section_Click(2); });
-    add(view, "Phase &Trajectory", [this] { Section_Click(3); });
-    add(view, "&Energy Transformations", [this] { Leave_For(targets_.Energy); });
-    view->addSeparator();
-    add(view, "&Nonlinear Resonance", [this] { Section_Click(4); });
+    add(view, "&Physical System", [this] { Go_To_Section(Title_Target::Syst); });
+    add(view, "Plots of Time &Dependence", [this] { Go_To_Section(Title_Target::Plots); });
+    add(view, "Phase &Trajectory", [this] { Go_To_Section(Title_Target::Phase); });
+    add(view, "&Energy Transformations", [this] { Go_To_Section(Title_Target::Energy); });
+    // A program without the sweep has no item for it.
+    if (targets_.Sweep) {
+        view->addSeparator();
+        add(view, "&Nonlinear Resonance", [this] { Go_To_Section(Title_Target::Sweep); });
+    }
     bar_item("&Settings", [this] {
         timer_.Set_Enabled(false);
         if (targets_.Settings_Modal) targets_.Settings_Modal();
@@ -229,19 +236,30 @@ void Title_Window::Leave_For(const std::function<void()>& target) {
 }
 
 void Title_Window::Section_Click(int i) {
-    switch (i) {
-        case 0:
+    const Title_Section& section = texts_.Sections[static_cast<size_t>(i)];
+    Go_To_Section(section.Target, section.Extra);
+}
+
+void Title_Window::Go_To_Section(Title_Target target, const std::string& extra) {
+    switch (target) {
+        case Title_Target::Demo_Examples:
             timer_.Set_Enabled(false);
             if (!targets_.Examples_From_Title) return;
             S.Open_Examples = TRUE_FLAG;
             Hide();
             targets_.Examples_From_Title();
             break;
-        case 1: Leave_For(targets_.Syst); break;
-        case 2: Leave_For(targets_.Plots); break;
-        case 3: Leave_For(targets_.Phase); break;
-        case 4: Leave_For(targets_.Sweep); break;
-        default: M.Quit_Program(); break;
+        case Title_Target::Syst: Leave_For(targets_.Syst); break;
+        case Title_Target::Plots: Leave_For(targets_.Plots); break;
+        case Title_Target::Phase: Leave_For(targets_.Phase); break;
+        case Title_Target::Energy: Leave_For(targets_.Energy); break;
+        case Title_Target::Sweep: Leave_For(targets_.Sweep); break;
+        case Title_Target::Extra_Window: {
+            const auto it = targets_.Extra.find(extra);
+            Leave_For(it == targets_.Extra.end() ? std::function<void()>{} : it->second);
+            break;
+        }
+        case Title_Target::Quit: M.Quit_Program(); break;
     }
 }
 
@@ -254,13 +272,15 @@ void Title_Window::Section_Focus(int i, bool in) {
     Set_Text_Color(white_[k], in ? YELLOW : WHITE);
     if (in) {
         focused_ = i;
-        info_->setText(QString::fromStdString(texts_.Info[k]));
+        info_->setText(QString::fromStdString(texts_.Sections[k].Info));
     }
 }
 
 bool Title_Window::eventFilter(QObject* watched, QEvent* event) {
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
+    // Only sections whose button and labels stand already (the filter may see
+    // events while the window is built).
+    for (size_t k = 0; k < white_.size(); ++k) {
+        const int i = static_cast<int>(k);
         const bool is_button = watched == buttons_[k];
         const bool is_label = watched == white_[k] || watched == black_[k];
         if (!is_button && !is_label) continue;
@@ -279,7 +299,7 @@ bool Title_Window::eventFilter(QObject* watched, QEvent* event) {
                 if (is_label && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Section_Click(i);
                 break;
             case QEvent::KeyPress:
-                if (is_button && i == 5 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                if (is_button && i == Sections() - 1 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
                     M.Quit_Program();
                     return true;
                 }

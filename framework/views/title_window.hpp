@@ -1,12 +1,13 @@
 // The title window: the program's first window and its home page. Its load
 // step prepares the whole program (the program's folder as the current
 // directory, the defaults, the model numbers); it shows the program's title,
-// the decorative pendulum, six section buttons with their captions and info
-// texts, and the menus that lead to the views.
+// the decorative pendulum, one button per section of the program's list with
+// its caption and info text, and the menus that lead to the views.
 #pragma once
 
 #include <QPushButton>
-#include <array>
+#include <string>
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -26,8 +27,10 @@ public:
     Title_Window(model::Model_Module& model, const Program& program, const Targets& targets);
     ~Title_Window() override;
 
-    // The section buttons: 0 demo examples, 1 physical system, 2 plots,
-    // 3 phase trajectory, 4 nonlinear resonance, 5 quit.
+    // The section buttons in the order of the program's list (the driven
+    // pendulum's: 0 demo examples, 1 physical system, 2 plots, 3 phase
+    // trajectory, 4 nonlinear resonance, 5 quit).
+    int Sections() const { return static_cast<int>(texts_.Sections.size()); }
     QPushButton* Button(int i) const { return buttons_[static_cast<size_t>(i)]; }
     QLabel* Info_Label() const { return info_; }
     QLabel* White_Label(int i) const { return white_[static_cast<size_t>(i)]; }
@@ -42,6 +45,8 @@ public:
     void Paint();
     // A section button's click.
     void Section_Click(int i);
+    // Leads where a section leads (extra: the added window's name).
+    void Go_To_Section(Title_Target target, const std::string& extra = {});
 
 protected:
     void Load() override;
@@ -65,9 +70,9 @@ private:
     plat::Timer timer_;
     plat::Picture* pic_ = nullptr;
     QLabel* info_ = nullptr;
-    std::array<QPushButton*, 6> buttons_{};
-    std::array<QLabel*, 6> white_{};
-    std::array<QLabel*, 6> black_{};
+    std::vector<QPushButton*> buttons_;
+    std::vector<QLabel*> white_;
+    std::vector<QLabel*> black_;
     int focused_ = -1;
 };
 

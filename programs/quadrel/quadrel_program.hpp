@@ -6,7 +6,7 @@
 //   - identity and model;
 //   - title texts and menus;
 //   - live views (Syst, Plots, Phase, Energy) and the pendulum picture;
-//   - dialogs (Settings, Options, Examples) and help;
+//   - dialogs (Options, Examples), help and period detection, as data;
 //   - analysis windows and printing (Spectr, FFT, Sweep, PrintSet), whose
 //     versions live in quadrel_analysis.
 #pragma once
@@ -42,10 +42,20 @@ public:
                                                                    std::function<void()> copy,
                                                                    const views::Dial_Params& params) const override;
 
-    // --- dialogs and help (quadrel_dialogs)
-    std::unique_ptr<views::Options_Dialog> Make_Options(model::Model_Module& model) const override;
-    std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module& model) const override;
-    std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;
+    // --- dialogs, help and period detection
+    // The custom maxima are accepted silently only strictly inside their
+    // ranges, and with automatic scales the velocity slide shows automatic
+    // maxima above 4 at its end.
+    views::Options_Rules Options() const override { return {true, true}; }
+    // quadrel's three sets, in torvik's file format (either program reads the
+    // other's sets).
+    views::Example_Texts Examples() const override {
+        return {"quadrel", "Choose one of the listed examples and click OK button:", 0};
+    }
+    // The physics help opens the article on the square-wave pendulum.
+    std::string Physics_Document() const override { return "AJP.htm"; }
+    // A period of six found in the back history opens no harmonics.
+    views::Detection_Rules Detection() const override { return {true, 6}; }
 
     // --- analysis windows and printing (quadrel_analysis)
     std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,

@@ -68,11 +68,6 @@ void Quadrel_Phase::Phase_Scale_And_Labels() {
     P_Phase->Line(-x, 3, -x, -3, S.Drive_Color);
 }
 
-bool Quadrel_Phase::Spectrum_Enabled_By(const analysis::Detection_Result& r) const {
-    // A period of six found in the back history opens no harmonics.
-    return r.Period_One || (r.Found_Period > 0 && r.Found_Period != 6);
-}
-
 void Quadrel_Phase::Spin_Ampl(bool up) {
     const std::optional<double> a = analysis::Ampl_Spin(S.Drive_Ampl, Ampl_Step, up);
     if (!a) return;

@@ -53,7 +53,6 @@ protected:
     void Phase_Scale_And_Labels() override;
     void Phase_Draw_Angle_Torque(int t, int r) override;
     void Phase_Draw_Velocity_Torque(int c, int t) override;
-    bool Spectrum_Enabled_By(const analysis::Detection_Result& r) const override;
     bool Revs_Shown_At_Period_End() const override { return S.Rev_Right == 1 || S.Rev_Left == 1; }
 };
 

@@ -283,3 +283,91 @@ TEST(ExampleFile, QuotesBecomeApostrophes) {
 }
 
 }  // namespace
+
+// ------------------------------------------- layouts of other programs
+
+// The test's stand-ins for settings that only later programs hold: the axis
+// position in Thin_Lines, gravity in Poincare_On (-1 on).
+bool Axis_Up(const Shared_State& S) { return S.Thin_Lines != 0; }
+bool Gravity(const Shared_State& S) { return S.Poincare_On != 0; }
+
+// A packed mode: 0..2 the drawing mode with gravity and the axis down, 3 the
+// axis up, -3 the axis up without gravity.
+void Mode_Apply(Shared_State& S, Integer c) {
+    S.Thin_Lines = c >= 3 || c <= -3 ? -1 : 0;
+    S.Poincare_On = c >= 0 ? -1 : 0;
+    S.Full_Mode = c >= 0 && c <= 2 ? c : 0;
+}
+Integer Mode_Make(const Shared_State& S) {
+    if (!Gravity(S)) return -3;
+    return Axis_Up(S) ? 3 : S.Full_Mode;
+}
+
+// Six setting texts (the sixth after the amplitude) and the packed mode.
+const Example_Format& Six_Text_Format() {
+    static const Example_Format format = [] {
+        Example_Format f = Torvik_Example_Format();
+        f.Tag = "$6$";
+        f.Texts.insert(f.Texts.begin() + 2, {&Example_Record::Debalance_Text, "Debalance_Text", 0, 2,
+                                             &Shared_State::Skip_Count_Text});
+        f.Integers[1] = {&Example_Record::Full_Mode, "Mode_Code", -3, 3, nullptr, Mode_Apply, Mode_Make};
+        return f;
+    }();
+    return format;
+}
+
+TEST(ExampleFile, SixTextLayoutRoundTripsInEitherLocale) {
+    Example_Record r = Swing();
+    r.Debalance_Text = " 0.5";
+    r.Full_Mode = -3;
+    for (bool comma : {false, true}) {
+        Example_Set set{"Six", {r}, ""};
+        if (comma) Examples_To_Commas(set.Records, Six_Text_Format());
+        const std::string file = Examples_Format_File(set, Six_Text_Format(), comma);
+        // The sixth text stands third, in the file's "." form.
+        EXPECT_NE(file.find(" 10\r\n 0.5\r\n 10.0\r\n"), std::string::npos) << comma;
+        Example_Set back;
+        ASSERT_TRUE(Examples_Parse(file, "six.dat", Six_Text_Format(), comma, back).ok()) << comma;
+        // Input skips the blank before a positive number.
+        for (Example_Record& e : set.Records)
+            for (std::string* t : Setting_Texts_Of(e, Six_Text_Format())) t->erase(0, t->find_first_not_of(' '));
+        EXPECT_EQ(back.Records, set.Records) << comma;
+        EXPECT_EQ(back.Records[0].Debalance_Text, comma ? "0,5" : "0.5");
+    }
+    // Out of its range, the sixth text makes the record corrupted; torvik's
+    // layout does not read the file at all.
+    r.Debalance_Text = " 2.5";
+    const std::string bad = Examples_Format_File({"Six", {r}, ""}, Six_Text_Format(), false);
+    Example_Set kept = Old_Set();
+    EXPECT_EQ(Examples_Parse(bad, "six.dat", Six_Text_Format(), false, kept).Status, Example_Status::Damaged);
+    EXPECT_EQ(Examples_Parse(bad, "six.dat", Torvik_Example_Format(), false, kept).Status, Example_Status::Foreign);
+    EXPECT_EQ(kept, Old_Set());
+}
+
+TEST(ExampleFile, PackedModeCodeDecodesAndEncodes) {
+    struct Case {
+        Integer code;
+        Integer full_mode;
+        bool axis_up, gravity;
+    };
+    const Case cases[] = {{0, 0, false, true}, {1, 1, false, true}, {2, 2, false, true},
+                          {3, 0, true, true},  {-3, 0, true, false}};
+    for (const Case& c : cases) {
+        Example_Record r = Swing();
+        r.Debalance_Text = " 1";
+        r.Full_Mode = c.code;
+        Shared_State S;
+        S.Full_Mode = 7;  // overwritten by every code
+        Apply_Example(Six_Text_Format(), r, S);
+        EXPECT_EQ(S.Full_Mode, c.full_mode) << c.code;
+        EXPECT_EQ(Axis_Up(S), c.axis_up) << c.code;
+        EXPECT_EQ(Gravity(S), c.gravity) << c.code;
+        EXPECT_EQ(S.Skip_Count_Text, " 1") << c.code;  // the sixth text reaches its setting
+        EXPECT_EQ(S.Freq_Text, r.Freq_Text) << c.code;
+        EXPECT_EQ(S.Friction_On, r.Friction_On) << c.code;
+        const Example_Record made = Example_From_State(Six_Text_Format(), S);
+        EXPECT_EQ(made.Full_Mode, c.code) << c.code;
+        EXPECT_EQ(made.Debalance_Text, " 1") << c.code;
+        EXPECT_EQ(made.Reserved, 0) << c.code;
+    }
+}

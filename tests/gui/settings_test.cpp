@@ -233,3 +233,56 @@ TEST_F(SettingsDialog, OpensCentredOverItsOwner) {
 }
 
 }  // namespace
+
+// A program with three rows (Q under Properties; angle and velocity) gets
+// three boxes, checks each by its own rule and applies exactly those texts.
+TEST(SettingsRows, ThreeRowListBuildsAndAppliesThreeRows) {
+    test_guards::Separator_Guard separator{'.'};
+    Shared_State S;
+    model::Torvik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    m.Ui = &ui;
+    m.Init_Defaults();
+    views::Settings_Layout layout = views::Driven_Settings();
+    layout.Rows.erase(layout.Rows.begin(), layout.Rows.begin() + 2);  // no drive
+    layout.Rows[0].Top = 780;
+    layout.Friction_Top = 300;
+    layout.Properties_Height = 1800;
+    views::Settings_Dialog dlg{m, layout};
+    dlg.Show();
+    ASSERT_EQ(dlg.Rows(), 3);
+    ASSERT_NE(dlg.Check3D1, nullptr);
+    // The two frames and the buttons move up with the shorter Properties.
+    EXPECT_LT(dlg.Command_OK->y(), plat::Twips_To_Pixels(6240));
+
+    const std::string freq = S.Freq_Text, ampl = S.Ampl_Text;
+    plat::Dialog_Script script;
+    dlg.Friction_Click(true);
+    EXPECT_TRUE(dlg.Box(0)->isEnabled());
+    const char* typed[3] = {"25", "-190", "2.5"};
+    for (int f = 0; f < 3; ++f) {
+        dlg.Box(f)->Set_Text(typed[f]);
+        EXPECT_TRUE(dlg.Check(f)) << f;
+    }
+    EXPECT_EQ(dlg.Pending(1), "170.0");  // the angle row wraps its degrees
+    EXPECT_TRUE(script.Shown.empty());
+    dlg.OK_Click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(S.Form_Code, "St");
+    EXPECT_EQ(S.Q_Text, "25");
+    EXPECT_EQ(S.Angle0_Text, "170.0");
+    EXPECT_EQ(S.Velocity0_Text, "2.5");
+    EXPECT_EQ(S.Friction_On, TRUE_FLAG);
+    EXPECT_EQ(S.Freq_Text, freq);  // rows the program lacks stay as they were
+    EXPECT_EQ(S.Ampl_Text, ampl);
+    // Applied to the model.
+    EXPECT_DOUBLE_EQ(1 / S.Inv_Q, 25);
+    EXPECT_DOUBLE_EQ(S.Angle0, 170 * S.Pi / 180);
+    // A value outside its row's range is refused by that row.
+    dlg.Show();
+    dlg.Box(0)->Set_Text("0.05");
+    EXPECT_FALSE(dlg.Check(0));
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown.front().Title, "WARNING !");
+    m.Ui = nullptr;
+}

@@ -13,7 +13,8 @@
 #include "example_file.hpp"
 #include "graph_scales.hpp"
 #include "numbers.hpp"
-#include "quadrel_dialogs.hpp"
+#include "examples_dialog.hpp"
+#include "options_dialog.hpp"
 #include "quadrel_program.hpp"
 #include "quadrel_views.hpp"
 #include "test_guards.hpp"
@@ -202,10 +203,10 @@ TEST_F(Quadrel, QuitCancelledKeepsTheEditedExamples) {
 }
 
 // Options: a maximum typed exactly at a limit gets the message and the limit.
-struct Options_Probe : quadrel::Quadrel_Options {
-    using Quadrel_Options::Quadrel_Options;
-    using Quadrel_Options::Angle_In_Range;
-    using Quadrel_Options::Velocity_In_Range;
+struct Options_Probe : views::Options_Dialog {
+    explicit Options_Probe(model::Model_Module& m) : Options_Dialog(m, quadrel::Quadrel_Program{}.Options()) {}
+    using Options_Dialog::Angle_In_Range;
+    using Options_Dialog::Velocity_In_Range;
 };
 
 TEST_F(Quadrel, OptionsLimitsAreNotAdmissible) {

@@ -139,7 +139,7 @@ Example_Result corrupted(const File_Error& e) {
 // The setting texts of a record as the file holds them ("." separator):
 // each a whole number within its range, or the record is corrupted.
 std::optional<File_Error> check_texts(Example_Record& r, const Example_Format& format) {
-    const std::array<std::string*, 5> texts = Setting_Texts_Of(r);
+    const std::vector<std::string*> texts = Setting_Texts_Of(r, format);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::optional<double> v = num::read_locale(*texts[i], '.');
         if (!v || !std::isfinite(*v)) return file_errors::Type_Mismatch();
@@ -181,30 +181,57 @@ std::string setting_item(const std::string& text) {
 }  // namespace
 
 const Example_Format& Torvik_Example_Format() {
+    // What the model accepts (Apply_Settings refuses anything else).
     static const Example_Format format{
         "$&$",
+        {{&Example_Record::Freq_Text, "Freq_Text", model::MIN_FREQ, model::MAX_FREQ, &Shared_State::Freq_Text},
+         {&Example_Record::Ampl_Text, "Ampl_Text", -model::MAX_AMPL_DEG, model::MAX_AMPL_DEG, &Shared_State::Ampl_Text},
+         {&Example_Record::Q_Text, "Q_Text", model::MIN_Q, model::MAX_Q, &Shared_State::Q_Text},
+         {&Example_Record::Angle0_Text, "Angle0_Text", -model::MAX_ANGLE_DEG, model::MAX_ANGLE_DEG,
+          &Shared_State::Angle0_Text},
+         {&Example_Record::Velocity0_Text, "Velocity0_Text", -model::MAX_VELOCITY, model::MAX_VELOCITY,
+          &Shared_State::Velocity0_Text}},
         {{
-            {&Example_Record::Friction_On, "Friction_On", FLAG_MIN, FLAG_MAX},
-            {&Example_Record::Full_Mode, "Full_Mode", 0, 2},
-            {&Example_Record::Auto_Scale_On, "Auto_Scale_On", FLAG_MIN, FLAG_MAX},
-            {&Example_Record::Separatrix_On, "Separatrix_On", FLAG_MIN, FLAG_MAX},
+            {&Example_Record::Friction_On, "Friction_On", FLAG_MIN, FLAG_MAX, &Shared_State::Friction_On},
+            {&Example_Record::Full_Mode, "Full_Mode", 0, 2, &Shared_State::Full_Mode},
+            {&Example_Record::Auto_Scale_On, "Auto_Scale_On", FLAG_MIN, FLAG_MAX, &Shared_State::Auto_Scale_On},
+            {&Example_Record::Separatrix_On, "Separatrix_On", FLAG_MIN, FLAG_MAX, &Shared_State::Separatrix_On},
             // The number of periods Phase shows (1..24) is the largest value
             // any view writes; 0 and 1 leave the views' own choice.
-            {&Example_Record::Time_Scale, "Time_Scale", 0, 24},
-            {&Example_Record::History_On, "History_On", FLAG_MIN, FLAG_MAX},
+            {&Example_Record::Time_Scale, "Time_Scale", 0, 24, &Shared_State::Time_Scale},
+            {&Example_Record::History_On, "History_On", FLAG_MIN, FLAG_MAX, &Shared_State::History_On},
             {&Example_Record::Reserved, "Reserved", INT_MIN16, INT_MAX16},
-        }},
-        // What the model accepts (Apply_Settings refuses anything else).
-        {{{"Freq_Text", model::MIN_FREQ, model::MAX_FREQ},
-          {"Ampl_Text", -model::MAX_AMPL_DEG, model::MAX_AMPL_DEG},
-          {"Q_Text", model::MIN_Q, model::MAX_Q},
-          {"Angle0_Text", -model::MAX_ANGLE_DEG, model::MAX_ANGLE_DEG},
-          {"Velocity0_Text", -model::MAX_VELOCITY, model::MAX_VELOCITY}}}};
+        }}};
     return format;
 }
 
-std::array<std::string*, 5> Setting_Texts_Of(Example_Record& r) {
-    return {&r.Freq_Text, &r.Ampl_Text, &r.Q_Text, &r.Angle0_Text, &r.Velocity0_Text};
+std::vector<std::string*> Setting_Texts_Of(Example_Record& r, const Example_Format& format) {
+    std::vector<std::string*> texts;
+    texts.reserve(format.Texts.size());
+    for (const Example_Text_Field& f : format.Texts) texts.push_back(&(r.*(f.Field)));
+    return texts;
+}
+
+void Apply_Example(const Example_Format& format, const Example_Record& r, Shared_State& S) {
+    for (const Example_Text_Field& f : format.Texts) S.*(f.Setting) = r.*(f.Field);
+    for (const Example_Integer_Field& f : format.Integers) {
+        if (f.Apply)
+            f.Apply(S, r.*(f.Field));
+        else if (f.Setting)
+            S.*(f.Setting) = r.*(f.Field);
+    }
+}
+
+Example_Record Example_From_State(const Example_Format& format, const Shared_State& S) {
+    Example_Record r;
+    for (const Example_Text_Field& f : format.Texts) r.*(f.Field) = S.*(f.Setting);
+    for (const Example_Integer_Field& f : format.Integers) {
+        if (f.Make)
+            r.*(f.Field) = f.Make(S);
+        else if (f.Setting)
+            r.*(f.Field) = S.*(f.Setting);
+    }
+    return r;
 }
 
 void Examples_Fix_Quotes(std::string& text) {
@@ -212,14 +239,14 @@ void Examples_Fix_Quotes(std::string& text) {
         if (c == '"') c = '\'';
 }
 
-void Examples_To_Commas(std::vector<Example_Record>& records) {
+void Examples_To_Commas(std::vector<Example_Record>& records, const Example_Format& format) {
     for (Example_Record& r : records)
-        for (std::string* t : Setting_Texts_Of(r)) replace_first(*t, '.', ',');
+        for (std::string* t : Setting_Texts_Of(r, format)) replace_first(*t, '.', ',');
 }
 
-void Examples_To_Dots(std::vector<Example_Record>& records) {
+void Examples_To_Dots(std::vector<Example_Record>& records, const Example_Format& format) {
     for (Example_Record& r : records)
-        for (std::string* t : Setting_Texts_Of(r)) replace_first(*t, ',', '.');
+        for (std::string* t : Setting_Texts_Of(r, format)) replace_first(*t, ',', '.');
 }
 
 std::string Examples_New_Title(const std::string& answer, const std::string& current) {
@@ -248,7 +275,7 @@ Example_Result Examples_Parse(std::string_view bytes, const std::string& path, c
             Example_Record r;
             r.Name = in.text();
             r.Comment = in.text();
-            for (std::string* t : Setting_Texts_Of(r)) *t = in.text();
+            for (std::string* t : Setting_Texts_Of(r, format)) *t = in.text();
             for (const Example_Integer_Field& f : format.Integers) r.*(f.Field) = in.integer(f.Min, f.Max);
             if (auto e = check_texts(r, format)) return corrupted(*e);
             set.Records.push_back(std::move(r));
@@ -256,7 +283,7 @@ Example_Result Examples_Parse(std::string_view bytes, const std::string& path, c
     } catch (const Parse_Failure& failure) {
         return damaged(failure.Error);
     }
-    if (comma_decimal) Examples_To_Commas(set.Records);
+    if (comma_decimal) Examples_To_Commas(set.Records, format);
     set.Path = path;
     into = std::move(set);
     return {};
@@ -277,7 +304,7 @@ Example_Result Examples_Read_File(const std::string& path, const Example_Format&
 
 std::string Examples_Format_File(const Example_Set& set, const Example_Format& format, bool comma_decimal) {
     std::vector<Example_Record> records = set.Records;
-    if (comma_decimal) Examples_To_Dots(records);
+    if (comma_decimal) Examples_To_Dots(records, format);
     std::string out;
     const auto line = [&out](const std::string& item) {
         out += item;
@@ -289,7 +316,7 @@ std::string Examples_Format_File(const Example_Set& set, const Example_Format& f
     for (Example_Record& r : records) {
         line(quoted(r.Name));
         line(quoted(r.Comment));
-        for (std::string* t : Setting_Texts_Of(r)) line(setting_item(*t));
+        for (std::string* t : Setting_Texts_Of(r, format)) line(setting_item(*t));
         for (const Example_Integer_Field& f : format.Integers) line(Print_Integer(r.*(f.Field)));
     }
     return out;

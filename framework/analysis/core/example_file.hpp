@@ -1,15 +1,17 @@
 // The example set file: a title and a list of demonstration examples, each a
-// name, a comment, five setting texts and seven integers.
+// name, a comment, the program's setting texts and seven integers.
 //
 // Layout (one item per line, CR LF, 8-bit characters):
 //   "$&$"            the program's tag, quoted
 //   "title"          quoted
 //    n               integer: number of examples - 1
-//   then per example: "name", "comment", the five setting texts unquoted with
+//   then per example: "name", "comment", the setting texts unquoted with
 //   "." as decimal separator, and the seven integers, each on its own line.
 //
-// The programs differ in the tag and in which field each of the seven
-// integers is; an Example_Format describes one program's layout.
+// The programs differ in the tag, in the setting texts (five or six), and in
+// what each of the seven integers holds: a flag copied as it is, or a code
+// that packs several settings. An Example_Format describes one program's
+// layout; the file, the dialog and the settings all follow it.
 #pragma once
 
 #include <array>
@@ -35,6 +37,7 @@ struct Example_Record {
     std::string Q_Text;
     std::string Angle0_Text;
     std::string Velocity0_Text;
+    std::string Debalance_Text;  // held by programs whose layout has a sixth text
     Integer Friction_On = 0;
     Integer Full_Mode = 0;
     Integer Auto_Scale_On = 0;
@@ -57,33 +60,37 @@ struct Example_Set {
     bool operator==(const Example_Set&) const = default;
 };
 
+// One setting text of the file layout: the record's field, the setting it
+// fills, and the values it may hold, as the program's Settings dialog and
+// Apply_Settings accept them. A text that is no number, or one outside its
+// range, makes the record corrupted.
+struct Example_Text_Field {
+    std::string Example_Record::*Field;
+    const char* Name;
+    double Min;
+    double Max;
+    std::string Shared_State::*Setting;
+};
+
 // One integer of the file layout: the field it fills and the values it may
-// hold (a file with another value is reported as damaged).
+// hold (a file with another value is reported as damaged). Applying an
+// example copies it into Setting, or unpacks it by Apply when it packs
+// several settings; a new example takes Setting, or Make's code. A field
+// with neither is kept as read and is 0 in a new example.
 struct Example_Integer_Field {
     Integer Example_Record::*Field;
     const char* Name;
     Integer Min;
     Integer Max;
-};
-
-// One setting text of the file layout: the values it may hold, as the
-// program's Settings dialog and Apply_Settings accept them. A text that is no
-// number, or one outside its range, makes the record corrupted.
-struct Example_Text_Range {
-    const char* Name;
-    double Min;
-    double Max;
+    Integer Shared_State::*Setting = nullptr;
+    void (*Apply)(Shared_State&, Integer) = nullptr;
+    Integer (*Make)(const Shared_State&) = nullptr;
 };
 
 struct Example_Format {
     std::string_view Tag;  // first item of the file, without quotes
+    std::vector<Example_Text_Field> Texts;  // in file order
     std::array<Example_Integer_Field, 7> Integers;
-    // Frequency, amplitude, Q, angle, velocity; any finite number by default.
-    std::array<Example_Text_Range, 5> Texts{{{"Freq_Text", -1e300, 1e300},
-                                             {"Ampl_Text", -1e300, 1e300},
-                                             {"Q_Text", -1e300, 1e300},
-                                             {"Angle0_Text", -1e300, 1e300},
-                                             {"Velocity0_Text", -1e300, 1e300}}};
 };
 
 // torvik's layout: tag "$&$"; Friction_On, Full_Mode, Auto_Scale_On,
@@ -95,16 +102,23 @@ const Example_Format& Torvik_Example_Format();
 // The start of the message for an example that cannot be applied.
 inline constexpr const char* CORRUPTED_EXAMPLE = "This example data is corrupted!  ";
 
-// The five setting texts of a record, in file order.
-std::array<std::string*, 5> Setting_Texts_Of(Example_Record& r);
+// The setting texts of a record, in file order (torvik's five by default).
+std::vector<std::string*> Setting_Texts_Of(Example_Record& r,
+                                           const Example_Format& format = Torvik_Example_Format());
+
+// An example into the settings (before Apply_Settings), and the current
+// settings as an example (name and comment empty).
+void Apply_Example(const Example_Format& format, const Example_Record& r, Shared_State& S);
+Example_Record Example_From_State(const Example_Format& format, const Shared_State& S);
 
 // Replaces every double quote of the text by an apostrophe, in place.
 void Examples_Fix_Quotes(std::string& text);
 
-// In the five setting texts of every record, the first "." becomes ","
+// In the setting texts of every record, the first "." becomes ","
 // (To_Commas) or the first "," becomes "." (To_Dots).
-void Examples_To_Commas(std::vector<Example_Record>& records);
-void Examples_To_Dots(std::vector<Example_Record>& records);
+void Examples_To_Commas(std::vector<Example_Record>& records,
+                        const Example_Format& format = Torvik_Example_Format());
+void Examples_To_Dots(std::vector<Example_Record>& records, const Example_Format& format = Torvik_Example_Format());
 
 // The new title from the answer of the save box: a non-empty answer, its
 // double quotes replaced; otherwise the current title.

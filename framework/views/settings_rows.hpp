@@ -1,0 +1,75 @@
+// The rows of the Settings dialog as data: each a setting text of the shared
+// state with its captions, slide, check and help. A program lists its rows
+// (the driven pendulum's five by default); the dialog builds its frames,
+// boxes and slides from the list and checks each box by its row's rule.
+#pragma once
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "kinds.hpp"
+#include "shared_state.hpp"
+
+namespace views {
+
+// How a box checks a number typed into it (a text that is no number always
+// returns to the pending text).
+enum class Setting_Rule {
+    Refuse_Outside,   // outside [Min, Max] refused; the box and the pending text reformatted
+    Keep_Typed,       // outside [Min, Max] refused; the pending text stays as typed
+    Refuse_Magnitude, // |x| > Max refused, the box keeping the refused text
+    Degrees_Wrapped,  // any angle, brought into [-180, 180]
+    Warn_Beyond,      // |x| > Max refused; |x| > Slide_End accepted with a warning
+};
+
+struct Setting_Slide {
+    int Min, Max;         // slide positions
+    double Factor;        // position per unit of the value
+    const char* Pattern;  // the text a moved slide writes
+};
+
+struct Setting_Help {
+    const char* Title;
+    plat::Msg_Icon Icon;
+    std::string Text;
+};
+
+struct Setting_Row {
+    std::string Shared_State::*Text;  // the setting text it edits
+    int Group;                        // 0 "Properties", 1 "Initial Conditions"
+    int Top;                          // twips inside its frame
+    const char* Caption;              // the two caption lines (Unit may be null)
+    const char* Unit;
+    Setting_Slide Slide;
+    Setting_Rule Rule;
+    double Min, Max;                  // what the rule admits
+    std::string Below_Text, Above_Text, Warning_Title;  // the refusal messages
+    // The slide follows the value from Slide_From on and stands at its end
+    // beyond Slide_End.
+    double Slide_From = -std::numeric_limits<double>::infinity();
+    double Slide_End = std::numeric_limits<double>::infinity();
+    std::string Warn_Text;            // Warn_Beyond's warning
+    const char* Box_Pattern = "0.0#######";      // the box while it is checked
+    const char* Pending_Pattern = "#0.0#####";   // the accepted text
+    bool Signed = false;              // a minus may be typed
+    bool Needs_Friction = false;      // the Q box: enabled with friction only
+    double (*Value)(const Shared_State&) = nullptr;        // the model's value (its sign on activation)
+    int (*Activation_Slide)(const Shared_State&) = nullptr;  // the slide on activation; null leaves it
+    Setting_Help Help;
+};
+
+// The dialog's rows and the texts around them.
+struct Settings_Layout {
+    std::vector<Setting_Row> Rows;
+    int Properties_Height = 3900, Initial_Height = 2100;  // the two frames, twips
+    int Friction_Top = 2220;          // the friction check in the Properties frame
+    Setting_Help General_Help;        // the help of the dialog as a whole
+    Setting_Help Friction_Help;
+};
+
+// The driven pendulum's five rows: amplitude, frequency and Q; angle and
+// velocity.
+Settings_Layout Driven_Settings();
+
+}  // namespace views

@@ -1,0 +1,188 @@
+// Programs that differ only in data: a program without the sweep, the FFT
+// and the examples, with a seven-section title, an added window and no
+// period detection runs on the framework's windows as they are.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <set>
+#include <string>
+
+#include "dialogs.hpp"
+#include "energy_view.hpp"
+#include "examples_dialog.hpp"
+#include "fft_window.hpp"
+#include "phase_view.hpp"
+#include "plots_view.hpp"
+#include "program_windows.hpp"
+#include "sweep_window.hpp"
+#include "syst_view.hpp"
+#include "test_guards.hpp"
+#include "title_window.hpp"
+#include "torvik_program.hpp"
+
+namespace {
+
+// A free pendulum's program, as far as the framework sees it: three windows
+// fewer, a portrait window more, seven title sections, no detection.
+struct Bare_Program : views::Program {
+    std::string Name() const override { return "bare"; }
+    std::unique_ptr<model::Model_Module> Make_Model(Shared_State& state) const override {
+        return std::make_unique<model::Torvik_Model>(state);
+    }
+    views::Title_Texts Title() const override {
+        using T = views::Title_Target;
+        views::Title_Texts t;
+        t.System = "Free Pendulum";
+        t.Sections = {{"Tutorial", "a", T::Demo_Examples, {}}, {"System", "b", T::Syst, {}},
+                      {"Plots", "c", T::Plots, {}},            {"Phase", "d", T::Phase, {}},
+                      {"Energy", "e", T::Energy, {}},          {"Portrait", "f", T::Extra_Window, "Portrait"},
+                      {"Exit", "g", T::Quit, {}}};
+        return t;
+    }
+    std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module&, const views::Targets&) const override {
+        return nullptr;
+    }
+    std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module&, const views::Targets&) const override {
+        return nullptr;
+    }
+    std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module&) const override { return nullptr; }
+    std::vector<views::Extra_Window> Make_Extra_Windows(model::Model_Module&, const views::Targets&) const override {
+        std::vector<views::Extra_Window> w;
+        w.push_back({"Portrait", std::make_unique<plat::Form>(), [this] { ++portrait_paused; }});
+        return w;
+    }
+    views::Detection_Rules Detection() const override { return {false, 0}; }
+    mutable int portrait_paused = 0;
+};
+
+struct Program_Data : ::testing::Test {
+    test_guards::Separator_Guard separator_{'.'};
+    Program_Data() {
+        m.Ui = &ui;
+        ui.On_End_Program = [this] { ++ended; };
+    }
+    ~Program_Data() override { m.Ui = nullptr; }
+    Bare_Program program;
+    Shared_State S;
+    model::Torvik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    int ended = 0;
+};
+
+// Every caption a window's menu bar and context menu offer, submenus included.
+void Collect(const QList<QAction*>& actions, std::set<std::string>& into) {
+    for (QAction* a : actions) {
+        into.insert(a->text().toStdString());
+        if (a->menu()) Collect(a->menu()->actions(), into);
+    }
+}
+std::set<std::string> Captions(plat::Form& form, QMenu* context = nullptr) {
+    std::set<std::string> c;
+    Collect(form.Menu_Bar()->actions(), c);
+    if (context) Collect(context->actions(), c);
+    return c;
+}
+
+TEST_F(Program_Data, MissingWindowsLeaveNoMenuItemsAndPausingSkipsThem) {
+    views::Program_Windows windows(m, program);
+    using views::Window_Id;
+    EXPECT_FALSE(windows.Has(Window_Id::Sweep));
+    EXPECT_FALSE(windows.Has(Window_Id::FFT));
+    EXPECT_FALSE(windows.Has(Window_Id::Examples));
+    EXPECT_TRUE(windows.Has(Window_Id::Spectr));
+    ASSERT_NE(windows.Extra("Portrait"), nullptr);
+    windows.Title().Show();
+    const std::set<std::string> title = Captions(windows.Title());
+    EXPECT_TRUE(title.count("&Physical System"));
+    EXPECT_FALSE(title.count("&Nonlinear Resonance"));
+
+    views::Targets& go = windows.Links();
+    struct View {
+        views::Live_View* view;
+        const std::function<void()>* target;
+    } views_[] = {{&windows.Syst(), &go.Syst},
+                  {&windows.Plots(), &go.Plots},
+                  {&windows.Phase(), &go.Phase},
+                  {&windows.Energy(), &go.Energy}};
+    for (const View& v : views_) {
+        (*v.target)();
+        const std::set<std::string> c = Captions(*v.view, v.view->Mnu_Context);
+        EXPECT_FALSE(c.count("&Examples") || c.count("Examples")) << S.Form_Code;
+        EXPECT_FALSE(c.count("&Nonlinear Resonance") || c.count("Driving frequency")) << S.Form_Code;
+        EXPECT_FALSE(c.count("FFT")) << S.Form_Code;
+        EXPECT_TRUE(c.count("&Settings")) << S.Form_Code;
+        // Commands toward the missing windows do nothing.
+        v.view->Leave(go.Sweep, false);
+        EXPECT_TRUE(v.view->isVisible()) << S.Form_Code;
+    }
+    EXPECT_TRUE(Captions(windows.Phase()).count("Spectru&m"));
+
+    // Pausing stops the running view and the added window, skipping the absent ones.
+    windows.Phase().Go_Click();
+    ASSERT_TRUE(windows.Phase().Running());
+    windows.Pause_Views();
+    EXPECT_FALSE(windows.Phase().Running());
+    EXPECT_EQ(program.portrait_paused, 1);
+}
+
+// Seven sections, seven buttons: each leads to its target, the added window
+// by its name, and the last one quits.
+TEST_F(Program_Data, SevenSectionTitleDispatchesEachButton) {
+    std::vector<std::string> opened;
+    views::Targets targets;
+    auto note = [&opened](const char* what) { return [&opened, what] { opened.push_back(what); }; };
+    targets.Examples_From_Title = note("examples");
+    targets.Syst = note("syst");
+    targets.Plots = note("plots");
+    targets.Phase = note("phase");
+    targets.Energy = note("energy");
+    targets.Extra["Portrait"] = note("portrait");
+    views::Title_Window title(m, program, targets);
+    title.Show();
+    ASSERT_EQ(title.Sections(), 7);
+    EXPECT_EQ(title.Button(0)->text().toStdString(), "&1");
+    EXPECT_EQ(title.Button(5)->text().toStdString(), "&6");
+    EXPECT_EQ(title.Button(6)->text().toStdString(), "E&xit");
+    // The last button stands where the six-section title has its last.
+    EXPECT_EQ(title.Button(6)->geometry().bottom(), plat::Twips_To_Pixels(240 + 5 * 960 + 600) - 1);
+    for (int i = 0; i < 7; ++i) {
+        title.Show();
+        title.Button(i)->click();
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"examples", "syst", "plots", "phase", "energy", "portrait"}));
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(S.Open_Examples, TRUE_FLAG);
+}
+
+// The same settled motion, announced with detection on and never marked
+// settled with it off.
+TEST_F(Program_Data, DetectionOffSetsNoSteadyState) {
+    m.Init_Defaults();
+    m.Set_Colors();
+    const torvik::Torvik_Program driven;
+    for (const views::Program* p : {static_cast<const views::Program*>(&driven),
+                                    static_cast<const views::Program*>(&program)}) {
+        const bool on = p->Detection().On;
+        S.Form_Code = "Tl";
+        views::Targets targets;
+        views::Phase_View phase(m, *p, targets);
+        phase.Show();
+        phase.Phase_Rest_Click();
+        // Past the transient by the fast skip, then periods drawn one by one.
+        S.Skip_Periods = 200;
+        phase.Phase_Skip_Click();
+        for (int k = 0; k < 24; ++k) {
+            const Integer n = S.Period_Count;
+            for (int i = 0; i < 10000 && S.Period_Count == n; ++i) phase.Tick();
+        }
+        EXPECT_NEAR(S.Angle, S.Saved_Angle, 1e-6) << on;  // the motion does repeat
+        EXPECT_EQ(S.Steady_State, on ? TRUE_FLAG : FALSE_FLAG);
+        EXPECT_EQ(S.Steady_Period, on ? 1 : -1);
+        EXPECT_EQ(phase.Last_Announcement.empty(), !on);
+        EXPECT_EQ(phase.Mnu_Spectr->isEnabled(), on);
+    }
+}
+
+}  // namespace
