@@ -28,7 +28,30 @@ int mouse_button(Qt::MouseButtons b) {
 // for rounding.
 QRect around(QPoint a, QPoint b, int pen) {
     const int pad = pen / 2 + 2;
-    return QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
+    return QRect(QPoint(std::min(a.x(), b.x()) - pad, std::min(a.y(), b.y()) - pad),
+                 QPoint(std::max(a.x(), b.x()) + pad, std::max(a.y(), b.y()) + pad));
+}
+
+// The rectangle bookkeeping of every shape, kept inline: `r` is no empty
+// rectangle.
+void unite(QRect& into, const QRect& r) {
+    if (into.isEmpty()) {
+        into = r;
+        return;
+    }
+    into.setCoords(std::min(into.left(), r.left()), std::min(into.top(), r.top()), std::max(into.right(), r.right()),
+                   std::max(into.bottom(), r.bottom()));
+}
+
+bool holds(const QRect& outer, const QRect& r) {
+    return !outer.isEmpty() && r.left() >= outer.left() && r.right() <= outer.right() && r.top() >= outer.top() &&
+           r.bottom() <= outer.bottom();
+}
+
+// The image's pixel for a colour, as the painter sets it.
+QRgb opaque(Color c) {
+    if (c & 0x80000000u) return To_QColor(c).rgb();  // the system colours
+    return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
 }
 
 // Remembered shapes per picture, at most: far more than the positions an
@@ -141,7 +164,7 @@ void Picture::Everything_Changed() {
 }
 
 void Picture::Changed(const QRect& r) {
-    changed_ |= r;
+    if (!r.isEmpty()) unite(changed_, r);
     Schedule_Update(r);
 }
 
@@ -150,7 +173,7 @@ void Picture::Schedule_Update(const QRect& r) {
         Request_Paint(r);
         return;
     }
-    pending_ |= r;
+    if (!r.isEmpty()) unite(pending_, r);
     if (!since_shown_.isValid() || since_shown_.elapsed() >= screen_interval_ms_) {
         Request_Paint(pending_);
         pending_ = QRect();
@@ -165,8 +188,8 @@ void Picture::Request_Paint(const QRect& r) {
     // Qt keeps the parts of a widget to paint as a region, which grows slow
     // with many small rectangles (a dot a step): one growing rectangle is
     // asked for instead, and only when it grows.
-    if (r.isEmpty() || to_paint_.contains(r)) return;
-    to_paint_ |= r;
+    if (r.isEmpty() || holds(to_paint_, r)) return;
+    unite(to_paint_, r);
     update(to_paint_);
 }
 
@@ -269,7 +292,7 @@ void Picture::Make_Stamp(Stamp& stamp, const QRect& touched, const std::function
 
 void Picture::Set_Pixels(QImage& image, const std::vector<std::int32_t>& pixels, Color c) const {
     auto* bits = reinterpret_cast<QRgb*>(image.bits());
-    const QRgb rgb = To_QColor(c).rgb();
+    const QRgb rgb = opaque(c);
     if (Mode == Draw_Mode::Xor) {
         // The painter's XOR keeps the opaque alpha of the image.
         const QRgb x = rgb & 0x00FFFFFF;
