@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
+#include <cstring>
 
 #include "form.hpp"
 #include "rounding.hpp"
@@ -27,8 +28,38 @@ int mouse_button(Qt::MouseButtons b) {
 // for rounding.
 QRect around(QPoint a, QPoint b, int pen) {
     const int pad = pen / 2 + 2;
-    return QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
+    return QRect(QPoint(std::min(a.x(), b.x()) - pad, std::min(a.y(), b.y()) - pad),
+                 QPoint(std::max(a.x(), b.x()) + pad, std::max(a.y(), b.y()) + pad));
 }
+
+// The rectangle bookkeeping of every shape, kept inline: `r` is no empty
+// rectangle.
+void unite(QRect& into, const QRect& r) {
+    if (into.isEmpty()) {
+        into = r;
+        return;
+    }
+    into.setCoords(std::min(into.left(), r.left()), std::min(into.top(), r.top()), std::max(into.right(), r.right()),
+                   std::max(into.bottom(), r.bottom()));
+}
+
+bool holds(const QRect& outer, const QRect& r) {
+    return !outer.isEmpty() && r.left() >= outer.left() && r.right() <= outer.right() && r.top() >= outer.top() &&
+           r.bottom() <= outer.bottom();
+}
+
+// The image's pixel for a colour, as the painter sets it.
+QRgb opaque(Color c) {
+    if (c & 0x80000000u) return To_QColor(c).rgb();  // the system colours
+    return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+}
+
+// Remembered shapes per picture, at most: far more than the positions an
+// animation's moving parts come back to.
+constexpr size_t MAX_STAMPS = 8192;
+// The scratch image's blank pixel, and the colour a shape is drawn in there.
+constexpr QRgb BLANK = 0xFF000000;
+constexpr Color MARK = 0xFFFFFF;
 
 }  // namespace
 
@@ -71,6 +102,8 @@ void Picture::Fit_Images(QSize size) {
     };
     grow(shown_);
     grow(background_);
+    stamps_.clear();
+    scratch_ = QImage();
     Everything_Changed();
     Size_Changed();
 }
@@ -131,7 +164,7 @@ void Picture::Everything_Changed() {
 }
 
 void Picture::Changed(const QRect& r) {
-    changed_ |= r;
+    if (!r.isEmpty()) unite(changed_, r);
     Schedule_Update(r);
 }
 
@@ -140,7 +173,7 @@ void Picture::Schedule_Update(const QRect& r) {
         Request_Paint(r);
         return;
     }
-    pending_ |= r;
+    if (!r.isEmpty()) unite(pending_, r);
     if (!since_shown_.isValid() || since_shown_.elapsed() >= screen_interval_ms_) {
         Request_Paint(pending_);
         pending_ = QRect();
@@ -155,8 +188,8 @@ void Picture::Request_Paint(const QRect& r) {
     // Qt keeps the parts of a widget to paint as a region, which grows slow
     // with many small rectangles (a dot a step): one growing rectangle is
     // asked for instead, and only when it grows.
-    if (r.isEmpty() || to_paint_.contains(r)) return;
-    to_paint_ |= r;
+    if (r.isEmpty() || holds(to_paint_, r)) return;
+    unite(to_paint_, r);
     update(to_paint_);
 }
 
@@ -209,15 +242,80 @@ void Picture::Draw(const QRect& touched, const Op& op) {
     Changed(touched);
 }
 
+size_t Picture::Shape_Hash::operator()(const Shape_Key& k) const {
+    size_t h = static_cast<size_t>(k.Kind) * 2 + (k.Xor ? 1 : 0);
+    for (int v : k.P) h = h * 1000003u ^ static_cast<unsigned>(v);
+    return h;
+}
+
+template <class Op>
+void Picture::Draw_Thin(const Shape_Key& key, const QRect& touched, Color c, const Op& op) {
+    if (stamps_.size() >= MAX_STAMPS) stamps_.clear();
+    const auto [it, first] = stamps_.try_emplace(key);
+    if (first) {
+        Draw(touched, [&](QPainter& p) { op(p, c); });
+        return;
+    }
+    Stamp& stamp = it->second;
+    if (!stamp.Made) Make_Stamp(stamp, touched, [&](QPainter& p) { op(p, MARK); });
+    if (Before_Drawing()) Set_Pixels(background_, stamp.Pixels, c);
+    Set_Pixels(shown_, stamp.Pixels, c);
+    Changed(touched);
+}
+
+void Picture::Make_Stamp(Stamp& stamp, const QRect& touched, const std::function<void(QPainter&)>& op) {
+    // The painter's pixels do not depend on the colour of an opaque pen, nor
+    // on what is under them: the shape is drawn on a blank image of the same
+    // size at the same place, and every pixel it changed is taken (under
+    // XOR, every pixel it changed an odd number of times).
+    if (scratch_.size() != shown_.size()) {
+        scratch_ = QImage(shown_.size(), QImage::Format_RGB32);
+        scratch_.fill(BLANK);
+    }
+    {
+        QPainter p(&scratch_);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        op(p);
+    }
+    const QRect scan = touched.adjusted(-4, -4, 4, 4) & scratch_.rect();
+    const int stride = static_cast<int>(scratch_.bytesPerLine() / 4);
+    auto* bits = reinterpret_cast<QRgb*>(scratch_.bits());
+    for (int y = scan.top(); y <= scan.bottom(); ++y)
+        for (int x = scan.left(); x <= scan.right(); ++x) {
+            QRgb& pixel = bits[y * stride + x];
+            if (pixel == BLANK) continue;
+            stamp.Pixels.push_back(y * stride + x);
+            pixel = BLANK;
+        }
+    stamp.Made = true;
+}
+
+void Picture::Set_Pixels(QImage& image, const std::vector<std::int32_t>& pixels, Color c) const {
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const QRgb rgb = opaque(c);
+    if (Mode == Draw_Mode::Xor) {
+        // The painter's XOR keeps the opaque alpha of the image.
+        const QRgb x = rgb & 0x00FFFFFF;
+        for (std::int32_t i : pixels) bits[i] ^= x;
+    } else {
+        for (std::int32_t i : pixels) bits[i] = rgb;
+    }
+}
+
 void Picture::Line(double x1, double y1, double x2, double y2, Color c) {
     const QPoint a(px(Pixel_X(x1)), px(Pixel_Y(y1))), b(px(Pixel_X(x2)), px(Pixel_Y(y2)));
-    Draw(around(a, b, Draw_Width), [&](QPainter& p) {
-        Prepare(p, c);
+    auto op = [&](QPainter& p, Color col) {
+        Prepare(p, col);
         if (a == b)
             p.drawPoint(a);
         else
             p.drawLine(a, b);
-    });
+    };
+    const QRect touched = around(a, b, Draw_Width);
+    if (Thin())
+        Draw_Thin({0, {a.x(), a.y(), b.x(), b.y(), 0, 0}, Mode == Draw_Mode::Xor}, touched, c, op);
+    else
+        Draw(touched, [&](QPainter& p) { op(p, c); });
     Current_X = x2;
     Current_Y = y2;
 }
@@ -243,11 +341,17 @@ void Picture::Circle(double x, double y, double r, Color c) {
     const QPoint centre(px(Pixel_X(x)), px(Pixel_Y(y)));
     const int radius = px(std::fabs(r * X_Factor()));
     const QPoint corner(radius, radius);
-    Draw(around(centre - corner, centre + corner, Draw_Width), [&](QPainter& p) {
-        Prepare(p, c);
+    auto op = [&](QPainter& p, Color col) {
+        Prepare(p, col);
         if (Fill_Solid) p.setBrush(To_QColor(Fill_Color));
         p.drawEllipse(centre, radius, radius);
-    });
+    };
+    const QRect touched = around(centre - corner, centre + corner, Draw_Width);
+    // A filled circle sets pixels of two colours: drawn by the painter.
+    if (Thin() && !Fill_Solid)
+        Draw_Thin({1, {centre.x(), centre.y(), radius, 0, 0, 0}, Mode == Draw_Mode::Xor}, touched, c, op);
+    else
+        Draw(touched, [&](QPainter& p) { op(p, c); });
     Current_X = x;
     Current_Y = y;
 }
@@ -261,10 +365,15 @@ void Picture::Arc(double x, double y, double r, Color c, double start, double en
     while (span > two_pi) span -= two_pi;
     const int a16 = num::nint(start * 180 / M_PI * 16), s16 = num::nint(span * 180 / M_PI * 16);
     const QPoint corner(radius, radius);
-    Draw(around(centre - corner, centre + corner, Draw_Width), [&](QPainter& p) {
-        Prepare(p, c);
+    auto op = [&](QPainter& p, Color col) {
+        Prepare(p, col);
         p.drawArc(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), a16, s16);
-    });
+    };
+    const QRect touched = around(centre - corner, centre + corner, Draw_Width);
+    if (Thin())
+        Draw_Thin({2, {centre.x(), centre.y(), radius, a16, s16, 0}, Mode == Draw_Mode::Xor}, touched, c, op);
+    else
+        Draw(touched, [&](QPainter& p) { op(p, c); });
     Current_X = x;
     Current_Y = y;
 }
@@ -359,13 +468,18 @@ void Picture::Copy_From(const Picture& src) {
     QRect region = shown_.rect();
     if (src.copy_partner_ == this && copy_partner_ == &src && src.shown_.size() == shown_.size())
         region = (src.changed_ | changed_) & shown_.rect();
+    region &= src.shown_.rect();
     if (!region.isEmpty()) {
-        auto copy = [&](QPainter& p) {
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p.drawImage(region.topLeft(), src.shown_, region);
+        // Both images are opaque RGB32: the copy is the rows' bytes.
+        auto copy = [&](QImage& dst) {
+            const qsizetype from = src.shown_.bytesPerLine(), to = dst.bytesPerLine();
+            const uchar* in = src.shown_.constBits() + region.top() * from + region.left() * 4;
+            uchar* out = dst.bits() + region.top() * to + region.left() * 4;
+            const size_t bytes = static_cast<size_t>(region.width()) * 4;
+            for (int y = 0; y < region.height(); ++y) std::memcpy(out + y * to, in + y * from, bytes);
         };
-        if (QPainter* background = Before_Drawing()) copy(*background);
-        copy(Painter_On(shown_painter_, shown_));
+        if (Before_Drawing()) copy(background_);
+        copy(shown_);
         Schedule_Update(region);
     }
     changed_ = QRect();

@@ -9,7 +9,10 @@
 // as a whole or changed otherwise; a persistent picture draws once, its
 // shown image standing for its background until that is needed; the widget's screen is brought up to
 // date through the event loop, for the part that changed; and a copy between
-// two pictures copies only what changed on either since the last copy.
+// two pictures copies only what changed on either since the last copy. A
+// thin solid shape drawn again where it was drawn before (the moving parts
+// of an animation come back to the same pixels) sets the pixels the painter
+// set the first time, remembered, without the painter.
 #pragma once
 
 #include <QElapsedTimer>
@@ -17,8 +20,11 @@
 #include <QPen>
 #include <QRect>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "surface.hpp"
 
@@ -91,6 +97,28 @@ private:
     // the background too; `touched` holds every pixel it may change.
     template <class Op>
     void Draw(const QRect& touched, const Op& op);
+    // A thin solid shape (one pixel wide): from the pixels remembered for
+    // `key` when it was drawn before, else drawn by `op`.
+    struct Shape_Key {
+        int Kind = 0;
+        int P[6] = {0, 0, 0, 0, 0, 0};
+        bool Xor = false;
+        bool operator==(const Shape_Key&) const = default;
+    };
+    struct Shape_Hash {
+        size_t operator()(const Shape_Key& k) const;
+    };
+    // The pixels a shape sets, as offsets into the image; empty until the
+    // shape is drawn a second time, so a shape drawn once costs no more.
+    struct Stamp {
+        bool Made = false;
+        std::vector<std::int32_t> Pixels;
+    };
+    template <class Op>
+    void Draw_Thin(const Shape_Key& key, const QRect& touched, Color c, const Op& op);
+    bool Thin() const { return Draw_Width <= 1 && Style == Draw_Style::Solid; }
+    void Make_Stamp(Stamp& stamp, const QRect& touched, const std::function<void(QPainter&)>& op);
+    void Set_Pixels(QImage& image, const std::vector<std::int32_t>& pixels, Color c) const;
     void Prepare(QPainter& p, Color c) const;
     QFont Qt_Font() const;
     void Text_At(const std::string& text, bool new_line);
@@ -136,6 +164,10 @@ private:
     mutable Pen_Key pen_key_;
     mutable QPen pen_;
     mutable bool pen_made_ = false;
+    // The remembered shapes of the current image size, and the blank image
+    // of that size they are drawn on to learn their pixels.
+    std::unordered_map<Shape_Key, Stamp, Shape_Hash> stamps_;
+    QImage scratch_;
     // Progress bars: the pacing of the screen.
     int screen_interval_ms_ = 0;
     QElapsedTimer since_shown_;

@@ -324,3 +324,25 @@ TEST_F(Fixture, AnImageTakenKeepsWhatWasDrawnThen) {
     EXPECT_EQ(At(50, 25), WHITE);
     EXPECT_EQ(At(50, 45), RED);
 }
+
+// Shapes drawn again where they were drawn before (as an animation's moving
+// parts are) set exactly the pixels the first drawing set: every kind of
+// stroke, in both modes, across the edges, on a persistent picture and on a
+// transient one over its background.
+TEST_F(Fixture, ShapesDrawnAgainSetTheSamePixelsAsAtFirst) {
+    const std::vector<Stroke> strokes = Strokes(400, 11);
+    for (const bool persistent : {true, false}) {
+        pic.Auto_Redraw = true;
+        pic.Cls();
+        pic.Box(0, 0, 99, 29, 0x0F2030, true);  // something under the XOR lines
+        pic.Auto_Redraw = persistent;
+        std::vector<QImage> passes;
+        for (int pass = 0; pass < 3; ++pass) {
+            pic.Cls();
+            for (const Stroke& s : strokes) Draw(pic, s);
+            passes.push_back(pic.Image().copy());
+        }
+        EXPECT_EQ(passes[1], passes[0]) << (persistent ? "persistent" : "transient");
+        EXPECT_EQ(passes[2], passes[0]) << (persistent ? "persistent" : "transient");
+    }
+}
