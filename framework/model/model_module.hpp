@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "drive.hpp"
 #include "kinds.hpp"
 #include "rk4.hpp"
 #include "shared_state.hpp"
@@ -28,6 +29,7 @@ struct Program_Config {
     int Skip_Min = 2;
     int Skip_Max = 200;
     double Detect_Tolerance = 1e-4; // period detection: repeat within this
+    double Scale_Floor_Parts = 5000; // the pre-run's smallest scale: pi over this
 };
 
 // What the model asks of the windowing side: a message box and the end of the
@@ -80,13 +82,42 @@ public:
     // them (the same values as computed). A drive not given by the phase
     // alone has no table.
     virtual void Table_View_Period(Long /*steps*/) {}
-    // The drive starts again at a period boundary: every view restart, reset
-    // and resume calls it before the motion goes on (a square wave starts
-    // with its positive half).
-    virtual void Start_Drive() {
-        S.Drive_Factor = 0;
-        S.Drive_Phase = 0;
+    // The drive. A continuous drive's factor is Drive_Factor_At(phase),
+    // refreshed by the steps after each half step; a held drive's level is
+    // set by whoever counts the units of a period (Enter_Drive_Unit, or the
+    // levels of Held()); no drive leaves the factor at 0.
+    virtual Drive_Kind Drive() const { return Drive_Kind::Continuous; }
+    virtual double Drive_Factor_At(double phase) const { return std::sin(phase); }
+    virtual Held_Drive Held() const { return {}; }
+    // The factor at the start of a period.
+    double Start_Factor() const {
+        switch (Drive()) {
+            case Drive_Kind::Held: return Held().First;
+            case Drive_Kind::Continuous: return Drive_Factor_At(0);
+            case Drive_Kind::None: break;
+        }
+        return 0;
     }
+    // The drive starts again at a period boundary: every view restart, reset
+    // and resume calls it before the motion goes on (a held drive starts with
+    // its first level).
+    void Start_Drive() {
+        S.Drive_Phase = 0;
+        S.Drive_Factor = Start_Factor();
+    }
+    // A period boundary within a motion that goes on (after a skip): a held
+    // drive starts its first level; a continuous one keeps the factor the
+    // steps left, which the next step refreshes anyway.
+    void Drive_Boundary() {
+        if (Drive() == Drive_Kind::Held) S.Drive_Factor = Held().First;
+    }
+    // Unit k (1..n) of a period of n units begins: a held drive takes its
+    // level; the others follow the phase.
+    void Enter_Drive_Unit(int64_t k, int64_t n) {
+        if (Drive() == Drive_Kind::Held) S.Drive_Factor = Held().Unit(k, n);
+    }
+    // What the graphs draw as the drive.
+    virtual double Drive_Display() const { return S.Drive_Ampl * S.Drive_Factor; }
 
     // The equal substeps into which an integrator divides a step h of its own
     // at the current settings: 1 while the step is stable and makes at least

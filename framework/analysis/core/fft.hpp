@@ -71,8 +71,8 @@ struct FFT_Motion {
 };
 
 // Start of a run from the restore point; the shared drive factor becomes its
-// value at phase 0.
-FFT_Motion FFT_Start(Shared_State& S, bool angle_mode);
+// value at the start of a period (the shared phase is not touched).
+FFT_Motion FFT_Start(model::Model_Module& m, bool angle_mode);
 
 // The angular acceleration of the running program at the shared drive factor.
 double fun(const model::Model_Module& m, double angle, double velocity);

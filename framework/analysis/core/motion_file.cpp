@@ -42,7 +42,8 @@ bool Write_Data_Rows(model::Model_Module& m, const Motion_Request& request,
     if (samples <= 0) return true;
     for (int k = 0; k < request.Periods; ++k) {
         for (int j = 1; j <= samples; ++j) {
-            if (request.Before_Sample) request.Before_Sample(j);
+            // Each sample is a unit of a held drive's period.
+            m.Enter_Drive_Unit(j, samples);
             m.Step_Anim_Block();
             S.Angle = wrapped(S.Angle, S.Pi, S.Two_Pi);
             const float time = static_cast<float>(k + static_cast<double>(j) / samples);

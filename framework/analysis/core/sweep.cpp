@@ -283,7 +283,7 @@ void Sweep_Rules::Subresonance_Preset(Shared_State& S, bool on) const {
 
 void Sweep_Engine::Set_Step() {
     M.Set_Anim_Step(2 * PI / Sweep_Steps_Per_Period);
-    // Every period starts the drive at phase 0 again (Reset_Drive).
+    // Every period starts the drive at phase 0 again (Start_Drive).
     M.Table_View_Period(Sweep_Steps_Per_Period);
 }
 
@@ -354,7 +354,7 @@ void Sweep_Engine::Reset_Measure(Sweep_Canvas& c) {
     S.Jump_Up_Freq = 0;
     S.Jump_Down_Freq = 0;
     S.Tick_Count = 0;
-    R.Reset_Drive(S);
+    M.Start_Drive();
     M.Restore_Checkpoint();
     if (S.Angle < -PI) S.Angle += 2 * PI;
     if (S.Angle > PI) S.Angle -= 2 * PI;
@@ -375,7 +375,7 @@ void Sweep_Engine::Start_Sweep(int direction) {
 void Sweep_Engine::Step(Sweep_Canvas& c) {
     R.Runge_Step(M);
     ++S.Tick_Count;
-    R.After_Tick(S, S.Tick_Count, Sweep_Steps_Per_Period);
+    M.Enter_Drive_Unit(S.Tick_Count % Sweep_Steps_Per_Period + 1, Sweep_Steps_Per_Period);
     if (Lag_Pending && S.Angle >= 0) {
         Lag_Pending = false;
         Period_Lag = static_cast<Single>(2.0 * S.Tick_Count / Sweep_Steps_Per_Period);
@@ -383,7 +383,7 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
     if (S.Tick_Count >= Sweep_Steps_Per_Period) {
         Period_Point(c);
         S.Tick_Count = 0;
-        R.Reset_Drive(S);
+        M.Start_Drive();
         if (S.Period_Count >= RING_SIZE - 1) {
             S.Period_Count = 0;
             S.Ring_Full = RING_SIZE - 1;
