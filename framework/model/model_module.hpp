@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "angle_frame.hpp"
 #include "drive.hpp"
 #include "kinds.hpp"
 #include "rk4.hpp"
@@ -119,6 +120,13 @@ public:
     // What the graphs draw as the drive.
     virtual double Drive_Display() const { return S.Drive_Ampl * S.Drive_Factor; }
 
+    // The angle frame of a use: the motion's turns about 0 by +-pi, the
+    // graphs' about Angle_Zero by +-Wrap_Limit.
+    virtual Wrap_Frame Frame(Frame_Use use) const {
+        if (use == Frame_Use::Motion) return {0, S.Pi};
+        return {S.Angle_Zero, S.Wrap_Limit};
+    }
+
     // The equal substeps into which an integrator divides a step h of its own
     // at the current settings: 1 while the step is stable and makes at least
     // STEPS_PER_NATURAL_PERIOD steps per natural period, else as many as make
@@ -150,42 +158,5 @@ inline int sign_of(double x) { return (x > 0) - (x < 0); }
 constexpr double STEPS_PER_NATURAL_PERIOD = 32;
 constexpr double MAX_DAMPING_STEP = 1;
 constexpr int MAX_SUBSTEPS = 1 << 16;
-
-// The whole number of turns that brings an angle x back into [-pi, pi)
-// (into [-pi, pi] when plus_pi_stays, the rule of the views, which wrap only
-// beyond +pi). x becomes x - turns * 2 pi; the result is the signed number of
-// turns taken off: positive through +pi, negative through -pi. A step that
-// crosses +-pi once gives exactly what one subtraction of 2 pi gives. NaN
-// and the infinities are left as they are (0 turns).
-inline double Wrap_Turns(double& x, double pi, double two_pi, bool plus_pi_stays = false) {
-    const auto beyond = [&](double y) { return plus_pi_stays ? y > pi : y >= pi; };
-    if (!beyond(x) && !(x < -pi)) return 0;
-    if (!std::isfinite(x)) return 0;
-    double n = std::floor((x + pi) / two_pi);
-    double y = x - n * two_pi;
-    // The quotient may be off by one at the ends of the interval.
-    for (int i = 0; i < 2 && beyond(y); ++i) y = x - ++n * two_pi;
-    for (int i = 0; i < 2 && y < -pi; ++i) y = x - --n * two_pi;
-    if (beyond(y) || y < -pi) {
-        // Beyond 2^52 turns the product is inexact: the exact remainder.
-        y = std::remainder(x, two_pi);
-        if (beyond(y)) y -= two_pi;
-        if (y < -pi) y += two_pi;
-    }
-    x = y;
-    return n;
-}
-
-// Adds the turns of Wrap_Turns to the revolution counters, which stop at
-// their largest value instead of running over.
-template <class Counter>
-inline void Count_Turns(double turns, Counter& right, Counter& left) {
-    const auto add = [](Counter& c, double k) {
-        const double room = static_cast<double>(std::numeric_limits<Counter>::max()) - static_cast<double>(c);
-        c = k >= room ? std::numeric_limits<Counter>::max() : static_cast<Counter>(c + static_cast<Counter>(k));
-    };
-    if (turns > 0) add(right, turns);
-    if (turns < 0) add(left, -turns);
-}
 
 }  // namespace model

@@ -330,7 +330,7 @@ const double* Model_Roles<Program>::View_Drive(double phase, int substeps) {
 
 template <class Program>
 void Model_Roles<Program>::Skip_Steps(Skip_Run& r, int n, const double* drive) {
-    const double pi = S.Pi, two_pi = S.Two_Pi;
+    const Wrap_Frame frame = self().Frame(Frame_Use::Motion);
     const int sub = drive ? 1 : Substeps(S.Skip_Step);
     const RK4_Coeffs c = Skip_Coeffs();
     const auto accel = self().Skip_Accel();
@@ -347,7 +347,7 @@ void Model_Roles<Program>::Skip_Steps(Skip_Run& r, int n, const double* drive) {
         }
         // A step that starts or ends at rest counts as a reversal.
         if (sign_of(r.v) * s <= 0) r.osc += 0.5;
-        Count_Turns(Wrap_Turns(r.x, pi, two_pi), r.right, r.left);
+        Count_Turns(Wrap(r.x, frame, Wrap_Edge::Half_Open), r.right, r.left);
     }
     if (drive) S.Drive_Factor = factor;
 }
@@ -432,6 +432,7 @@ typename Model_Roles<Program>::Scale_Run Model_Roles<Program>::Begin_Scale(Singl
 
 template <class Program>
 void Model_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* drive) {
+    const Wrap_Frame frame = self().Frame(Frame_Use::Graph);
     const int sub = drive ? 1 : Substeps(S.Skip_Step);
     const RK4_Coeffs c = Skip_Coeffs();
     const auto accel = self().Skip_Accel();
@@ -445,7 +446,7 @@ void Model_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* drive
         } else {
             Skip_Step_In(r.x, r.v, sub);
         }
-        if (Wrap_Turns(r.x, S.Pi, S.Two_Pi) != 0) S.Angle_Label_Deg = 180;
+        if (Wrap(r.x, frame, Wrap_Edge::Half_Open) != 0) S.Angle_Label_Deg = 180;
         if (std::fabs(r.x) > r.a) r.a = static_cast<Single>(std::fabs(r.x));
         if (std::fabs(r.v) > r.b) r.b = static_cast<Single>(std::fabs(r.v));
         // Twice the mechanical energy in units of weight times length: 4 at

@@ -356,8 +356,7 @@ void Sweep_Engine::Reset_Measure(Sweep_Canvas& c) {
     S.Tick_Count = 0;
     M.Start_Drive();
     M.Restore_Checkpoint();
-    if (S.Angle < -PI) S.Angle += 2 * PI;
-    if (S.Angle > PI) S.Angle -= 2 * PI;
+    model::Wrap(S.Angle, M.Frame(model::Frame_Use::Graph), model::Wrap_Edge::Open);
     Phase_Point(Phase_X, Phase_Y);
     Last_Vel_Sign = model::sign_of(S.Velocity);
     c.Draw_Pendulum();
@@ -428,12 +427,13 @@ void Sweep_Engine::Plot_Phase(Sweep_Canvas& c) {
             c.Phase_Segment(x0, y0, Phase_X, Phase_Y, Trace_Color);
     }
     const double pa = R.Phase_Angle(S, S.Angle);
-    const double shift = 2 * PI * Scales.Phase_Angle_Scale;
+    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
+    const double shift = frame.Span() * Scales.Phase_Angle_Scale;
     // All the turns made since the last wrap, however many.
     double wrapped = pa;
-    const double dir = model::Wrap_Turns(wrapped, PI, 2 * PI, true);
+    const double dir = model::Wrap(wrapped, frame, model::Wrap_Edge::Open);
     if (dir != 0) {
-        S.Angle -= dir * 2 * PI;
+        S.Angle -= dir * frame.Span();
         model::Count_Turns(dir, S.Rev_Right, S.Rev_Left);
         c.Show_Label(Sweep_Label::Pos, "");
         c.Show_Label(Sweep_Label::Neg, "");
