@@ -120,6 +120,19 @@ public:
     // What the graphs draw as the drive.
     virtual double Drive_Display() const { return S.Drive_Ampl * S.Drive_Factor; }
 
+    // The drive frequency W (in natural frequencies) with 1/Q, and the
+    // coefficients of the equation that follow from them: 1/W^2 and the
+    // damping (1/Q)/W, or none without friction. Every place that changes
+    // the frequency or Q sets them here. The settings divide 1 by W twice,
+    // the sweep by W^2 (squared_first): the two may differ in the last bit,
+    // and each keeps its own.
+    virtual void Set_Frequency(double freq, double inv_q, bool friction, bool squared_first = false) {
+        S.Drive_Freq = freq;
+        S.Inv_Q = inv_q;
+        S.Inv_Freq_Sq = squared_first ? 1 / (freq * freq) : 1 / freq / freq;
+        S.Damping = friction ? inv_q / freq : 0;
+    }
+
     // The angle frame of a use: the motion's turns about 0 by +-pi, the
     // graphs' about Angle_Zero by +-Wrap_Limit.
     virtual Wrap_Frame Frame(Frame_Use use) const {

@@ -206,10 +206,7 @@ bool Model_Roles<Program>::Apply_Settings() {
         return false;
 
     S.Drive_Ampl = *ampl * S.Pi / 180;
-    S.Drive_Freq = *freq;
-    S.Inv_Freq_Sq = 1 / S.Drive_Freq / S.Drive_Freq;
-    S.Inv_Q = 1 / *q;
-    S.Damping = S.Friction_On == TRUE_FLAG ? 1 / *q / S.Drive_Freq : 0;
+    self().Set_Frequency(*freq, 1 / *q, S.Friction_On == TRUE_FLAG);
     S.Angle0 = S.Pi / 180 * *angle0;
     S.Velocity0 = *vel0 / S.Drive_Freq;
     Start_Drive();

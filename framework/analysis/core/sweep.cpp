@@ -288,10 +288,8 @@ void Sweep_Engine::Set_Step() {
 }
 
 void Sweep_Engine::Set_Freq(double f) {
-    S.Drive_Freq = f;
-    S.Inv_Freq_Sq = 1 / (f * f);
     // The sweep always applies friction.
-    S.Damping = S.Inv_Q / f;
+    M.Set_Frequency(f, S.Inv_Q, true, true);
 }
 
 int Sweep_Engine::Index_Of(double f) const {
