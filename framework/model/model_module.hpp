@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "angle_frame.hpp"
+#include "drive.hpp"
 #include "kinds.hpp"
 #include "rk4.hpp"
 #include "shared_state.hpp"
@@ -28,6 +30,7 @@ struct Program_Config {
     int Skip_Min = 2;
     int Skip_Max = 200;
     double Detect_Tolerance = 1e-4; // period detection: repeat within this
+    double Scale_Floor_Parts = 5000; // the pre-run's smallest scale: pi over this
 };
 
 // What the model asks of the windowing side: a message box and the end of the
@@ -80,12 +83,61 @@ public:
     // them (the same values as computed). A drive not given by the phase
     // alone has no table.
     virtual void Table_View_Period(Long /*steps*/) {}
+    // The drive. A continuous drive's factor is Drive_Factor_At(phase),
+    // refreshed by the steps after each half step; a held drive's level is
+    // set by whoever counts the units of a period (Enter_Drive_Unit, or the
+    // levels of Held()); no drive leaves the factor at 0.
+    virtual Drive_Kind Drive() const { return Drive_Kind::Continuous; }
+    virtual double Drive_Factor_At(double phase) const { return std::sin(phase); }
+    virtual Held_Drive Held() const { return {}; }
+    // The factor at the start of a period.
+    double Start_Factor() const {
+        switch (Drive()) {
+            case Drive_Kind::Held: return Held().First;
+            case Drive_Kind::Continuous: return Drive_Factor_At(0);
+            case Drive_Kind::None: break;
+        }
+        return 0;
+    }
     // The drive starts again at a period boundary: every view restart, reset
-    // and resume calls it before the motion goes on (a square wave starts
-    // with its positive half).
-    virtual void Start_Drive() {
-        S.Drive_Factor = 0;
+    // and resume calls it before the motion goes on (a held drive starts with
+    // its first level).
+    void Start_Drive() {
         S.Drive_Phase = 0;
+        S.Drive_Factor = Start_Factor();
+    }
+    // A period boundary within a motion that goes on (after a skip): a held
+    // drive starts its first level; a continuous one keeps the factor the
+    // steps left, which the next step refreshes anyway.
+    void Drive_Boundary() {
+        if (Drive() == Drive_Kind::Held) S.Drive_Factor = Held().First;
+    }
+    // Unit k (1..n) of a period of n units begins: a held drive takes its
+    // level; the others follow the phase.
+    void Enter_Drive_Unit(int64_t k, int64_t n) {
+        if (Drive() == Drive_Kind::Held) S.Drive_Factor = Held().Unit(k, n);
+    }
+    // What the graphs draw as the drive.
+    virtual double Drive_Display() const { return S.Drive_Ampl * S.Drive_Factor; }
+
+    // The drive frequency W (in natural frequencies) with 1/Q, and the
+    // coefficients of the equation that follow from them: 1/W^2 and the
+    // damping (1/Q)/W, or none without friction. Every place that changes
+    // the frequency or Q sets them here. The settings divide 1 by W twice,
+    // the sweep by W^2 (squared_first): the two may differ in the last bit,
+    // and each keeps its own.
+    virtual void Set_Frequency(double freq, double inv_q, bool friction, bool squared_first = false) {
+        S.Drive_Freq = freq;
+        S.Inv_Q = inv_q;
+        S.Inv_Freq_Sq = squared_first ? 1 / (freq * freq) : 1 / freq / freq;
+        S.Damping = friction ? inv_q / freq : 0;
+    }
+
+    // The angle frame of a use: the motion's turns about 0 by +-pi, the
+    // graphs' about Angle_Zero by +-Wrap_Limit.
+    virtual Wrap_Frame Frame(Frame_Use use) const {
+        if (use == Frame_Use::Motion) return {0, S.Pi};
+        return {S.Angle_Zero, S.Wrap_Limit};
     }
 
     // The equal substeps into which an integrator divides a step h of its own
@@ -119,42 +171,5 @@ inline int sign_of(double x) { return (x > 0) - (x < 0); }
 constexpr double STEPS_PER_NATURAL_PERIOD = 32;
 constexpr double MAX_DAMPING_STEP = 1;
 constexpr int MAX_SUBSTEPS = 1 << 16;
-
-// The whole number of turns that brings an angle x back into [-pi, pi)
-// (into [-pi, pi] when plus_pi_stays, the rule of the views, which wrap only
-// beyond +pi). x becomes x - turns * 2 pi; the result is the signed number of
-// turns taken off: positive through +pi, negative through -pi. A step that
-// crosses +-pi once gives exactly what one subtraction of 2 pi gives. NaN
-// and the infinities are left as they are (0 turns).
-inline double Wrap_Turns(double& x, double pi, double two_pi, bool plus_pi_stays = false) {
-    const auto beyond = [&](double y) { return plus_pi_stays ? y > pi : y >= pi; };
-    if (!beyond(x) && !(x < -pi)) return 0;
-    if (!std::isfinite(x)) return 0;
-    double n = std::floor((x + pi) / two_pi);
-    double y = x - n * two_pi;
-    // The quotient may be off by one at the ends of the interval.
-    for (int i = 0; i < 2 && beyond(y); ++i) y = x - ++n * two_pi;
-    for (int i = 0; i < 2 && y < -pi; ++i) y = x - --n * two_pi;
-    if (beyond(y) || y < -pi) {
-        // Beyond 2^52 turns the product is inexact: the exact remainder.
-        y = std::remainder(x, two_pi);
-        if (beyond(y)) y -= two_pi;
-        if (y < -pi) y += two_pi;
-    }
-    x = y;
-    return n;
-}
-
-// Adds the turns of Wrap_Turns to the revolution counters, which stop at
-// their largest value instead of running over.
-template <class Counter>
-inline void Count_Turns(double turns, Counter& right, Counter& left) {
-    const auto add = [](Counter& c, double k) {
-        const double room = static_cast<double>(std::numeric_limits<Counter>::max()) - static_cast<double>(c);
-        c = k >= room ? std::numeric_limits<Counter>::max() : static_cast<Counter>(c + static_cast<Counter>(k));
-    };
-    if (turns > 0) add(right, turns);
-    if (turns < 0) add(left, -turns);
-}
 
 }  // namespace model

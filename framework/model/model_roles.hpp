@@ -58,12 +58,17 @@ public:
     void View_Step() override;
     void Table_View_Period(Long steps) override;
 
-    // The drive rule at a phase: sets Drive_Factor (torvik: sin of the phase).
-    // A program with another drive hides it with its own.
-    void Drive_At(double phase) { S.Drive_Factor = std::sin(phase); }
-    // Whether Drive_Factor is a function of the phase alone, so that a table
-    // along the phase may stand for it. A held drive says false.
-    static constexpr bool Drive_Of_Phase = true;
+    // The drive's kind, known to the steps at compile time: a program with
+    // another kind hides it with its own. Only a continuous drive is a
+    // function of the phase alone, which a table along the phase may stand
+    // for.
+    static constexpr Drive_Kind DRIVE = Drive_Kind::Continuous;
+    Drive_Kind Drive() const override { return Program::DRIVE; }
+    // The drive rule after a half step at a phase: a continuous drive's
+    // factor follows; a held drive's level and no drive stay.
+    void Drive_At(double phase) {
+        if constexpr (Program::DRIVE == Drive_Kind::Continuous) S.Drive_Factor = self().Drive_Factor_At(phase);
+    }
 
     // Pendulum_Accel_Skip as a function of the drive factor too, with the
     // settings taken once: the tabled runs keep the factor in a register. A
@@ -201,14 +206,10 @@ bool Model_Roles<Program>::Apply_Settings() {
         return false;
 
     S.Drive_Ampl = *ampl * S.Pi / 180;
-    S.Drive_Freq = *freq;
-    S.Inv_Freq_Sq = 1 / S.Drive_Freq / S.Drive_Freq;
-    S.Inv_Q = 1 / *q;
-    S.Damping = S.Friction_On == TRUE_FLAG ? 1 / *q / S.Drive_Freq : 0;
+    self().Set_Frequency(*freq, 1 / *q, S.Friction_On == TRUE_FLAG);
     S.Angle0 = S.Pi / 180 * *angle0;
     S.Velocity0 = *vel0 / S.Drive_Freq;
-    S.Drive_Factor = 0;
-    S.Drive_Phase = 0;
+    Start_Drive();
     S.Osc_Count = 0;
     S.Tick_Count = 0;
     S.Rev_Right = 0;
@@ -296,7 +297,7 @@ const double* Model_Roles<Program>::Extend_Table(Drive_Table& t, double half, Lo
 
 template <class Program>
 const double* Model_Roles<Program>::Skip_Drive_Table(Long steps) {
-    if (!Program::Drive_Of_Phase || !Drive_Table_On || steps < 1 || steps > MAX_TABLE_STEPS ||
+    if (Program::DRIVE != Drive_Kind::Continuous || !Drive_Table_On || steps < 1 || steps > MAX_TABLE_STEPS ||
         Substeps(S.Skip_Step) != 1)
         return nullptr;
     return Extend_Table(skip_table_, S.Skip_Half_Step, steps);
@@ -304,7 +305,7 @@ const double* Model_Roles<Program>::Skip_Drive_Table(Long steps) {
 
 template <class Program>
 void Model_Roles<Program>::Table_View_Period(Long steps) {
-    if (Program::Drive_Of_Phase && Drive_Table_On && steps >= 1 && steps <= MAX_TABLE_STEPS)
+    if (Program::DRIVE == Drive_Kind::Continuous && Drive_Table_On && steps >= 1 && steps <= MAX_TABLE_STEPS)
         Extend_Table(view_table_, S.Anim_Half_Step, steps);
 }
 
@@ -326,7 +327,7 @@ const double* Model_Roles<Program>::View_Drive(double phase, int substeps) {
 
 template <class Program>
 void Model_Roles<Program>::Skip_Steps(Skip_Run& r, int n, const double* drive) {
-    const double pi = S.Pi, two_pi = S.Two_Pi;
+    const Wrap_Frame frame = self().Frame(Frame_Use::Motion);
     const int sub = drive ? 1 : Substeps(S.Skip_Step);
     const RK4_Coeffs c = Skip_Coeffs();
     const auto accel = self().Skip_Accel();
@@ -343,7 +344,7 @@ void Model_Roles<Program>::Skip_Steps(Skip_Run& r, int n, const double* drive) {
         }
         // A step that starts or ends at rest counts as a reversal.
         if (sign_of(r.v) * s <= 0) r.osc += 0.5;
-        Count_Turns(Wrap_Turns(r.x, pi, two_pi), r.right, r.left);
+        Count_Turns(Wrap(r.x, frame, Wrap_Edge::Half_Open), r.right, r.left);
     }
     if (drive) S.Drive_Factor = factor;
 }
@@ -362,9 +363,23 @@ void Model_Roles<Program>::End_Skip(const Skip_Run& r) {
 
 template <class Program>
 void Model_Roles<Program>::Step_Period() {
+    if constexpr (Program::DRIVE == Drive_Kind::Held) {
+        S.Skip_Phase = 0;
+        Skip_Run r = Begin_Skip();
+        // The half period by whole steps: the switch never moves by a step
+        // with the rounding of an accumulated phase.
+        const int half = num::nint(S.Steps_Per_Period / 2.0);
+        const Held_Drive held = self().Held();
+        for (const double level : {held.First, held.Second}) {
+            S.Drive_Factor = level;
+            Skip_Steps(r, half);
+        }
+        End_Skip(r);
+        return;
+    }
     const double* drive = Skip_Drive_Table(S.Steps_Per_Period);
     S.Skip_Phase = 0;
-    S.Drive_Factor = 0;
+    S.Drive_Factor = self().Start_Factor();
     Skip_Run r = Begin_Skip();
     Skip_Steps(r, S.Steps_Per_Period, drive);
     if (drive) S.Skip_Phase = Table_Phase(S.Steps_Per_Period);
@@ -407,13 +422,14 @@ void Model_Roles<Program>::Restore_Checkpoint() {
 template <class Program>
 typename Model_Roles<Program>::Scale_Run Model_Roles<Program>::Begin_Scale(Single floor_value) {
     S.Skip_Phase = 0;
-    S.Drive_Factor = 0;
+    S.Drive_Factor = self().Start_Factor();
     S.Angle_Label_Deg = 0;
     return {S.Saved_Angle, S.Saved_Velocity, floor_value, floor_value, 0};
 }
 
 template <class Program>
 void Model_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* drive) {
+    const Wrap_Frame frame = self().Frame(Frame_Use::Graph);
     const int sub = drive ? 1 : Substeps(S.Skip_Step);
     const RK4_Coeffs c = Skip_Coeffs();
     const auto accel = self().Skip_Accel();
@@ -427,7 +443,7 @@ void Model_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* drive
         } else {
             Skip_Step_In(r.x, r.v, sub);
         }
-        if (Wrap_Turns(r.x, S.Pi, S.Two_Pi) != 0) S.Angle_Label_Deg = 180;
+        if (Wrap(r.x, frame, Wrap_Edge::Half_Open) != 0) S.Angle_Label_Deg = 180;
         if (std::fabs(r.x) > r.a) r.a = static_cast<Single>(std::fabs(r.x));
         if (std::fabs(r.v) > r.b) r.b = static_cast<Single>(std::fabs(r.v));
         // Twice the mechanical energy in units of weight times length: 4 at
@@ -450,9 +466,22 @@ void Model_Roles<Program>::End_Scale(const Scale_Run& r) {
 
 template <class Program>
 void Model_Roles<Program>::Auto_Scale(const Integer& n) {
+    // A motion at rest still gets a scale of a small width.
+    Scale_Run r = Begin_Scale(static_cast<Single>(S.Pi / Cfg.Scale_Floor_Parts));
+    if constexpr (Program::DRIVE == Drive_Kind::Held) {
+        const int half = num::nint(S.Steps_Per_Period / 2.0);
+        const Held_Drive held = self().Held();
+        for (Long period = 0; period < n; ++period) {
+            for (const double level : {held.First, held.Second}) {
+                S.Drive_Factor = level;
+                Scale_Steps(r, half);
+            }
+        }
+        End_Scale(r);
+        return;
+    }
     const Long steps = static_cast<Long>(n) * S.Steps_Per_Period;
     const double* drive = Skip_Drive_Table(steps);
-    Scale_Run r = Begin_Scale(static_cast<Single>(S.Pi / 5000));
     Scale_Steps(r, steps, drive);
     if (drive) S.Skip_Phase = Table_Phase(steps);
     End_Scale(r);

@@ -43,6 +43,25 @@ inline void RK4_Step(double& x, double& v, double& phase, const RK4_Coeffs& c, A
     v += (k1 + 2 * k2 + 2 * k3 + k4) * c.sixth;
 }
 
+// Classical fourth-order Runge-Kutta for a first-order pair x' = r(x, y),
+// y' = g(x, y) (a model whose state is an angle and an angular momentum, with
+// no acceleration to fold in): rates(x, y) returns {r, g}. The drive is
+// refreshed at the same two half steps as in RK4_Step.
+template <class Rates, class Drive>
+inline void RK4_Step_First_Order(double& x, double& y, double& phase, const RK4_Coeffs& c, Rates&& rates,
+                                 Drive&& drive) {
+    const auto [r1, g1] = rates(x, y);
+    phase += c.half;
+    drive(phase);
+    const auto [r2, g2] = rates(x + r1 * c.half, y + g1 * c.half);
+    const auto [r3, g3] = rates(x + r2 * c.half, y + g2 * c.half);
+    phase += c.half;
+    drive(phase);
+    const auto [r4, g4] = rates(x + r3 * c.h, y + g3 * c.h);
+    x += (r1 + 2 * r2 + 2 * r3 + r4) * c.sixth;
+    y += (g1 + 2 * g2 + 2 * g3 + g4) * c.sixth;
+}
+
 }  // namespace model
 
 namespace model {

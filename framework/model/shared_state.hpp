@@ -131,6 +131,7 @@ struct Step_Constants {
 
 struct Angle_Frame {
     double Wrap_Limit = 0;  // where the phase trajectory and the FFT sampler wrap
+    double Angle_Zero = 0;  // the middle of the graphs' angle frame
 };
 
 // Results of Auto_Scale and the custom scale of Options.

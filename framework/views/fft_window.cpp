@@ -36,7 +36,7 @@ analysis::FFT_Layout FFT_Window::Initial_Layout() const {
     return l;
 }
 
-analysis::FFT_Motion FFT_Window::Start_Run(bool angle_mode) { return analysis::FFT_Start(S, angle_mode); }
+analysis::FFT_Motion FFT_Window::Start_Run(bool angle_mode) { return analysis::FFT_Start(M, angle_mode); }
 
 void FFT_Window::Runge_F() { analysis::RungeF(M, L, motion_); }
 

@@ -21,10 +21,7 @@ double FFT_Square_Sign(int64_t half_steps, const analysis::FFT_Layout& L) {
     // One drive period is D = 2 N substeps / P half steps; measured in units
     // of 1/P half step it is a whole number.
     const int64_t period = 2 * static_cast<int64_t>(L.FFT_Samples) * L.FFT_Substeps;
-    if (period <= 0 || L.FFT_Periods <= 0 || half_steps <= 0) return 1;
-    int64_t u = half_steps * L.FFT_Periods % period;
-    if (u == 0) u = period;  // the end of a period still belongs to it
-    return 2 * u < period ? 1.0 : -1.0;
+    return model::Held_Drive{}.At_Point(half_steps * L.FFT_Periods, period);
 }
 
 // ---- Harmonics window ------------------------------------------------------
@@ -146,15 +143,6 @@ std::vector<Separatrix_Dot> Sweep_Separatrix(double max_angle, double vel_scale,
     return out;
 }
 
-void Quadrel_Sweep_Rules::Reset_Drive(Shared_State& S) const {
-    S.Drive_Phase = 0;
-    S.Drive_Factor = 1;
-}
-
-void Quadrel_Sweep_Rules::After_Tick(Shared_State& S, int tick, int steps) const {
-    if (2 * tick == steps) S.Drive_Factor = -S.Drive_Factor;
-}
-
 double Quadrel_Sweep_Rules::Expected_Ampl(const Shared_State& S, bool subresonance) const {
     double e;
     if (subresonance) {
@@ -251,15 +239,6 @@ void Quadrel_Print_Figures::Step_Sample(int32_t j) {
 
 std::unique_ptr<views::Print_Figures> Quadrel_Print_Set::Make_Figures(plat::Surface& page) {
     return std::make_unique<Quadrel_Print_Figures>(M, page);
-}
-
-analysis::Motion_Request Quadrel_Print_Set::Make_Motion_Request() const {
-    analysis::Motion_Request r = Print_Set::Make_Motion_Request();
-    // The rows describe the motion the printed figure draws.
-    Shared_State* s = &S;
-    const int32_t samples = r.Samples_Per_Period;
-    r.Before_Sample = [s, samples](int j) { s->Drive_Factor = Sample_Sign(j, samples); };
-    return r;
 }
 
 // ---- The program's windows -------------------------------------------------------

@@ -29,15 +29,9 @@ namespace quadrel {
 
 // ---- The held sign, counted -----------------------------------------------
 
-// True when `steps` steps of 2 pi n / steps_per_period, counted from a switch,
-// reach half a drive period (the drive time is >= pi), decided in integers.
-constexpr bool Half_Period_Reached(int64_t steps, int n, int steps_per_period) {
-    return 2 * steps * n >= steps_per_period;
-}
-
-// The sign of sample j (1..samples) of a drive period of the printed figures
-// and the data file: +1 for the first half of the samples, -1 for the second.
-constexpr double Sample_Sign(int32_t j, int32_t samples) { return 2 * j <= samples ? 1.0 : -1.0; }
+// The sign of sample j (1..samples) of a drive period of the printed figures:
+// the held drive's unit j.
+constexpr double Sample_Sign(int32_t j, int32_t samples) { return model::Held_Drive{}.Unit(j, samples); }
 
 // The sign of the FFT run after its k-th half step (k >= 1) from a period
 // boundary, when P drive periods take N samples of `substeps` steps: the
@@ -57,18 +51,16 @@ public:
     void Start(Shared_State& S) {
         S.Drive_Phase = 0;
         S.Drive_Factor = 1;
-        steps_ = 0;
+        elapsed_ = {};
     }
     void After_Step(Shared_State& S, int n, int steps_per_period) {
-        if (!Half_Period_Reached(++steps_, n, steps_per_period)) return;
+        if (!elapsed_.After_Step(n, steps_per_period)) return;
         S.Drive_Phase = 0;
         S.Drive_Factor = -S.Drive_Factor;
-        steps_ = 0;
     }
-    int Steps() const { return steps_; }
 
 private:
-    int steps_ = 0;
+    model::Held_Elapsed elapsed_;
 };
 
 class Quadrel_Spectr : public views::Spectr_Window {
@@ -128,10 +120,6 @@ public:
     // since a sum of single-precision tenths may lie just above 0.1 and one
     // more step would reach a frequency of 0.
     double Left_Floor() const override { return 0.15; }
-    void Reset_Drive(Shared_State& S) const override;
-    // The sign switches after half the period's steps; the period's end
-    // starts it again with +1 (Reset_Drive).
-    void After_Tick(Shared_State& S, int tick, int steps) const override;
     double Expected_Ampl(const Shared_State& S, bool subresonance) const override;
     double Phase_Velocity(const Shared_State& /*S*/, double velocity) const override { return velocity; }
     double Natural_Velocity(const Shared_State& S, double plane_velocity) const override {
@@ -181,7 +169,6 @@ protected:
     analysis::Sampling_Rules Sampling() const override { return {1, true}; }
     bool Custom_Scales_Print() const override { return false; }
     std::unique_ptr<views::Print_Figures> Make_Figures(plat::Surface& page) override;
-    analysis::Motion_Request Make_Motion_Request() const override;
 };
 
 }  // namespace quadrel

@@ -8,45 +8,11 @@ const Program_Config& Quadrel_Config() {
         c.Name = "quadrel";
         c.Steps_Per_Period = 400;
         c.Step_Density_Max = 1024;
+        // A motion at rest still gets a scale a quarter of a degree wide.
+        c.Scale_Floor_Parts = 720;
         return c;
     }();
     return config;
-}
-
-bool Quadrel_Model::Apply_Settings() {
-    if (!Model_Roles::Apply_Settings()) return false;
-    Start_Drive();
-    return true;
-}
-
-void Quadrel_Model::Step_Anim_Block() {
-    for (int i = 0; i < S.Anim_Block_Steps; ++i) View_Step();
-}
-
-void Quadrel_Model::Step_Period() {
-    S.Skip_Phase = 0;
-    Skip_Run r = Begin_Skip();
-    // The half period by whole steps: the switch never moves by a step with
-    // the rounding of an accumulated phase.
-    const int half = num::nint(S.Steps_Per_Period / 2.0);
-    for (const double sign : {1.0, -1.0}) {
-        S.Drive_Factor = sign;
-        Skip_Steps(r, half);
-    }
-    End_Skip(r);
-}
-
-void Quadrel_Model::Auto_Scale(const Integer& n) {
-    // A motion at rest still gets a scale a quarter of a degree wide.
-    Scale_Run r = Begin_Scale(static_cast<Single>(S.Pi / 720));
-    const int half = num::nint(S.Steps_Per_Period / 2.0);
-    for (Long period = 0; period < n; ++period) {
-        for (const double sign : {1.0, -1.0}) {
-            S.Drive_Factor = sign;
-            Scale_Steps(r, half);
-        }
-    }
-    End_Scale(r);
 }
 
 void Quadrel_Model::Set_Colors() {

@@ -27,23 +27,13 @@ public:
     explicit Quadrel_Model(Shared_State& state, const Program_Config& config = Quadrel_Config())
         : Model_Roles(state, config) {}
 
-    bool Apply_Settings() override;
-    void Step_Anim_Block() override;
-    void Step_Period() override;
-    void Auto_Scale(const Integer& n) override;
     void Set_Colors() override;
     void Quit_Program() override;
 
-    // The held torque: the phase advances, the sign stays (through every
-    // substep of a step too).
-    void Drive_At(double /*phase*/) {}
-    static constexpr bool Drive_Of_Phase = false;
-
-    // The square wave starts again: phase 0 and the positive half.
-    void Start_Drive() override {
-        S.Drive_Phase = 0;
-        S.Drive_Factor = 1;
-    }
+    // The square wave is the framework's held drive with levels +1 and -1:
+    // the phase advances, the level stays through every step and substep,
+    // and every start of a period starts the positive half.
+    static constexpr Drive_Kind DRIVE = Drive_Kind::Held;
 
 protected:
     std::string About_Text() const override;

@@ -30,6 +30,8 @@ class Torvik_Model final : public Model_Roles<Torvik_Model> {
 public:
     explicit Torvik_Model(Shared_State& state, const Program_Config& config = Torvik_Config())
         : Model_Roles(state, config) {}
+
+    static constexpr Drive_Kind DRIVE = Drive_Kind::Continuous;
 };
 
 }  // namespace model

@@ -92,10 +92,11 @@ void FFT_Set_Sampling(FFT_Layout& L) {
     L.FFT_Step = model::Make_Coeffs(2 * PI / L.FFT_Samples_Per_Period / L.FFT_Substeps);
 }
 
-FFT_Motion FFT_Start(Shared_State& S, bool angle_mode) {
+FFT_Motion FFT_Start(model::Model_Module& m, bool angle_mode) {
+    const Shared_State& S = m.S;
     FFT_Motion f;
     f.FFT_Phase = 0;
-    S.Drive_Factor = std::sin(f.FFT_Phase);
+    m.S.Drive_Factor = m.Start_Factor();
     f.FFT_Angle = S.Saved_Angle;
     f.FFT_Velocity = S.Saved_Velocity;
     f.FFT_Start_Value = angle_mode ? S.Saved_Angle : S.Saved_Velocity;
@@ -111,7 +112,7 @@ void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f) {
 }
 
 std::vector<double> FFT_Sample_Run(model::Model_Module& m, const FFT_Layout& L, bool angle_mode, FFT_Motion& f) {
-    f = FFT_Start(m.S, angle_mode);
+    f = FFT_Start(m, angle_mode);
     std::vector<double> samples(ix(std::max(L.FFT_Samples, 0)));
     for (double& x : samples) {
         RungeF(m, L, f);

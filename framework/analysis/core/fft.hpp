@@ -71,15 +71,15 @@ struct FFT_Motion {
 };
 
 // Start of a run from the restore point; the shared drive factor becomes its
-// value at phase 0.
-FFT_Motion FFT_Start(Shared_State& S, bool angle_mode);
+// value at the start of a period (the shared phase is not touched).
+FFT_Motion FFT_Start(model::Model_Module& m, bool angle_mode);
 
 // The angular acceleration of the running program at the shared drive factor.
 double fun(const model::Model_Module& m, double angle, double velocity);
 
 // One sample's worth of integration: the layout's substeps, the drive factor
 // refreshed before the second and fourth evaluation of each step, then the
-// angle wrapped once into -Wrap_Limit..Wrap_Limit (setting Angle_Wrapped).
+// angle wrapped into the graphs' frame (setting Angle_Wrapped).
 void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f);
 
 // The same with the program's own drive rule: drive(phase) sets the shared
@@ -92,8 +92,8 @@ void RungeF_With(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f, Dri
             f.FFT_Angle, f.FFT_Velocity, f.FFT_Phase, L.FFT_Step, sub,
             [&m](double x, double v) { return fun(m, x, v); }, drive);
     }
-    const double lim = m.S.Wrap_Limit;
-    if (model::Wrap_Turns(f.FFT_Angle, lim, 2 * lim, true) != 0) f.Angle_Wrapped = true;
+    if (model::Wrap(f.FFT_Angle, m.Frame(model::Frame_Use::Graph), model::Wrap_Edge::Open) != 0)
+        f.Angle_Wrapped = true;
 }
 
 // The quantity sampled after RungeF.

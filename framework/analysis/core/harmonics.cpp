@@ -97,8 +97,7 @@ void Spectr_Sample_Period(model::Model_Module& m, Spectr_Data& d, int n, const S
     m.Set_Anim_Step(2 * PI * n / SPECTR_STEPS);
     S.Angle = S.Spectr_Start_Angle;
     S.Velocity = S.Spectr_Start_Velocity;
-    S.Drive_Factor = 0;
-    S.Drive_Phase = 0;
+    m.Start_Drive();
     if (drive.Start) drive.Start(S);
     d.Angle_Samples[0] = static_cast<Single>(S.Angle);
     d.Velocity_Samples[0] = static_cast<Single>(S.Velocity);

@@ -8,11 +8,10 @@ namespace analysis {
 
 namespace {
 
-// Into [-pi, pi]: one turn off as the rows go, more for a start angle of
-// several turns. A value that is no finite number stays as it is.
-double wrapped(double x, double pi, double two_pi) {
-    if (!std::isfinite(x) || (x <= pi && x >= -pi)) return x;
-    model::Wrap_Turns(x, pi, two_pi, true);
+// Into the graphs' frame: one turn off as the rows go, more for a start
+// angle of several turns. A value that is no finite number stays as it is.
+double wrapped(const model::Model_Module& m, double x) {
+    model::Wrap(x, m.Frame(model::Frame_Use::Graph), model::Wrap_Edge::Open);
     return x;
 }
 
@@ -37,14 +36,15 @@ bool Write_Data_Rows(model::Model_Module& m, const Motion_Request& request,
     Shared_State& S = m.S;
     const char sep = request.Separator != 0 ? request.Separator : num::Decimal_Separator();
     out(Zoned({"time", "angle", "vel.", "kin.", "pot.", "full"}) + std::string(CRLF));
-    out(row(0.0f, wrapped(S.Angle, S.Pi, S.Two_Pi), S.Velocity, sep));
+    out(row(0.0f, wrapped(m, S.Angle), S.Velocity, sep));
     const int samples = request.Samples_Per_Period;
     if (samples <= 0) return true;
     for (int k = 0; k < request.Periods; ++k) {
         for (int j = 1; j <= samples; ++j) {
-            if (request.Before_Sample) request.Before_Sample(j);
+            // Each sample is a unit of a held drive's period.
+            m.Enter_Drive_Unit(j, samples);
             m.Step_Anim_Block();
-            S.Angle = wrapped(S.Angle, S.Pi, S.Two_Pi);
+            S.Angle = wrapped(m, S.Angle);
             const float time = static_cast<float>(k + static_cast<double>(j) / samples);
             out(row(time, S.Angle, S.Velocity, sep));
             if (progress && j % MOTION_PROGRESS_SAMPLES == 0 && j < samples && !progress(k, false)) return false;

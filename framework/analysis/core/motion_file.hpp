@@ -36,10 +36,6 @@ struct Motion_Request {
     std::string Title = "Forced oscillations and rotations of the pendulum under a sinusoidal torque";
     // The decimal separator of the numbers; 0 takes the user's.
     char Separator = 0;
-    // Called before each sample's Step_Anim_Block with the sample's number
-    // 1..Samples_Per_Period, for a program whose step does not set the drive
-    // itself (the square wave switches its sign at half period).
-    std::function<void(int)> Before_Sample;
 };
 
 // Progress while the rows are computed: called with the periods done after

@@ -283,15 +283,13 @@ void Sweep_Rules::Subresonance_Preset(Shared_State& S, bool on) const {
 
 void Sweep_Engine::Set_Step() {
     M.Set_Anim_Step(2 * PI / Sweep_Steps_Per_Period);
-    // Every period starts the drive at phase 0 again (Reset_Drive).
+    // Every period starts the drive at phase 0 again (Start_Drive).
     M.Table_View_Period(Sweep_Steps_Per_Period);
 }
 
 void Sweep_Engine::Set_Freq(double f) {
-    S.Drive_Freq = f;
-    S.Inv_Freq_Sq = 1 / (f * f);
     // The sweep always applies friction.
-    S.Damping = S.Inv_Q / f;
+    M.Set_Frequency(f, S.Inv_Q, true, true);
 }
 
 int Sweep_Engine::Index_Of(double f) const {
@@ -354,10 +352,9 @@ void Sweep_Engine::Reset_Measure(Sweep_Canvas& c) {
     S.Jump_Up_Freq = 0;
     S.Jump_Down_Freq = 0;
     S.Tick_Count = 0;
-    R.Reset_Drive(S);
+    M.Start_Drive();
     M.Restore_Checkpoint();
-    if (S.Angle < -PI) S.Angle += 2 * PI;
-    if (S.Angle > PI) S.Angle -= 2 * PI;
+    model::Wrap(S.Angle, M.Frame(model::Frame_Use::Graph), model::Wrap_Edge::Open);
     Phase_Point(Phase_X, Phase_Y);
     Last_Vel_Sign = model::sign_of(S.Velocity);
     c.Draw_Pendulum();
@@ -375,7 +372,7 @@ void Sweep_Engine::Start_Sweep(int direction) {
 void Sweep_Engine::Step(Sweep_Canvas& c) {
     R.Runge_Step(M);
     ++S.Tick_Count;
-    R.After_Tick(S, S.Tick_Count, Sweep_Steps_Per_Period);
+    M.Enter_Drive_Unit(S.Tick_Count % Sweep_Steps_Per_Period + 1, Sweep_Steps_Per_Period);
     if (Lag_Pending && S.Angle >= 0) {
         Lag_Pending = false;
         Period_Lag = static_cast<Single>(2.0 * S.Tick_Count / Sweep_Steps_Per_Period);
@@ -383,7 +380,7 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
     if (S.Tick_Count >= Sweep_Steps_Per_Period) {
         Period_Point(c);
         S.Tick_Count = 0;
-        R.Reset_Drive(S);
+        M.Start_Drive();
         if (S.Period_Count >= RING_SIZE - 1) {
             S.Period_Count = 0;
             S.Ring_Full = RING_SIZE - 1;
@@ -428,12 +425,13 @@ void Sweep_Engine::Plot_Phase(Sweep_Canvas& c) {
             c.Phase_Segment(x0, y0, Phase_X, Phase_Y, Trace_Color);
     }
     const double pa = R.Phase_Angle(S, S.Angle);
-    const double shift = 2 * PI * Scales.Phase_Angle_Scale;
+    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
+    const double shift = frame.Span() * Scales.Phase_Angle_Scale;
     // All the turns made since the last wrap, however many.
     double wrapped = pa;
-    const double dir = model::Wrap_Turns(wrapped, PI, 2 * PI, true);
+    const double dir = model::Wrap(wrapped, frame, model::Wrap_Edge::Open);
     if (dir != 0) {
-        S.Angle -= dir * 2 * PI;
+        S.Angle -= dir * frame.Span();
         model::Count_Turns(dir, S.Rev_Right, S.Rev_Left);
         c.Show_Label(Sweep_Label::Pos, "");
         c.Show_Label(Sweep_Label::Neg, "");

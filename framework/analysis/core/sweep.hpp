@@ -126,14 +126,10 @@ public:
     virtual double Left_Floor() const { return 0.15; }
     virtual int Steps_Per_Period(bool subresonance) const { return subresonance ? 800 : 1600; }
 
-    // Drive rule: one Runge-Kutta step on the live state (the model's view
-    // step), the drive at a period start, and anything due after a tick.
+    // One Runge-Kutta step on the live state (the model's view step). The
+    // engine starts the drive at each period and enters each tick's unit of
+    // a held drive itself.
     virtual void Runge_Step(model::Model_Module& m) const { m.View_Step(); }
-    virtual void Reset_Drive(Shared_State& S) const {
-        S.Drive_Factor = 0;
-        S.Drive_Phase = 0;
-    }
-    virtual void After_Tick(Shared_State& /*S*/, int /*tick*/, int /*steps*/) const {}
 
     // Expected amplitude (radians) that sets the scales.
     virtual double Expected_Ampl(const Shared_State& S, bool subresonance) const;

@@ -1,0 +1,79 @@
+// The frame an angle is shown and counted in: a zero, a limit either side of
+// it and the span of one turn (twice the limit). The model, the graphs, the
+// analysis windows and printing all bring an angle into its frame through
+// Wrap, so a program that moves the zero, widens the limit or never wraps
+// changes its frame only.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+namespace model {
+
+// The whole number of turns that brings an angle x back into [-pi, pi)
+// (into [-pi, pi] when plus_pi_stays, the rule of the views, which wrap only
+// beyond +pi). x becomes x - turns * 2 pi; the result is the signed number of
+// turns taken off: positive through +pi, negative through -pi. A step that
+// crosses +-pi once gives exactly what one subtraction of 2 pi gives. NaN
+// and the infinities are left as they are (0 turns).
+inline double Wrap_Turns(double& x, double pi, double two_pi, bool plus_pi_stays = false) {
+    const auto beyond = [&](double y) { return plus_pi_stays ? y > pi : y >= pi; };
+    if (!beyond(x) && !(x < -pi)) return 0;
+    if (!std::isfinite(x)) return 0;
+    double n = std::floor((x + pi) / two_pi);
+    double y = x - n * two_pi;
+    // The quotient may be off by one at the ends of the interval.
+    for (int i = 0; i < 2 && beyond(y); ++i) y = x - ++n * two_pi;
+    for (int i = 0; i < 2 && y < -pi; ++i) y = x - --n * two_pi;
+    if (beyond(y) || y < -pi) {
+        // Beyond 2^52 turns the product is inexact: the exact remainder.
+        y = std::remainder(x, two_pi);
+        if (beyond(y)) y -= two_pi;
+        if (y < -pi) y += two_pi;
+    }
+    x = y;
+    return n;
+}
+
+// Adds the turns of Wrap_Turns to the revolution counters, which stop at
+// their largest value instead of running over.
+template <class Counter>
+inline void Count_Turns(double turns, Counter& right, Counter& left) {
+    const auto add = [](Counter& c, double k) {
+        const double room = static_cast<double>(std::numeric_limits<Counter>::max()) - static_cast<double>(c);
+        c = k >= room ? std::numeric_limits<Counter>::max() : static_cast<Counter>(c + static_cast<Counter>(k));
+    };
+    if (turns > 0) add(right, turns);
+    if (turns < 0) add(left, -turns);
+}
+
+struct Wrap_Frame {
+    double Zero = 0, Limit = 0;
+    bool On = true;  // false: the angle runs on unwrapped
+    double Span() const { return 2 * Limit; }
+};
+
+enum class Wrap_Edge {
+    Half_Open,  // [Zero - Limit, Zero + Limit): the skip and the scale pre-run
+    Open        // [Zero - Limit, Zero + Limit]: the graphs, analysis windows, printing and data file
+};
+
+// Which frame: the motion's (skip, Syst, counters, ring) or the graphs'
+// (graphs, phase plane, FFT, sweep, printing, data file).
+enum class Frame_Use { Motion, Graph };
+
+// Brings x into the frame by whole spans and returns the signed number of
+// spans taken off: +n for n turns through Zero + Limit (right revolutions),
+// -n through Zero - Limit. One crossing subtracts the span once, exactly as
+// one turn did before frames had a zero. 0 when the frame is off.
+inline double Wrap(double& x, const Wrap_Frame& f, Wrap_Edge e) {
+    if (!f.On) return 0;
+    const bool open = e == Wrap_Edge::Open;
+    if (f.Zero == 0) return Wrap_Turns(x, f.Limit, f.Span(), open);
+    double y = x - f.Zero;
+    const double turns = Wrap_Turns(y, f.Limit, f.Span(), open);
+    if (turns != 0) x = y + f.Zero;
+    return turns;
+}
+
+}  // namespace model

@@ -1,0 +1,76 @@
+// The angle frame: one wrap for every site, its edges and its counts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "angle_frame.hpp"
+#include "model_module.hpp"
+#include "torvik_model.hpp"
+
+namespace {
+
+using model::Wrap;
+using model::Wrap_Edge;
+using model::Wrap_Frame;
+
+TEST(AngleFrame, EdgesTurnsAndZero) {
+    const double pi = 4 * std::atan(1.0), two_pi = 2 * pi;
+    const Wrap_Frame pm_pi{0, pi}, about_pi{pi, pi}, wide{0, two_pi}, off{0, pi, false};
+    struct Case {
+        const char* what;
+        Wrap_Frame f;
+        Wrap_Edge e;
+        double x, expect_x, expect_turns;
+    };
+    const Case cases[] = {
+        {"+limit half open", pm_pi, Wrap_Edge::Half_Open, pi, pi - two_pi, 1},
+        {"+limit open", pm_pi, Wrap_Edge::Open, pi, pi, 0},
+        {"-limit half open", pm_pi, Wrap_Edge::Half_Open, -pi, -pi, 0},
+        {"-limit open", pm_pi, Wrap_Edge::Open, -pi, -pi, 0},
+        {"just below -limit", pm_pi, Wrap_Edge::Open, -pi - 0.5, -pi - 0.5 + two_pi, -1},
+        {"one crossing subtracts once", pm_pi, Wrap_Edge::Open, 3.5, 3.5 - two_pi, 1},
+        {"several turns", pm_pi, Wrap_Edge::Open, 7 * two_pi + 1, 1, 7},
+        {"several turns back", pm_pi, Wrap_Edge::Half_Open, -5 * two_pi - 1, -1, -5},
+        {"zero pi, inside", about_pi, Wrap_Edge::Open, 0.25, 0.25, 0},
+        {"zero pi, upper edge", about_pi, Wrap_Edge::Half_Open, two_pi, 0, 1},
+        {"zero pi, beyond", about_pi, Wrap_Edge::Open, two_pi + 1, 1, 1},
+        {"zero pi, below", about_pi, Wrap_Edge::Open, -1, two_pi - 1, -1},
+        {"limit two pi, inside", wide, Wrap_Edge::Open, 5, 5, 0},
+        {"limit two pi, beyond", wide, Wrap_Edge::Open, 7, 7 - 2 * two_pi, 1},
+        {"frame off", off, Wrap_Edge::Open, 100, 100, 0},
+    };
+    for (const Case& c : cases) {
+        double x = c.x;
+        EXPECT_EQ(Wrap(x, c.f, c.e), c.expect_turns) << c.what;
+        EXPECT_NEAR(x, c.expect_x, 1e-12) << c.what;
+    }
+    // NaN and the infinities stay as they are.
+    double inf = HUGE_VAL, nan = std::nan("");
+    EXPECT_EQ(Wrap(inf, about_pi, Wrap_Edge::Open), 0);
+    EXPECT_EQ(inf, HUGE_VAL);
+    EXPECT_EQ(Wrap(nan, pm_pi, Wrap_Edge::Open), 0);
+    // A frame about 0 gives exactly the turns and angle of the whole-turn wrap.
+    for (const double x0 : {3.2, -3.2, 10.0, -1e6}) {
+        double a = x0, b = x0;
+        EXPECT_EQ(Wrap(a, pm_pi, Wrap_Edge::Half_Open), model::Wrap_Turns(b, pi, two_pi));
+        EXPECT_EQ(a, b);
+    }
+}
+
+TEST(AngleFrame, ModelFramesFollowTheSettings) {
+    Shared_State S;
+    model::Torvik_Model m(S);
+    m.Init_Defaults();
+    const Wrap_Frame motion = m.Frame(model::Frame_Use::Motion);
+    EXPECT_EQ(motion.Zero, 0);
+    EXPECT_EQ(motion.Limit, S.Pi);
+    EXPECT_EQ(motion.Span(), S.Two_Pi);
+    S.Angle_Zero = 1;
+    S.Wrap_Limit = S.Two_Pi;
+    const Wrap_Frame graph = m.Frame(model::Frame_Use::Graph);
+    EXPECT_EQ(graph.Zero, 1);
+    EXPECT_EQ(graph.Span(), 2 * S.Two_Pi);
+    EXPECT_EQ(m.Frame(model::Frame_Use::Motion).Zero, 0);
+}
+
+}  // namespace
