@@ -615,7 +615,7 @@ void Spectr_Window::Fine_Steps() {
 
 void Spectr_Window::Draw_Trace() {
     const Single as = scales_.Angle_Scale, vs = scales_.Velocity_Scale;
-    const int t = num::nint(as * S.Drive_Ampl * S.Drive_Factor);
+    const int t = num::nint(as * M.Drive_Display());
     int a = prev_angle_y_;
     const int b = prev_velocity_y_, c = trace_column_;
     prev_angle_y_ = num::nint(S.Angle * as);
@@ -628,10 +628,12 @@ void Spectr_Window::Draw_Trace() {
     }
     Pic_Ang->Line(c, a, trace_column_, prev_angle_y_, S.Curve_Color);
     Pic_Vel->Line(c, b, trace_column_, prev_velocity_y_, S.Curve_Color2);
-    // The angle trace wraps at +-pi (no revolutions are counted here): the
-    // segment continues from the other edge.
-    const int turn = num::nint(as * S.Two_Pi);
-    const int turns = num::nint(model::Wrap_Turns(S.Angle, S.Pi, S.Two_Pi, true));
+    // The angle trace wraps at the edges of the graphs' frame (no
+    // revolutions are counted here): the segment continues from the other
+    // edge.
+    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
+    const int turn = num::nint(as * frame.Span());
+    const int turns = num::nint(model::Wrap(S.Angle, frame, model::Wrap_Edge::Open));
     if (turns != 0) {
         a -= turns * turn;
         prev_angle_y_ -= turns * turn;
@@ -673,8 +675,23 @@ void Spectr_Window::Restart_Drawing() {
 }
 
 void Spectr_Window::Start_Drive() {
-    S.Drive_Factor = 0;
-    S.Drive_Phase = 0;
+    M.Start_Drive();
+    held_elapsed_ = {};
+}
+
+analysis::Spectr_Drive_Rule Spectr_Window::Drive_Rule(int steps_per_period) {
+    if (M.Drive() != model::Drive_Kind::Held) return {};
+    const int n = Period();
+    const model::Held_Drive held = M.Held();
+    analysis::Spectr_Drive_Rule r;
+    r.Start = [this](Shared_State&) { Start_Drive(); };
+    // The phase starts again with every half, as the count does.
+    r.After_Step = [this, held, n, steps_per_period](Shared_State& s) {
+        if (!held_elapsed_.After_Step(n, steps_per_period)) return;
+        s.Drive_Phase = 0;
+        s.Drive_Factor = s.Drive_Factor == held.First ? held.Second : held.First;
+    };
+    return r;
 }
 
 void Spectr_Window::Glide() {
@@ -696,6 +713,8 @@ void Spectr_Window::Glide() {
 }
 
 void Spectr_Window::Leave_Motion() {
+    // The motion left behind resumes at a period boundary.
+    M.Drive_Boundary();
     S.Angle = S.Spectr_Start_Angle;
     S.Velocity = S.Spectr_Start_Velocity;
     M.Push_Checkpoint();

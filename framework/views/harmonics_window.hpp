@@ -112,7 +112,7 @@ public:
     QMenu* Mnu_Experiment = nullptr;
 
 protected:
-    // The program's own procedures (a square-wave drive replaces them).
+    // The procedures a program may change.
     // One steady period of n drive periods into the samples, with the preview
     // dots on the angle graph.
     virtual void Sample_Period(int n);
@@ -131,11 +131,14 @@ protected:
     virtual void Layout();
     // The "&Quit" item.
     virtual void Quit_Click();
-    // Where the drive starts again (torvik: factor and phase 0).
-    virtual void Start_Drive();
+    // Where the drive starts again: the model's start of a period, and a
+    // held drive's half counted from here.
+    void Start_Drive();
     // What the drive does around steps of 2 pi n / steps_per_period when the
-    // view step does not refresh it (torvik: nothing).
-    virtual analysis::Spectr_Drive_Rule Drive_Rule(int /*steps_per_period*/) { return {}; }
+    // view step does not refresh it: a held drive switches its level after
+    // the step that completes half a drive period; the others follow the
+    // phase (no rule).
+    analysis::Spectr_Drive_Rule Drive_Rule(int steps_per_period);
 
     // Common parts the program's procedures use.
     void Draw_Trace();
@@ -170,6 +173,8 @@ protected:
     int prev_angle_y_ = 0, prev_velocity_y_ = 0;
     int prev_velocity_sign_ = 0;
     int computations_ = 0;
+    // The steps since a held drive's last switch.
+    model::Held_Elapsed held_elapsed_;
 
 private:
     void Build();

@@ -46,20 +46,22 @@ int32_t Print_Figures::Velocity_Y(double velocity) const {
     return num::nint(F.T + F.H - velocity * static_cast<double>(F.Velocity_Scale));
 }
 int32_t Print_Figures::Drive_Y() const {
-    return num::nint(F.T + F.H - S.Drive_Ampl * static_cast<double>(F.Angle_Scale) * S.Drive_Factor);
+    return num::nint(F.T + F.H - M.Drive_Display() * static_cast<double>(F.Angle_Scale));
 }
 int32_t Print_Figures::Energy_Y(float e) const {
     return num::nint(F.T + 2.0 * F.H - static_cast<double>(e * F.Energy_Scale));
 }
 
 void Print_Figures::Angle_Segment(int32_t x, int32_t& y_prev) {
-    const double turns = model::Wrap_Turns(S.Angle, S.Pi, S.Two_Pi, true);
+    const model::Wrap_Frame f = M.Frame(model::Frame_Use::Graph);
+    const double top = f.Zero + f.Limit, bottom = f.Zero - f.Limit;
+    const double turns = model::Wrap(S.Angle, f, model::Wrap_Edge::Open);
     if (turns > 0) {
-        P.Line(x, y_prev, x + 1, Angle_Y(S.Pi));
-        P.Line(x, Angle_Y(-S.Pi), x + 1, Angle_Y(S.Angle));
+        P.Line(x, y_prev, x + 1, Angle_Y(top));
+        P.Line(x, Angle_Y(bottom), x + 1, Angle_Y(S.Angle));
     } else if (turns < 0) {
-        P.Line(x, y_prev, x + 1, Angle_Y(-S.Pi));
-        P.Line(x, Angle_Y(S.Pi), x + 1, Angle_Y(S.Angle));
+        P.Line(x, y_prev, x + 1, Angle_Y(bottom));
+        P.Line(x, Angle_Y(top), x + 1, Angle_Y(S.Angle));
     } else {
         P.Line(x, y_prev, x + 1, Angle_Y(S.Angle));
     }
@@ -236,23 +238,25 @@ void Print_Figures::Phase_Plot() {
     }
     int32_t xp = px(S.Angle), yp = Velocity_Y(S.Velocity);
     Marks(xp, yp);
+    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
+    const double top = frame.Zero + frame.Limit, bottom = frame.Zero - frame.Limit;
     for (int32_t k = 1; k <= F.N && !stopped_; ++k) {
         if (!Period_Start(k)) break;
         for (int32_t j = 1; j <= F.S; ++j) {
             Step_Sample(j);
             P.Draw_Width = 2;
-            const double turns = model::Wrap_Turns(S.Angle, S.Pi, S.Two_Pi, true);
+            const double turns = model::Wrap(S.Angle, frame, model::Wrap_Edge::Open);
             if (turns > 0) {
-                // Over the top: along the velocity level to the edge at +pi,
-                // on from the edge at -pi.
-                P.Line(xp, yp, px(S.Pi), yp);
+                // Over the top: along the velocity level to the frame's upper
+                // edge, on from its lower edge.
+                P.Line(xp, yp, px(top), yp);
                 const int32_t nx = px(S.Angle);
-                P.Line(px(-S.Pi), yp, nx, yp);
+                P.Line(px(bottom), yp, nx, yp);
                 xp = nx;
             } else if (turns < 0) {
-                P.Line(xp, yp, px(-S.Pi), yp);
+                P.Line(xp, yp, px(bottom), yp);
                 const int32_t nx = px(S.Angle);
-                P.Line(px(S.Pi), yp, nx, yp);
+                P.Line(px(top), yp, nx, yp);
                 xp = nx;
             } else {
                 const int32_t nx = px(S.Angle), ny = Velocity_Y(S.Velocity);

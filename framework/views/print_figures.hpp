@@ -6,8 +6,8 @@
 // drive period. Ordinates grow downwards from the frame's top T:
 //   angle     T + H - Angle * Angle_Scale
 //   velocity  T + H - Velocity * Velocity_Scale  (the stored dAngle/dphase)
-//   drive     T + H - Drive_Ampl * Angle_Scale * Drive_Factor  (the torque as
-//             its static deflection, on the angle scale)
+//   drive     T + H - Drive_Display * Angle_Scale  (the torque as its static
+//             deflection, on the angle scale)
 //   energy    T + 2H - e * Energy_Scale  (zero at the frame's foot)
 // Everything is black; widths are printer pixels. The routines keep no state
 // of their own, so a second stretch ("More") goes on with the motion where
@@ -70,16 +70,24 @@ public:
     virtual int32_t Legend(int32_t page_y);
 
 protected:
-    // One sample of the motion.
-    virtual void Step_Sample(int32_t /*j*/) { M.Step_Anim_Block(); }
-    // Before the start ordinates of the figures that draw the drive (a
-    // program whose step holds the drive sets its start here).
-    virtual void Start_Drive() {}
+    // One sample j (1..S) of a drive period: a held drive takes the level of
+    // unit j of S, then the view steps of the sample.
+    void Step_Sample(int32_t j) {
+        M.Enter_Drive_Unit(j, F.S);
+        M.Step_Anim_Block();
+    }
+    // Before the start ordinates of the figures that draw the drive: every
+    // stretch begins on a period boundary.
+    void Start_Drive() { M.Drive_Boundary(); }
     // The mark radii of the phase diagram (history, start, Poincare points).
     virtual int Mark_Radius() const { return 10; }
     // The samples j (1..S) of a drive period after which the phase diagram
-    // marks a Poincare point: the period's end.
-    virtual bool Poincare_Sample(int32_t j) const { return j == F.S; }
+    // marks a Poincare point: the period's end, and a held drive's every
+    // switch (the half period too).
+    bool Poincare_Sample(int32_t j) const {
+        if (M.Drive() == model::Drive_Kind::Held) return model::Held_Drive::Switch_After(j, F.S);
+        return j == F.S;
+    }
 
     bool Period_Start(int32_t k);
     void Period_Done(int32_t k);

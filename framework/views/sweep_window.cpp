@@ -40,7 +40,6 @@ Sweep_Window::~Sweep_Window() = default;
 // ---- Layout ---------------------------------------------------------------
 
 void Sweep_Window::Build() {
-    Set_Caption("Scanning across nonlinear resonance");
     Set_Geometry_Twips(0, 0, 12240, 9360);
     Set_Back_Color(SILVER);
     QWidget* c = Client();
@@ -61,7 +60,7 @@ void Sweep_Window::Build() {
     Pic_Lag = picture(curves, PLOT_LEFT, 3720, PLOT_WIDTH, 1560);
     Pic_Freq = picture(curves, PLOT_LEFT, 5340, PLOT_WIDTH, 300);
     Pic_ScaleFreq = picture(curves, PLOT_LEFT, 5640, PLOT_WIDTH, 300);
-    Label1 = new plat::Label(curves, "Frequency:       Period:        Amplitude:", 600, 6000, 4800, 240);
+    Label1 = new plat::Label(curves, "", 600, 6000, 4800, 240);
     Label_Freq = new plat::Label(curves, "", 600, 6240, 1200, 260);
     Label_Period = new plat::Label(curves, "", 2100, 6240, 1200, 260);
     Label_Ampl = new plat::Label(curves, "", 3500, 6240, 1200, 260);
@@ -224,6 +223,13 @@ void Sweep_Window::Load() {
     initial_uniform_rate_ = rules_->Uniform_Rate_Factor() * h;
     engine_->Uniform_Rate = engine_->Uniform_Step = initial_uniform_rate_;
     engine_->Sweep_Color = engine_->Trace_Color = S.Bob_Color;
+    const analysis::Sweep_Texts texts = rules_->Texts();
+    Set_Caption(texts.Caption);
+    Label1->Set_Text(texts.Label_Line);
+    if (texts.Excite) {
+        Command_Excite->show();
+        Command_Excite->setEnabled(engine_->Subresonance_On);
+    }
     plat::Set_Busy(false);
 }
 

@@ -43,7 +43,7 @@ double Title_Pendulum::Title_Accel(double x, double v) const {
 void Title_Pendulum::Title_Step() {
     model::RK4_Step(
         X, V, S.Drive_Phase, M.Anim_Coeffs(), [this](double x, double v) { return Title_Accel(x, v); },
-        [this](double p) { S.Drive_Factor = std::sin(p); });
+        [this](double p) { S.Drive_Factor = Title_Drive(p); });
 }
 
 void Title_Pendulum::Title_Draw_Dial(plat::Surface& pic) {
@@ -73,7 +73,7 @@ void Title_Pendulum::Title_Draw_Dial(plat::Surface& pic) {
     pic.Box(-O - 1, Rail[2] - 1, O + 1, Rail[3], S.Mark_Color, false);
     radial(S.Angle0, R, R2, S.Init_Mark_Color);
     old_ = Frame{};
-    S.Drive_Factor = 0;
+    S.Drive_Factor = Title_Drive(0);
     Title_Draw_Frame(pic);
 }
 

@@ -7,6 +7,8 @@
 // them when it activates.
 #pragma once
 
+#include <cmath>
+
 #include "model_module.hpp"
 #include "surface.hpp"
 
@@ -30,6 +32,10 @@ public:
     void Restart();
 
     virtual double Title_Accel(double x, double v) const;
+    // The title's own drive at a phase: the carriage's position on its rails
+    // in units of its stroke. The title's drive, not the model's: a program
+    // whose model is driven otherwise may still slide its title by sin.
+    virtual double Title_Drive(double phase) const { return std::sin(phase); }
     virtual void Title_Step();
     // The dial, the rails and the initial-angle mark, then the first frame.
     virtual void Title_Draw_Dial(plat::Surface& pic);

@@ -45,26 +45,6 @@ void Quadrel_Spectr::Plot_Full() {
     Spectr_Window::Plot_Full();
 }
 
-void Quadrel_Spectr::Leave_Motion() {
-    S.Drive_Factor = 1;
-    Spectr_Window::Leave_Motion();
-}
-
-void Quadrel_Spectr::Layout() {
-    Spectr_Window::Layout();
-    S.Drive_Factor = 1;
-}
-
-void Quadrel_Spectr::Start_Drive() { drive_.Start(S); }
-
-analysis::Spectr_Drive_Rule Quadrel_Spectr::Drive_Rule(int steps_per_period) {
-    const int n = Period();
-    analysis::Spectr_Drive_Rule r;
-    r.Start = [this](Shared_State& s) { drive_.Start(s); };
-    r.After_Step = [this, n, steps_per_period](Shared_State& s) { drive_.After_Step(s, n, steps_per_period); };
-    return r;
-}
-
 // ---- FFT window --------------------------------------------------------------
 
 analysis::FFT_Layout Quadrel_FFT::Initial_Layout() const {
@@ -177,14 +157,6 @@ void Quadrel_Sweep_Rules::Activation_Limits(Shared_State& S) const {
     }
 }
 
-void Quadrel_Sweep::Load() {
-    Sweep_Window::Load();
-    Set_Caption("Scanning across non-linear resonance");
-    Label1->Set_Text("Frequency:     Period:     Amplitude:");
-    Command_Excite->show();
-    Command_Excite->setEnabled(Engine().Subresonance_On);
-}
-
 void Quadrel_Sweep::Activation_Preset() {
     if (S.Form_Code == "Tl") {
         // Opened from the title: a moderate torque from rest below the
@@ -210,11 +182,6 @@ void Quadrel_Sweep::Draw_Separatrix() {
 }
 
 // ---- Printing --------------------------------------------------------------------
-
-void Quadrel_Print_Figures::Step_Sample(int32_t j) {
-    S.Drive_Factor = Sample_Sign(j, F.S);
-    M.Step_Anim_Block();
-}
 
 std::unique_ptr<views::Print_Figures> Quadrel_Print_Set::Make_Figures(plat::Surface& page) {
     return std::make_unique<Quadrel_Print_Figures>(M, page);

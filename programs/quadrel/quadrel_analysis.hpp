@@ -27,14 +27,11 @@
 
 namespace quadrel {
 
-// ---- The held sign, counted -----------------------------------------------
-
-// The sign of sample j (1..samples) of a drive period of the printed figures:
-// the held drive's unit j.
-constexpr double Sample_Sign(int32_t j, int32_t samples) { return model::Held_Drive{}.Unit(j, samples); }
-
 // ---- Harmonics window ------------------------------------------------------
 
+// The harmonics window whose pass is one drive period: the held drive's
+// traces start again from the sampled state at every fill, so they repeat
+// exactly.
 class Quadrel_Spectr : public views::Spectr_Window {
 public:
     using Spectr_Window::Spectr_Window;
@@ -42,13 +39,6 @@ public:
 protected:
     void Tick() override;
     void Plot_Full() override;
-    void Leave_Motion() override;
-    void Layout() override;
-    void Start_Drive() override;
-    analysis::Spectr_Drive_Rule Drive_Rule(int steps_per_period) override;
-
-private:
-    analysis::Spectr_Held_Drive drive_;
 };
 
 // ---- FFT window --------------------------------------------------------------
@@ -83,10 +73,6 @@ std::vector<Separatrix_Dot> Sweep_Separatrix(double max_angle, double vel_scale,
 class Quadrel_Sweep_Rules : public analysis::Sweep_Rules {
 public:
     double Load_Left() const override { return 0.1; }
-    // The left end steps down to 0.1 and no further: half a step of margin,
-    // since a sum of single-precision tenths may lie just above 0.1 and one
-    // more step would reach a frequency of 0.
-    double Left_Floor() const override { return 0.15; }
     double Expected_Ampl(const Shared_State& S, bool subresonance) const override;
     double Phase_Velocity(const Shared_State& /*S*/, double velocity) const override { return velocity; }
     double Natural_Velocity(const Shared_State& S, double plane_velocity) const override {
@@ -100,6 +86,9 @@ public:
                                                const std::vector<Single>& table) const override;
     void Activation_Limits(Shared_State& S) const override;
     analysis::Resonance_Format Data_Format() const override { return {false}; }
+    analysis::Sweep_Texts Texts() const override {
+        return {"Scanning across non-linear resonance", "Frequency:     Period:     Amplitude:", true};
+    }
 };
 
 class Quadrel_Sweep : public views::Sweep_Window {
@@ -107,7 +96,6 @@ public:
     using Sweep_Window::Sweep_Window;
 
 protected:
-    void Load() override;
     void Activation_Preset() override;
     // The motion goes on from the restore point.
     void Activation_Restart() override {}
@@ -121,10 +109,7 @@ public:
     using Print_Figures::Print_Figures;
 
 protected:
-    void Step_Sample(int32_t j) override;
-    void Start_Drive() override { S.Drive_Factor = 1; }
     int Mark_Radius() const override { return 7; }
-    bool Poincare_Sample(int32_t j) const override { return j == F.S / 2 || j == F.S; }
 };
 
 class Quadrel_Print_Set : public views::Print_Set {

@@ -112,9 +112,18 @@ struct Sweep_Scales {
 };
 
 // What a program changes in its sweep. torvik's versions are the defaults.
+// The window's own texts and buttons.
+struct Sweep_Texts {
+    std::string Caption = "Scanning across nonlinear resonance";
+    std::string Label_Line = "Frequency:       Period:        Amplitude:";  // above the numbers of the curves
+    bool Excite = false;  // the "V" button that excites the subresonance
+};
+
 class Sweep_Rules {
 public:
     virtual ~Sweep_Rules() = default;
+
+    virtual Sweep_Texts Texts() const { return {}; }
 
     // Load values of the window.
     virtual double Load_Left() const { return 0.3; }
@@ -122,7 +131,9 @@ public:
     virtual double Uniform_Rate_Factor() const { return 0.01; }  // x Anim_Step at load
     virtual int Redraw_Every_Default() const { return 15; }
     virtual int Redraw_Every_Max() const { return 25; }
-    // Lowest left end that Spin_Left down still moves from.
+    // Lowest left end that Spin_Left down still moves from: half a step of
+    // margin above 0.1, since a sum of single-precision tenths may lie just
+    // above 0.1 and one more step would reach a frequency of 0.
     virtual double Left_Floor() const { return 0.15; }
     virtual int Steps_Per_Period(bool subresonance) const { return subresonance ? 800 : 1600; }
 
