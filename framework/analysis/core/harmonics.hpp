@@ -90,6 +90,15 @@ public:
         S.Drive_Phase = 0;
         S.Drive_Factor = S.Drive_Factor == levels_.First ? levels_.Second : levels_.First;
     }
+    // Start and After_Step as the rule of Spectr_Sample_Period and
+    // Spectr_Fine_Steps, for steps of n drive periods in steps_per_period
+    // steps; the rule uses this drive, which outlives it.
+    Spectr_Drive_Rule Rule(int n, int steps_per_period) {
+        Spectr_Drive_Rule r;
+        r.Start = [this](Shared_State& S) { Start(S); };
+        r.After_Step = [this, n, steps_per_period](Shared_State& S) { After_Step(S, n, steps_per_period); };
+        return r;
+    }
 
 private:
     model::Held_Drive levels_;
