@@ -12,6 +12,7 @@
 #include "angle_frame.hpp"
 #include "drive.hpp"
 #include "kinds.hpp"
+#include "motion.hpp"
 #include "rk4.hpp"
 #include "shared_state.hpp"
 
@@ -58,15 +59,18 @@ public:
     // initial conditions. False when a text is no number or out of the model's
     // range; the model is then left as it was.
     virtual bool Apply_Settings() = 0;
-    // Angular acceleration at the current Drive_Factor.
-    virtual double Pendulum_Accel(const double& angle, const double& velocity) const = 0;
-    virtual double Pendulum_Accel_Skip(const double& angle, const double& velocity) const = 0;
-    // One step of the skip integrator on the given pair.
-    virtual void Step_RK4(double& angle, double& velocity) = 0;
+    // One step c of the motion m, in the model's equal substeps when the step
+    // needs them. The drive follows the model's rule after each half step,
+    // or the clock's where one is given. Every integrator outside the skip
+    // (the views, the FFT sampler, the sweep, the harmonics, printing)
+    // advances the model through here.
+    virtual void Step_Motion(Motion_Ref m, const RK4_Coeffs& c, Half_Step_Clock* clock = nullptr) = 0;
     // One drive period of the skip integrator on the live state.
     virtual void Step_Period() = 0;
     // Anim_Block_Steps steps of the view integrator (printing).
-    virtual void Step_Anim_Block() = 0;
+    void Step_Anim_Block() {
+        for (int i = 0; i < S.Anim_Block_Steps; ++i) View_Step();
+    }
     virtual void Push_Checkpoint() = 0;
     virtual void Restore_Checkpoint() = 0;
     // Pre-run of n drive periods from the restore point, into Scale_Limits.
@@ -76,7 +80,7 @@ public:
     virtual void Quit_Program() = 0;
 
     // One step of the view integrator on Angle, Velocity and Drive_Phase.
-    virtual void View_Step() = 0;
+    void View_Step() { Step_Motion({S.Angle, S.Velocity, S.Drive_Phase}, Anim_Coeffs()); }
     // A loop whose every period of `steps` view steps starts the drive at
     // phase 0 with the current view step asks for the drive values of a
     // period to be tabled once; the view steps along such a period then read

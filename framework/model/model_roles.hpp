@@ -44,18 +44,21 @@ public:
 
     void Init_Defaults() override;
     bool Apply_Settings() override;
-    double Pendulum_Accel(const double& angle, const double& velocity) const override;
-    double Pendulum_Accel_Skip(const double& angle, const double& velocity) const override;
-    void Step_RK4(double& angle, double& velocity) override;
+    // Angular acceleration at the current Drive_Factor, of the view steps
+    // and of the skip; a program whose equation differs hides them with its
+    // own.
+    double Pendulum_Accel(const double& angle, const double& velocity) const;
+    double Pendulum_Accel_Skip(const double& angle, const double& velocity) const;
+    // One step of the skip integrator on the given pair.
+    void Step_RK4(double& angle, double& velocity);
+    void Step_Motion(Motion_Ref m, const RK4_Coeffs& c, Half_Step_Clock* clock = nullptr) override;
     void Step_Period() override;
-    void Step_Anim_Block() override;
     void Push_Checkpoint() override;
     void Restore_Checkpoint() override;
     void Auto_Scale(const Integer& n) override;
     void Set_Colors() override;
     void Show_About() override;
     void Quit_Program() override;
-    void View_Step() override;
     void Table_View_Period(Long steps) override;
 
     // The drive's kind, known to the steps at compile time: a program with
@@ -133,9 +136,10 @@ protected:
     const double* Skip_Drive_Table(Long steps);
     // Skip_Phase after the first `steps` steps of the table.
     double Table_Phase(Long steps) const { return skip_table_.Phase[static_cast<size_t>(steps - 1)]; }
-    // The view step's drive values at the given phase from the view table,
-    // when the phase is 0 or where the last tabled step ended; else nothing.
-    const double* View_Drive(double phase, int substeps);
+    // The drive values of a step of half step `half` at the given phase from
+    // the view table, when the table has that half step and the phase is 0 or
+    // where the last tabled step ended; else nothing.
+    const double* View_Drive(double phase, double half, int substeps);
 
     Program& self() { return static_cast<Program&>(*this); }
     const Program& self() const { return static_cast<const Program&>(*this); }
@@ -259,17 +263,21 @@ void Model_Roles<Program>::Step_RK4(double& angle, double& velocity) {
 }
 
 template <class Program>
-void Model_Roles<Program>::View_Step() {
-    double x = S.Angle, v = S.Velocity, p = S.Drive_Phase;
-    const int sub = Substeps(S.Anim_Step);
+void Model_Roles<Program>::Step_Motion(Motion_Ref m, const RK4_Coeffs& c, Half_Step_Clock* clock) {
+    // Local copies: the motion may be fields of the state that the drive
+    // rule writes into, and copies let the step stay in registers.
+    double x = m.Angle, v = m.Velocity, p = m.Phase;
+    const int sub = Substeps(c.h);
     const auto accel = [this](double xx, double vv) { return self().Pendulum_Accel(xx, vv); };
-    if (const double* drive = View_Drive(p, sub))
-        RK4_Step(x, v, p, Anim_Coeffs(), accel, [&](double) { S.Drive_Factor = *drive++; });
+    if (clock)
+        RK4_Substeps(x, v, p, c, sub, accel, [this, clock](double) { clock->After_Half_Step(S); });
+    else if (const double* drive = View_Drive(p, c.half, sub))
+        RK4_Step(x, v, p, c, accel, [&](double) { S.Drive_Factor = *drive++; });
     else
-        RK4_Substeps(x, v, p, Anim_Coeffs(), sub, accel, [this](double phase) { self().Drive_At(phase); });
-    S.Angle = x;
-    S.Velocity = v;
-    S.Drive_Phase = p;
+        RK4_Substeps(x, v, p, c, sub, accel, [this](double phase) { self().Drive_At(phase); });
+    m.Angle = x;
+    m.Velocity = v;
+    m.Phase = p;
 }
 
 template <class Program>
@@ -310,8 +318,8 @@ void Model_Roles<Program>::Table_View_Period(Long steps) {
 }
 
 template <class Program>
-const double* Model_Roles<Program>::View_Drive(double phase, int substeps) {
-    if (!Drive_Table_On || substeps != 1 || view_table_.Half != S.Anim_Half_Step) return nullptr;
+const double* Model_Roles<Program>::View_Drive(double phase, double half, int substeps) {
+    if (!Drive_Table_On || substeps != 1 || view_table_.Half != half) return nullptr;
     // A phase equal to the table's is followed by the table's phases, and the
     // drive at those is the table's.
     const auto size = static_cast<Long>(view_table_.Phase.size());
@@ -384,11 +392,6 @@ void Model_Roles<Program>::Step_Period() {
     Skip_Steps(r, S.Steps_Per_Period, drive);
     if (drive) S.Skip_Phase = Table_Phase(S.Steps_Per_Period);
     End_Skip(r);
-}
-
-template <class Program>
-void Model_Roles<Program>::Step_Anim_Block() {
-    for (int i = 0; i < S.Anim_Block_Steps; ++i) self().View_Step();
 }
 
 template <class Program>

@@ -15,15 +15,6 @@ double Effective_Ampl(double A) { return 4 * A / PI; }
 double deg(double rad) { return rad * 180 / PI; }
 }  // namespace
 
-// ---- The held sign, counted -----------------------------------------------
-
-double FFT_Square_Sign(int64_t half_steps, const analysis::FFT_Layout& L) {
-    // One drive period is D = 2 N substeps / P half steps; measured in units
-    // of 1/P half step it is a whole number.
-    const int64_t period = 2 * static_cast<int64_t>(L.FFT_Samples) * L.FFT_Substeps;
-    return model::Held_Drive{}.At_Point(half_steps * L.FFT_Periods, period);
-}
-
 // ---- Harmonics window ------------------------------------------------------
 
 void Quadrel_Spectr::Tick() {
@@ -61,18 +52,6 @@ analysis::FFT_Layout Quadrel_FFT::Initial_Layout() const {
     l.FFT_Substeps = 40;
     l.FFT_Width = 768;
     return l;
-}
-
-analysis::FFT_Motion Quadrel_FFT::Start_Run(bool angle_mode) {
-    // The sampled motion begins on a period boundary with the sign +1.
-    analysis::FFT_Motion f = FFT_Window::Start_Run(angle_mode);
-    S.Drive_Factor = 1;
-    half_steps_ = 0;
-    return f;
-}
-
-void Quadrel_FFT::Runge_F() {
-    analysis::RungeF_With(M, L, motion_, [this](double) { S.Drive_Factor = FFT_Square_Sign(++half_steps_, L); });
 }
 
 // ---- Resonance sweep -----------------------------------------------------------

@@ -27,37 +27,7 @@
 
 namespace quadrel {
 
-// ---- The held sign, counted -----------------------------------------------
-
-// The sign of the FFT run after its k-th half step (k >= 1) from a period
-// boundary, when P drive periods take N samples of `substeps` steps: the
-// drive time t = k pi P / (N substeps) taken within its period (0, 2 pi]
-// gives +1 while t < pi and -1 from pi up to 2 pi included; just past 2 pi a
-// new period starts with +1. In integers, so no period is a half step long or
-// short however long the run.
-double FFT_Square_Sign(int64_t half_steps, const analysis::FFT_Layout& L);
-
 // ---- Harmonics window ------------------------------------------------------
-
-// The drive of the harmonics window: the drive time since the last switch in
-// whole steps; after the step that brings it to half a drive period the sign
-// is negated and the time starts again from 0.
-class Spectr_Square_Drive {
-public:
-    void Start(Shared_State& S) {
-        S.Drive_Phase = 0;
-        S.Drive_Factor = 1;
-        elapsed_ = {};
-    }
-    void After_Step(Shared_State& S, int n, int steps_per_period) {
-        if (!elapsed_.After_Step(n, steps_per_period)) return;
-        S.Drive_Phase = 0;
-        S.Drive_Factor = -S.Drive_Factor;
-    }
-
-private:
-    model::Held_Elapsed elapsed_;
-};
 
 // The harmonics window whose pass is one drive period: the held drive's
 // traces start again from the sampled state at every fill, so they repeat
@@ -79,11 +49,6 @@ public:
 
 protected:
     analysis::FFT_Layout Initial_Layout() const override;
-    analysis::FFT_Motion Start_Run(bool angle_mode) override;
-    void Runge_F() override;
-
-private:
-    int64_t half_steps_ = 0;
 };
 
 // ---- Resonance sweep -----------------------------------------------------------

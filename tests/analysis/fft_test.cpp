@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "fft.hpp"
 #include "numbers.hpp"
+#include "quadrel_model.hpp"
 #include "torvik_model.hpp"
 #include "test_guards.hpp"
 
@@ -203,6 +205,89 @@ TEST_F(FftRun, RotationWrapsTheAngle) {
         EXPECT_LE(x, S.Pi);
         EXPECT_GE(x, -S.Pi);
     }
+}
+
+// A run is the program's equation stepped by RK4_Step on the run's own copy,
+// written out here: each sample FFT_Substeps steps, each in the model's equal
+// substeps; after every half (sub)step the drive is sin of the run's phase,
+// or, for the held square wave, +1 while the drive time counted in half
+// substeps lies in the first half of its period (0, 2 pi] and -1 after; the
+// angle wrapped into -pi..pi. The run equals that loop bit for bit. At the
+// lowest frequency the step is divided in two, and the held wave still
+// switches every half drive period.
+struct Run_Case {
+    const char *freq, *q, *ampl, *angle0;
+    int substeps;  // the model's division of the run's step
+    bool wraps;
+};
+constexpr Run_Case RUN_CASES[] = {
+    {"0.6", "5", "10", "20", 1, false},
+    {"0.9", "10", "120", "170", 1, true},
+    {"0.01", "2", "10", "20", 2, false},
+};
+
+template <class Model>
+void Expect_Run_Is_The_Loop(const Run_Case& rc) {
+    SCOPED_TRACE(rc.freq);
+    Shared_State S;
+    Model m{S};
+    m.Init_Defaults();
+    S.Freq_Text = rc.freq;
+    S.Q_Text = rc.q;
+    S.Ampl_Text = rc.ampl;
+    S.Angle0_Text = rc.angle0;
+    S.Friction_On = TRUE_FLAG;
+    ASSERT_TRUE(m.Apply_Settings());
+    FFT_Layout L;
+    L.FFT_Samples = 256;
+    L.FFT_Periods = 4;
+    L.FFT_Substeps = 40;
+    FFT_Set_Sampling(L);
+
+    const bool held = m.Drive() == model::Drive_Kind::Held;
+    const int sub = m.Substeps(L.FFT_Step.h);
+    EXPECT_EQ(sub, rc.substeps);
+    const model::RK4_Coeffs c = sub == 1 ? L.FFT_Step : model::Make_Coeffs(L.FFT_Step.h / sub);
+    const int64_t period = 2 * static_cast<int64_t>(L.FFT_Samples) * L.FFT_Substeps * sub;
+    double x = S.Saved_Angle, v = S.Saved_Velocity, phase = 0, drive = held ? 1 : 0;
+    int64_t half = 0;
+    const auto accel = [&](double xx, double vv) {
+        return -S.Inv_Freq_Sq * (std::sin(xx) - S.Drive_Ampl * drive) - S.Damping * vv;
+    };
+    const auto rule = [&](double p) {
+        if (!held) {
+            drive = std::sin(p);
+            return;
+        }
+        const int64_t u = (++half * L.FFT_Periods - 1) % period + 1;
+        drive = 2 * u < period ? 1 : -1;
+    };
+    std::vector<double> angles, velocities;
+    bool wrapped = false;
+    for (int n = 0; n < L.FFT_Samples; ++n) {
+        for (int i = 0; i < L.FFT_Substeps * sub; ++i) model::RK4_Step(x, v, phase, c, accel, rule);
+        if (x > S.Pi) x -= 2 * S.Pi, wrapped = true;
+        if (x < -S.Pi) x += 2 * S.Pi, wrapped = true;
+        angles.push_back(x);
+        velocities.push_back(v);
+    }
+    EXPECT_EQ(wrapped, rc.wraps);
+
+    FFT_Motion f;
+    EXPECT_EQ(FFT_Sample_Run(m, L, true, f), angles);
+    EXPECT_EQ(f.Angle_Wrapped, wrapped);
+    EXPECT_EQ(f.FFT_Phase, phase);
+    EXPECT_EQ(FFT_Sample_Run(m, L, false, f), velocities);
+}
+
+TEST(FftRunSteps, TorvikRunIsTheExplicitLoop) {
+    test_guards::Separator_Guard separator{'.'};
+    for (const Run_Case& rc : RUN_CASES) Expect_Run_Is_The_Loop<model::Torvik_Model>(rc);
+}
+
+TEST(FftRunSteps, QuadrelRunIsTheExplicitLoop) {
+    test_guards::Separator_Guard separator{'.'};
+    for (const Run_Case& rc : RUN_CASES) Expect_Run_Is_The_Loop<model::Quadrel_Model>(rc);
 }
 
 // Lines beyond the transform's length repeat it; an all-zero run gives no

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "harmonics.hpp"
 #include "numbers.hpp"
@@ -289,6 +290,50 @@ TEST_F(Harmonics, FineStepsCountHalfOscillations) {
     }
     EXPECT_EQ(reversals, 2);
     EXPECT_EQ(S.Osc_Count, 35);
+}
+
+// The held drive's rule in the harmonics window: the first level from the
+// start, the other level after each step that completes half a drive period
+// counted since the last switch (the phase starting again there). Where n
+// does not divide the steps the halves are a step longer and drift.
+TEST(SpectrHeldDrive, HalvesOfWholeSteps) {
+    struct Case {
+        int n, steps;
+        model::Held_Drive levels;
+        std::vector<int> halves;
+    } const cases[] = {
+        {1, 1050, {}, {525, 525}},
+        {2, 1050, {}, {263, 263, 263, 261}},
+        {4, 1050, {2, -0.5}, {132, 132, 132, 132, 132, 132, 132, 126}},
+        {1, 6720, {}, {3360, 3360}},
+    };
+    for (const Case& c : cases) {
+        Shared_State S;
+        S.Drive_Phase = 5;
+        S.Drive_Factor = 0;
+        Spectr_Held_Drive drive(c.levels);
+        const Spectr_Drive_Rule rule = drive.Rule(c.n, c.steps);
+        rule.Start(S);
+        EXPECT_EQ(S.Drive_Phase, 0);
+        EXPECT_EQ(S.Drive_Factor, c.levels.First);
+        std::vector<int> halves{0};
+        double level = c.levels.First;
+        for (int i = 0; i < c.steps; ++i) {
+            S.Drive_Phase = 1;  // the steps advance it; a switch starts it again
+            rule.After_Step(S);
+            ++halves.back();
+            if (S.Drive_Factor != level) {
+                EXPECT_EQ(S.Drive_Factor, level == c.levels.First ? c.levels.Second : c.levels.First);
+                EXPECT_EQ(S.Drive_Phase, 0);
+                level = S.Drive_Factor;
+                if (i + 1 < c.steps) halves.push_back(0);
+            }
+        }
+        EXPECT_EQ(halves, c.halves) << c.n << " in " << c.steps;
+        // A new start begins the count and the first level again.
+        rule.Start(S);
+        EXPECT_EQ(S.Drive_Factor, c.levels.First);
+    }
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST_F(QuadrelAnalysis, FFTSignByItsOwnTime) {
         int64_t k;
         double sign;
     } cases[] = {{1, 1}, {2559, 1}, {2560, -1}, {5120, -1}, {5121, 1}, {7679, 1}, {7680, -1}};
-    for (const Case& c : cases) EXPECT_EQ(quadrel::FFT_Square_Sign(c.k, L), c.sign) << c.k;
+    for (const Case& c : cases) EXPECT_EQ(analysis::FFT_Held_Sign(c.k, L), c.sign) << c.k;
 
     // Three periods do not divide the run into whole half steps; still no
     // drift: exactly six halves, the last ending with the run.
@@ -166,7 +166,7 @@ TEST_F(QuadrelAnalysis, FFTSignByItsOwnTime) {
     int changes = 0;
     double last = 1;
     for (int64_t k = 1; k <= run; ++k) {
-        const double s = quadrel::FFT_Square_Sign(k, L);
+        const double s = analysis::FFT_Held_Sign(k, L);
         changes += s != last;
         last = s;
     }

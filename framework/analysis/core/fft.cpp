@@ -104,11 +104,41 @@ FFT_Motion FFT_Start(model::Model_Module& m, bool angle_mode) {
     return f;
 }
 
-double fun(const model::Model_Module& m, double angle, double velocity) { return m.Pendulum_Accel(angle, velocity); }
+double FFT_Held_Sign(int64_t half_steps, const FFT_Layout& L, const model::Held_Drive& held, int divided) {
+    // One drive period is D = 2 N substeps divided / P half steps; measured
+    // in units of 1/P half step it is a whole number.
+    const int64_t period = 2 * static_cast<int64_t>(L.FFT_Samples) * L.FFT_Substeps * divided;
+    return held.At_Point(half_steps * L.FFT_Periods, period);
+}
+
+namespace {
+// The held drive's switches by the run's own count of half steps.
+class FFT_Held_Clock final : public model::Half_Step_Clock {
+public:
+    FFT_Held_Clock(const model::Model_Module& m, const FFT_Layout& L, int64_t& half_steps)
+        : L_(L), held_(m.Held()), divided_(m.Substeps(L.FFT_Step.h)), half_steps_(half_steps) {}
+    void After_Half_Step(Shared_State& S) override {
+        S.Drive_Factor = FFT_Held_Sign(++half_steps_, L_, held_, divided_);
+    }
+
+private:
+    const FFT_Layout& L_;
+    const model::Held_Drive held_;
+    const int divided_;
+    int64_t& half_steps_;
+};
+}  // namespace
 
 void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f) {
-    Shared_State& S = m.S;
-    RungeF_With(m, L, f, [&S](double phase) { S.Drive_Factor = std::sin(phase); });
+    const model::Motion_Ref motion{f.FFT_Angle, f.FFT_Velocity, f.FFT_Phase};
+    if (m.Drive() == model::Drive_Kind::Held) {
+        FFT_Held_Clock clock(m, L, f.Half_Steps);
+        for (int i = 0; i < L.FFT_Substeps; ++i) m.Step_Motion(motion, L.FFT_Step, &clock);
+    } else {
+        for (int i = 0; i < L.FFT_Substeps; ++i) m.Step_Motion(motion, L.FFT_Step);
+    }
+    if (model::Wrap(f.FFT_Angle, m.Frame(model::Frame_Use::Graph), model::Wrap_Edge::Open) != 0)
+        f.Angle_Wrapped = true;
 }
 
 std::vector<double> FFT_Sample_Run(model::Model_Module& m, const FFT_Layout& L, bool angle_mode, FFT_Motion& f) {

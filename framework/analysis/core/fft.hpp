@@ -10,6 +10,7 @@
 // inverse includes the factor 1/N and returns the samples themselves.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "model_module.hpp"
@@ -68,33 +69,27 @@ struct FFT_Motion {
     double FFT_Phase = 0;
     bool Angle_Wrapped = false;
     double FFT_Start_Value = 0;  // start velocity, or start angle in angle mode
+    int64_t Half_Steps = 0;      // half steps since the start, for a held drive
 };
 
 // Start of a run from the restore point; the shared drive factor becomes its
 // value at the start of a period (the shared phase is not touched).
 FFT_Motion FFT_Start(model::Model_Module& m, bool angle_mode);
 
-// The angular acceleration of the running program at the shared drive factor.
-double fun(const model::Model_Module& m, double angle, double velocity);
+// The level of a held drive after the run's k-th half step (k >= 1) from a
+// period boundary, when P drive periods take N samples of `substeps` steps,
+// each step divided into `divided` equal substeps: the drive time
+// t = k pi P / (N substeps divided) taken within its period (0, 2 pi] gives
+// the first level while t < pi and the second from pi up to 2 pi included;
+// just past 2 pi a new period starts with the first. In integers, so no
+// period is a half step long or short however long the run.
+double FFT_Held_Sign(int64_t half_steps, const FFT_Layout& L, const model::Held_Drive& held = {}, int divided = 1);
 
-// One sample's worth of integration: the layout's substeps, the drive factor
-// refreshed before the second and fourth evaluation of each step, then the
-// angle wrapped into the graphs' frame (setting Angle_Wrapped).
+// One sample's worth of integration: the layout's substeps through the
+// model's Step_Motion on the run's own phase, then the angle wrapped into the
+// graphs' frame (setting Angle_Wrapped). A held drive switches by the run's
+// count of half steps (FFT_Held_Sign); the others follow the model's rule.
 void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f);
-
-// The same with the program's own drive rule: drive(phase) sets the shared
-// Drive_Factor after each advance of the run's phase by half a step.
-template <class Drive>
-void RungeF_With(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f, Drive&& drive) {
-    const int sub = m.Substeps(L.FFT_Step.h);
-    for (int i = 0; i < L.FFT_Substeps; ++i) {
-        model::RK4_Substeps(
-            f.FFT_Angle, f.FFT_Velocity, f.FFT_Phase, L.FFT_Step, sub,
-            [&m](double x, double v) { return fun(m, x, v); }, drive);
-    }
-    if (model::Wrap(f.FFT_Angle, m.Frame(model::Frame_Use::Graph), model::Wrap_Edge::Open) != 0)
-        f.Angle_Wrapped = true;
-}
 
 // The quantity sampled after RungeF.
 inline double FFT_Value(const FFT_Motion& f, bool angle_mode) { return angle_mode ? f.FFT_Angle : f.FFT_Velocity; }

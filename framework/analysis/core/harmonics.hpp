@@ -69,6 +69,42 @@ struct Spectr_Drive_Rule {
     std::function<void(Shared_State&)> After_Step;
 };
 
+// The harmonics window's rule for a held drive: the drive time since the
+// last switch in whole steps; after the step that brings it to half a drive
+// period the drive takes its other level and the time starts again from 0.
+// Counted in integers, so a switch never moves with the rounding of a summed
+// phase; when n does not divide the steps the halves drift by a step, as the
+// window's loop has it.
+class Spectr_Held_Drive {
+public:
+    explicit Spectr_Held_Drive(const model::Held_Drive& levels = {}) : levels_(levels) {}
+    // Phase 0, the first level, no time elapsed.
+    void Start(Shared_State& S) {
+        S.Drive_Phase = 0;
+        S.Drive_Factor = levels_.First;
+        elapsed_ = {};
+    }
+    // After a step of n drive periods in steps_per_period steps.
+    void After_Step(Shared_State& S, int n, int steps_per_period) {
+        if (!elapsed_.After_Step(n, steps_per_period)) return;
+        S.Drive_Phase = 0;
+        S.Drive_Factor = S.Drive_Factor == levels_.First ? levels_.Second : levels_.First;
+    }
+    // Start and After_Step as the rule of Spectr_Sample_Period and
+    // Spectr_Fine_Steps, for steps of n drive periods in steps_per_period
+    // steps; the rule uses this drive, which outlives it.
+    Spectr_Drive_Rule Rule(int n, int steps_per_period) {
+        Spectr_Drive_Rule r;
+        r.Start = [this](Shared_State& S) { Start(S); };
+        r.After_Step = [this, n, steps_per_period](Shared_State& S) { After_Step(S, n, steps_per_period); };
+        return r;
+    }
+
+private:
+    model::Held_Drive levels_;
+    model::Held_Elapsed elapsed_;
+};
+
 // Integrates one period of n drive periods from Spectr_Start_Angle/Velocity in
 // 1050 view steps into the samples (the angle is not wrapped). Sets the view
 // step to 2 pi n / 1050 and leaves the motion at the end of the period.
