@@ -38,7 +38,8 @@ Spectr_Window::Spectr_Window(model::Model_Module& model, const Program& program,
       S(model.S),
       program_(program),
       targets_(targets),
-      data_(std::make_unique<analysis::Spectr_Data>()) {
+      data_(std::make_unique<analysis::Spectr_Data>()),
+      held_drive_(model.Held()) {
     timer_.On_Tick = [this] { Timer_Event(); };
 }
 
@@ -676,22 +677,13 @@ void Spectr_Window::Restart_Drawing() {
 
 void Spectr_Window::Start_Drive() {
     M.Start_Drive();
-    held_elapsed_ = {};
+    // A held drive counts its halves again from the start.
+    if (M.Drive() == model::Drive_Kind::Held) held_drive_.Start(S);
 }
 
 analysis::Spectr_Drive_Rule Spectr_Window::Drive_Rule(int steps_per_period) {
     if (M.Drive() != model::Drive_Kind::Held) return {};
-    const int n = Period();
-    const model::Held_Drive held = M.Held();
-    analysis::Spectr_Drive_Rule r;
-    r.Start = [this](Shared_State&) { Start_Drive(); };
-    // The phase starts again with every half, as the count does.
-    r.After_Step = [this, held, n, steps_per_period](Shared_State& s) {
-        if (!held_elapsed_.After_Step(n, steps_per_period)) return;
-        s.Drive_Phase = 0;
-        s.Drive_Factor = s.Drive_Factor == held.First ? held.Second : held.First;
-    };
-    return r;
+    return held_drive_.Rule(Period(), steps_per_period);
 }
 
 void Spectr_Window::Glide() {

@@ -173,8 +173,8 @@ protected:
     int prev_angle_y_ = 0, prev_velocity_y_ = 0;
     int prev_velocity_sign_ = 0;
     int computations_ = 0;
-    // The steps since a held drive's last switch.
-    model::Held_Elapsed held_elapsed_;
+    // A held drive's levels and the steps since its last switch.
+    analysis::Spectr_Held_Drive held_drive_;
 
 private:
     void Build();
