@@ -468,10 +468,7 @@ void Energy_View::Energy_Physics_Click() {
 }
 
 void Energy_View::Energy_Draw_Torque(int n, int t1) {
-    if (Is_Held_Drive())
-        Pic_Plots->PSet(column_, t1, S.Drive_Color);
-    else
-        Pic_Plots->Line(n, prev_torque_y_, column_, t1, S.Drive_Color);
+    Draw_Drive(Pic_Plots, n, prev_torque_y_, column_, t1, S.Drive_Color, S.Drive_Color);
 }
 
 void Energy_View::Draw_Held_Edge() {

@@ -155,6 +155,13 @@ void Live_View::Drive_Count(int k, int n) {
     if (Is_Held_Drive() && model::Held_Drive::Switch_After(k, n)) Draw_Held_Edge();
 }
 
+void Live_View::Draw_Drive(plat::Picture* p, int x0, int y0, int x1, int y1, Color line, Color dot) {
+    if (Is_Held_Drive())
+        p->PSet(x1, y1, dot);
+    else
+        p->Line(x0, y0, x1, y1, line);
+}
+
 void Live_View::Glide() {
     const double distance = S.Saved_Angle - S.Last_Shown_Angle;
     double e = model::sign_of(distance) * Glide_Step();

@@ -130,6 +130,9 @@ protected:
     void Drive_Count(int k, int n);
     // A graph view's vertical edge of a held drive, at the current column or row.
     virtual void Draw_Held_Edge() {}
+    // The drive's curve on a graph from (x0, y0) to (x1, y1) in `line`; a
+    // held drive, which jumps only at its edges, one dot at (x1, y1) in `dot`.
+    void Draw_Drive(plat::Picture* p, int x0, int y0, int x1, int y1, Color line, Color dot);
     bool Is_Held_Drive() const { return M.Drive() == model::Drive_Kind::Held; }
     // The frame the view's angle is wrapped and counted in: the motion's in
     // Syst, the graphs' in the graph views.

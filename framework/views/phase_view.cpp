@@ -726,17 +726,12 @@ void Phase_View::Phase_Draw_Velocity_Column() {
 }
 
 void Phase_View::Phase_Draw_Angle_Torque(int t, int r) {
-    if (Is_Held_Drive())
-        P_Ang->PSet(Prev_Torque_X, Row, S.Drive_Color);
-    else
-        P_Ang->Line(t, r, Prev_Torque_X, Row, S.Drive_Color);
+    Draw_Drive(P_Ang, t, r, Prev_Torque_X, Row, S.Drive_Color, S.Drive_Color);
 }
 
 void Phase_View::Phase_Draw_Velocity_Torque(int c, int t) {
-    if (Is_Held_Drive())
-        P_Vel->PSet(Column, Prev_Torque_Y, S.Drive_Color);
-    else
-        P_Vel->Line(c, t, Column, Prev_Torque_Y, S.Drive_Color2);
+    // The held drive's dots are in the angle graph's colour.
+    Draw_Drive(P_Vel, c, t, Column, Prev_Torque_Y, S.Drive_Color2, S.Drive_Color);
 }
 
 void Phase_View::Draw_Held_Edge() {

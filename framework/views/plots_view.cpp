@@ -255,10 +255,7 @@ void Plots_View::Plots_Draw_Column() {
 }
 
 void Plots_View::Plots_Draw_Torque(plat::Picture* p, int n, int t1) {
-    if (Is_Held_Drive())
-        p->PSet(column_, t1, S.Drive_Color2);
-    else
-        p->Line(n, prev_torque_y_, column_, t1, S.Drive_Color2);
+    Draw_Drive(p, n, prev_torque_y_, column_, t1, S.Drive_Color2, S.Drive_Color2);
 }
 
 void Plots_View::Draw_Held_Edge() {
