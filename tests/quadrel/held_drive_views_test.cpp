@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "dialogs.hpp"
 #include "energy_view.hpp"
 #include "graph_scales.hpp"
 #include "phase_view.hpp"
@@ -14,23 +13,22 @@
 
 namespace {
 
+// quadrel's model with a large amplitude, so the levels stand well clear of
+// the axes, and the program whose views draw it.
 struct Held_Drive_Views : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    Held_Drive_Views() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "St";
-        // A large amplitude, so the levels stand well clear of the axes.
-        S.Ampl_Text = "40";
-        EXPECT_TRUE(m.Apply_Settings());
-    }
     quadrel::Quadrel_Program program;
     Shared_State S;
     model::Quadrel_Model m{S};
-    plat::Qt_Ui_Services ui;
     views::Targets targets;
+    test_guards::Separator_Guard separator_{'.'};  // a point locale, whatever the user's
+
+    void SetUp() override {
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Ampl_Text = "40";
+        ASSERT_TRUE(m.Apply_Settings());
+        S.Form_Code = "St";
+    }
 };
 
 struct Energy_Probe : views::Energy_View {
