@@ -226,7 +226,7 @@ void Energy_View::Energy_Draw_Column() {
     int a1 = Pixel(S.Angle * angle_scale_);
     int x1 = Pixel(S.Angle * well_scale_);
     ++column_;
-    const int t1 = Pixel(angle_scale_ * S.Drive_Ampl * S.Drive_Factor);
+    const int t1 = Pixel(angle_scale_ * M.Drive_Display());
     const Single u1 = energy_scale_ * potential_energy_, k1 = energy_scale_ * kinetic_energy_,
                  e1 = energy_scale_ * full_energy_;
 
@@ -246,8 +246,9 @@ void Energy_View::Energy_Draw_Column() {
     // A revolution: the traces leave at one side and re-enter at the other.
     const int wrap = Wrap_Revolution();
     if (wrap != 0) {
-        const int da = Pixel(static_cast<double>(angle_scale_) * S.Two_Pi) * wrap;
-        const int dx = Pixel(static_cast<double>(well_scale_) * S.Two_Pi) * wrap;
+        const double span = Angle_Frame().Span();
+        const int da = Pixel(static_cast<double>(angle_scale_) * span) * wrap;
+        const int dx = Pixel(static_cast<double>(well_scale_) * span) * wrap;
         a1 += da;
         a0 += da;
         x1 += dx;
@@ -433,6 +434,13 @@ void Energy_View::Energy_Draw_Well() {
         }
         picture_->Draw_Pendulum();
     }
+    if (Is_Held_Drive()) {
+        // The two levels of the held torque, marked on the angle axis.
+        const double x = well_scale_ * S.Drive_Ampl;
+        Pic_Phase->Draw_Width = 1;
+        Pic_Phase->Line(x, 3, x, -3, S.Drive_Color);
+        Pic_Phase->Line(-x, 3, -x, -3, S.Drive_Color);
+    }
 }
 
 void Energy_View::Energy_Draw_History() {
@@ -445,13 +453,27 @@ void Energy_View::Energy_Draw_History() {
     Pic_Phase->Fill_Solid = false;
 }
 
-void Energy_View::Energy_Tutorial_Click() { Go_To(targets_.Help_Physics); }
+void Energy_View::Energy_Tutorial_Click() {
+    if (program_.Live_Views().Energy_Help_Pauses) Pause();
+    Go_To(targets_.Help_Physics);
+}
 
-// The program's help file is not shipped: the physics item says so.
-void Energy_View::Energy_Physics_Click() { plat::Help_Not_Available(); }
+// Unless the program's rules send it to the physics help, the physics item
+// says that the program's help file is not shipped.
+void Energy_View::Energy_Physics_Click() {
+    if (program_.Live_Views().Energy_Help_Pauses)
+        Energy_Tutorial_Click();
+    else
+        plat::Help_Not_Available();
+}
 
 void Energy_View::Energy_Draw_Torque(int n, int t1) {
-    Pic_Plots->Line(n, prev_torque_y_, column_, t1, S.Drive_Color);
+    Draw_Drive(Pic_Plots, n, prev_torque_y_, column_, t1, S.Drive_Color, S.Drive_Color);
+}
+
+void Energy_View::Draw_Held_Edge() {
+    Pic_Plots->Draw_Width = 1;
+    Pic_Plots->Line(column_, -prev_torque_y_, column_, prev_torque_y_, S.Drive_Color2);
 }
 
 void Energy_View::Energy_Restart_Drawing() {
@@ -469,6 +491,12 @@ void Energy_View::Energy_Restart_Drawing() {
     prev_full_y_ = energy_scale_ * full_energy_;
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
     picture_->Draw_Pendulum();
+    if (Is_Held_Drive()) {
+        // A held drive starts at its level: the wave rises at the left edge.
+        prev_torque_y_ = Pixel(angle_scale_ * S.Drive_Ampl);
+        Pic_Plots->Draw_Width = 1;
+        Pic_Plots->Line(0, -prev_torque_y_, 0, prev_torque_y_, S.Drive_Color2);
+    }
 }
 
 void Energy_View::Energy_Show_Params() {

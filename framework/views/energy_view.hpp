@@ -69,8 +69,10 @@ protected:
     virtual void Energy_Tick();
     virtual void Energy_Advance();
     virtual void Energy_Draw_Column();
-    // The torque on the time graph from column n to the current column, at level t1.
+    // The torque on the time graph from column n to the current column, at
+    // level t1 (a held drive: one dot at the level).
     virtual void Energy_Draw_Torque(int n, int t1);
+    void Draw_Held_Edge() override;
     // The "&Tutorial" and "&Help on Physics" items.
     virtual void Energy_Tutorial_Click();
     virtual void Energy_Physics_Click();

@@ -131,6 +131,8 @@ void Live_View::Skip_Click() {
     Label_RevR->Set_Text(count_text(S.Rev_Right));
     Label_RevL->Set_Text(count_text(S.Rev_Left));
     Label_Time->Set_Text(count_text(S.Period_Count));
+    // The skip ends on a period boundary and the motion goes on from it.
+    M.Drive_Boundary();
     Skip_Extras();
     Command_Go->Set_Caption("Go");
     if (was_running) Go_Click();
@@ -138,7 +140,7 @@ void Live_View::Skip_Click() {
 
 void Live_View::Count_Column(int columns_per_period, int periods_shown, const std::function<void()>& period_end,
                              const std::function<void()>& plot_full) {
-    Torque_Count(++S.Tick_Count, columns_per_period);
+    Drive_Count(++S.Tick_Count, columns_per_period);
     if (S.Tick_Count < columns_per_period) return;
     period_end();
     S.Tick_Count = 0;
@@ -146,6 +148,18 @@ void Live_View::Count_Column(int columns_per_period, int periods_shown, const st
         plot_full();
         S.Plot_Periods = 0;
     }
+}
+
+void Live_View::Drive_Count(int k, int n) {
+    M.Enter_Drive_Unit(k % n + 1, n);
+    if (Is_Held_Drive() && model::Held_Drive::Switch_After(k, n)) Draw_Held_Edge();
+}
+
+void Live_View::Draw_Drive(plat::Picture* p, int x0, int y0, int x1, int y1, Color line, Color dot) {
+    if (Is_Held_Drive())
+        p->PSet(x1, y1, dot);
+    else
+        p->Line(x0, y0, x1, y1, line);
 }
 
 void Live_View::Glide() {
@@ -227,7 +241,8 @@ void Live_View::Reversal_Test() {
     S.Osc_Count += 0.5f;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     const std::string turn = num::Format(S.Angle * 180 / S.Pi, "##0.0");
-    if (S.Angle < 0 || S.Angle > S.Pi)
+    const model::Wrap_Frame f = Angle_Frame();
+    if (S.Angle < f.Zero || S.Angle > f.Zero + f.Limit)
         Label_Neg->Set_Text(turn);
     else
         Label_Pos->Set_Text(turn);
@@ -236,7 +251,7 @@ void Live_View::Reversal_Test() {
 
 int Live_View::Wrap_Revolution() {
     // All the turns made since the last wrap, however many.
-    const double turns = model::Wrap_Turns(S.Angle, S.Pi, S.Two_Pi, true);
+    const double turns = model::Wrap(S.Angle, Angle_Frame(), model::Wrap_Edge::Open);
     if (turns == 0) return 0;
     model::Count_Turns(turns, S.Rev_Right, S.Rev_Left);
     if (turns > 0)

@@ -124,10 +124,21 @@ protected:
     // After a pause by Go.
     virtual void On_Paused() {}
     virtual void Show_Params() = 0;
-    // The view has counted unit `count` (a tick, column or row) of the
-    // `per_period` units of the current drive period; a drive that switches
-    // by count (a square wave) does it here.
-    virtual void Torque_Count(int /*count*/, int /*per_period*/) {}
+    // The view has counted unit k (a tick, column or row) of the n units of
+    // the current drive period: the next unit begins, and a held drive that
+    // switches after unit k gets its edge drawn (Draw_Held_Edge).
+    void Drive_Count(int k, int n);
+    // A graph view's vertical edge of a held drive, at the current column or row.
+    virtual void Draw_Held_Edge() {}
+    // The drive's curve on a graph from (x0, y0) to (x1, y1) in `line`; a
+    // held drive, which jumps only at its edges, one dot at (x1, y1) in `dot`.
+    void Draw_Drive(plat::Picture* p, int x0, int y0, int x1, int y1, Color line, Color dot);
+    bool Is_Held_Drive() const { return M.Drive() == model::Drive_Kind::Held; }
+    // The frame the view's angle is wrapped and counted in: the motion's in
+    // Syst, the graphs' in the graph views.
+    model::Wrap_Frame Angle_Frame() const {
+        return M.Frame(Is_Graph_View() ? model::Frame_Use::Graph : model::Frame_Use::Motion);
+    }
     virtual void Show_Revs();
     virtual void Hide_Revs();
     // The animation driver: by default the view's timer.
@@ -143,9 +154,10 @@ protected:
     // The reversal test: a strict change of the velocity's sign adds half an
     // oscillation and shows the turning angle.
     void Reversal_Test();
-    // Brings the angle back into (-pi, pi] after a revolution, counts and
-    // shows it and empties the turning angles: -1 after a turn through +pi,
-    // +1 after one through -pi, 0 without.
+    // Brings the angle back into the view's frame after a revolution, counts
+    // and shows it and empties the turning angles: minus the turns taken off
+    // (-1 after a turn through the upper limit, +1 through the lower), 0
+    // without.
     int Wrap_Revolution();
     void Show_Counters();
     // The parameter labels every view shows on activation: Q (or no

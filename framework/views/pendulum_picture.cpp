@@ -96,6 +96,13 @@ void Pendulum_Picture::Draw_Zero_Mark() {
 }
 
 void Pendulum_Picture::Draw_Torque_Mark(const int mark[4]) {
+    if (Params.Held_Mark) {
+        // The mark jumps between +A and -A: drawn solid over the old one erased.
+        Pic.Mode = plat::Draw_Mode::Copy;
+        if (mark_shown_) Pic.Line(old_mark_[0], old_mark_[1], old_mark_[2], old_mark_[3], S.Picture_Back_Color);
+        Pic.Line(mark[0], mark[1], mark[2], mark[3], S.Drive_Color);
+        return;
+    }
     Pic.Mode = plat::Draw_Mode::Xor;
     // After a clear without the zero mark there is no old mark to take away.
     if (mark_shown_) Pic.Line(old_mark_[0], old_mark_[1], old_mark_[2], old_mark_[3], S.Drive_Mark_Color);

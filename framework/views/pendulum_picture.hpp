@@ -5,7 +5,8 @@
 // The picture is drawn on a hidden persistent surface and copied to the
 // visible one in a single operation, so the animation does not flicker; only
 // the moving parts are erased and drawn again each frame. Each window has its
-// own copy with its own dial radius, pivot and bob sizes (Dial_Params); a
+// own copy with its own dial radius, pivot and bob sizes and its torque mark
+// (Dial_Params); a
 // program whose pendulum looks different overrides Draw_Dial and
 // Draw_Pendulum.
 #pragma once
@@ -28,6 +29,10 @@ struct Dial_Params {
     bool Initial_Mark = true;     // the initial-angle mark on the dial
     bool Initial_Mark_Rod = false;  // drawn in Rod_Color instead of Init_Mark_Color
     bool Zero_Mark = true;        // the dial ends with the zero mark as the last torque mark
+    // The torque mark of a held drive: solid in Drive_Color, the old one
+    // erased in the background (else both drawn by XOR in Drive_Mark_Color).
+    bool Held_Mark = false;
+    double Amplitude_Mark_Add = 0;  // the amplitude marks stand this far (radians) beyond the amplitude
     bool operator==(const Dial_Params&) const = default;
 };
 
@@ -96,10 +101,10 @@ protected:
     // the right) from radius r1 to r2.
     void Radial(double phi, double r1, double r2, Color c);
     // The torque mark of a new frame (ends x1, y1, x2, y2): the last one
-    // taken away and the new one drawn (by XOR).
+    // taken away and the new one drawn (by XOR, or solid for a held mark).
     virtual void Draw_Torque_Mark(const int mark[4]);
     // The angle of the dial's two amplitude marks, at plus and minus.
-    virtual double Amplitude_Mark_Angle() const { return S.Drive_Ampl; }
+    virtual double Amplitude_Mark_Angle() const { return S.Drive_Ampl + Params.Amplitude_Mark_Add; }
 };
 
 }  // namespace views

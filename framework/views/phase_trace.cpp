@@ -213,7 +213,7 @@ void Phase_Trace::Before_Wrap(int wrap) {
     old_x_ = Trace_X;
     old_y_ = Trace_Y;
     Trace_Y = Trace_Point_Y(S.Velocity);
-    Trace_X = Trace_Point_X(wrap > 0 ? S.Pi : -S.Pi);
+    Trace_X = Trace_Point_X(wrap > 0 ? Frame.Zero + Frame.Limit : Frame.Zero - Frame.Limit);
     Trace.Draw_Width = S.Thin_Lines + 2;
     Segment(old_x_, old_y_, Trace_X, Trace_Y);
 }
@@ -221,7 +221,7 @@ void Phase_Trace::Before_Wrap(int wrap) {
 void Phase_Trace::After_Wrap(int wrap) {
     if (!Trace_Shown) return;
     Trace_X = Trace_Point_X(S.Angle);
-    Segment(Trace_Point_X(wrap > 0 ? -S.Pi : S.Pi), old_y_, Trace_X, Trace_Y);
+    Segment(Trace_Point_X(wrap > 0 ? Frame.Zero - Frame.Limit : Frame.Zero + Frame.Limit), old_y_, Trace_X, Trace_Y);
 }
 
 void Phase_Trace::Trajectory_Segment() {
@@ -229,7 +229,7 @@ void Phase_Trace::Trajectory_Segment() {
     const int x = Trace_X, y = Trace_Y;
     Move_To_State();
     Trace.Draw_Width = S.Thin_Lines + 2;
-    if (-S.Pi < S.Angle && S.Angle < S.Pi) Segment(x, y, Trace_X, Trace_Y);
+    if (Frame.Zero - Frame.Limit < S.Angle && S.Angle < Frame.Zero + Frame.Limit) Segment(x, y, Trace_X, Trace_Y);
     Trace.Draw_Width = 1;
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "angle_frame.hpp"
 #include "controls.hpp"
 #include "phase_layout.hpp"
 #include "picture.hpp"
@@ -56,9 +57,12 @@ public:
     bool Shown() const { return Trace_Shown; }
     int Trace_Point_X(double angle) const;
     int Trace_Point_Y(double velocity) const;
+    // The graphs' angle frame, whose edges the wrapped trajectory leaves and
+    // enters by (set by the phase view with each trajectory segment).
+    model::Wrap_Frame Frame;
     // The trajectory segment of a sub-tick. `wrap` is +1 when the angle has
-    // just passed +pi (called before the wrap with the unwrapped angle and
-    // after it with the wrapped one), -1 for -pi, 0 for none.
+    // just passed the upper edge (called before the wrap with the unwrapped
+    // angle and after it with the wrapped one), -1 for the lower, 0 for none.
     void Before_Wrap(int wrap);
     void After_Wrap(int wrap);
     void Trajectory_Segment();

@@ -443,6 +443,7 @@ void Phase_View::Zoom_Click() {
 // ------------------------------------------------------------------ drawing
 
 void Phase_View::Phase_Draw_Axes() {
+    if (program_.Live_Views().Phase_Axes_Clear_Trace) Pic_Trace->Cls();
     for (plat::Picture* p : {P_Vel, P_Ang, P_Phase, Pic_Trace}) p->Auto_Redraw = true;
     for (plat::Picture* p : {P_Vel, P_Ang, P_Phase}) {
         p->Mode = plat::Draw_Mode::Copy;
@@ -490,12 +491,16 @@ void Phase_View::Phase_Set_Scale() {
 }
 
 void Phase_View::Phase_Scale_And_Labels() {
+    const Live_View_Rules rules = program_.Live_Views();
     if (S.Auto_Scale_On != FALSE_FLAG) {
         M.Auto_Scale(static_cast<Integer>(periods_shown_));
         Angle_Scale = static_cast<Single>(Plane_Half_Width / std::fabs(S.Auto_Max_Angle));
-        Velocity_Scale = static_cast<Single>(Plane_Half_Height / std::fabs(S.Auto_Max_Velocity));
-        const double mv = S.Auto_Max_Velocity * S.Drive_Freq, m = std::fabs(mv);
-        const bool small = mv < 0.1;
+        // The largest velocity fills its part of the height; the labels name
+        // the velocity at the graph's edge.
+        const double fill = rules.Phase_Velocity_Fill;
+        Velocity_Scale = static_cast<Single>(fill * Plane_Half_Height / std::fabs(S.Auto_Max_Velocity));
+        const double m = std::fabs(S.Auto_Max_Velocity / fill * S.Drive_Freq);
+        const bool small = S.Auto_Max_Velocity * S.Drive_Freq < 0.1;
         Label_Vel->Set_Text(num::Format(m, small ? "0.0#" : "0.0"));
         Label_Vel_Neg->Set_Text(num::Format(m, small ? "-0.0#" : "-0.0"));
     } else {
@@ -508,7 +513,22 @@ void Phase_View::Phase_Scale_And_Labels() {
         Label_Vel_Neg->Set_Text(num::Format(std::fabs(S.Custom_Max_Velocity), "-0.0"));
     }
     Label_Zero->Set_Text("0");
-    Label_Ang->Set_Text(std::to_string(std::abs(static_cast<int>(S.Angle_Label_Deg))));
+    if (rules.Phase_Angle_Label_Reached) {
+        // The largest angle reached (close to the limit with revolutions).
+        const double limit = M.Frame(model::Frame_Use::Graph).Limit;
+        Label_Ang->Set_Text(std::to_string(num::nint(std::fabs(180 / limit * S.Auto_Max_Angle))));
+    } else {
+        Label_Ang->Set_Text(std::to_string(std::abs(static_cast<int>(S.Angle_Label_Deg))));
+    }
+    if (Is_Held_Drive()) {
+        // The two levels of the held torque, marked on the angle axis at the
+        // scale just set.
+        const double x = Angle_Scale * S.Drive_Ampl;
+        P_Phase->Draw_Width = 1;
+        P_Phase->Style = plat::Draw_Style::Solid;
+        P_Phase->Line(x, 3, x, -3, S.Drive_Color);
+        P_Phase->Line(-x, 3, -x, -3, S.Drive_Color);
+    }
 }
 
 void Phase_View::Phase_Draw_Separatrix() {
@@ -551,7 +571,7 @@ void Phase_View::Phase_Restart_Drawing() {
     M.Restore_Checkpoint();
     picture_->Draw_Pendulum();
     Glide();
-    Prev_Torque_X = Pixel(Angle_Scale * S.Drive_Ampl * S.Drive_Factor);
+    Prev_Torque_X = Pixel(Angle_Scale * M.Drive_Display());
     Plane_X = Pixel(S.Angle * Angle_Scale);
     Plane_Y = Pixel(S.Velocity * Velocity_Scale);
     P_Phase->Draw_Width = 1;
@@ -615,7 +635,7 @@ void Phase_View::Phase_Tick() {
         default: return;
     }
     if (!row) return;
-    Torque_Count(++S.Tick_Count, Rows_Per_Period);
+    Drive_Count(++S.Tick_Count, Rows_Per_Period);
     if (S.Tick_Count >= Rows_Per_Period) {
         Phase_Period_End();
         S.Tick_Count = 0;
@@ -645,8 +665,10 @@ void Phase_View::Phase_Draw_Trajectory() {
     P_Phase->Draw_Width = S.Thin_Lines + 2;
     P_Phase->Line(a, b, Plane_X, Plane_Y, S.Trajectory_Color);
     // All the turns made since the last wrap, however many.
+    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
+    trace_->Frame = frame;
     double wrapped = S.Angle;
-    const double turns = model::Wrap_Turns(wrapped, S.Wrap_Limit, 2 * S.Wrap_Limit, true);
+    const double turns = model::Wrap(wrapped, frame, model::Wrap_Edge::Open);
     const int wrap = model::sign_of(turns);
     if (wrap != 0) {
         trace_->Before_Wrap(wrap);
@@ -663,7 +685,7 @@ void Phase_View::Phase_Draw_Trajectory() {
             Label_RevL->Set_Text(std::to_string(S.Rev_Left));
         Label_Pos->Set_Text("");
         Label_Neg->Set_Text("");
-        const double shift = -turns * static_cast<double>(Angle_Scale) * S.Two_Pi;
+        const double shift = -turns * static_cast<double>(Angle_Scale) * frame.Span();
         Prev_Angle_X = Pixel(Prev_Angle_X + shift);
         a = Pixel(a + shift);
         Plane_X = Pixel(Plane_X + shift);
@@ -679,7 +701,7 @@ void Phase_View::Phase_Draw_Trajectory() {
 void Phase_View::Phase_Draw_Angle_Row() {
     const int a = Prev_Angle_X, r = Row, t = Prev_Torque_X;
     Prev_Angle_X = Pixel(S.Angle * Angle_Scale);
-    Prev_Torque_X = Pixel(Angle_Scale * S.Drive_Ampl * S.Drive_Factor);
+    Prev_Torque_X = Pixel(Angle_Scale * M.Drive_Display());
     ++Row;
     P_Ang->Draw_Width = 1;
     P_Ang->PSet(0, Row, S.Axis_Dot_Color);
@@ -692,7 +714,7 @@ void Phase_View::Phase_Draw_Angle_Row() {
 void Phase_View::Phase_Draw_Velocity_Column() {
     const int v = Prev_Velocity_Y, c = Column, t = Prev_Torque_Y;
     Prev_Velocity_Y = Pixel(S.Velocity * Velocity_Scale);
-    Prev_Torque_Y = Pixel(Angle_Scale * S.Drive_Ampl * S.Drive_Factor);
+    Prev_Torque_Y = Pixel(Angle_Scale * M.Drive_Display());
     ++Column;
     P_Vel->Draw_Width = 1;
     P_Vel->PSet(Column, 0, S.Axis_Dot_Color);
@@ -703,10 +725,20 @@ void Phase_View::Phase_Draw_Velocity_Column() {
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
 }
 
-void Phase_View::Phase_Draw_Angle_Torque(int t, int r) { P_Ang->Line(t, r, Prev_Torque_X, Row, S.Drive_Color); }
+void Phase_View::Phase_Draw_Angle_Torque(int t, int r) {
+    Draw_Drive(P_Ang, t, r, Prev_Torque_X, Row, S.Drive_Color, S.Drive_Color);
+}
 
 void Phase_View::Phase_Draw_Velocity_Torque(int c, int t) {
-    P_Vel->Line(c, t, Column, Prev_Torque_Y, S.Drive_Color2);
+    // The held drive's dots are in the angle graph's colour.
+    Draw_Drive(P_Vel, c, t, Column, Prev_Torque_Y, S.Drive_Color2, S.Drive_Color);
+}
+
+void Phase_View::Draw_Held_Edge() {
+    P_Ang->Draw_Width = 1;
+    P_Ang->Line(-Prev_Torque_X, Row, Prev_Torque_X, Row, S.Drive_Color);
+    P_Vel->Draw_Width = 1;
+    P_Vel->Line(Column, -Prev_Torque_Y, Column, Prev_Torque_Y, S.Drive_Color);
 }
 
 void Phase_View::Phase_Take_Over_Params() {
@@ -716,10 +748,11 @@ void Phase_View::Phase_Take_Over_Params() {
     // The spins keep both within the settings' range; a text that does not
     // read back leaves the model as it was.
     if (w && q && *w >= analysis::SPIN_FREQ_MIN && *q >= analysis::SPIN_Q_MIN) {
-        S.Drive_Freq = *w;
-        S.Inv_Q = 1 / *q;
-        S.Inv_Freq_Sq = 1 / (S.Drive_Freq * S.Drive_Freq);
-        S.Damping = S.Friction_On != FALSE_FLAG ? 1 / (*q * S.Drive_Freq) : 0;
+        const bool friction = S.Friction_On != FALSE_FLAG;
+        // The spins square W first, and damp by 1/(Q W), a product first as
+        // well: each number keeps the last bit it always had.
+        M.Set_Frequency(*w, 1 / *q, friction, true);
+        if (friction) S.Damping = 1 / (*q * *w);
     }
     Params_Pending = false;
 }
@@ -913,7 +946,9 @@ void Phase_View::Spin_Ampl(bool up) {
     if (!a) return;
     S.Drive_Ampl = *a;
     const std::string text = num::Format(180 / S.Pi * S.Drive_Ampl, "#0.0#");
-    Label_Amplitude->Set_Text(S.Drive_Ampl > 0 ? " " + text : text);
+    const std::optional<double> from = program_.Live_Views().Ampl_Label_Blank_From;
+    const bool blank = from ? std::fabs(S.Drive_Ampl) >= *from : S.Drive_Ampl > 0;
+    Label_Amplitude->Set_Text(blank ? " " + text : text);
     S.Ampl_Text = text;
 }
 

@@ -141,11 +141,16 @@ protected:
     // Phase_Set_Scale).
     virtual void Phase_Scale_And_Labels();
     // The torque on the angle graph from (t, r) to the new row, and on the
-    // velocity graph from (c, t) to the new column.
+    // velocity graph from (c, t) to the new column (a held drive: one dot
+    // at the level).
     virtual void Phase_Draw_Angle_Torque(int t, int r);
     virtual void Phase_Draw_Velocity_Torque(int c, int t);
+    void Draw_Held_Edge() override;
     // Whether a period end shows the revolution counters.
-    virtual bool Revs_Shown_At_Period_End() const { return S.Rev_Right > 0 || S.Rev_Left > 0; }
+    virtual bool Revs_Shown_At_Period_End() const {
+        if (program_.Live_Views().Revs_On_First_Turn_Only) return S.Rev_Right == 1 || S.Rev_Left == 1;
+        return S.Rev_Right > 0 || S.Rev_Left > 0;
+    }
     virtual void Phase_Restart_Drawing();
     virtual void Phase_Draw_Separatrix();
     virtual void Phase_Draw_History();
@@ -164,7 +169,7 @@ protected:
     // Sub-ticks of one Step command.
     virtual int Step_Sub_Ticks() const { return 3; }
     // Blocks of steps in a sub-tick, each followed by a redraw of the pendulum.
-    virtual int Advance_Blocks() const { return 8; }
+    virtual int Advance_Blocks() const { return program_.Live_Views().Phase_Advance_Blocks; }
     // The window's resize rule (lays the graphs out again).
     virtual void Phase_Resize();
     // The spin increments from the current parameters.

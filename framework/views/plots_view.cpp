@@ -222,7 +222,7 @@ void Plots_View::Plots_Draw_Column() {
     const int n = column_;
     const int thick = 2 + S.Thin_Lines;
     const int v1 = Pixel(S.Velocity * velocity_scale_);
-    const int t1 = Pixel(angle_scale_ * S.Drive_Ampl * S.Drive_Factor);
+    const int t1 = Pixel(angle_scale_ * M.Drive_Display());
     ++column_;
     P_Vel->PSet(column_, 0, S.Axis_Dot_Color);
     P_Vel->Draw_Width = 1;
@@ -241,7 +241,7 @@ void Plots_View::Plots_Draw_Column() {
     P_Ang->Line(n, a0, column_, a1, S.Curve_Color);
     // Through the top: the angle comes back from -pi, and the same segment
     // shifted a full turn down enters from the bottom.
-    const double turn = static_cast<double>(angle_scale_) * S.Two_Pi;
+    const double turn = static_cast<double>(angle_scale_) * Angle_Frame().Span();
     const int wrap = Wrap_Revolution();
     if (wrap != 0) {
         a1 = Pixel(a1 + wrap * turn);
@@ -255,7 +255,14 @@ void Plots_View::Plots_Draw_Column() {
 }
 
 void Plots_View::Plots_Draw_Torque(plat::Picture* p, int n, int t1) {
-    p->Line(n, prev_torque_y_, column_, t1, S.Drive_Color2);
+    Draw_Drive(p, n, prev_torque_y_, column_, t1, S.Drive_Color2, S.Drive_Color2);
+}
+
+void Plots_View::Draw_Held_Edge() {
+    for (plat::Picture* p : {P_Ang, P_Vel}) {
+        p->Draw_Width = 1;
+        p->Line(column_, -prev_torque_y_, column_, prev_torque_y_, S.Drive_Color2);
+    }
 }
 
 void Plots_View::Period_End() {

@@ -62,8 +62,10 @@ protected:
     virtual void Plots_Tick();
     virtual void Plots_Advance();
     virtual void Plots_Draw_Column();
-    // The torque on one graph from column n to the current column, at level t1.
+    // The torque on one graph from column n to the current column, at level
+    // t1 (a held drive: one dot at the level).
     virtual void Plots_Draw_Torque(plat::Picture* p, int n, int t1);
+    void Draw_Held_Edge() override;
     virtual void Plots_Plot_Full();
     virtual void Plots_Layout();
     virtual void Plots_Set_Step();

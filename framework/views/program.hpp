@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form.hpp"
+#include "live_view_rules.hpp"
 #include "model_module.hpp"
 #include "pendulum_picture.hpp"
 #include "settings_rows.hpp"
@@ -103,12 +104,19 @@ public:
     virtual std::unique_ptr<Title_Pendulum> Make_Title_Pendulum(model::Model_Module& model) const {
         return std::make_unique<Title_Pendulum>(model);
     }
-    // The pendulum picture of one window (its dial parameters given).
+    // A window's dial parameters as the program draws them (its held torque
+    // mark, sizes that differ in one window).
+    virtual Dial_Params Dial(const Dial_Params& params) const { return params; }
+    // The pendulum picture of one window (the window's dial parameters
+    // given): the framework's picture with the program's Dial of them. A
+    // program with another picture overrides this.
     virtual std::unique_ptr<Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
                                                                     std::function<void()> copy,
                                                                     const Dial_Params& params) const {
-        return std::make_unique<Pendulum_Picture>(state, hidden, std::move(copy), params);
+        return std::make_unique<Pendulum_Picture>(state, hidden, std::move(copy), Dial(params));
     }
+    // The numbers and switches of the live views.
+    virtual Live_View_Rules Live_Views() const { return {}; }
     // The print window, whose figures, page and data rows a program may
     // change (torvik's window by default).
     virtual std::unique_ptr<Print_Set> Make_Print_Set(model::Model_Module& model, const Targets& targets) const;
@@ -121,8 +129,8 @@ public:
     virtual std::unique_ptr<Spectr_Window> Make_Spectr(model::Model_Module& model, const Targets& targets) const;
     virtual std::unique_ptr<FFT_Window> Make_FFT(model::Model_Module& model, const Targets& targets) const;
     virtual std::unique_ptr<Sweep_Window> Make_Sweep(model::Model_Module& model, const Targets& targets) const;
-    // The live views, whose counting and drawing of the drive a program may
-    // change (the framework's views by default).
+    // The live views (the framework's by default; they count and draw the
+    // drive by the model's drive kind).
     virtual std::unique_ptr<Syst_View> Make_Syst(model::Model_Module& model, const Targets& targets) const;
     virtual std::unique_ptr<Plots_View> Make_Plots(model::Model_Module& model, const Targets& targets) const;
     virtual std::unique_ptr<Phase_View> Make_Phase(model::Model_Module& model, const Targets& targets) const;

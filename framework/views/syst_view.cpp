@@ -200,7 +200,7 @@ void Syst_View::Advance() {
 }
 
 void Syst_View::Count_Tick() {
-    Torque_Count(++S.Tick_Count, Ticks_Per_Period);
+    Drive_Count(++S.Tick_Count, Ticks_Per_Period);
     if (S.Tick_Count < Ticks_Per_Period) return;
     S.Tick_Count = 0;
     Period_End();

@@ -31,9 +31,7 @@ public:
 
 protected:
     // The line above the panel, naming the motion and its drive.
-    virtual std::string Heading() const {
-        return "Forced oscillations and revolutions of the pendulum under a sinusiodal external driving torque";
-    }
+    virtual std::string Heading() const { return program_.Live_Views().Syst_Heading; }
     std::string Own_Code() const override { return "Sy"; }
     std::vector<std::string> Restart_Codes() const override { return {"St"}; }
     double Glide_Step() const override { return 0.02; }

@@ -1,7 +1,5 @@
 #include "quadrel_program.hpp"
 
-#include "quadrel_views.hpp"
-
 namespace quadrel {
 
 views::Title_Texts Quadrel_Program::Title() const {
@@ -15,29 +13,32 @@ views::Title_Texts Quadrel_Program::Title() const {
 
 // ---- live views and the pendulum picture ------------------------------------
 
-std::unique_ptr<views::Syst_View> Quadrel_Program::Make_Syst(model::Model_Module& model,
-                                                             const views::Targets& targets) const {
-    return std::make_unique<Quadrel_Syst>(model, *this, targets);
+views::Live_View_Rules Quadrel_Program::Live_Views() const {
+    views::Live_View_Rules r;
+    r.Syst_Heading =
+        "Forced oscillations and revolutions of the pendulum under a square-wave external driving torque";
+    r.Phase_Advance_Blocks = 4;
+    r.Revs_On_First_Turn_Only = true;
+    // The trajectory uses 95 % of the height; the angle label names the
+    // largest angle reached.
+    r.Phase_Velocity_Fill = 0.95;
+    r.Phase_Angle_Label_Reached = true;
+    // The magnified trace starts afresh with the axes.
+    r.Phase_Axes_Clear_Trace = true;
+    r.Ampl_Label_Blank_From = 0.2;
+    r.Energy_Help_Pauses = true;
+    return r;
 }
 
-std::unique_ptr<views::Plots_View> Quadrel_Program::Make_Plots(model::Model_Module& model,
-                                                               const views::Targets& targets) const {
-    return std::make_unique<Quadrel_Plots>(model, *this, targets);
-}
-
-std::unique_ptr<views::Phase_View> Quadrel_Program::Make_Phase(model::Model_Module& model,
-                                                               const views::Targets& targets) const {
-    return std::make_unique<Quadrel_Phase>(model, *this, targets);
-}
-
-std::unique_ptr<views::Energy_View> Quadrel_Program::Make_Energy(model::Model_Module& model,
-                                                                 const views::Targets& targets) const {
-    return std::make_unique<Quadrel_Energy>(model, *this, targets);
-}
-
-std::unique_ptr<views::Pendulum_Picture> Quadrel_Program::Make_Pendulum_Picture(
-    Shared_State& state, plat::Surface& hidden, std::function<void()> copy, const views::Dial_Params& params) const {
-    return std::make_unique<Quadrel_Picture>(state, hidden, std::move(copy), Quadrel_Dial(params));
+views::Dial_Params Quadrel_Program::Dial(const views::Dial_Params& params) const {
+    views::Dial_Params p = params;
+    if (params == views::Energy_Dial()) {
+        p.Pivot_Divisor = 16;
+        p.Rod_Start_Add = 1;
+    }
+    p.Held_Mark = true;
+    p.Amplitude_Mark_Add = 0.02;
+    return p;
 }
 
 }  // namespace quadrel

@@ -1,11 +1,11 @@
 // quadrel: the pendulum under a square-wave torque. It runs on the framework's
-// windows and brings its model, its texts and small versions of the windows
-// whose square-wave drive is drawn or counted differently.
+// windows and brings its model, its texts, its numbers and small versions of
+// the analysis windows that differ.
 //
 // Layout of this class, so that each part has one place:
 //   - identity and model;
 //   - title texts and menus;
-//   - live views (Syst, Plots, Phase, Energy) and the pendulum picture;
+//   - live views (Syst, Plots, Phase, Energy) and the pendulum picture, as data;
 //   - dialogs (Options, Examples), help and period detection, as data;
 //   - analysis windows and printing (Spectr, FFT, Sweep, PrintSet), whose
 //     versions live in quadrel_analysis.
@@ -29,18 +29,13 @@ public:
 
     views::Program_Menus Menus() const override { return {false, false}; }
 
-    // --- live views and the pendulum picture (quadrel_views)
-    std::unique_ptr<views::Syst_View> Make_Syst(model::Model_Module& model,
-                                                const views::Targets& targets) const override;
-    std::unique_ptr<views::Plots_View> Make_Plots(model::Model_Module& model,
-                                                  const views::Targets& targets) const override;
-    std::unique_ptr<views::Phase_View> Make_Phase(model::Model_Module& model,
-                                                  const views::Targets& targets) const override;
-    std::unique_ptr<views::Energy_View> Make_Energy(model::Model_Module& model,
-                                                    const views::Targets& targets) const override;
-    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
-                                                                   std::function<void()> copy,
-                                                                   const views::Dial_Params& params) const override;
+    // --- live views and the pendulum picture: the framework's, which count
+    // and draw the square wave as the held drive; quadrel's numbers as data
+    views::Live_View_Rules Live_Views() const override;
+    // Every window's torque mark stands at +A or -A and jumps with the sign,
+    // drawn solid, with the dial's amplitude marks just outside it; Energy's
+    // pendulum has a smaller pivot and a rod that starts closer to it.
+    views::Dial_Params Dial(const views::Dial_Params& params) const override;
 
     // --- dialogs, help and period detection
     // The custom maxima are accepted silently only strictly inside their

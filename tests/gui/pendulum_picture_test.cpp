@@ -148,3 +148,41 @@ TEST_F(PendulumPicture, DialWithoutZeroMarkDrawsOneTorqueMark) {
 }
 
 }  // namespace
+
+namespace {
+
+// A held drive's mark jumps between +A and -A: the old one is erased in the
+// background colour and the new one drawn solid in the drive colour, both
+// with the copy pen; the amplitude marks stand Amplitude_Mark_Add beyond A.
+TEST_F(PendulumPicture, HeldMarkIsErasedAndDrawnSolid) {
+    views::Dial_Params params = views::Syst_Dial();
+    params.Held_Mark = true;
+    params.Amplitude_Mark_Add = 0.02;
+    views::Pendulum_Picture held{S, hidden, [] {}, params};
+    held.Setup_Scale();
+    S.Drive_Ampl = 0.3;
+    S.Drive_Factor = 1;
+    held.Draw_Dial();
+    // The amplitude marks at +-(A + 0.02), from the dial's radius out.
+    const double r = held.Geometry().R;
+    int amplitude_marks = 0;
+    for (const Drawn& d : hidden.Ops)
+        amplitude_marks += d.kind == Drawn::Line && d.color == S.Init_Mark_Color &&
+                           std::fabs(std::fabs(d.x1) - r * std::sin(0.32)) < 1e-9;
+    EXPECT_EQ(amplitude_marks, 2);
+    hidden.Ops.clear();
+    S.Drive_Factor = -1;
+    held.Draw_Pendulum();
+    ASSERT_GE(hidden.Ops.size(), 2u);
+    const Drawn& erased = hidden.Ops[0];
+    const Drawn& drawn = hidden.Ops[1];
+    EXPECT_EQ(erased.mode, plat::Draw_Mode::Copy);
+    EXPECT_EQ(erased.color, S.Picture_Back_Color);
+    EXPECT_EQ(erased.x1, std::nearbyint(r * std::sin(static_cast<float>(0.3))));  // where +A stood
+    EXPECT_EQ(drawn.mode, plat::Draw_Mode::Copy);
+    EXPECT_EQ(drawn.color, S.Drive_Color);
+    EXPECT_EQ(drawn.x1, std::nearbyint(r * std::sin(static_cast<float>(-0.3))));
+    for (const Drawn& d : hidden.Ops) EXPECT_NE(d.mode, plat::Draw_Mode::Xor);
+}
+
+}  // namespace

@@ -16,7 +16,10 @@
 #include "examples_dialog.hpp"
 #include "options_dialog.hpp"
 #include "quadrel_program.hpp"
-#include "quadrel_views.hpp"
+#include "energy_view.hpp"
+#include "phase_view.hpp"
+#include "plots_view.hpp"
+#include "syst_view.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -41,8 +44,8 @@ struct Quadrel : ::testing::Test {
 };
 
 // Plots laid out with a chosen number of columns per period.
-struct Plots_Probe : quadrel::Quadrel_Plots {
-    using Quadrel_Plots::Quadrel_Plots;
+struct Plots_Probe : views::Plots_View {
+    using Plots_View::Plots_View;
     void Use_Columns(int columns) {
         available_width_ = 2 * columns;
         periods_text_ = "2";
