@@ -181,12 +181,6 @@ void Quadrel_Sweep::Draw_Separatrix() {
     }
 }
 
-// ---- Printing --------------------------------------------------------------------
-
-std::unique_ptr<views::Print_Figures> Quadrel_Print_Set::Make_Figures(plat::Surface& page) {
-    return std::make_unique<Quadrel_Print_Figures>(M, page);
-}
-
 // ---- The program's windows -------------------------------------------------------
 
 std::unique_ptr<views::Spectr_Window> Quadrel_Program::Make_Spectr(model::Model_Module& model,
@@ -206,11 +200,6 @@ std::unique_ptr<views::Sweep_Window> Quadrel_Program::Make_Sweep(model::Model_Mo
 
 std::unique_ptr<analysis::Sweep_Rules> Quadrel_Program::Make_Sweep_Rules() const {
     return std::make_unique<Quadrel_Sweep_Rules>();
-}
-
-std::unique_ptr<views::Print_Set> Quadrel_Program::Make_Print_Set(model::Model_Module& model,
-                                                                  const views::Targets& targets) const {
-    return std::make_unique<Quadrel_Print_Set>(model, targets);
 }
 
 }  // namespace quadrel

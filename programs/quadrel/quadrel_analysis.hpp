@@ -19,8 +19,6 @@
 
 #include "fft_window.hpp"
 #include "harmonics.hpp"
-#include "print_dialog.hpp"
-#include "print_figures.hpp"
 #include "harmonics_window.hpp"
 #include "sweep.hpp"
 #include "sweep_window.hpp"
@@ -100,27 +98,6 @@ protected:
     // The motion goes on from the restore point.
     void Activation_Restart() override {}
     void Draw_Separatrix() override;
-};
-
-// ---- Printing --------------------------------------------------------------------
-
-class Quadrel_Print_Figures : public views::Print_Figures {
-public:
-    using Print_Figures::Print_Figures;
-
-protected:
-    int Mark_Radius() const override { return 7; }
-};
-
-class Quadrel_Print_Set : public views::Print_Set {
-public:
-    using Print_Set::Print_Set;
-
-protected:
-    // Even samples per period; the phase diagram one sample per pixel.
-    analysis::Sampling_Rules Sampling() const override { return {1, true}; }
-    bool Custom_Scales_Print() const override { return false; }
-    std::unique_ptr<views::Print_Figures> Make_Figures(plat::Surface& page) override;
 };
 
 }  // namespace quadrel

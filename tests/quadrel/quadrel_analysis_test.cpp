@@ -11,6 +11,8 @@
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
+#include "print_dialog.hpp"
+#include "print_figures.hpp"
 #include "quadrel_analysis.hpp"
 #include "quadrel_program.hpp"
 #include "recording_surface.hpp"
@@ -338,7 +340,7 @@ struct QuadrelPrintFigures : QuadrelAnalysis {
         S.Velocity = 0;
     }
     plat::Recording_Surface page{2000, 2000};
-    quadrel::Quadrel_Print_Figures fig{m, page};
+    views::Print_Figures fig{m, page};
 };
 
 // The drive curve is a square wave from +A at the frame's left edge: each
@@ -391,7 +393,7 @@ public:
 
 struct QuadrelPrintWindow : QuadrelAnalysis {
     QuadrelPrintWindow() {
-        dlg = std::make_unique<quadrel::Quadrel_Print_Set>(m, targets, std::make_unique<Sheet_Printer>());
+        dlg = std::make_unique<views::Print_Set>(m, targets, std::make_unique<Sheet_Printer>());
         dlg->Show();
         dlg->Unit_Click(analysis::UNIT_PIXEL);
     }
@@ -402,7 +404,7 @@ struct QuadrelPrintWindow : QuadrelAnalysis {
         dlg->Text_Width->Set_Text(pixels);
         dlg->Size_Lost_Focus(analysis::Size_Box::Width);
     }
-    std::unique_ptr<quadrel::Quadrel_Print_Set> dlg;
+    std::unique_ptr<views::Print_Set> dlg;
 };
 
 // Every period splits into two halves of samples: an odd count is made even,
