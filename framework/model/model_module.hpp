@@ -38,6 +38,8 @@ struct Program_Config {
     int Print_Phase_Samples_Per_Pixel = 20;  // phase diagram: samples per period per pixel of width
     bool Print_Even_Samples = false;         // samples per period made even (a drive switching at half period)
     bool Print_Custom_Scales = true;         // the custom maxima of Options, when chosen, scale the figures
+    int FFT_Substeps = 80;                   // FFT: Runge-Kutta steps per sample
+    int FFT_Width = 512;                     // FFT: graph width at load, pixels
 };
 
 // What the model asks of the windowing side: a message box and the end of the

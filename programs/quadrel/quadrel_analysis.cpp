@@ -45,15 +45,6 @@ void Quadrel_Spectr::Plot_Full() {
     Spectr_Window::Plot_Full();
 }
 
-// ---- FFT window --------------------------------------------------------------
-
-analysis::FFT_Layout Quadrel_FFT::Initial_Layout() const {
-    analysis::FFT_Layout l = FFT_Window::Initial_Layout();
-    l.FFT_Substeps = 40;
-    l.FFT_Width = 768;
-    return l;
-}
-
 // ---- Resonance sweep -----------------------------------------------------------
 
 std::vector<analysis::Theory_Point> Quadrel_Theory(double A, double g, double px_per_rad) {
@@ -186,11 +177,6 @@ void Quadrel_Sweep::Draw_Separatrix() {
 std::unique_ptr<views::Spectr_Window> Quadrel_Program::Make_Spectr(model::Model_Module& model,
                                                                    const views::Targets& targets) const {
     return std::make_unique<Quadrel_Spectr>(model, *this, targets);
-}
-
-std::unique_ptr<views::FFT_Window> Quadrel_Program::Make_FFT(model::Model_Module& model,
-                                                             const views::Targets& targets) const {
-    return std::make_unique<Quadrel_FFT>(model, *this, targets);
 }
 
 std::unique_ptr<views::Sweep_Window> Quadrel_Program::Make_Sweep(model::Model_Module& model,

@@ -17,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-#include "fft_window.hpp"
 #include "harmonics.hpp"
 #include "harmonics_window.hpp"
 #include "sweep.hpp"
@@ -37,16 +36,6 @@ public:
 protected:
     void Tick() override;
     void Plot_Full() override;
-};
-
-// ---- FFT window --------------------------------------------------------------
-
-class Quadrel_FFT : public views::FFT_Window {
-public:
-    using FFT_Window::FFT_Window;
-
-protected:
-    analysis::FFT_Layout Initial_Layout() const override;
 };
 
 // ---- Resonance sweep -----------------------------------------------------------

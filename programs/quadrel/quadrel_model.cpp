@@ -17,6 +17,9 @@ const Program_Config& Quadrel_Config() {
         c.Print_Phase_Samples_Per_Pixel = 1;
         c.Print_Even_Samples = true;
         c.Print_Custom_Scales = false;
+        // The FFT: fewer steps per sample over a wider graph.
+        c.FFT_Substeps = 40;
+        c.FFT_Width = 768;
         return c;
     }();
     return config;

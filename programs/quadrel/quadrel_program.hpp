@@ -60,8 +60,6 @@ public:
     // --- analysis windows and printing (quadrel_analysis)
     std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
                                                       const views::Targets& targets) const override;
-    std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module& model,
-                                                const views::Targets& targets) const override;
     std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
                                                     const views::Targets& targets) const override;
     std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const override;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs.hpp"
+#include "fft_window.hpp"
 #include "numbers.hpp"
 #include "print_dialog.hpp"
 #include "print_figures.hpp"
