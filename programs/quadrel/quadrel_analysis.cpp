@@ -79,20 +79,6 @@ std::vector<analysis::Theory_Point> Quadrel_Theory(double A, double g, double px
     return out;
 }
 
-std::vector<Separatrix_Dot> Sweep_Separatrix(double max_angle, double vel_scale, double drive_freq,
-                                             double max_velocity, int half_w) {
-    std::vector<Separatrix_Dot> out;
-    if (half_w < 1 || !(drive_freq > 0)) return out;
-    const double a = max_angle;
-    const auto offset = [&](double x) { return 2 * std::cos(x / 2) * vel_scale / drive_freq; };
-    // Both sides in pixels: the lowest dot of the range against the plane's
-    // velocity range.
-    if (offset(-a) > std::fabs(max_velocity) * vel_scale) return out;
-    for (int col = -half_w; col <= half_w + 1; ++col)
-        out.push_back({col, offset(-a + (col + half_w) * a / half_w)});
-    return out;
-}
-
 double Quadrel_Sweep_Rules::Expected_Ampl(const Shared_State& S, bool subresonance) const {
     double e;
     if (subresonance) {
@@ -105,16 +91,6 @@ double Quadrel_Sweep_Rules::Expected_Ampl(const Shared_State& S, bool subresonan
     if (e > 1.6) e *= 1.2;
     e *= 1.2;
     return std::min(e, PI);
-}
-
-void Quadrel_Sweep_Rules::Initial_Velocity_Scale(const analysis::Sweep_Engine& e, analysis::Sweep_Scales& sc) const {
-    // The half height stands for the stored velocity E over the window's
-    // middle frequency, which is E in natural units there.
-    const double E = e.Expected_Ampl;
-    const double middle = (static_cast<double>(e.S.Sweep_Right) + static_cast<double>(e.S.Sweep_Left)) / 2;
-    sc.Phase_Vel_Scale = e.Half_H / E * middle;
-    sc.Label_VelMax = num::Format(std::fabs(E), "0.0");
-    sc.Label_VelMin = num::Format(std::fabs(E), "-0.0");
 }
 
 std::vector<analysis::Theory_Point> Quadrel_Sweep_Rules::Backbone_Polyline(int H, double px_per_rad,
@@ -161,15 +137,6 @@ void Quadrel_Sweep::Activation_Preset() {
     // Every activation shows the whole range of frequencies.
     S.Sweep_Left = 0.1f;
     S.Sweep_Right = 1.3f;
-}
-
-void Quadrel_Sweep::Draw_Separatrix() {
-    const analysis::Sweep_Engine& e = Engine();
-    for (const Separatrix_Dot& d :
-         Sweep_Separatrix(S.Auto_Max_Angle, e.Scales.Phase_Vel_Scale, S.Drive_Freq, S.Auto_Max_Velocity, e.Half_W)) {
-        Pic_Phase->PSet(d.Column, d.Offset, S.Init_Mark_Color);
-        Pic_Phase->PSet(d.Column, -d.Offset, S.Init_Mark_Color);
-    }
 }
 
 // ---- The program's windows -------------------------------------------------------

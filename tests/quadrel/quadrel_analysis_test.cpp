@@ -300,7 +300,7 @@ TEST_F(QuadrelSweep, SeparatrixGuardInOneUnit) {
     } cases[] = {{2.5, true}, {1.0, false}};
     for (const Case& c : cases) {
         // 2 cos(0.25) / 0.9 = 2.15 stored units at the edge, 215 pixels.
-        const auto dots = quadrel::Sweep_Separatrix(0.5, 100, 0.9, c.max_velocity, 50);
+        const auto dots = analysis::Sweep_Separatrix(0.5, 100, 0.9, c.max_velocity, 50);
         EXPECT_EQ(!dots.empty(), c.drawn) << c.max_velocity;
         if (!c.drawn) continue;
         ASSERT_EQ(dots.size(), 102u);
