@@ -32,6 +32,14 @@ struct Program_Config {
     int Skip_Max = 200;
     double Detect_Tolerance = 1e-4; // period detection: repeat within this
     double Scale_Floor_Parts = 5000; // the pre-run's smallest scale: pi over this
+
+    // The print window and the FFT window.
+    int Print_Mark_Radius = 10;              // phase diagram marks, printer pixels
+    int Print_Phase_Samples_Per_Pixel = 20;  // phase diagram: samples per period per pixel of width
+    bool Print_Even_Samples = false;         // samples per period made even (a drive switching at half period)
+    bool Print_Custom_Scales = true;         // the custom maxima of Options, when chosen, scale the figures
+    int FFT_Substeps = 80;                   // FFT: Runge-Kutta steps per sample
+    int FFT_Width = 512;                     // FFT: graph width at load, pixels
 };
 
 // What the model asks of the windowing side: a message box and the end of the

@@ -30,9 +30,9 @@ analysis::FFT_Layout FFT_Window::Initial_Layout() const {
     analysis::FFT_Layout l;
     l.FFT_Samples = 2048;
     l.FFT_Periods = 32;
-    l.FFT_Substeps = 80;
+    l.FFT_Substeps = M.Cfg.FFT_Substeps;
     l.FFT_Range = 6;
-    l.FFT_Width = 512;
+    l.FFT_Width = M.Cfg.FFT_Width;
     return l;
 }
 

@@ -12,8 +12,8 @@
 // that was stopped shows no spectrum.
 //
 // A program whose drive differs overrides the start of a run and the
-// integration of one sample; its own step count and picture width come from
-// Initial_Layout.
+// integration of one sample; its own step count and picture width are
+// numbers of the model's Program_Config.
 #pragma once
 
 #include <string>
@@ -93,9 +93,11 @@ public:
     plat::Label* Label_Frequency_Axis = nullptr;
 
 protected:
-    // The program's own parts: the constants of the load step (steps per
-    // sample, picture width), the start of a run and one sample's integration.
-    virtual analysis::FFT_Layout Initial_Layout() const;
+    // The constants of the load step; the steps per sample and the picture
+    // width are the program's numbers.
+    analysis::FFT_Layout Initial_Layout() const;
+    // The program's own parts: the start of a run and one sample's
+    // integration.
     virtual analysis::FFT_Motion Start_Run(bool angle_mode);
     virtual void Runge_F();
 

@@ -13,6 +13,8 @@
 // A program whose printing differs overrides the hooks: its preparation of
 // the motion and scales, its layout rules, its figure routines (through
 // Make_Figures), its header, caption and parameter line, and its data rows.
+// Its sampling, its marks and whether the custom maxima print are numbers of
+// the model's Program_Config.
 #pragma once
 
 #include <QAction>
@@ -116,7 +118,10 @@ protected:
     // ---- the program's hooks ----
     // The default header: a one-line title naming the system.
     virtual std::string Default_Header() const;
-    virtual analysis::Sampling_Rules Sampling() const { return {}; }
+    // How the motion is sampled for the figures (the program's numbers).
+    analysis::Sampling_Rules Sampling() const {
+        return {M.Cfg.Print_Phase_Samples_Per_Pixel, M.Cfg.Print_Even_Samples};
+    }
     // Page and frame geometry, the boxes and the progress step.
     virtual void Print_Layout();
     // Restart of the motion, pre-run for the scales, view step of 20
@@ -124,7 +129,7 @@ protected:
     virtual void Print_Prepare();
     // Whether the custom maxima of Options, when chosen, scale the printed
     // figures (else the pre-run's maxima always do).
-    virtual bool Custom_Scales_Print() const { return true; }
+    bool Custom_Scales_Print() const { return M.Cfg.Print_Custom_Scales; }
     virtual void Print_Header();
     virtual void Print_Caption();
     virtual void Print_Values();

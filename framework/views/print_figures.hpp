@@ -80,7 +80,7 @@ protected:
     // stretch begins on a period boundary.
     void Start_Drive() { M.Drive_Boundary(); }
     // The mark radii of the phase diagram (history, start, Poincare points).
-    virtual int Mark_Radius() const { return 10; }
+    int Mark_Radius() const { return M.Cfg.Print_Mark_Radius; }
     // The samples j (1..S) of a drive period after which the phase diagram
     // marks a Poincare point: the period's end, and a held drive's every
     // switch (the half period too).

@@ -756,9 +756,19 @@ void Sweep_Window::Draw_History() {
 }
 
 void Sweep_Window::Draw_Separatrix() {
+    const analysis::Sweep_Engine& e = *engine_;
+    if (rules_->Stored_Velocity_Plane()) {
+        // In stored velocity, across the pre-run's angle range, while it
+        // stays within the plane.
+        for (const analysis::Separatrix_Dot& d : analysis::Sweep_Separatrix(
+                 S.Auto_Max_Angle, e.Scales.Phase_Vel_Scale, S.Drive_Freq, S.Auto_Max_Velocity, e.Half_W)) {
+            Pic_Phase->PSet(d.Column, d.Offset, S.Init_Mark_Color);
+            Pic_Phase->PSet(d.Column, -d.Offset, S.Init_Mark_Color);
+        }
+        return;
+    }
     // The separatrix of the free pendulum, v = 2 cos(x/2) in natural units,
     // across the range of the amplitude axis.
-    const analysis::Sweep_Engine& e = *engine_;
     const double b = e.Scales.Ampl_Axis_Deg * S.Pi / 180;
     S.Auto_Max_Angle = static_cast<Single>(b);
     const int hw = e.Half_W;

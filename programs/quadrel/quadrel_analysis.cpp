@@ -45,15 +45,6 @@ void Quadrel_Spectr::Plot_Full() {
     Spectr_Window::Plot_Full();
 }
 
-// ---- FFT window --------------------------------------------------------------
-
-analysis::FFT_Layout Quadrel_FFT::Initial_Layout() const {
-    analysis::FFT_Layout l = FFT_Window::Initial_Layout();
-    l.FFT_Substeps = 40;
-    l.FFT_Width = 768;
-    return l;
-}
-
 // ---- Resonance sweep -----------------------------------------------------------
 
 std::vector<analysis::Theory_Point> Quadrel_Theory(double A, double g, double px_per_rad) {
@@ -88,20 +79,6 @@ std::vector<analysis::Theory_Point> Quadrel_Theory(double A, double g, double px
     return out;
 }
 
-std::vector<Separatrix_Dot> Sweep_Separatrix(double max_angle, double vel_scale, double drive_freq,
-                                             double max_velocity, int half_w) {
-    std::vector<Separatrix_Dot> out;
-    if (half_w < 1 || !(drive_freq > 0)) return out;
-    const double a = max_angle;
-    const auto offset = [&](double x) { return 2 * std::cos(x / 2) * vel_scale / drive_freq; };
-    // Both sides in pixels: the lowest dot of the range against the plane's
-    // velocity range.
-    if (offset(-a) > std::fabs(max_velocity) * vel_scale) return out;
-    for (int col = -half_w; col <= half_w + 1; ++col)
-        out.push_back({col, offset(-a + (col + half_w) * a / half_w)});
-    return out;
-}
-
 double Quadrel_Sweep_Rules::Expected_Ampl(const Shared_State& S, bool subresonance) const {
     double e;
     if (subresonance) {
@@ -114,16 +91,6 @@ double Quadrel_Sweep_Rules::Expected_Ampl(const Shared_State& S, bool subresonan
     if (e > 1.6) e *= 1.2;
     e *= 1.2;
     return std::min(e, PI);
-}
-
-void Quadrel_Sweep_Rules::Initial_Velocity_Scale(const analysis::Sweep_Engine& e, analysis::Sweep_Scales& sc) const {
-    // The half height stands for the stored velocity E over the window's
-    // middle frequency, which is E in natural units there.
-    const double E = e.Expected_Ampl;
-    const double middle = (static_cast<double>(e.S.Sweep_Right) + static_cast<double>(e.S.Sweep_Left)) / 2;
-    sc.Phase_Vel_Scale = e.Half_H / E * middle;
-    sc.Label_VelMax = num::Format(std::fabs(E), "0.0");
-    sc.Label_VelMin = num::Format(std::fabs(E), "-0.0");
 }
 
 std::vector<analysis::Theory_Point> Quadrel_Sweep_Rules::Backbone_Polyline(int H, double px_per_rad,
@@ -172,31 +139,11 @@ void Quadrel_Sweep::Activation_Preset() {
     S.Sweep_Right = 1.3f;
 }
 
-void Quadrel_Sweep::Draw_Separatrix() {
-    const analysis::Sweep_Engine& e = Engine();
-    for (const Separatrix_Dot& d :
-         Sweep_Separatrix(S.Auto_Max_Angle, e.Scales.Phase_Vel_Scale, S.Drive_Freq, S.Auto_Max_Velocity, e.Half_W)) {
-        Pic_Phase->PSet(d.Column, d.Offset, S.Init_Mark_Color);
-        Pic_Phase->PSet(d.Column, -d.Offset, S.Init_Mark_Color);
-    }
-}
-
-// ---- Printing --------------------------------------------------------------------
-
-std::unique_ptr<views::Print_Figures> Quadrel_Print_Set::Make_Figures(plat::Surface& page) {
-    return std::make_unique<Quadrel_Print_Figures>(M, page);
-}
-
 // ---- The program's windows -------------------------------------------------------
 
 std::unique_ptr<views::Spectr_Window> Quadrel_Program::Make_Spectr(model::Model_Module& model,
                                                                    const views::Targets& targets) const {
     return std::make_unique<Quadrel_Spectr>(model, *this, targets);
-}
-
-std::unique_ptr<views::FFT_Window> Quadrel_Program::Make_FFT(model::Model_Module& model,
-                                                             const views::Targets& targets) const {
-    return std::make_unique<Quadrel_FFT>(model, *this, targets);
 }
 
 std::unique_ptr<views::Sweep_Window> Quadrel_Program::Make_Sweep(model::Model_Module& model,
@@ -206,11 +153,6 @@ std::unique_ptr<views::Sweep_Window> Quadrel_Program::Make_Sweep(model::Model_Mo
 
 std::unique_ptr<analysis::Sweep_Rules> Quadrel_Program::Make_Sweep_Rules() const {
     return std::make_unique<Quadrel_Sweep_Rules>();
-}
-
-std::unique_ptr<views::Print_Set> Quadrel_Program::Make_Print_Set(model::Model_Module& model,
-                                                                  const views::Targets& targets) const {
-    return std::make_unique<Quadrel_Print_Set>(model, targets);
 }
 
 }  // namespace quadrel

@@ -1,26 +1,21 @@
-// quadrel's analysis windows and printing: the harmonics window, the FFT
-// window, the resonance sweep and the print window with its figures. Each is
-// a small version of the framework's window that changes only how the held
-// square wave is started and switched, and, in the sweep, the theory that
-// uses the effective amplitude 4A/pi of the wave's fundamental.
+// quadrel's analysis windows: the harmonics window and the resonance sweep.
+// The harmonics window starts every pass of its traces from the sampled state;
+// the sweep brings the theory that uses the effective amplitude 4A/pi of the
+// square wave's fundamental, the free pendulum's small-amplitude backbone,
+// its activation limits and the title's preset, on the framework's phase
+// plane in stored velocity. The FFT and the print window are the framework's,
+// with quadrel's numbers in its Program_Config.
 //
 // Every switch of the sign falls on a whole step, sample or half-step counted
 // in integers: an accumulated floating-point phase compared with pi can move
 // a switch by one step.
-//
-// Later programs with a held drive take some of these as they are (the
-// sweep's rules with its phase plane in stored velocity, its separatrix, the
-// print window): they call the running program's model roles only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "fft_window.hpp"
 #include "harmonics.hpp"
-#include "print_dialog.hpp"
-#include "print_figures.hpp"
 #include "harmonics_window.hpp"
 #include "sweep.hpp"
 #include "sweep_window.hpp"
@@ -41,16 +36,6 @@ protected:
     void Plot_Full() override;
 };
 
-// ---- FFT window --------------------------------------------------------------
-
-class Quadrel_FFT : public views::FFT_Window {
-public:
-    using FFT_Window::FFT_Window;
-
-protected:
-    analysis::FFT_Layout Initial_Layout() const override;
-};
-
 // ---- Resonance sweep -----------------------------------------------------------
 
 // The theory for the square wave of height A: the linear resonance of its
@@ -59,26 +44,11 @@ protected:
 // picture, whose axis ends at 180 degrees at most) are not computed.
 std::vector<analysis::Theory_Point> Quadrel_Theory(double A, double g, double px_per_rad);
 
-// The separatrix of the free pendulum on the sweep's phase plane in stored
-// velocity: the offsets 2 cos(x/2) scale / W (pixels) at the columns -hw ..
-// hw + 1, x running from -max_angle by max_angle/hw. Nothing when the first
-// offset lies beyond the plane's velocity range max_velocity x scale.
-struct Separatrix_Dot {
-    int Column = 0;
-    double Offset = 0;  // the dots stand at +-Offset
-};
-std::vector<Separatrix_Dot> Sweep_Separatrix(double max_angle, double vel_scale, double drive_freq,
-                                             double max_velocity, int half_w);
-
 class Quadrel_Sweep_Rules : public analysis::Sweep_Rules {
 public:
     double Load_Left() const override { return 0.1; }
     double Expected_Ampl(const Shared_State& S, bool subresonance) const override;
-    double Phase_Velocity(const Shared_State& /*S*/, double velocity) const override { return velocity; }
-    double Natural_Velocity(const Shared_State& S, double plane_velocity) const override {
-        return plane_velocity * S.Drive_Freq;
-    }
-    void Initial_Velocity_Scale(const analysis::Sweep_Engine& e, analysis::Sweep_Scales& sc) const override;
+    bool Stored_Velocity_Plane() const override { return true; }
     bool Has_Backbone_Table() const override { return false; }
     std::vector<analysis::Theory_Point> Backbone_Polyline(int H, double px_per_rad, const std::vector<Single>& table,
                                                           bool subresonance) const override;
@@ -99,28 +69,6 @@ protected:
     void Activation_Preset() override;
     // The motion goes on from the restore point.
     void Activation_Restart() override {}
-    void Draw_Separatrix() override;
-};
-
-// ---- Printing --------------------------------------------------------------------
-
-class Quadrel_Print_Figures : public views::Print_Figures {
-public:
-    using Print_Figures::Print_Figures;
-
-protected:
-    int Mark_Radius() const override { return 7; }
-};
-
-class Quadrel_Print_Set : public views::Print_Set {
-public:
-    using Print_Set::Print_Set;
-
-protected:
-    // Even samples per period; the phase diagram one sample per pixel.
-    analysis::Sampling_Rules Sampling() const override { return {1, true}; }
-    bool Custom_Scales_Print() const override { return false; }
-    std::unique_ptr<views::Print_Figures> Make_Figures(plat::Surface& page) override;
 };
 
 }  // namespace quadrel

@@ -7,8 +7,8 @@
 //   - title texts and menus;
 //   - live views (Syst, Plots, Phase, Energy) and the pendulum picture, as data;
 //   - dialogs (Options, Examples), help and period detection, as data;
-//   - analysis windows and printing (Spectr, FFT, Sweep, PrintSet), whose
-//     versions live in quadrel_analysis.
+//   - analysis windows (Spectr, Sweep), whose versions live in
+//     quadrel_analysis; the FFT and printing take the model's config.
 #pragma once
 
 #include "program.hpp"
@@ -52,16 +52,12 @@ public:
     // A period of six found in the back history opens no harmonics.
     views::Detection_Rules Detection() const override { return {true, 6}; }
 
-    // --- analysis windows and printing (quadrel_analysis)
+    // --- analysis windows (quadrel_analysis)
     std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
                                                       const views::Targets& targets) const override;
-    std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module& model,
-                                                const views::Targets& targets) const override;
     std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
                                                     const views::Targets& targets) const override;
     std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const override;
-    std::unique_ptr<views::Print_Set> Make_Print_Set(model::Model_Module& model,
-                                                     const views::Targets& targets) const override;
 };
 
 }  // namespace quadrel

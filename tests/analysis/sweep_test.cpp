@@ -242,6 +242,37 @@ struct SweepEngine : ::testing::Test {
     Recorder rec;
 };
 
+// A program may keep the stored velocity on the phase plane: the plane then
+// shows it as it is and its labels name it in natural units (x W); the range
+// before the pre-run is the expected amplitude E in natural units at the
+// window's middle frequency, where torvik's plane shows 2.1 natural units.
+struct Stored_Plane_Rules : Sweep_Rules {
+    bool Stored_Velocity_Plane() const override { return true; }
+};
+
+TEST_F(SweepEngine, StoredVelocityPlaneKeepsTheStoredVelocityAndNamesItInNaturalUnits) {
+    const Stored_Plane_Rules stored;
+    S.Drive_Freq = 0.5;
+    EXPECT_EQ(stored.Phase_Velocity(S, 1.5), 1.5);
+    EXPECT_EQ(stored.Natural_Velocity(S, 1.5), 0.75);
+    EXPECT_EQ(rules.Phase_Velocity(S, 1.5), 0.75);
+    EXPECT_EQ(rules.Natural_Velocity(S, 1.5), 1.5);
+
+    Sweep_Engine se{m, stored};
+    se.Half_H = 100;
+    se.Expected_Ampl = 1.5;
+    S.Sweep_Left = 0.5f;
+    S.Sweep_Right = 1.0f;
+    Sweep_Scales sc, torvik_sc;
+    stored.Initial_Velocity_Scale(se, sc);
+    EXPECT_DOUBLE_EQ(sc.Phase_Vel_Scale, 100 / 1.5 * 0.75);
+    EXPECT_EQ(sc.Label_VelMax, "1.5");
+    EXPECT_EQ(sc.Label_VelMin, "-1.5");
+    rules.Initial_Velocity_Scale(se, torvik_sc);
+    EXPECT_DOUBLE_EQ(torvik_sc.Phase_Vel_Scale, 100 / 2.1);
+    EXPECT_EQ(torvik_sc.Label_VelMax, "2.1");
+}
+
 TEST_F(SweepEngine, SteadySweepUpRecordsEveryPixelAndFindsTheJump) {
     EXPECT_EQ(S.Freq_Text, " 0.6");
     EXPECT_EQ(e.Pixel_Index, 0);

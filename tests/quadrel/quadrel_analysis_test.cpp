@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "dialogs.hpp"
+#include "fft_window.hpp"
 #include "numbers.hpp"
+#include "print_dialog.hpp"
+#include "print_figures.hpp"
 #include "quadrel_analysis.hpp"
 #include "quadrel_program.hpp"
 #include "recording_surface.hpp"
@@ -297,7 +300,7 @@ TEST_F(QuadrelSweep, SeparatrixGuardInOneUnit) {
     } cases[] = {{2.5, true}, {1.0, false}};
     for (const Case& c : cases) {
         // 2 cos(0.25) / 0.9 = 2.15 stored units at the edge, 215 pixels.
-        const auto dots = quadrel::Sweep_Separatrix(0.5, 100, 0.9, c.max_velocity, 50);
+        const auto dots = analysis::Sweep_Separatrix(0.5, 100, 0.9, c.max_velocity, 50);
         EXPECT_EQ(!dots.empty(), c.drawn) << c.max_velocity;
         if (!c.drawn) continue;
         ASSERT_EQ(dots.size(), 102u);
@@ -338,7 +341,7 @@ struct QuadrelPrintFigures : QuadrelAnalysis {
         S.Velocity = 0;
     }
     plat::Recording_Surface page{2000, 2000};
-    quadrel::Quadrel_Print_Figures fig{m, page};
+    views::Print_Figures fig{m, page};
 };
 
 // The drive curve is a square wave from +A at the frame's left edge: each
@@ -391,7 +394,7 @@ public:
 
 struct QuadrelPrintWindow : QuadrelAnalysis {
     QuadrelPrintWindow() {
-        dlg = std::make_unique<quadrel::Quadrel_Print_Set>(m, targets, std::make_unique<Sheet_Printer>());
+        dlg = std::make_unique<views::Print_Set>(m, targets, std::make_unique<Sheet_Printer>());
         dlg->Show();
         dlg->Unit_Click(analysis::UNIT_PIXEL);
     }
@@ -402,7 +405,7 @@ struct QuadrelPrintWindow : QuadrelAnalysis {
         dlg->Text_Width->Set_Text(pixels);
         dlg->Size_Lost_Focus(analysis::Size_Box::Width);
     }
-    std::unique_ptr<quadrel::Quadrel_Print_Set> dlg;
+    std::unique_ptr<views::Print_Set> dlg;
 };
 
 // Every period splits into two halves of samples: an odd count is made even,

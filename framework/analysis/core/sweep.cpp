@@ -145,6 +145,20 @@ std::vector<Curve_Segment> Redraw_Segments(const std::vector<Single>& values, co
     return out;
 }
 
+std::vector<Separatrix_Dot> Sweep_Separatrix(double max_angle, double vel_scale, double drive_freq,
+                                             double max_velocity, int half_w) {
+    std::vector<Separatrix_Dot> out;
+    if (half_w < 1 || !(drive_freq > 0)) return out;
+    const double a = max_angle;
+    const auto offset = [&](double x) { return 2 * std::cos(x / 2) * vel_scale / drive_freq; };
+    // Both sides in pixels: the lowest dot of the range against the plane's
+    // velocity range.
+    if (offset(-a) > std::fabs(max_velocity) * vel_scale) return out;
+    for (int col = -half_w; col <= half_w + 1; ++col)
+        out.push_back({col, offset(-a + (col + half_w) * a / half_w)});
+    return out;
+}
+
 // ---- Rules ----------------------------------------------------------------
 
 bool Is_Steady(double angle, double velocity, Single ref_angle, Single ref_velocity) {
@@ -224,6 +238,16 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
 }
 
 void Sweep_Rules::Initial_Velocity_Scale(const Sweep_Engine& w, Sweep_Scales& sc) const {
+    if (Stored_Velocity_Plane()) {
+        // The half height stands for the stored velocity E over the window's
+        // middle frequency, which is E in natural units there.
+        const double E = w.Expected_Ampl;
+        const double middle = (static_cast<double>(w.S.Sweep_Right) + static_cast<double>(w.S.Sweep_Left)) / 2;
+        sc.Phase_Vel_Scale = w.Half_H / E * middle;
+        sc.Label_VelMax = num::Format(std::fabs(E), "0.0");
+        sc.Label_VelMin = num::Format(std::fabs(E), "-0.0");
+        return;
+    }
     sc.Phase_Vel_Scale = w.Half_H / 2.1;
     sc.Label_VelMax = "2.1";
     sc.Label_VelMin = "-2.1";

@@ -95,6 +95,17 @@ struct Curve_Segment {
 std::vector<Curve_Segment> Redraw_Segments(const std::vector<Single>& values, const std::vector<Single>& test,
                                            double left, double pixel_step, double scale, double threshold);
 
+// The separatrix of the free pendulum on the phase plane in stored velocity:
+// the offsets 2 cos(x/2) scale / W (pixels) at the columns -hw .. hw + 1, x
+// running from -max_angle by max_angle/hw. Nothing when the first offset
+// lies beyond the plane's velocity range max_velocity x scale.
+struct Separatrix_Dot {
+    int Column = 0;
+    double Offset = 0;  // the dots stand at +-Offset
+};
+std::vector<Separatrix_Dot> Sweep_Separatrix(double max_angle, double vel_scale, double drive_freq,
+                                             double max_velocity, int half_w);
+
 // ---- Rules ----------------------------------------------------------------
 
 // The motion repeats its reference within the tolerance (single precision).
@@ -146,19 +157,25 @@ public:
     virtual double Expected_Ampl(const Shared_State& S, bool subresonance) const;
     // Top of the amplitude axis for E, degrees (torvik caps at 180).
     virtual int Axis_Cap() const { return 180; }
-    // Velocity on the phase plane in its units (torvik: natural-frequency
-    // units, Velocity x W).
-    virtual double Phase_Velocity(const Shared_State& S, double velocity) const { return velocity * S.Drive_Freq; }
+    // The phase plane's velocity: in natural-frequency units (Velocity x W,
+    // torvik's), or the stored velocity itself (a plane whose trajectories
+    // keep their size as W moves), labelled in natural units.
+    virtual bool Stored_Velocity_Plane() const { return false; }
+    // Velocity on the phase plane in its units.
+    double Phase_Velocity(const Shared_State& S, double velocity) const {
+        return Stored_Velocity_Plane() ? velocity : velocity * S.Drive_Freq;
+    }
     // Angle on the phase plane (from the equilibrium).
     virtual double Phase_Angle(const Shared_State& /*S*/, double angle) const { return angle; }
     // A velocity of the phase plane in units of the natural frequency, as
-    // the labels name it (torvik's plane is in those units already).
-    virtual double Natural_Velocity(const Shared_State& /*S*/, double plane_velocity) const {
-        return plane_velocity;
+    // the labels name it.
+    double Natural_Velocity(const Shared_State& S, double plane_velocity) const {
+        return Stored_Velocity_Plane() ? plane_velocity * S.Drive_Freq : plane_velocity;
     }
-    // The velocity scale and its labels before the pre-run, from E (torvik:
-    // 2.1 natural units at the edge).
-    virtual void Initial_Velocity_Scale(const Sweep_Engine& e, Sweep_Scales& sc) const;
+    // The velocity scale and its labels before the pre-run, from E: 2.1
+    // natural units at the edge, or on the stored plane E natural units at
+    // the window's middle frequency.
+    void Initial_Velocity_Scale(const Sweep_Engine& e, Sweep_Scales& sc) const;
 
     // Phase-plane scales, amplitude axis and their labels from E (steps
     // after the expected amplitude in Sweep_Prepare; may run Auto_Scale).
