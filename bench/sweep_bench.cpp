@@ -15,6 +15,7 @@
 
 #include "dialogs.hpp"
 #include "events.hpp"
+#include "window_bench.hpp"
 #include "sweep_window.hpp"
 #include "torvik_model.hpp"
 
@@ -29,18 +30,7 @@ public:
     views::Title_Texts Title() const override { return {}; }
 };
 
-// Serves events until the shown window is on the screen (mapped and exposed
-// on an X server), then a little longer for its first paints.
-void Settle(QWidget& w) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 2000) {
-        plat::Do_Events();
-        if (w.windowHandle() && w.windowHandle()->isExposed()) break;
-    }
-    const qint64 exposed = clock.elapsed();
-    while (clock.elapsed() < exposed + 100) plat::Do_Events();
-}
+using window_bench::Settle;
 
 void Full_Sweep(benchmark::State& state, int event_interval_ms, bool show_motion = false) {
     Bench_Program program;
@@ -83,13 +73,5 @@ BENCHMARK(BM_Sweep_Motion_Shown)->Unit(benchmark::kMillisecond)->Iterations(1)->
 }  // namespace
 
 int main(int argc, char** argv) {
-    // An X server when there is one, with offscreen as the fallback.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb;offscreen" : "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return window_bench::Run(argc, argv);
 }

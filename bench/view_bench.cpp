@@ -16,6 +16,7 @@
 
 #include "dialogs.hpp"
 #include "events.hpp"
+#include "window_bench.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "program_windows.hpp"
@@ -38,18 +39,7 @@ struct Views {
     views::Program_Windows windows{m, program};
 };
 
-// Serves events until the shown window is on the screen (mapped and exposed
-// on an X server), then a little longer for its first paints.
-void Settle(QWidget& w) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 2000) {
-        plat::Do_Events();
-        if (w.windowHandle() && w.windowHandle()->isExposed()) break;
-    }
-    const qint64 exposed = clock.elapsed();
-    while (clock.elapsed() < exposed + 100) plat::Do_Events();
-}
+using window_bench::Settle;
 
 void Run_Ticks(benchmark::State& state, views::Live_View& view) {
     view.Pause();  // the bench drives the ticks, not the timer
@@ -119,13 +109,5 @@ BENCHMARK(BM_Step_Period_200)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // An X server when there is one, with offscreen as the fallback.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb;offscreen" : "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return window_bench::Run(argc, argv);
 }
