@@ -13,6 +13,7 @@
 #include "energy_view.hpp"
 #include "examples_dialog.hpp"
 #include "fft_window.hpp"
+#include "numbers.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "program_windows.hpp"
@@ -54,6 +55,15 @@ struct Bare_Program : views::Program {
         return w;
     }
     views::Detection_Rules Detection() const override { return {false, 0}; }
+    // Three rows in every panel: Q, the initial angle, and the initial
+    // velocity as the program's own text.
+    std::vector<views::Param_Row> Param_Rows(views::Param_Panel) const override {
+        views::Param_Row vel{1, " Initial Speed:", nullptr, views::Param_Value::Custom};
+        vel.Custom = [](const Shared_State& S) { return "v=" + num::Format(S.Velocity0, "0.00"); };
+        return {{0, " Quality Factor:", nullptr, views::Param_Value::Quality},
+                {1, " Deflection Angle:", "  (in degrees)", views::Param_Value::Angle, "#0.0"},
+                vel};
+    }
     mutable int portrait_paused = 0;
 };
 
@@ -154,6 +164,49 @@ TEST_F(Program_Data, SevenSectionTitleDispatchesEachButton) {
     EXPECT_EQ(opened, (std::vector<std::string>{"examples", "syst", "plots", "phase", "energy", "portrait"}));
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(S.Open_Examples, TRUE_FLAG);
+}
+
+// A three-row panel: each live view shows three value rows, in their frames
+// at the view's first row tops, with the texts of their values; the rows it
+// lacks have no labels, and Phase's spins of the missing rows stay hidden.
+TEST_F(Program_Data, ThreeRowPanelShowsItsRowsInEveryView) {
+    m.Init_Defaults();
+    m.Set_Colors();
+    S.Q_Text = "25";
+    S.Angle0_Text = "30";
+    S.Velocity0_Text = "1.5";
+    ASSERT_TRUE(m.Apply_Settings());
+    views::Targets targets;
+    views::Syst_View syst(m, program, targets);
+    views::Plots_View plots(m, program, targets);
+    views::Energy_View energy(m, program, targets);
+    views::Phase_View phase(m, program, targets);
+    for (views::Live_View* v : std::initializer_list<views::Live_View*>{&syst, &plots, &energy, &phase}) {
+        S.Form_Code = "St";
+        for (const Flag friction : {TRUE_FLAG, FALSE_FLAG}) {
+            S.Friction_On = friction;
+            v->Show();
+            const auto& rows = v->Param_Labels();
+            ASSERT_EQ(rows.size(), 3u) << v->Caption();
+            const char* q = friction == FALSE_FLAG ? "    -- " : " 25.0";
+            EXPECT_EQ(rows[0].Value->Text(), q);
+            EXPECT_EQ(rows[0].Name->Text(), friction == FALSE_FLAG ? " No friction" : " Quality Factor:");
+            EXPECT_EQ(rows[1].Value->Text(), " 30.0");
+            EXPECT_EQ(rows[1].Name->Text(), " Deflection Angle:");
+            EXPECT_EQ(rows[2].Value->Text(), "v=" + num::Format(S.Velocity0, "0.00"));
+            EXPECT_EQ(rows[2].Name->Text(), " Initial Speed:");
+            // The angle and the speed share a frame, one under the other.
+            EXPECT_EQ(rows[1].Value->parentWidget(), rows[2].Value->parentWidget());
+            EXPECT_GT(rows[2].Value->y(), rows[1].Value->y() + rows[1].Value->height() / 2);
+            v->Hide();
+        }
+    }
+    EXPECT_EQ(syst.Label_Frequency, nullptr);
+    EXPECT_EQ(phase.Label_Amplitude, nullptr);
+    EXPECT_EQ(phase.Label_Quality, phase.Param_Labels()[0].Value);
+    EXPECT_FALSE(phase.Spin_Freq_Button->isVisibleTo(&phase));
+    EXPECT_FALSE(phase.Spin_Ampl_Button->isVisibleTo(&phase));
+    EXPECT_TRUE(phase.Spin_Qual_Button->isVisibleTo(&phase));
 }
 
 // The same settled motion, announced with detection on and never marked
