@@ -17,6 +17,7 @@
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "program_windows.hpp"
+#include "settings_dialog.hpp"
 #include "sweep_window.hpp"
 #include "syst_view.hpp"
 #include "test_guards.hpp"
@@ -207,6 +208,53 @@ TEST_F(Program_Data, ThreeRowPanelShowsItsRowsInEveryView) {
     EXPECT_FALSE(phase.Spin_Freq_Button->isVisibleTo(&phase));
     EXPECT_FALSE(phase.Spin_Ampl_Button->isVisibleTo(&phase));
     EXPECT_TRUE(phase.Spin_Qual_Button->isVisibleTo(&phase));
+}
+
+// A settings layout with a check box of its own beside the friction box: the
+// box stands in its frame under the rows, offers its help, and OK stores its
+// tick (Cancel and the next opening show the stored one).
+TEST_F(Program_Data, ExtraSettingsCheckShowsAndItsFlagIsApplied) {
+    m.Init_Defaults();
+    S.History_On = FALSE_FLAG;
+    views::Settings_Layout layout = views::Driven_Settings();
+    layout.Initial_Height = 2700;
+    layout.Checks.push_back({&Shared_State::History_On, 1, 2220, " Axis Up",
+                             {"Settings", model::Msg_Icon::Information, "The axis points up."}});
+    views::Settings_Dialog dlg{m, layout};
+    dlg.Show();
+    ASSERT_EQ(dlg.Flags(), 2);
+    plat::Check_Box* box = dlg.Flag_Box(1);
+    EXPECT_EQ(dlg.Flag_Box(0), dlg.Check3D1);
+    EXPECT_EQ(box->text().toStdString(), " Axis Up");
+    EXPECT_TRUE(box->isVisibleTo(&dlg));
+    EXPECT_EQ(box->parentWidget(), dlg.Box(views::Settings_Dialog::Vel)->parentWidget());
+    EXPECT_GT(box->y(), dlg.Slide(views::Settings_Dialog::Vel)->y());
+    EXPECT_FALSE(box->Checked());
+    EXPECT_LE(dlg.geometry().height(), plat::Twips_To_Pixels(60 + 3900 + 60 + 2700 + 120 + 1110));
+
+    plat::Dialog_Script script;
+    box->On_Got_Focus();
+    dlg.Help_Click();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, "The axis points up.");
+
+    // Cancel forgets the tick; OK stores it, and leaves friction as it was.
+    box->click();
+    EXPECT_TRUE(dlg.Flag_Value(1));
+    EXPECT_EQ(S.History_On, FALSE_FLAG);
+    dlg.Cancel_Click();
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(S.History_On, FALSE_FLAG);
+    const Flag friction = S.Friction_On;
+    dlg.Show();
+    box->click();
+    S.Form_Code = "Sy";
+    dlg.OK_Click();
+    EXPECT_EQ(S.History_On, TRUE_FLAG);
+    EXPECT_EQ(S.Friction_On, friction);
+    EXPECT_EQ(S.Form_Code, "St");  // a changed flag alone is a change
+    dlg.Show();
+    EXPECT_TRUE(box->Checked());
 }
 
 // The same settled motion, announced with detection on and never marked
