@@ -66,12 +66,7 @@ void Energy_View::Build() {
                       {60, 2860, 220, 210, 2940, 1140, 320,
                        {{{240, 280}, {720, 760}, {1260, 1210}}, {{1600, 1640}, {2080, 2120}}}},
                       value_font);
-    Label_Frequency = Param_Value_Label(Param_Value::Frequency);
-    Label_Amplitude = Param_Value_Label(Param_Value::Amplitude);
-    Label_Quality = Param_Name_Label(Param_Value::Quality);
-    Quality_Value = Param_Value_Label(Param_Value::Quality);
-    Angle_Value = Param_Value_Label(Param_Value::Angle);
-    Velocity_Value = Param_Value_Label(Param_Value::Velocity);
+    Name_Param_Labels(Label_Frequency, Label_Amplitude, Label_Quality, Quality_Value, Angle_Value, Velocity_Value);
     Command_Go = new plat::Command_Button(prop, "Go", 120, 2600, 1250, 400);
     Command_Rest = new plat::Command_Button(prop, "Reset", 1470, 2600, 1250, 400);
     Command_Change = new plat::Command_Button(prop, "Input", 2820, 2600, 1250, 400);

@@ -326,6 +326,16 @@ plat::Label* Live_View::Param_Name_Label(Param_Value v) const {
     return nullptr;
 }
 
+void Live_View::Name_Param_Labels(plat::Label*& frequency, plat::Label*& amplitude, plat::Label*& q_name,
+                                  plat::Label*& quality, plat::Label*& angle, plat::Label*& velocity) const {
+    frequency = Param_Value_Label(Param_Value::Frequency);
+    amplitude = Param_Value_Label(Param_Value::Amplitude);
+    q_name = Param_Name_Label(Param_Value::Quality);
+    quality = Param_Value_Label(Param_Value::Quality);
+    angle = Param_Value_Label(Param_Value::Angle);
+    velocity = Param_Value_Label(Param_Value::Velocity);
+}
+
 void Live_View::Write_Param_Labels() {
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");

@@ -185,6 +185,10 @@ protected:
     // The value and name labels of the first row showing v; null without one.
     plat::Label* Param_Value_Label(Param_Value v) const;
     plat::Label* Param_Name_Label(Param_Value v) const;
+    // Sets a view's named labels of the driven pendulum's five values (null
+    // for a value the program's panel lacks).
+    void Name_Param_Labels(plat::Label*& frequency, plat::Label*& amplitude, plat::Label*& q_name,
+                           plat::Label*& quality, plat::Label*& angle, plat::Label*& velocity) const;
     // The labels every view writes on activation: each row's value (Q, or no
     // friction, names itself); the turning angles emptied; the skip box.
     void Write_Param_Labels();

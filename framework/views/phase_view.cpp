@@ -90,12 +90,7 @@ void Phase_View::Build() {
                       {120, 2600, 300, 260, 2800, 1500, 340,
                        {{{340, 300}, {840, 800}, {1340, 1300}}, {{340, 300}, {760, 720}}}},
                       value_font);
-    Label_Frequency = Param_Value_Label(Param_Value::Frequency);
-    Label_Amplitude = Param_Value_Label(Param_Value::Amplitude);
-    Label_Q_Name = Param_Name_Label(Param_Value::Quality);
-    Label_Quality = Param_Value_Label(Param_Value::Quality);
-    Label_Angle = Param_Value_Label(Param_Value::Angle);
-    Label_Velocity = Param_Value_Label(Param_Value::Velocity);
+    Name_Param_Labels(Label_Frequency, Label_Amplitude, Label_Q_Name, Label_Quality, Label_Angle, Label_Velocity);
     // The live spins beside the frequency, amplitude and Q; a program
     // without one of these rows keeps its spin hidden.
     auto spin = [&](Param_Value v) {

@@ -48,12 +48,7 @@ void Plots_View::Build() {
                       {60, 2600, 240, 220, 2700, 1100, 330,
                        {{{260, 320}, {860, 920}, {1540, 1500}}, {{260, 320}, {760, 820}}}},
                       value_font);
-    Label_Frequency = Param_Value_Label(Param_Value::Frequency);
-    Label_Amplitude = Param_Value_Label(Param_Value::Amplitude);
-    Label_Q_Name = Param_Name_Label(Param_Value::Quality);
-    Label_Quality = Param_Value_Label(Param_Value::Quality);
-    Label_Angle = Param_Value_Label(Param_Value::Angle);
-    Label_Velocity = Param_Value_Label(Param_Value::Velocity);
+    Name_Param_Labels(Label_Frequency, Label_Amplitude, Label_Q_Name, Label_Quality, Label_Angle, Label_Velocity);
 
     auto* osc = new plat::Frame(panel, "Forced Pendulum", 4020, 60, 3300, 3340);
     Make_Pictures(osc, 240, 460, 2820, 2520);

@@ -47,12 +47,7 @@ void Syst_View::Build() {
                       {120, 3300, 300, 260, 3600, 1500, 360,
                        {{{300, 380}, {1100, 1180}, {2020, 1980}}, {{300, 380}, {1040, 1120}}}},
                       value_font);
-    Label_Frequency = Param_Value_Label(Param_Value::Frequency);
-    Label_Amplitude = Param_Value_Label(Param_Value::Amplitude);
-    Label1 = Param_Name_Label(Param_Value::Quality);
-    Label_Quality = Param_Value_Label(Param_Value::Quality);
-    Label_Angle = Param_Value_Label(Param_Value::Angle);
-    Label_Velocity = Param_Value_Label(Param_Value::Velocity);
+    Name_Param_Labels(Label_Frequency, Label_Amplitude, Label1, Label_Quality, Label_Angle, Label_Velocity);
 
     Command_Go = new plat::Command_Button(panel, "&Go", 180, 4860, 1260, 480);
     Command_Step = new plat::Command_Button(panel, "Step", 1560, 4860, 1260, 480);
