@@ -60,30 +60,21 @@ void Energy_View::Build() {
     Label_RevR = new plat::Label(c, "0", 2420, 3280, 500, 240);
 
     const QFont value_font = plat::Make_Font("Arial", 10, true);
-    auto value_label = [&](QWidget* parent, int top) {
-        return Make_Value_Label(parent, 2940, top, 1140, 320, value_font);
-    };
+    // One frame holds both groups, the initial conditions under the properties.
     auto* prop = new plat::Frame(c, "Properties and Initial Conditions", 2820, 60, 4200, 3100);
-    new plat::Label(prop, " Driving Frequency:", 60, 240, 2860, 220);
-    new plat::Label(prop, "  (in natural frequency units)", 60, 450, 2860, 220);
-    Label_Frequency = value_label(prop, 280);
-    new plat::Label(prop, " Driving Amplitude:", 60, 720, 2860, 220);
-    new plat::Label(prop, "  (in degrees of static defl.)", 60, 930, 2860, 220);
-    Label_Amplitude = value_label(prop, 760);
-    Label_Quality = new plat::Label(prop, " Quality Factor:", 60, 1260, 2860, 220);
-    Quality_Value = value_label(prop, 1210);
-    new plat::Label(prop, " Deflection Angle:", 60, 1600, 2860, 220);
-    new plat::Label(prop, "  (in degrees)", 60, 1810, 2860, 220);
-    Angle_Value = value_label(prop, 1640);
-    new plat::Label(prop, " Angular Velocity:", 60, 2080, 2860, 220);
-    new plat::Label(prop, "  (in natural frequency units)", 60, 2290, 2860, 220);
-    Velocity_Value = value_label(prop, 2120);
+    Build_Param_Panel(Param_Panel::Energy, prop, prop,
+                      {60, 2860, 220, 210, 2940, 1140, 320,
+                       {{{240, 280}, {720, 760}, {1260, 1210}}, {{1600, 1640}, {2080, 2120}}}},
+                      value_font);
+    Name_Param_Labels(Label_Frequency, Label_Amplitude, Label_Quality, Quality_Value, Angle_Value, Velocity_Value);
     Command_Go = new plat::Command_Button(prop, "Go", 120, 2600, 1250, 400);
     Command_Rest = new plat::Command_Button(prop, "Reset", 1470, 2600, 1250, 400);
     Command_Change = new plat::Command_Button(prop, "Input", 2820, 2600, 1250, 400);
-    for (plat::Label* l : {Label_Frequency, Label_Amplitude, Label_Quality, Quality_Value, Angle_Value,
-                           Velocity_Value})
-        l->On_Click = [this] { Change_Click(); };
+    // A click on a value, or on the Q's name, opens the settings.
+    for (const Param_Label& p : Param_Labels()) {
+        p.Value->On_Click = [this] { Change_Click(); };
+        if (p.Row.Value == Param_Value::Quality) p.Name->On_Click = [this] { Change_Click(); };
+    }
 
     auto* anim = new plat::Frame(c, "Animation", 7080, 60, 4680, 1300);
     new plat::Label(anim, "Slow Down", 100, 280, 1100, 260);
@@ -500,8 +491,7 @@ void Energy_View::Energy_Restart_Drawing() {
 }
 
 void Energy_View::Energy_Show_Params() {
-    Write_Param_Labels({Label_Frequency, Label_Amplitude, Quality_Value, Label_Quality, Angle_Value, Velocity_Value},
-                       "#0.0##", "    -  ");
+    Write_Param_Labels();
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     Label_Time->Set_Text(std::to_string(S.Period_Count));
     Label_RevL->Set_Text(std::to_string(S.Rev_Left));

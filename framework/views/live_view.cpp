@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "dialogs.hpp"
-#include "graph_scales.hpp"
 #include "numbers.hpp"
 
 namespace views {
@@ -291,23 +290,60 @@ void Live_View::Set_Periods(int n) {
     if (Text_N1) Text_N1->Set_Text(periods_text_);
 }
 
-void Live_View::Write_Param_Labels(const Param_Labels& l, const char* frequency_pattern,
-                                   const char* no_friction) {
+void Live_View::Build_Param_Panel(Param_Panel panel, QWidget* properties, QWidget* initial,
+                                  const Param_Geometry& g, const QFont& value_font) {
+    size_t used[2] = {0, 0};
+    for (const Param_Row& row : program_.Param_Rows(panel)) {
+        const int group = row.Group == 1 ? 1 : 0;
+        const std::vector<std::pair<int, int>>& tops = g.Tops[group];
+        const size_t k = used[group]++;
+        std::pair<int, int> top = tops.empty() ? std::pair<int, int>{0, 0} : tops[std::min(k, tops.size() - 1)];
+        if (k >= tops.size() && tops.size() >= 2) {
+            const int step = tops.back().first - tops[tops.size() - 2].first;
+            const int beyond = static_cast<int>(k - tops.size() + 1) * step;
+            top = {top.first + beyond, top.second + beyond};
+        }
+        QWidget* frame = group == 1 ? initial : properties;
+        Param_Label p{row, nullptr, nullptr, top.second};
+        p.Name = new plat::Label(frame, row.Caption, g.Caption_Left, top.first, g.Caption_Width, g.Caption_Height);
+        if (row.Unit)
+            new plat::Label(frame, row.Unit, g.Caption_Left, top.first + g.Unit_Offset, g.Caption_Width,
+                            g.Caption_Height);
+        p.Value = Make_Value_Label(frame, g.Value_Left, top.second, g.Value_Width, g.Value_Height, value_font);
+        params_.push_back(p);
+    }
+}
+
+plat::Label* Live_View::Param_Value_Label(Param_Value v) const {
+    for (const Param_Label& p : params_)
+        if (p.Row.Value == v) return p.Value;
+    return nullptr;
+}
+
+plat::Label* Live_View::Param_Name_Label(Param_Value v) const {
+    for (const Param_Label& p : params_)
+        if (p.Row.Value == v) return p.Name;
+    return nullptr;
+}
+
+void Live_View::Name_Param_Labels(plat::Label*& frequency, plat::Label*& amplitude, plat::Label*& q_name,
+                                  plat::Label*& quality, plat::Label*& angle, plat::Label*& velocity) const {
+    frequency = Param_Value_Label(Param_Value::Frequency);
+    amplitude = Param_Value_Label(Param_Value::Amplitude);
+    q_name = Param_Name_Label(Param_Value::Quality);
+    quality = Param_Value_Label(Param_Value::Quality);
+    angle = Param_Value_Label(Param_Value::Angle);
+    velocity = Param_Value_Label(Param_Value::Velocity);
+}
+
+void Live_View::Write_Param_Labels() {
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
-    if (S.Friction_On != FALSE_FLAG) {
-        const double q = 1 / S.Inv_Q;
-        l.Quality->Set_Text(" " + num::Format(q, analysis::Quality_Pattern(q)));
-        l.Q_Name->Set_Text(" Quality Factor:");
-    } else {
-        l.Quality->Set_Text(no_friction);
-        l.Q_Name->Set_Text(" No friction");
+    for (const Param_Label& p : params_) {
+        p.Value->Set_Text(Param_Value_Text(p.Row, S));
+        if (p.Row.Value == Param_Value::Quality)
+            p.Name->Set_Text(S.Friction_On != FALSE_FLAG ? " Quality Factor:" : " No friction");
     }
-    l.Angle->Set_Text(" " + num::Format(S.Angle0 * 180 / S.Pi, "#0.0"));
-    l.Velocity->Set_Text(" " + num::Format(S.Velocity0 * S.Drive_Freq, "0.0##"));
-    l.Frequency->Set_Text(" " + num::Format(S.Drive_Freq, frequency_pattern));
-    const std::string ampl = num::Format(S.Drive_Ampl * 180 / S.Pi, "#0.0#");
-    l.Amplitude->Set_Text(S.Drive_Ampl > 0 ? " " + ampl : ampl);
     Edit_Guard = true;
     Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
 }

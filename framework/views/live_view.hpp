@@ -93,6 +93,15 @@ public:
     // Drive periods the graphs show.
     int Periods_Shown() const { return periods_shown_; }
 
+    // The rows of the parameter panel: the program's row with its labels.
+    struct Param_Label {
+        Param_Row Row;
+        plat::Label* Name = nullptr;
+        plat::Label* Value = nullptr;
+        int Value_Top = 0;  // twips inside its frame
+    };
+    const std::vector<Param_Label>& Param_Labels() const { return params_; }
+
 protected:
     // An item that leads to a window the program lacks is left out of its menu.
     // The item itself stays (its state is kept), it only leaves its menus.
@@ -160,19 +169,29 @@ protected:
     // without.
     int Wrap_Revolution();
     void Show_Counters();
-    // The parameter labels every view shows on activation: Q (or no
-    // friction), the initial angle and velocity, the frequency and amplitude,
-    // each led by a blank; the turning angles emptied; the skip box.
-    struct Param_Labels {
-        plat::Label* Frequency = nullptr;
-        plat::Label* Amplitude = nullptr;
-        plat::Label* Quality = nullptr;
-        plat::Label* Q_Name = nullptr;
-        plat::Label* Angle = nullptr;
-        plat::Label* Velocity = nullptr;
+    // The parameter panel: the program's rows for this view, placed by the
+    // view's own table of row tops (twips inside each group's frame). Rows
+    // beyond the table go on at its last spacing.
+    struct Param_Geometry {
+        int Caption_Left, Caption_Width, Caption_Height;
+        int Unit_Offset;  // the unit line under the caption
+        int Value_Left, Value_Width, Value_Height;
+        std::vector<std::pair<int, int>> Tops[2];  // (caption, value) of each group's rows
     };
-    void Write_Param_Labels(const Param_Labels& l, const char* frequency_pattern = "#0.0###",
-                            const char* no_friction = "    -- ");
+    // Builds the rows into the frames of the two groups (one frame may hold
+    // both); the value labels are Make_Value_Label's.
+    void Build_Param_Panel(Param_Panel panel, QWidget* properties, QWidget* initial, const Param_Geometry& g,
+                           const QFont& value_font);
+    // The value and name labels of the first row showing v; null without one.
+    plat::Label* Param_Value_Label(Param_Value v) const;
+    plat::Label* Param_Name_Label(Param_Value v) const;
+    // Sets a view's named labels of the driven pendulum's five values (null
+    // for a value the program's panel lacks).
+    void Name_Param_Labels(plat::Label*& frequency, plat::Label*& amplitude, plat::Label*& q_name,
+                           plat::Label*& quality, plat::Label*& angle, plat::Label*& velocity) const;
+    // The labels every view writes on activation: each row's value (Q, or no
+    // friction, names itself); the turning angles emptied; the skip box.
+    void Write_Param_Labels();
     void Set_Timer_Interval();
     void Speed_Changed();
     void Make_Pictures(QWidget* parent, int left, int top, int width, int height);
@@ -227,6 +246,7 @@ protected:
     // Takes a number of periods within the view's range and shows it in the box.
     void Set_Periods(int n);
     int glide_redraws_ = 0;
+    std::vector<Param_Label> params_;
 };
 
 }  // namespace views

@@ -84,25 +84,26 @@ void Phase_View::Build() {
     Label_Pos->Set_Alignment(plat::Align::Right);
 
     // Properties with their live spins, and the initial conditions.
-    auto value_label = [&](QWidget* parent, int left, int top) {
-        return Make_Value_Label(parent, left, top, 1500, 340, value_font);
-    };
     auto* prop = new plat::Frame(c, "Properties", 6300, 2940, 5200, 1800);
-    new plat::Label(prop, " Driving Frequency:", 120, 340, 2600, 300);
-    Label_Frequency = value_label(prop, 2800, 300);
-    Spin_Freq_Button = new plat::Spin_Button(prop, 4380, 280, 300, 380);
-    new plat::Label(prop, " Driving Amplitude:", 120, 840, 2600, 300);
-    Label_Amplitude = value_label(prop, 2800, 800);
-    Spin_Ampl_Button = new plat::Spin_Button(prop, 4380, 780, 300, 380);
-    Label_Q_Name = new plat::Label(prop, " Quality Factor:", 120, 1340, 2600, 300);
-    Label_Quality = value_label(prop, 2800, 1300);
-    Spin_Qual_Button = new plat::Spin_Button(prop, 4380, 1280, 300, 380);
-
     auto* init = new plat::Frame(c, "Initial Conditions", 6300, 4800, 5200, 1200);
-    new plat::Label(init, " Deflection Angle:", 120, 340, 2600, 300);
-    Label_Angle = value_label(init, 2800, 300);
-    new plat::Label(init, " Angular Velocity:", 120, 760, 2600, 300);
-    Label_Velocity = value_label(init, 2800, 720);
+    Build_Param_Panel(Param_Panel::Phase, prop, init,
+                      {120, 2600, 300, 260, 2800, 1500, 340,
+                       {{{340, 300}, {840, 800}, {1340, 1300}}, {{340, 300}, {760, 720}}}},
+                      value_font);
+    Name_Param_Labels(Label_Frequency, Label_Amplitude, Label_Q_Name, Label_Quality, Label_Angle, Label_Velocity);
+    // The live spins beside the frequency, amplitude and Q; a program
+    // without one of these rows keeps its spin hidden.
+    auto spin = [&](Param_Value v) {
+        const auto p = std::find_if(Param_Labels().begin(), Param_Labels().end(),
+                                    [v](const Param_Label& l) { return l.Row.Value == v; });
+        const bool shown = p != Param_Labels().end() && p->Row.Group == 0;
+        auto* s = new plat::Spin_Button(prop, 4380, shown ? p->Value_Top - 20 : 0, 300, 380);
+        if (!shown) s->hide();
+        return s;
+    };
+    Spin_Freq_Button = spin(Param_Value::Frequency);
+    Spin_Ampl_Button = spin(Param_Value::Amplitude);
+    Spin_Qual_Button = spin(Param_Value::Quality);
 
     // The trace window lies over the two parameter frames when it is open,
     // and no further: the counters below stay in sight.
@@ -348,8 +349,7 @@ void Phase_View::Set_Spin_Steps() {
 }
 
 void Phase_View::Phase_Show_Params() {
-    Write_Param_Labels({Label_Frequency, Label_Amplitude, Label_Quality, Label_Q_Name, Label_Angle, Label_Velocity},
-                       "#0.0##");
+    Write_Param_Labels();
     Show_Counters();
 }
 

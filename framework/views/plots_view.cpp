@@ -42,25 +42,13 @@ void Plots_View::Build() {
 
     auto* panel = new plat::Panel(c, 60, 60, 11640, 3900, plat::Panel::Border::Raised);
     const QFont value_font = plat::Make_Font("Arial", 10, true);
-    auto value_label = [&](QWidget* parent, int left, int top) {
-        return Make_Value_Label(parent, left, top, 1100, 330, value_font);
-    };
     auto* prop = new plat::Frame(panel, "Properties", 60, 60, 3900, 2000);
-    new plat::Label(prop, " Driving Frequency:", 60, 260, 2600, 240);
-    new plat::Label(prop, "  (in natural frequency) ", 60, 480, 2600, 240);
-    Label_Frequency = value_label(prop, 2700, 320);
-    new plat::Label(prop, " Driving Amplitude:", 60, 860, 2600, 240);
-    new plat::Label(prop, "  (in degrees of static defl.)", 60, 1080, 2600, 240);
-    Label_Amplitude = value_label(prop, 2700, 920);
-    Label_Q_Name = new plat::Label(prop, " Quality Factor:", 60, 1540, 2600, 240);
-    Label_Quality = value_label(prop, 2700, 1500);
     auto* init = new plat::Frame(panel, "Initial Conditions", 60, 2100, 3900, 1300);
-    new plat::Label(init, " Deflection Angle:", 60, 260, 2600, 240);
-    new plat::Label(init, "  (in degrees)", 60, 480, 2600, 240);
-    Label_Angle = value_label(init, 2700, 320);
-    new plat::Label(init, " Angular Velocity:", 60, 760, 2600, 240);
-    new plat::Label(init, "  (in natural frequency)", 60, 980, 2600, 240);
-    Label_Velocity = value_label(init, 2700, 820);
+    Build_Param_Panel(Param_Panel::Plots, prop, init,
+                      {60, 2600, 240, 220, 2700, 1100, 330,
+                       {{{260, 320}, {860, 920}, {1540, 1500}}, {{260, 320}, {760, 820}}}},
+                      value_font);
+    Name_Param_Labels(Label_Frequency, Label_Amplitude, Label_Q_Name, Label_Quality, Label_Angle, Label_Velocity);
 
     auto* osc = new plat::Frame(panel, "Forced Pendulum", 4020, 60, 3300, 3340);
     Make_Pictures(osc, 240, 460, 2820, 2520);
@@ -374,7 +362,7 @@ void Plots_View::Plots_Restart_Drawing() {
 }
 
 void Plots_View::Plots_Show_Params() {
-    Write_Param_Labels({Label_Frequency, Label_Amplitude, Label_Quality, Label_Q_Name, Label_Angle, Label_Velocity});
+    Write_Param_Labels();
     Show_Counters();
 }
 

@@ -12,6 +12,7 @@
 #include "form.hpp"
 #include "live_view_rules.hpp"
 #include "model_module.hpp"
+#include "param_rows.hpp"
 #include "pendulum_picture.hpp"
 #include "settings_rows.hpp"
 #include "title_pendulum.hpp"
@@ -117,6 +118,8 @@ public:
     }
     // The numbers and switches of the live views.
     virtual Live_View_Rules Live_Views() const { return {}; }
+    // The rows of a live view's parameter panel (the driven pendulum's five).
+    virtual std::vector<Param_Row> Param_Rows(Param_Panel panel) const { return Driven_Param_Rows(panel); }
     // The print window, whose figures, page and data rows a program may
     // change (torvik's window by default).
     virtual std::unique_ptr<Print_Set> Make_Print_Set(model::Model_Module& model, const Targets& targets) const;

@@ -104,9 +104,11 @@ Settings_Layout Driven_Settings() {
         "angle and the angular velocity).\n\nType the values into the boxes, or set them with the slides by the "
         "mouse or the arrow keys. Tab and Shift+Tab move between the controls. OK accepts the new values, Cancel "
         "restores the old ones."};
-    l.Friction_Help = {"Settings", Msg_Icon::Information,
-                       "Click the check-box marked  Viscous Friction  to choose between the idealized case of full "
-                       "absence of friction and the case of viscous friction."};
+    l.Checks = {{&Shared_State::Friction_On, 0, 2220, " Viscous Friction",
+                 {"Settings", Msg_Icon::Information,
+                  "Click the check-box marked  Viscous Friction  to choose between the idealized case of full "
+                  "absence of friction and the case of viscous friction."},
+                 true}};
     return l;
 }
 
@@ -119,6 +121,25 @@ Settings_Dialog::Settings_Dialog(model::Model_Module& model, Settings_Layout lay
     checked_.assign(n, {});
     for (int f = 0; f < Rows(); ++f)
         if (Row(f).Needs_Friction) quality_ = f;
+    checks_.assign(layout_.Checks.size(), nullptr);
+    flags_.assign(layout_.Checks.size(), 0);
+    for (int k = 0; k < Flags(); ++k)
+        if (layout_.Checks[static_cast<size_t>(k)].Enables_Friction_Rows) friction_check_ = k;
+}
+
+int Settings_Dialog::Friction() const {
+    return friction_check_ < 0 ? S.Friction_On : flags_[static_cast<size_t>(friction_check_)];
+}
+
+void Settings_Dialog::Show_Flags() {
+    for (int k = 0; k < Flags(); ++k) {
+        const size_t i = static_cast<size_t>(k);
+        flags_[i] = S.*(layout_.Checks[i].Setting);
+        if (!checks_[i]) continue;
+        checks_[i]->blockSignals(true);
+        checks_[i]->Set_Checked(flags_[i] != 0);
+        checks_[i]->blockSignals(false);
+    }
 }
 
 int Settings_Dialog::Row_Of(std::string Shared_State::*text) const {
@@ -169,23 +190,36 @@ void Settings_Dialog::Build() {
             Whiten(static_cast<int>(k), false);
         };
     };
-    // The rows of each frame from the top down (the order of the Tab key),
-    // the friction check above the row it enables.
+    auto make_check = [&](QWidget* frame, int k) {
+        const Setting_Check& check = layout_.Checks[static_cast<size_t>(k)];
+        auto* b = new plat::Check_Box(frame, check.Caption, 120, check.Top, 2400, 300);
+        checks_[static_cast<size_t>(k)] = b;
+        b->On_Click = [this, k](bool on) { Flag_Click(k, on); };
+        b->On_Got_Focus = [this, k] { topic_ = Rows() + 1 + k; };
+        if (!check.Enables_Friction_Rows) return;
+        Check3D1 = b;
+        b->On_Lost_Focus = [this] {
+            if (quality_ >= 0) boxes_[static_cast<size_t>(quality_)]->setEnabled(Friction() != 0);
+        };
+    };
+    // The rows and check boxes of each frame from the top down (the order
+    // of the Tab key); the friction check stands above the row it enables.
     auto fill = [&](QWidget* frame, int group) {
-        std::vector<int> order;
+        std::vector<std::pair<int, int>> order;  // (top, row index or -1 - check index)
         for (int f = 0; f < Rows(); ++f)
-            if (Row(f).Group == group) order.push_back(f);
-        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return Row(a).Top < Row(b).Top; });
-        for (int f : order) {
-            const Setting_Row& r = Row(f);
-            if (r.Needs_Friction) {
-                Check3D1 = new plat::Check_Box(frame, " Viscous Friction", 120, layout_.Friction_Top, 2400, 300);
-                Check3D1->On_Click = [this](bool on) { Friction_Click(on); };
-                Check3D1->On_Got_Focus = [this] { topic_ = Rows() + 1; };
-                Check3D1->On_Lost_Focus = [this] { boxes_[static_cast<size_t>(quality_)]->setEnabled(friction_ != 0); };
-                Label_Quality = new plat::Label(frame, " Quality Factor  Q:", 120, r.Top, 2400, 260);
+            if (Row(f).Group == group) order.push_back({Row(f).Top, f});
+        for (int k = 0; k < Flags(); ++k)
+            if (layout_.Checks[static_cast<size_t>(k)].Group == group)
+                order.push_back({layout_.Checks[static_cast<size_t>(k)].Top, -1 - k});
+        std::stable_sort(order.begin(), order.end(), [](auto a, auto b) { return a.first < b.first; });
+        for (const auto& [top, item] : order) {
+            if (item < 0) {
+                make_check(frame, -1 - item);
+                continue;
             }
-            make_box(frame, f, r.Top, r.Caption, r.Unit);
+            const Setting_Row& r = Row(item);
+            if (r.Needs_Friction) Label_Quality = new plat::Label(frame, " Quality Factor  Q:", 120, top, 2400, 260);
+            make_box(frame, item, top, r.Caption, r.Unit);
         }
     };
     fill(new plat::Frame(c, "Properties", 120, 60, 4080, layout_.Properties_Height), 0);
@@ -263,13 +297,8 @@ void Settings_Dialog::Stash_From_State() {
 void Settings_Dialog::Activate() {
     plat::Set_Busy(true);
     Stash_From_State();
-    if (S.Friction_On != friction_) friction_ = S.Friction_On;
-    if (Check3D1) {
-        Check3D1->blockSignals(true);
-        Check3D1->Set_Checked(friction_ != 0);
-        Check3D1->blockSignals(false);
-    }
-    Show_Quality(friction_ != 0);
+    Show_Flags();
+    Show_Quality(Friction() != 0);
     for (int f = 0; f < Rows(); ++f)
         if (Row(f).Activation_Slide) Set_Slide(f, Row(f).Activation_Slide(S));
     for (int f = 0; f < Rows(); ++f) {
@@ -342,7 +371,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
     plat::Text_Box* b = boxes_[k];
     const std::string typed = trim(b->Text());
     const Setting_Rule rule = row.Rule;
-    if (row.Needs_Friction && friction_ == 0) return true;
+    if (row.Needs_Friction && Friction() == 0) return true;
     const bool reformats = rule == Setting_Rule::Refuse_Outside;
     if (!reformats && rule != Setting_Rule::Refuse_Magnitude) Whiten(f, false);
     const std::optional<double> value = num::read_locale(typed);
@@ -427,24 +456,30 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
     return true;
 }
 
-void Settings_Dialog::Friction_Click(bool ticked) {
-    friction_ = ticked ? TRUE_FLAG : FALSE_FLAG;
+void Settings_Dialog::Flag_Click(int k, bool ticked) {
+    flags_[static_cast<size_t>(k)] = ticked ? TRUE_FLAG : FALSE_FLAG;
+    if (k != friction_check_) return;
     Show_Quality(ticked);
     if (ticked && quality_ >= 0) boxes_[static_cast<size_t>(quality_)]->setFocus();
+}
+
+void Settings_Dialog::Friction_Click(bool ticked) {
+    if (friction_check_ >= 0) Flag_Click(friction_check_, ticked);
 }
 
 void Settings_Dialog::OK_Click() {
     // Every box again, the focused one included: nothing refused is applied.
     for (int f = 0; f < Rows(); ++f)
         if (!Check(f, true)) return;
-    bool changed = friction_ != S.Friction_On;
+    bool changed = false;
+    for (size_t k = 0; k < flags_.size(); ++k) changed = changed || flags_[k] != S.*(layout_.Checks[k].Setting);
     for (size_t k = 0; k < rows_.size(); ++k) changed = changed || stash_[k] != S.*(rows_[k].Text);
     if (changed) {
         if (On_Before_Apply) On_Before_Apply();
         S.Form_Code = "St";
         plat::Set_Busy(true);
         for (size_t k = 0; k < rows_.size(); ++k) S.*(rows_[k].Text) = stash_[k];
-        S.Friction_On = static_cast<Flag>(friction_);
+        for (size_t k = 0; k < flags_.size(); ++k) S.*(layout_.Checks[k].Setting) = static_cast<Flag>(flags_[k]);
         M.Apply_Settings();
     }
     Hide();
@@ -452,14 +487,9 @@ void Settings_Dialog::OK_Click() {
 }
 
 void Settings_Dialog::Cancel_Click() {
-    friction_ = S.Friction_On;
-    if (Check3D1) {
-        Check3D1->blockSignals(true);
-        Check3D1->Set_Checked(friction_ != 0);
-        Check3D1->blockSignals(false);
-    }
+    Show_Flags();
     Stash_From_State();
-    Show_Quality(friction_ != 0);
+    Show_Quality(Friction() != 0);
     for (int f = 0; f < Rows(); ++f)
         if (!Row(f).Needs_Friction) boxes_[static_cast<size_t>(f)]->Set_Text(S.*(Row(f).Text));
     for (size_t k = 0; k < rows_.size(); ++k) checked_[k] = boxes_[k]->Text();
@@ -468,15 +498,15 @@ void Settings_Dialog::Cancel_Click() {
 }
 
 void Settings_Dialog::Help_Click() {
-    // 0 the dialog, 1.. the rows, then the friction check.
-    const int last = Rows() + 1;
-    const int topic = std::clamp(topic_, 0, last);
-    const Setting_Help& help = topic == 0      ? layout_.General_Help
-                               : topic == last ? layout_.Friction_Help
-                                               : Row(topic - 1).Help;
-    QWidget* focus = topic == 0 ? nullptr
-                     : topic == last ? static_cast<QWidget*>(Check3D1)
-                                     : static_cast<QWidget*>(boxes_[static_cast<size_t>(topic - 1)]);
+    // 0 the dialog, 1.. the rows, then the check boxes.
+    const int topic = std::clamp(topic_, 0, Rows() + Flags());
+    const size_t check = static_cast<size_t>(std::max(topic - Rows() - 1, 0));
+    const Setting_Help& help = topic == 0       ? layout_.General_Help
+                               : topic > Rows() ? layout_.Checks[check].Help
+                                                : Row(topic - 1).Help;
+    QWidget* focus = topic == 0       ? nullptr
+                     : topic > Rows() ? static_cast<QWidget*>(checks_[check])
+                                      : static_cast<QWidget*>(boxes_[static_cast<size_t>(topic - 1)]);
     plat::Msg_Box(help.Text, help.Title, help.Icon);
     if (focus) focus->setFocus();
 }
@@ -484,7 +514,7 @@ void Settings_Dialog::Help_Click() {
 void Settings_Dialog::Info_Click() {
     // The critical amplitude and Q of the driven pendulum with friction.
     const int qual = Row_Of(&Shared_State::Q_Text), ampl = Row_Of(&Shared_State::Ampl_Text);
-    if (friction_ == 0 || qual < 0 || ampl < 0) return;
+    if (Friction() == 0 || qual < 0 || ampl < 0) return;
     const std::string& q_text = stash_[static_cast<size_t>(qual)];
     const std::string& a_text = stash_[static_cast<size_t>(ampl)];
     const std::optional<double> q = num::read_locale(q_text);

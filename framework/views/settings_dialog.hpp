@@ -29,18 +29,23 @@ public:
     // Row indices of the driven pendulum's rows.
     enum Field { Freq = 0, Ampl = 1, Qual = 2, Angle = 3, Vel = 4 };
     int Rows() const { return static_cast<int>(rows_.size()); }
-    // The help topics: 0 general, 1 + the row's index, then friction (the
-    // driven pendulum's: 1 frequency, 2 amplitude, 3 Q, 4 angle, 5 velocity,
-    // 6 friction).
+    // The help topics: 0 general, 1 + the row's index, then the check boxes
+    // (the driven pendulum's: 1 frequency, 2 amplitude, 3 Q, 4 angle, 5
+    // velocity, 6 friction).
     int Help_Topic() const { return topic_; }
     const std::string& Pending(int f) const { return stash_[static_cast<size_t>(f)]; }
     plat::Text_Box* Box(int f) const { return boxes_[static_cast<size_t>(f)]; }
     plat::Scroll_Bar* Slide(int f) const { return slides_[static_cast<size_t>(f)]; }
-    bool Friction_Value() const { return friction_ != 0; }
+    bool Friction_Value() const { return Friction() != 0; }
+    // The check boxes of the layout's Checks and their ticks (not yet applied).
+    int Flags() const { return static_cast<int>(checks_.size()); }
+    plat::Check_Box* Flag_Box(int k) const { return checks_[static_cast<size_t>(k)]; }
+    bool Flag_Value(int k) const { return flags_[static_cast<size_t>(k)] != 0; }
 
     // The checks a box runs when it loses the focus; false when the value is
     // refused (the focus then goes back to the box).
     bool Check(int f, bool on_ok = false);
+    void Flag_Click(int k, bool ticked);
     void Friction_Click(bool ticked);
     void OK_Click();
     void Cancel_Click();
@@ -51,7 +56,7 @@ public:
     // the dialog stood open without blocking.
     std::function<void()> On_Before_Apply;
 
-    plat::Check_Box* Check3D1 = nullptr;
+    plat::Check_Box* Check3D1 = nullptr;  // the friction box
     plat::Label* Label_Quality = nullptr;
     plat::Command_Button* Command_OK = nullptr;
     plat::Command_Button* Command_Help = nullptr;
@@ -76,6 +81,10 @@ private:
     // The row of a setting text; -1 when the program has none.
     int Row_Of(std::string Shared_State::*text) const;
     void Stash_From_State();
+    // The check boxes and their ticks from the shared state.
+    void Show_Flags();
+    // The friction's tick: its box's, or the state's without one.
+    int Friction() const;
 
     model::Model_Module& M;
     Shared_State& S;
@@ -88,7 +97,9 @@ private:
     // What each box showed after its last check (or after activation): OK
     // checks again only a box typed into since.
     std::vector<std::string> checked_;
-    int friction_ = 0;
+    std::vector<plat::Check_Box*> checks_;
+    std::vector<int> flags_;
+    int friction_check_ = -1;  // the check that enables the rows needing friction
     int topic_ = 0;
     bool programmatic_ = false;  // a slide set by the dialog itself
     bool checking_ = false;      // a refused value's message is showing

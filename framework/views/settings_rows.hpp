@@ -59,13 +59,23 @@ struct Setting_Row {
     Setting_Help Help;
 };
 
-// The dialog's rows and the texts around them.
+// A check box of the dialog: a flag of the shared state, stored by OK with
+// the texts. The friction box also enables the rows that need friction.
+struct Setting_Check {
+    Flag Shared_State::*Setting;
+    int Group;                        // 0 "Properties", 1 "Initial Conditions"
+    int Top;                          // twips inside its frame
+    const char* Caption;
+    Setting_Help Help;
+    bool Enables_Friction_Rows = false;
+};
+
+// The dialog's rows, its check boxes and the texts around them.
 struct Settings_Layout {
     std::vector<Setting_Row> Rows;
+    std::vector<Setting_Check> Checks;  // the driven pendulum's: the friction box
     int Properties_Height = 3900, Initial_Height = 2100;  // the two frames, twips
-    int Friction_Top = 2220;          // the friction check in the Properties frame
     Setting_Help General_Help;        // the help of the dialog as a whole
-    Setting_Help Friction_Help;
 };
 
 // The driven pendulum's five rows: amplitude, frequency and Q; angle and

@@ -41,26 +41,13 @@ void Syst_View::Build() {
     Command_Exit = new plat::Command_Button(c, "E&xit", 9960, 7380, 1500, 420);
 
     const QFont value_font = plat::Make_Font("Arial", 12, true);
-    auto value_label = [&](QWidget* parent, int left, int top) {
-        return Make_Value_Label(parent, left, top, 1500, 360, value_font);
-    };
     auto* prop = new plat::Frame(panel, "Properties", 180, 120, 5400, 2700);
-    new plat::Label(prop, "  Driving Frequency: ", 120, 300, 3300, 300);
-    new plat::Label(prop, "   (in natural frequency units)", 120, 560, 3300, 300);
-    Label_Frequency = value_label(prop, 3600, 380);
-    new plat::Label(prop, "  Driving Amplitude:", 120, 1100, 3300, 300);
-    new plat::Label(prop, "   (in degrees of static displ.)", 120, 1360, 3300, 300);
-    Label_Amplitude = value_label(prop, 3600, 1180);
-    Label1 = new plat::Label(prop, "  Quality Factor:", 120, 2020, 3300, 300);
-    Label_Quality = value_label(prop, 3600, 1980);
-
     auto* init = new plat::Frame(panel, "Initial Conditions", 180, 2940, 5400, 1800);
-    new plat::Label(init, "  Deflection Angle:", 120, 300, 3300, 300);
-    new plat::Label(init, "   (in degrees)", 120, 560, 3300, 300);
-    Label_Angle = value_label(init, 3600, 380);
-    new plat::Label(init, "  Angular Velocity:", 120, 1040, 3300, 300);
-    new plat::Label(init, "   (in natural frequency units) ", 120, 1300, 3300, 300);
-    Label_Velocity = value_label(init, 3600, 1120);
+    Build_Param_Panel(Param_Panel::Syst, prop, init,
+                      {120, 3300, 300, 260, 3600, 1500, 360,
+                       {{{300, 380}, {1100, 1180}, {2020, 1980}}, {{300, 380}, {1040, 1120}}}},
+                      value_font);
+    Name_Param_Labels(Label_Frequency, Label_Amplitude, Label1, Label_Quality, Label_Angle, Label_Velocity);
 
     Command_Go = new plat::Command_Button(panel, "&Go", 180, 4860, 1260, 480);
     Command_Step = new plat::Command_Button(panel, "Step", 1560, 4860, 1260, 480);
@@ -218,7 +205,7 @@ void Syst_View::Restart_Drawing() {
 }
 
 void Syst_View::Show_Params() {
-    Write_Param_Labels({Label_Frequency, Label_Amplitude, Label_Quality, Label1, Label_Angle, Label_Velocity});
+    Write_Param_Labels();
     Show_Counters();
 }
 

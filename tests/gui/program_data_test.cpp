@@ -13,9 +13,11 @@
 #include "energy_view.hpp"
 #include "examples_dialog.hpp"
 #include "fft_window.hpp"
+#include "numbers.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "program_windows.hpp"
+#include "settings_dialog.hpp"
 #include "sweep_window.hpp"
 #include "syst_view.hpp"
 #include "test_guards.hpp"
@@ -54,6 +56,15 @@ struct Bare_Program : views::Program {
         return w;
     }
     views::Detection_Rules Detection() const override { return {false, 0}; }
+    // Three rows in every panel: Q, the initial angle, and the initial
+    // velocity as the program's own text.
+    std::vector<views::Param_Row> Param_Rows(views::Param_Panel) const override {
+        views::Param_Row vel{1, " Initial Speed:", nullptr, views::Param_Value::Custom};
+        vel.Custom = [](const Shared_State& S) { return "v=" + num::Format(S.Velocity0, "0.00"); };
+        return {{0, " Quality Factor:", nullptr, views::Param_Value::Quality},
+                {1, " Deflection Angle:", "  (in degrees)", views::Param_Value::Angle, "#0.0"},
+                vel};
+    }
     mutable int portrait_paused = 0;
 };
 
@@ -154,6 +165,96 @@ TEST_F(Program_Data, SevenSectionTitleDispatchesEachButton) {
     EXPECT_EQ(opened, (std::vector<std::string>{"examples", "syst", "plots", "phase", "energy", "portrait"}));
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(S.Open_Examples, TRUE_FLAG);
+}
+
+// A three-row panel: each live view shows three value rows, in their frames
+// at the view's first row tops, with the texts of their values; the rows it
+// lacks have no labels, and Phase's spins of the missing rows stay hidden.
+TEST_F(Program_Data, ThreeRowPanelShowsItsRowsInEveryView) {
+    m.Init_Defaults();
+    m.Set_Colors();
+    S.Q_Text = "25";
+    S.Angle0_Text = "30";
+    S.Velocity0_Text = "1.5";
+    ASSERT_TRUE(m.Apply_Settings());
+    views::Targets targets;
+    views::Syst_View syst(m, program, targets);
+    views::Plots_View plots(m, program, targets);
+    views::Energy_View energy(m, program, targets);
+    views::Phase_View phase(m, program, targets);
+    for (views::Live_View* v : std::initializer_list<views::Live_View*>{&syst, &plots, &energy, &phase}) {
+        S.Form_Code = "St";
+        for (const Flag friction : {TRUE_FLAG, FALSE_FLAG}) {
+            S.Friction_On = friction;
+            v->Show();
+            const auto& rows = v->Param_Labels();
+            ASSERT_EQ(rows.size(), 3u) << v->Caption();
+            const char* q = friction == FALSE_FLAG ? "    -- " : " 25.0";
+            EXPECT_EQ(rows[0].Value->Text(), q);
+            EXPECT_EQ(rows[0].Name->Text(), friction == FALSE_FLAG ? " No friction" : " Quality Factor:");
+            EXPECT_EQ(rows[1].Value->Text(), " 30.0");
+            EXPECT_EQ(rows[1].Name->Text(), " Deflection Angle:");
+            EXPECT_EQ(rows[2].Value->Text(), "v=" + num::Format(S.Velocity0, "0.00"));
+            EXPECT_EQ(rows[2].Name->Text(), " Initial Speed:");
+            // The angle and the speed share a frame, one under the other.
+            EXPECT_EQ(rows[1].Value->parentWidget(), rows[2].Value->parentWidget());
+            EXPECT_GT(rows[2].Value->y(), rows[1].Value->y() + rows[1].Value->height() / 2);
+            v->Hide();
+        }
+    }
+    EXPECT_EQ(syst.Label_Frequency, nullptr);
+    EXPECT_EQ(phase.Label_Amplitude, nullptr);
+    EXPECT_EQ(phase.Label_Quality, phase.Param_Labels()[0].Value);
+    EXPECT_FALSE(phase.Spin_Freq_Button->isVisibleTo(&phase));
+    EXPECT_FALSE(phase.Spin_Ampl_Button->isVisibleTo(&phase));
+    EXPECT_TRUE(phase.Spin_Qual_Button->isVisibleTo(&phase));
+}
+
+// A settings layout with a check box of its own beside the friction box: the
+// box stands in its frame under the rows, offers its help, and OK stores its
+// tick (Cancel and the next opening show the stored one).
+TEST_F(Program_Data, ExtraSettingsCheckShowsAndItsFlagIsApplied) {
+    m.Init_Defaults();
+    S.History_On = FALSE_FLAG;
+    views::Settings_Layout layout = views::Driven_Settings();
+    layout.Initial_Height = 2700;
+    layout.Checks.push_back({&Shared_State::History_On, 1, 2220, " Axis Up",
+                             {"Settings", model::Msg_Icon::Information, "The axis points up."}});
+    views::Settings_Dialog dlg{m, layout};
+    dlg.Show();
+    ASSERT_EQ(dlg.Flags(), 2);
+    plat::Check_Box* box = dlg.Flag_Box(1);
+    EXPECT_EQ(dlg.Flag_Box(0), dlg.Check3D1);
+    EXPECT_EQ(box->text().toStdString(), " Axis Up");
+    EXPECT_TRUE(box->isVisibleTo(&dlg));
+    EXPECT_EQ(box->parentWidget(), dlg.Box(views::Settings_Dialog::Vel)->parentWidget());
+    EXPECT_GT(box->y(), dlg.Slide(views::Settings_Dialog::Vel)->y());
+    EXPECT_FALSE(box->Checked());
+    EXPECT_LE(dlg.geometry().height(), plat::Twips_To_Pixels(60 + 3900 + 60 + 2700 + 120 + 1110));
+
+    plat::Dialog_Script script;
+    box->On_Got_Focus();
+    dlg.Help_Click();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, "The axis points up.");
+
+    // Cancel forgets the tick; OK stores it, and leaves friction as it was.
+    box->click();
+    EXPECT_TRUE(dlg.Flag_Value(1));
+    EXPECT_EQ(S.History_On, FALSE_FLAG);
+    dlg.Cancel_Click();
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(S.History_On, FALSE_FLAG);
+    const Flag friction = S.Friction_On;
+    dlg.Show();
+    box->click();
+    S.Form_Code = "Sy";
+    dlg.OK_Click();
+    EXPECT_EQ(S.History_On, TRUE_FLAG);
+    EXPECT_EQ(S.Friction_On, friction);
+    EXPECT_EQ(S.Form_Code, "St");  // a changed flag alone is a change
+    dlg.Show();
+    EXPECT_TRUE(box->Checked());
 }
 
 // The same settled motion, announced with detection on and never marked

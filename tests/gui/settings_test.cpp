@@ -246,7 +246,7 @@ TEST(SettingsRows, ThreeRowListBuildsAndAppliesThreeRows) {
     views::Settings_Layout layout = views::Driven_Settings();
     layout.Rows.erase(layout.Rows.begin(), layout.Rows.begin() + 2);  // no drive
     layout.Rows[0].Top = 780;
-    layout.Friction_Top = 300;
+    layout.Checks[0].Top = 300;
     layout.Properties_Height = 1800;
     views::Settings_Dialog dlg{m, layout};
     dlg.Show();
