@@ -1,7 +1,8 @@
 // Integrator throughput: drive periods per second of the skip integrator at
 // the defaults, against Boost.Odeint's runge_kutta4 on the same equation with
 // the same 300 steps per period, and a minimal hand-written RK4 loop as the
-// floor.
+// floor; and the view steps of the sweep's drive periods through the model's
+// interface, as the resonance sweep makes them.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -23,6 +24,26 @@ void BM_Step_Period(benchmark::State& st) {
     st.counters["periods/s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Step_Period);
+
+void BM_View_Period(benchmark::State& st) {
+    Shared_State s;
+    model::Torvik_Model m{s};
+    m.Init_Defaults();
+    model::Model_Module& module = m;
+    const int steps = 1600;
+    module.Set_Anim_Step(2 * M_PI / steps);
+    module.Table_View_Period(steps);
+    for (auto _ : st) {
+        module.Start_Drive();
+        for (int i = 1; i <= steps; ++i) {
+            module.View_Step();
+            module.Enter_Drive_Unit(i % steps + 1, steps);
+        }
+        benchmark::DoNotOptimize(s.Angle);
+    }
+    st.counters["periods/s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_View_Period);
 
 struct Torvik_Rhs {
     double inv_w2, a, damping;

@@ -72,7 +72,7 @@ public:
     // or the clock's where one is given. Every integrator outside the skip
     // (the views, the FFT sampler, the sweep, the harmonics, printing)
     // advances the model through here.
-    virtual void Step_Motion(Motion_Ref m, const RK4_Coeffs& c, Half_Step_Clock* clock = nullptr) = 0;
+    virtual void Step_Motion(const Motion_Ref& m, const RK4_Coeffs& c, Half_Step_Clock* clock = nullptr) = 0;
     // One drive period of the skip integrator on the live state.
     virtual void Step_Period() = 0;
     // Anim_Block_Steps steps of the view integrator (printing).

@@ -51,7 +51,7 @@ public:
     double Pendulum_Accel_Skip(const double& angle, const double& velocity) const;
     // One step of the skip integrator on the given pair.
     void Step_RK4(double& angle, double& velocity);
-    void Step_Motion(Motion_Ref m, const RK4_Coeffs& c, Half_Step_Clock* clock = nullptr) override;
+    void Step_Motion(const Motion_Ref& m, const RK4_Coeffs& c, Half_Step_Clock* clock = nullptr) override;
     void Step_Period() override;
     void Push_Checkpoint() override;
     void Restore_Checkpoint() override;
@@ -146,7 +146,22 @@ protected:
     // The about box's text: two paragraphs separated by an empty line.
     virtual std::string About_Text() const;
 
+    // Substeps(h), worked out again only when h or the coefficients it
+    // depends on have changed since the last step: a loop of steps of one
+    // size asks the same question at every step.
+    int Step_Substeps(double h) {
+        if (h != substeps_.H || S.Inv_Freq_Sq != substeps_.Inv_Freq_Sq || S.Damping != substeps_.Damping ||
+            substeps_.N == 0)
+            substeps_ = {h, S.Inv_Freq_Sq, S.Damping, Substeps(h)};
+        return substeps_.N;
+    }
+
 private:
+    struct Substeps_Memo {
+        double H = 0, Inv_Freq_Sq = 0, Damping = 0;
+        int N = 0;
+    };
+    Substeps_Memo substeps_;
     Drive_Table skip_table_, view_table_;
     Long view_next_ = 0;  // the view table's step after the last one read
 };
@@ -263,11 +278,11 @@ void Model_Roles<Program>::Step_RK4(double& angle, double& velocity) {
 }
 
 template <class Program>
-void Model_Roles<Program>::Step_Motion(Motion_Ref m, const RK4_Coeffs& c, Half_Step_Clock* clock) {
+void Model_Roles<Program>::Step_Motion(const Motion_Ref& m, const RK4_Coeffs& c, Half_Step_Clock* clock) {
     // Local copies: the motion may be fields of the state that the drive
     // rule writes into, and copies let the step stay in registers.
     double x = m.Angle, v = m.Velocity, p = m.Phase;
-    const int sub = Substeps(c.h);
+    const int sub = Step_Substeps(c.h);
     const auto accel = [this](double xx, double vv) { return self().Pendulum_Accel(xx, vv); };
     if (clock)
         RK4_Substeps(x, v, p, c, sub, accel, [this, clock](double) { clock->After_Half_Step(S); });

@@ -8,7 +8,9 @@ namespace model {
 
 // The motion one step advances: the live state's fields, or an analysis
 // window's own copy of them. A model stepped in angle and angular momentum
-// keeps the momentum here as well; the others leave it null.
+// keeps the momentum here as well; the others leave it null. The step takes
+// it by reference: a copy of these four words made for a call costs the step
+// a stall of the processor far longer than the copy itself.
 struct Motion_Ref {
     double& Angle;
     double& Velocity;
