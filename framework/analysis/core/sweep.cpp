@@ -396,7 +396,7 @@ void Sweep_Engine::Start_Sweep(int direction) {
 void Sweep_Engine::Step(Sweep_Canvas& c) {
     R.Runge_Step(M);
     ++S.Tick_Count;
-    M.Enter_Drive_Unit(S.Tick_Count % Sweep_Steps_Per_Period + 1, Sweep_Steps_Per_Period);
+    if (Held_Drive) M.Enter_Drive_Unit(S.Tick_Count % Sweep_Steps_Per_Period + 1, Sweep_Steps_Per_Period);
     if (Lag_Pending && S.Angle >= 0) {
         Lag_Pending = false;
         Period_Lag = static_cast<Single>(2.0 * S.Tick_Count / Sweep_Steps_Per_Period);

@@ -228,7 +228,8 @@ public:
 // The window state of the sweep and its loop step.
 class Sweep_Engine {
 public:
-    Sweep_Engine(model::Model_Module& model, const Sweep_Rules& rules) : M(model), S(model.S), R(rules) {}
+    Sweep_Engine(model::Model_Module& model, const Sweep_Rules& rules)
+        : M(model), S(model.S), R(rules), Held_Drive(model.Drive() == model::Drive_Kind::Held) {}
 
     model::Model_Module& M;
     Shared_State& S;
@@ -239,6 +240,9 @@ public:
     bool Subresonance_On = false;
     bool Show_Motion = true;
     int Sweep_Steps_Per_Period = 1600;
+    // A held drive is switched by the steps counted here (decided once: the
+    // loop's steps ask no more); others follow the phase.
+    const bool Held_Drive;
     double Pixel_Step = 0;
     double Steady_Step = 0;
     double Uniform_Rate = 0;
