@@ -91,6 +91,11 @@ public:
 protected:
     // One skip step in n equal substeps.
     void Skip_Step_In(double& angle, double& velocity, int n);
+    // n skip steps of the pair, each with its drive values from the table
+    // when there is one (else computed, in substeps where the step needs
+    // them), and after each step after(velocity before the step).
+    template <class After>
+    void Skip_Loop(double& x, double& v, Long n, const double* drive, After&& after);
 
     // A skip run on the live state, held in locals for speed: the inner steps
     // count half-oscillations and revolutions and wrap the angle.
@@ -349,27 +354,36 @@ const double* Model_Roles<Program>::View_Drive(double phase, double half, int su
 }
 
 template <class Program>
-void Model_Roles<Program>::Skip_Steps(Skip_Run& r, int n, const double* drive) {
-    const Wrap_Frame frame = self().Frame(Frame_Use::Motion);
+template <class After>
+[[gnu::always_inline]] inline void Model_Roles<Program>::Skip_Loop(double& x, double& v, Long n, const double* drive,
+                                                                   After&& after) {
     const int sub = drive ? 1 : Substeps(S.Skip_Step);
     const RK4_Coeffs c = Skip_Coeffs();
     const auto accel = self().Skip_Accel();
     double factor = S.Drive_Factor;
-    for (int i = 0; i < n; ++i) {
-        const int s = sign_of(r.v);
+    for (Long i = 0; i < n; ++i) {
+        const double v0 = v;
         if (drive) {
             double p = 0;
             RK4_Step(
-                r.x, r.v, p, c, [&](double xx, double vv) { return accel(xx, vv, factor); },
+                x, v, p, c, [&](double xx, double vv) { return accel(xx, vv, factor); },
                 [&](double) { factor = *drive++; });
         } else {
-            Skip_Step_In(r.x, r.v, sub);
+            Skip_Step_In(x, v, sub);
         }
-        // A step that starts or ends at rest counts as a reversal.
-        if (sign_of(r.v) * s <= 0) r.osc += 0.5;
-        Count_Turns(Wrap(r.x, frame, Wrap_Edge::Half_Open), r.right, r.left);
+        after(v0);
     }
     if (drive) S.Drive_Factor = factor;
+}
+
+template <class Program>
+void Model_Roles<Program>::Skip_Steps(Skip_Run& r, int n, const double* drive) {
+    const Wrap_Frame frame = self().Frame(Frame_Use::Motion);
+    Skip_Loop(r.x, r.v, n, drive, [&](double v0) {
+        // A step that starts or ends at rest counts as a reversal.
+        if (sign_of(r.v) * sign_of(v0) <= 0) r.osc += 0.5;
+        Count_Turns(Wrap(r.x, frame, Wrap_Edge::Half_Open), r.right, r.left);
+    });
 }
 
 template <class Program>
@@ -448,19 +462,7 @@ typename Model_Roles<Program>::Scale_Run Model_Roles<Program>::Begin_Scale(Singl
 template <class Program>
 void Model_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* drive) {
     const Wrap_Frame frame = self().Frame(Frame_Use::Graph);
-    const int sub = drive ? 1 : Substeps(S.Skip_Step);
-    const RK4_Coeffs c = Skip_Coeffs();
-    const auto accel = self().Skip_Accel();
-    double factor = S.Drive_Factor;
-    for (Long i = 0; i < n; ++i) {
-        if (drive) {
-            double p = 0;
-            RK4_Step(
-                r.x, r.v, p, c, [&](double xx, double vv) { return accel(xx, vv, factor); },
-                [&](double) { factor = *drive++; });
-        } else {
-            Skip_Step_In(r.x, r.v, sub);
-        }
+    Skip_Loop(r.x, r.v, n, drive, [&](double) {
         if (Wrap(r.x, frame, Wrap_Edge::Half_Open) != 0) S.Angle_Label_Deg = 180;
         if (std::fabs(r.x) > r.a) r.a = static_cast<Single>(std::fabs(r.x));
         if (std::fabs(r.v) > r.b) r.b = static_cast<Single>(std::fabs(r.v));
@@ -469,8 +471,7 @@ void Model_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* drive
         const double wv = S.Drive_Freq * r.v;
         const Single energy = static_cast<Single>(wv * wv + 2 * (1 - std::cos(r.x)));
         if (energy > r.e) r.e = energy;
-    }
-    if (drive) S.Drive_Factor = factor;
+    });
 }
 
 template <class Program>
