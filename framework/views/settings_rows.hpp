@@ -49,14 +49,14 @@ struct Setting_Row {
     // beyond Slide_End.
     double Slide_From = -std::numeric_limits<double>::infinity();
     double Slide_End = std::numeric_limits<double>::infinity();
-    std::string Warn_Text;            // Warn_Beyond's warning
+    std::string Warn_Text{};          // Warn_Beyond's warning
     const char* Box_Pattern = "0.0#######";      // the box while it is checked
     const char* Pending_Pattern = "#0.0#####";   // the accepted text
     bool Signed = false;              // a minus may be typed
     bool Needs_Friction = false;      // the Q box: enabled with friction only
     double (*Value)(const Shared_State&) = nullptr;        // the model's value (its sign on activation)
     int (*Activation_Slide)(const Shared_State&) = nullptr;  // the slide on activation; null leaves it
-    Setting_Help Help;
+    Setting_Help Help{};
 };
 
 // A check box of the dialog: a flag of the shared state, stored by OK with
