@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "numbers.hpp"
+#include "reference_rk4.hpp"
 #include "torvik_model.hpp"
 #include "test_guards.hpp"
 
@@ -227,13 +228,7 @@ std::array<double, 2> Reference(double x, double v, double w, double a, double d
     double t = 0;
     for (int p = 0; p < periods; ++p) {
         for (int i = 0; i < n; ++i) {
-            const double k1x = v, k1v = f(t, x, v);
-            const double k2x = v + h / 2 * k1v, k2v = f(t + h / 2, x + h / 2 * k1x, v + h / 2 * k1v);
-            const double k3x = v + h / 2 * k2v, k3v = f(t + h / 2, x + h / 2 * k2x, v + h / 2 * k2v);
-            const double k4x = v + h * k3v, k4v = f(t + h, x + h * k3x, v + h * k3v);
-            x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
-            v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
-            t += h;
+            Reference_RK4_Step(x, v, t, h, [&](double xx, double vv, double tt) { return f(tt, xx, vv); });
         }
         t = 0;  // the drive phase starts each period at 0, like the skip integrator's
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "numbers.hpp"
+#include "reference_rk4.hpp"
 #include "temp_folder.hpp"
 #include "torvik_model.hpp"
 #include "test_guards.hpp"
@@ -86,13 +87,7 @@ struct Fine_Reference {
     void Run(double duration, int n) {
         const double h = 2 * M_PI / n;
         for (int i = 0; i < std::lround(duration / h); ++i) {
-            const double k1x = v, k1v = Accel(x, v, tau);
-            const double k2x = v + h / 2 * k1v, k2v = Accel(x + h / 2 * k1x, v + h / 2 * k1v, tau + h / 2);
-            const double k3x = v + h / 2 * k2v, k3v = Accel(x + h / 2 * k2x, v + h / 2 * k2v, tau + h / 2);
-            const double k4x = v + h * k3v, k4v = Accel(x + h * k3x, v + h * k3v, tau + h);
-            x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
-            v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
-            tau += h;
+            Reference_RK4_Step(x, v, tau, h, [this](double xx, double vv, double t) { return Accel(xx, vv, t); });
         }
     }
 };

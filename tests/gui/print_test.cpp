@@ -14,6 +14,7 @@
 #include "print_dialog.hpp"
 #include "print_figures.hpp"
 #include "recording_surface.hpp"
+#include "reference_rk4.hpp"
 #include "torvik_model.hpp"
 #include "test_guards.hpp"
 
@@ -203,13 +204,7 @@ TEST_F(PrintFigures, VelocityFigureFollowsTheMotion) {
         EXPECT_EQ(velocity[i].x1, 100 + static_cast<double>(i));
         EXPECT_EQ(velocity[i].x2, velocity[i].x1 + 1);
         for (int n = 0; n < 200; ++n) {
-            const double k1x = v, k1v = accel(x, v, tau);
-            const double k2x = v + h / 2 * k1v, k2v = accel(x + h / 2 * k1x, v + h / 2 * k1v, tau + h / 2);
-            const double k3x = v + h / 2 * k2v, k3v = accel(x + h / 2 * k2x, v + h / 2 * k2v, tau + h / 2);
-            const double k4x = v + h * k3v, k4v = accel(x + h * k3x, v + h * k3v, tau + h);
-            x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
-            v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
-            tau += h;
+            Reference_RK4_Step(x, v, tau, h, accel);
         }
         // 700 at rest, 100 twips per unit of the stored velocity, upwards.
         EXPECT_NEAR(velocity[i].y2, 700 - 100 * v, 1.0) << i;

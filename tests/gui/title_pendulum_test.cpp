@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "recording_surface.hpp"
+#include "reference_rk4.hpp"
 #include "title_pendulum.hpp"
 #include "torvik_model.hpp"
 #include "test_guards.hpp"
@@ -62,13 +63,7 @@ struct Title_Reference {
         constexpr int N = 100;
         const double h = 2 * M_PI / 40 / N;
         for (int i = 0; i < N; ++i) {
-            const double k1x = v, k1v = Accel(x, v, tau);
-            const double k2x = v + h / 2 * k1v, k2v = Accel(x + h / 2 * k1x, v + h / 2 * k1v, tau + h / 2);
-            const double k3x = v + h / 2 * k2v, k3v = Accel(x + h / 2 * k2x, v + h / 2 * k2v, tau + h / 2);
-            const double k4x = v + h * k3v, k4v = Accel(x + h * k3x, v + h * k3v, tau + h);
-            x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
-            v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
-            tau += h;
+            Reference_RK4_Step(x, v, tau, h, Accel);
         }
     }
 };

@@ -8,6 +8,7 @@
 
 #include "numbers.hpp"
 #include "quadrel_model.hpp"
+#include "reference_rk4.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -71,13 +72,9 @@ struct Reference {
         auto f = [&](double xx, double vv) {
             return -S.Inv_Freq_Sq * (std::sin(xx) - S.Drive_Ampl * sign) - S.Damping * vv;
         };
+        double t = 0;  // the drive is held: the time is not used
         for (int i = 0; i < steps_per_half; ++i) {
-            const double k1x = v, k1v = f(x, v);
-            const double k2x = v + h / 2 * k1v, k2v = f(x + h / 2 * k1x, v + h / 2 * k1v);
-            const double k3x = v + h / 2 * k2v, k3v = f(x + h / 2 * k2x, v + h / 2 * k2v);
-            const double k4x = v + h * k3v, k4v = f(x + h * k3x, v + h * k3v);
-            x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
-            v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+            Reference_RK4_Step(x, v, t, h, [&](double xx, double vv, double) { return f(xx, vv); });
         }
     }
 };
