@@ -36,10 +36,6 @@ analysis::FFT_Layout FFT_Window::Initial_Layout() const {
     return l;
 }
 
-analysis::FFT_Motion FFT_Window::Start_Run(bool angle_mode) { return analysis::FFT_Start(M, angle_mode); }
-
-void FFT_Window::Runge_F() { analysis::RungeF(M, L, motion_); }
-
 // ------------------------------------------------------------------ Layout
 
 void FFT_Window::Build() {
@@ -251,7 +247,7 @@ bool FFT_Window::Run_Once() {
         w->setEnabled(false);
     plat::Set_Busy(true);
     Set_Sampling();
-    motion_ = Start_Run(angle_mode_);
+    motion_ = analysis::FFT_Start(M, angle_mode_);
     Mode_Captions();
 
     const bool angle = angle_mode_;
@@ -260,7 +256,7 @@ bool FFT_Window::Run_Once() {
     double last_x = 0, last_y = s * motion_.FFT_Start_Value;
     bool stopped = false;
     for (int i = 0; i < L.FFT_Samples; ++i) {
-        Runge_F();
+        analysis::RungeF(M, L, motion_);
         const double v = analysis::FFT_Value(motion_, angle);
         real_in_[static_cast<size_t>(i)] = v;
         const double x = L.Sample_X(i), y = s * v;

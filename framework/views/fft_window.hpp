@@ -96,10 +96,6 @@ protected:
     // The constants of the load step; the steps per sample and the picture
     // width are the program's numbers.
     analysis::FFT_Layout Initial_Layout() const;
-    // The program's own parts: the start of a run and one sample's
-    // integration.
-    virtual analysis::FFT_Motion Start_Run(bool angle_mode);
-    virtual void Runge_F();
 
     void Load() override;
     void Activate() override;
