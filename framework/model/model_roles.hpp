@@ -73,6 +73,16 @@ public:
         if constexpr (Program::DRIVE == Drive_Kind::Continuous) S.Drive_Factor = self().Drive_Factor_At(phase);
     }
 
+    // Twice the mechanical energy in units of weight times length (4 at rest
+    // in the inverted position), as the scale pre-run finds its largest: at
+    // the angle x, the velocity v and, for a program whose PHASE_ENERGY is
+    // true (a moving pivot adds its own velocity), the drive phase tau.
+    static constexpr bool PHASE_ENERGY = false;
+    Single Scale_Energy(double x, double v, double /*tau*/) const {
+        const double wv = S.Drive_Freq * v;
+        return static_cast<Single>(wv * wv + 2 * (1 - std::cos(x)));
+    }
+
     // Pendulum_Accel_Skip as a function of the drive factor too, with the
     // settings taken once: the tabled runs keep the factor in a register. A
     // program whose equation differs hides it with its own (the same
@@ -116,6 +126,7 @@ protected:
     struct Scale_Run {
         double x, v;
         Single a, b, e;
+        double tau = 0;  // the drive phase, kept only for PHASE_ENERGY
     };
     Scale_Run Begin_Scale(Single floor_value);
     void Scale_Steps(Scale_Run& r, Long n, const double* drive = nullptr);
@@ -456,22 +467,31 @@ typename Model_Roles<Program>::Scale_Run Model_Roles<Program>::Begin_Scale(Singl
     S.Skip_Phase = 0;
     S.Drive_Factor = self().Start_Factor();
     S.Angle_Label_Deg = 0;
-    return {S.Saved_Angle, S.Saved_Velocity, floor_value, floor_value, 0};
+    return {S.Saved_Angle, S.Saved_Velocity, floor_value, floor_value, 0, 0};
 }
 
 template <class Program>
 void Model_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* drive) {
     const Wrap_Frame frame = self().Frame(Frame_Use::Graph);
+    // The drive phase after each step, by the step's own additions, for an
+    // energy that depends on it.
+    double tau = r.tau;
+    const double half = S.Skip_Half_Step;
     Skip_Loop(r.x, r.v, n, drive, [&](double) {
         if (Wrap(r.x, frame, Wrap_Edge::Half_Open) != 0) S.Angle_Label_Deg = 180;
-        if (std::fabs(r.x) > r.a) r.a = static_cast<Single>(std::fabs(r.x));
+        // The angle's extent is measured from the frame's zero (an
+        // equilibrium off the vertical), the energy at the absolute angle.
+        const double dev = std::fabs(r.x - frame.Zero);
+        if (dev > r.a) r.a = static_cast<Single>(dev);
         if (std::fabs(r.v) > r.b) r.b = static_cast<Single>(std::fabs(r.v));
-        // Twice the mechanical energy in units of weight times length: 4 at
-        // rest in the inverted position.
-        const double wv = S.Drive_Freq * r.v;
-        const Single energy = static_cast<Single>(wv * wv + 2 * (1 - std::cos(r.x)));
+        if constexpr (Program::PHASE_ENERGY) {
+            tau += half;
+            tau += half;
+        }
+        const Single energy = self().Scale_Energy(r.x, r.v, tau);
         if (energy > r.e) r.e = energy;
     });
+    r.tau = tau;
 }
 
 template <class Program>

@@ -59,6 +59,9 @@ struct Model_Params {
     double Damping = 0;      // 1/(Q W) with friction, else 0
     double Angle0 = 0;       // radians
     double Velocity0 = 0;    // per radian of drive phase
+    // The stable off-vertical equilibrium under a fast horizontal pivot
+    // motion (latvane), radians; 0 when there is none or no such drive.
+    double Equil_Angle = 0;
 };
 
 // The state the live views integrate and draw.
@@ -67,6 +70,7 @@ struct Motion_State {
     double Velocity = 0;      // d(angle)/d(drive phase)
     double Drive_Factor = 0;  // the drive's current factor (sin of the phase in torvik)
     double Drive_Phase = 0;   // drive phase of the views, radians
+    Single Slow_Angle = 0;    // the angle averaged over a fast pivot motion, from Equil_Angle
 };
 
 // Counters the views show and keep per drive period.
