@@ -27,16 +27,20 @@ public:
     // --- title texts
     views::Title_Texts Title() const override;
 
-    // --- settings, options, examples and help
+    // --- settings, options, examples and help (latvane_dialogs.cpp)
     views::Example_Texts Examples() const override {
         return {"latvane", "Choose one of the listed examples and click OK button", 13};
     }
 
-    // --- live views (Syst, Plots, Energy) and the moving-pivot picture
+    // --- the moving-pivot picture (latvane_picture.cpp)
 
-    // --- Phase and the bob trajectory
+    // --- live views Syst, Plots, Energy (latvane_views.cpp)
 
-    // --- analysis windows (Spectr, FFT, Sweep) and printing
+    // --- Phase and the bob trajectory (latvane_phase.cpp)
+
+    // --- Spectr, FFT and printing (latvane_analysis.cpp)
+
+    // --- Sweep (latvane_sweep.cpp)
 };
 
 }  // namespace latvane

@@ -1,0 +1,3 @@
+#include "latvane_program.hpp"
+
+namespace latvane {}  // namespace latvane
