@@ -6,12 +6,19 @@
 
 namespace views {
 
+namespace {
+Dial_Params of_window(Dial_Params p, Dial_Window w) {
+    p.Window = w;
+    return p;
+}
+}  // namespace
+
 Dial_Params Syst_Dial() { return {}; }
-Dial_Params Energy_Dial() { return {2.8, 15, 1, 2, 1, 6, true, false, false}; }
-Dial_Params Phase_Dial() { return {3, 15, 1, 1, 1, 6}; }
-Dial_Params Plots_Dial() { return {3, 15, 2, 1, 1, 6, true, true, false}; }
-Dial_Params Sweep_Dial() { return {2.8, 15, 2, 1, 1, 6}; }
-Dial_Params Spectr_Dial() { return {2.9, 14, 1, 1, 1, 6, false, false, true}; }
+Dial_Params Energy_Dial() { return of_window({2.8, 15, 1, 2, 1, 6, true, false, false}, Dial_Window::Energy); }
+Dial_Params Phase_Dial() { return of_window({3, 15, 1, 1, 1, 6}, Dial_Window::Phase); }
+Dial_Params Plots_Dial() { return of_window({3, 15, 2, 1, 1, 6, true, true, false}, Dial_Window::Plots); }
+Dial_Params Sweep_Dial() { return of_window({2.8, 15, 2, 1, 1, 6}, Dial_Window::Sweep); }
+Dial_Params Spectr_Dial() { return of_window({2.9, 14, 1, 1, 1, 6, false, false, true}, Dial_Window::Spectr); }
 
 Dial_Geometry Make_Geometry(const Dial_Params& p, int half_w, int half_h) {
     Dial_Geometry g;

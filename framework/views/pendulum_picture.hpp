@@ -18,6 +18,10 @@
 
 namespace views {
 
+// The windows that show the pendulum, so that a program whose picture
+// differs by window can tell them apart.
+enum class Dial_Window { Syst, Plots, Energy, Phase, Spectr, Sweep };
+
 // Sizes of one window's copy. Lengths are pixels of the hidden picture.
 struct Dial_Params {
     double Radius_Divisor = 3.1;  // R = 2 halfH / divisor
@@ -33,6 +37,7 @@ struct Dial_Params {
     // erased in the background (else both drawn by XOR in Drive_Mark_Color).
     bool Held_Mark = false;
     double Amplitude_Mark_Add = 0;  // the amplitude marks stand this far (radians) beyond the amplitude
+    Dial_Window Window = Dial_Window::Syst;  // the window whose copy this is
     bool operator==(const Dial_Params&) const = default;
 };
 
@@ -67,7 +72,7 @@ public:
     // The load step of the window: the scale with the origin at the centre,
     // x from -halfW to halfW and y from -halfH (bottom) to halfH (top), and
     // the geometry from it.
-    void Setup_Scale();
+    virtual void Setup_Scale();
     const Dial_Geometry& Geometry() const { return g_; }
 
     // Clears the picture, draws the dial and the marks of the current

@@ -1,3 +1,42 @@
 #include "latvane_program.hpp"
 
-namespace latvane {}  // namespace latvane
+namespace latvane {
+
+views::Pivot_Params Latvane_Program::Pivot(views::Dial_Window window) {
+    using W = views::Dial_Window;
+    views::Pivot_Params p;  // Energy and Spectr: the plain copy
+    switch (window) {
+        case W::Syst:
+            p.Pivot_Divisor = 20;
+            break;
+        case W::Plots:
+            p.Radius_Divisor = 2.7;
+            break;
+        case W::Phase:
+            // The amplitude spin of Phase may carry b/l anywhere; the rod
+            // takes its size.
+            p.Radius_Divisor = 2.7;
+            p.Inner_Divisor = 2.7;
+            p.Abs_Ampl = true;
+            p.Equil_Mark = true;
+            break;
+        case W::Sweep:
+            p.Abs_Ampl = true;
+            p.Initial_Mark = false;
+            break;
+        case W::Energy:
+        case W::Spectr:
+            break;
+    }
+    return p;
+}
+
+std::unique_ptr<views::Pendulum_Picture> Latvane_Program::Make_Pendulum_Picture(Shared_State& state,
+                                                                                plat::Surface& hidden,
+                                                                                std::function<void()> copy,
+                                                                                const views::Dial_Params& params) const {
+    return std::make_unique<views::Moving_Pivot_Picture>(state, hidden, std::move(copy), Dial(params),
+                                                         Pivot(params.Window));
+}
+
+}  // namespace latvane

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "latvane_model.hpp"
+#include "moving_pivot_picture.hpp"
 #include "program.hpp"
 
 namespace latvane {
@@ -33,6 +34,13 @@ public:
     }
 
     // --- the moving-pivot picture (latvane_picture.cpp)
+    // Every window that animates the pendulum shows its pivot sliding on
+    // rails; the title keeps its own picture.
+    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
+                                                                   std::function<void()> copy,
+                                                                   const views::Dial_Params& params) const override;
+    // The moving-pivot geometry of one window.
+    static views::Pivot_Params Pivot(views::Dial_Window window);
 
     // --- live views Syst, Plots, Energy (latvane_views.cpp)
 
