@@ -13,8 +13,7 @@ views::Pivot_Params Latvane_Program::Pivot(views::Dial_Window window) {
             p.Radius_Divisor = 2.7;
             break;
         case W::Phase:
-            // The amplitude spin of Phase may carry b/l anywhere; the rod
-            // takes its size.
+            // Phase marks the equilibrium off the vertical on its dial.
             p.Radius_Divisor = 2.7;
             p.Inner_Divisor = 2.7;
             p.Abs_Ampl = true;
