@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls.hpp"
 #include "dialogs.hpp"
 #include "latvane_program.hpp"
 #include "numbers.hpp"
@@ -48,6 +49,11 @@ void Latvane_Spectr::Load() {
     Unit_Frequency->Set_Text(" (in natural frequency)");
     Caption_Amplitude->Set_Text(" Axis Amplitude");
     Unit_Amplitude->Set_Text(" (in percent)");
+    // The units are longer than torvik's empty ones: they take the row up
+    // to a narrower value.
+    constexpr int T = plat::TWIPS_PER_PIXEL;
+    for (plat::Label* l : {Unit_Frequency, Unit_Amplitude}) plat::Place(l, 8 * T, l->y() * T, 140 * T, 18 * T);
+    for (plat::Label* l : {Label_Frequency, Label_Amplitude}) plat::Place(l, 150 * T, l->y() * T, 52 * T, 18 * T);
 }
 
 void Latvane_Spectr::Activate() {
