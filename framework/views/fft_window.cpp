@@ -31,7 +31,7 @@ analysis::FFT_Layout FFT_Window::Initial_Layout() const {
     l.FFT_Samples = 2048;
     l.FFT_Periods = 32;
     l.FFT_Substeps = M.Cfg.FFT_Substeps;
-    l.FFT_Range = 6;
+    l.FFT_Range = rules_.Initial_Range;
     l.FFT_Width = M.Cfg.FFT_Width;
     return l;
 }
@@ -68,7 +68,7 @@ void FFT_Window::Build() {
     CmdExit = new plat::Command_Button(c, "Close", 430 * T, row1, 110 * T, 28 * T);
     const int row2 = row1 + 32 * T;
     CheckAngle = new plat::Check_Box(c, "Angle / Velocity", 7 * T, row2, 130 * T, 24 * T);
-    CheckHarmonics = new plat::Check_Box(c, "Draw harmonics", 142 * T, row2, 130 * T, 24 * T);
+    CheckHarmonics = new plat::Check_Box(c, rules_.Harmonics_Caption, 142 * T, row2, 130 * T, 24 * T);
     Check = new plat::Check_Box(c, " Bars / Line", 277 * T, row2, 120 * T, 24 * T);
     const int row3 = row2 + 28 * T;
     LabelPeriods = new plat::Label(c, "", 4 * T, row3 + 6 * T, 168 * T, 18 * T);
@@ -106,7 +106,7 @@ void FFT_Window::Load() {
     imag_out_.assign(n, 0);
     Build();
     laid_out_width_ = QWidget::width();
-    LabelPeriods->Set_Text(" Sample length " + std::to_string(L.FFT_Periods) + " periods");
+    LabelPeriods->Set_Text(Periods_Caption());
     LabelFrequency->Set_Text(" Frequency range 0 -- " + std::to_string(L.FFT_Range));
     bars_on_ = true;
     Set_Check_Quiet(Check, true);
@@ -122,6 +122,10 @@ void FFT_Window::Load() {
     M.Set_Colors();
     Set_Colors();
     Center_On_Screen();
+}
+
+std::string FFT_Window::Periods_Caption() const {
+    return rules_.Periods_Head + std::to_string(L.FFT_Periods) + " periods";
 }
 
 void FFT_Window::Set_Colors() {
@@ -252,12 +256,14 @@ bool FFT_Window::Run_Once() {
 
     const bool angle = angle_mode_;
     const double s = analysis::FFT_Time_Scale(S, half_height_, angle);
-    const Color col = angle ? S.Curve_Color : S.Curve_Color2;
-    double last_x = 0, last_y = s * motion_.FFT_Start_Value;
+    const Color col = angle && !rules_.One_Colour_Each ? S.Curve_Color : S.Curve_Color2;
+    // The angle is drawn and analysed from the graphs' zero.
+    const double zero = angle ? M.Frame(model::Frame_Use::Graph).Zero : 0;
+    double last_x = 0, last_y = s * (motion_.FFT_Start_Value - zero);
     bool stopped = false;
     for (int i = 0; i < L.FFT_Samples; ++i) {
         analysis::RungeF(M, L, motion_);
-        const double v = analysis::FFT_Value(motion_, angle);
+        const double v = analysis::FFT_Value(motion_, angle, zero);
         real_in_[static_cast<size_t>(i)] = v;
         const double x = L.Sample_X(i), y = s * v;
         PicVelocity->Line(last_x, last_y, x, y, col);
@@ -295,7 +301,7 @@ void FFT_Window::Draw_Spectrum() {
     const double d = analysis::FFT_Pixels_Per_Unit(magnitude_, scale_factor_, half_height_);
     // Every line 0 (a pendulum at rest): nothing to scale, nothing drawn.
     if (d == 0 || magnitude_.empty()) return;
-    const Color col = angle_mode_ ? S.Curve_Color : S.Curve_Color2;
+    const Color col = angle_mode_ || rules_.One_Colour_Each ? S.Curve_Color : S.Curve_Color2;
     const double m0 = d * magnitude_[0];
     double last_x = 1, last_y = m0;
     if (bars_on_) {
@@ -390,14 +396,14 @@ void FFT_Window::Spectrum_Changed() {
 void FFT_Window::Periods_Up() {
     if (L.FFT_Periods >= 64) return;
     ++L.FFT_Periods;
-    LabelPeriods->Set_Text(" Sample length " + std::to_string(L.FFT_Periods) + " periods");
+    LabelPeriods->Set_Text(Periods_Caption());
     Spectrum_Changed();
 }
 
 void FFT_Window::Periods_Down() {
-    if (L.FFT_Periods < 3) return;
+    if (L.FFT_Periods <= rules_.Min_Periods) return;
     --L.FFT_Periods;
-    LabelPeriods->Set_Text(" Sample length " + std::to_string(L.FFT_Periods) + " periods");
+    LabelPeriods->Set_Text(Periods_Caption());
     Spectrum_Changed();
 }
 
@@ -418,7 +424,7 @@ void FFT_Window::Frequency_Down() {
 void FFT_Window::Scale_Up() {
     Stop_Run(false);
     scale_factor_ = std::min(scale_factor_ + 1, 10);
-    LabelScale->Set_Text(" Spectrum scale factor = " + std::to_string(scale_factor_));
+    LabelScale->Set_Text(rules_.Scale_Head + std::to_string(scale_factor_));
     Draw_Grid(true);
     Draw_Spectrum();
 }
@@ -426,7 +432,7 @@ void FFT_Window::Scale_Up() {
 void FFT_Window::Scale_Down() {
     Stop_Run(false);
     scale_factor_ = std::max(scale_factor_ - 1, 1);
-    LabelScale->Set_Text(" Spectrum scale factor = " + std::to_string(scale_factor_));
+    LabelScale->Set_Text(rules_.Scale_Head + std::to_string(scale_factor_));
     Draw_Grid(true);
     Draw_Spectrum();
 }
@@ -438,7 +444,7 @@ void FFT_Window::resizeEvent(QResizeEvent* e) {
     if (!Is_Loaded() || !Frame1 || adjusting_ || windowState() != Qt::WindowNoState) return;
     adjusting_ = true;
     if (QWidget::height() != plat::Twips_To_Pixels(Held_Height)) Set_Height(Held_Height);
-    if (Width() < Min_Width) Set_Width(Min_Width + 1);
+    if (Width() < rules_.Width_Floor) Set_Width(Min_Width + 1);
     adjusting_ = false;
     if (QWidget::width() == laid_out_width_) return;
     laid_out_width_ = QWidget::width();

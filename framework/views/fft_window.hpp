@@ -13,7 +13,9 @@
 //
 // A program whose drive differs overrides the start of a run and the
 // integration of one sample; its own step count and picture width are
-// numbers of the model's Program_Config.
+// numbers of the model's Program_Config, and its limits, texts and colours
+// its FFT_Rules, set by its window's constructor. The angle is sampled from
+// the graphs' zero (Frame(Graph).Zero) and wraps about it.
 #pragma once
 
 #include <string>
@@ -28,6 +30,24 @@
 #include "targets.hpp"
 
 namespace views {
+
+// What a program changes in the FFT window.
+struct FFT_Rules {
+    int Min_Periods = 2;   // the sample length spin's lower end (its upper end is 64)
+    int Initial_Range = 6;  // the frequency range at load, in drive frequencies
+    // The sample length's label: head, the number of periods, " periods".
+    std::string Periods_Head = " Sample length ";
+    // The scale factor's label after a spin (the load writes " Spectrum
+    // Scale Factor = 1").
+    std::string Scale_Head = " Spectrum scale factor = ";
+    std::string Harmonics_Caption = "Draw harmonics";
+    // The time graph always in Curve_Color2 and the spectrum always in
+    // Curve_Color, whatever is analysed; else the angle takes Curve_Color
+    // and the velocity Curve_Color2 in both.
+    bool One_Colour_Each = false;
+    // A window narrower than this (twips) is widened to Min_Width + 1.
+    int Width_Floor = 8445;
+};
 
 class FFT_Window : public plat::Form {
 public:
@@ -54,6 +74,7 @@ public:
     void Scale_Down();
 
     const analysis::FFT_Layout& Layout() const { return L; }
+    const FFT_Rules& Rules() const { return rules_; }
     int Half_Height() const { return half_height_; }
     int Scale_Factor() const { return scale_factor_; }
     bool Bars_On() const { return bars_on_; }
@@ -107,6 +128,7 @@ protected:
     Shared_State& S;
     const Program& program_;
     const Targets& targets_;
+    FFT_Rules rules_;
     analysis::FFT_Layout L;
     analysis::FFT_Motion motion_;
 
@@ -124,6 +146,7 @@ private:
     void Stop_Run(bool restart);
     void Mode_Captions();
     void Set_Check_Quiet(plat::Check_Box* box, bool on);
+    std::string Periods_Caption() const;
 
     plat::Loop_Guard guard_;
     std::vector<double> real_in_, imag_in_, real_out_, imag_out_;

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <cmath>
 
+#include "help.hpp"
 #include "live_view.hpp"
 #include "numbers.hpp"
 
@@ -100,16 +101,17 @@ void Spectr_Window::Build() {
     new plat::Label(anim, "Slow Down", 44 * T, 90 * T, 150 * T, 16 * T);
 
     auto* params = new plat::Frame(c, "Parameters", 850 * T, 346 * T, 206 * T, 270 * T);
-    auto row = [params](const std::string& name, int top) {
-        new plat::Label(params, name, 8 * T, top * T, 110 * T, 18 * T);
+    auto row = [params](const std::string& name, int top, plat::Label** caption = nullptr) {
+        auto* left = new plat::Label(params, name, 8 * T, top * T, 110 * T, 18 * T);
+        if (caption) *caption = left;
         auto* v = new plat::Label(params, "", 120 * T, top * T, 80 * T, 18 * T);
         v->setFont(plat::Make_Font("Arial", 10, true));
         return v;
     };
-    new plat::Label(params, " Driving Frequency:", 8 * T, 22 * T, 190 * T, 16 * T);
-    Label_Frequency = row("", 40);
-    new plat::Label(params, " Driving Amplitude:", 8 * T, 64 * T, 190 * T, 16 * T);
-    Label_Amplitude = row("", 82);
+    Caption_Frequency = new plat::Label(params, " Driving Frequency:", 8 * T, 22 * T, 190 * T, 16 * T);
+    Label_Frequency = row("", 40, &Unit_Frequency);
+    Caption_Amplitude = new plat::Label(params, " Driving Amplitude:", 8 * T, 64 * T, 190 * T, 16 * T);
+    Label_Amplitude = row("", 82, &Unit_Amplitude);
     Label_Quality = new plat::Label(params, " Quality Factor:", 8 * T, 110 * T, 110 * T, 18 * T);
     Label_Quality->setFont(plat::Make_Font("Arial", 8));
     Quality_Value = new plat::Label(params, "", 120 * T, 110 * T, 80 * T, 18 * T);
@@ -169,7 +171,10 @@ void Spectr_Window::Build() {
                                                       Label_Instr})
         plat::On_Right_Release(w, Mnu_Context);
     for (plat::Label* l : Label_Info) plat::On_Right_Release(l, Mnu_Context);
-    Set_Help([this] { Go_To(targets_.Help_Spectr_Explain); });
+    Set_Help([this] {
+        if (help_context_ == PROBLEMS_CONTEXT) plat::Help_Not_Available();
+        else Go_To(targets_.Help_Spectr_Explain);
+    });
 }
 
 void Spectr_Window::Build_Menus() {
@@ -188,17 +193,21 @@ void Spectr_Window::Build_Menus() {
     plat::Add_Item(Mnu_Experiment, "&Energy Transformations", [this] { Leave(targets_.Energy, true); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     plat::Add_Bar_Command(bar, "Explanatio&n", [this] { Go_To(targets_.Help_Spectr_Explain); });
+    if (!rules_.Problems_Caption.empty())
+        plat::Add_Bar_Command(bar, rules_.Problems_Caption, [this] { Problems_Click(); });
     QMenu* help = plat::Add_Menu(bar, "&Help");
     plat::Add_Item(help, "&General Instructions", [this] { Go_To(targets_.Help_General); });
     plat::Add_Item(help, "&Screen Configuration", [this] { Go_To(targets_.Help_Screen_Config); });
     plat::Add_Item(help, "On-Screen &Controls", [this] { Go_To(targets_.Help_Spectr_Controls); });
     plat::Add_Item(help, "Changing &Prorerties", [this] { Go_To(targets_.Help_Properties); });
     plat::Add_Item(help, "Choosing &Options", [this] { Go_To(targets_.Help_Options); });
-    plat::Add_Separator(help);
-    plat::Add_Item(help, "&Help on Physics", [this] {
-        if (running_) Go_Click();
-        Go_To(targets_.Help_Physics);
-    });
+    if (rules_.Physics_Help_Item) {
+        plat::Add_Separator(help);
+        plat::Add_Item(help, "&Help on Physics", [this] {
+            if (running_) Go_Click();
+            Go_To(targets_.Help_Physics);
+        });
+    }
     plat::Add_Separator(help);
     plat::Add_Item(help, "A&bout...", [this] { M.Show_About(); });
     plat::Add_Bar_Command(bar, "&Quit", [this] { Quit_Click(); });
@@ -225,6 +234,8 @@ void Spectr_Window::Load() {
     up_to_ = 16;
     next_draw_ = next_add_ = 1;
     pass_tick_ = pass_count_ = trace_column_ = 0;
+    help_context_ = EXPLAIN_CONTEXT;
+    if (!rules_.Amplitudes_Caption.empty()) Frame_Labels->Set_Caption(rules_.Amplitudes_Caption);
     if (S.Steady_Period == 0) S.Steady_Period = 1;
     Center_On_Screen();
     Speed_Scroll1->Set_Value(S.Speed);
@@ -235,7 +246,8 @@ void Spectr_Window::Load() {
 
 void Spectr_Window::Activate() {
     plat::Set_Busy(true);
-    Frame_Labels->Set_Caption(analysis::Spectr_Frame_Caption(S));
+    if (rules_.Amplitudes_Caption.empty())
+        Frame_Labels->Set_Caption(analysis::Spectr_Frame_Caption(S, rules_.Harmonics));
     if (S.Steady_State != TRUE_FLAG) analysis::Spectr_Preset(M);
     graph_periods_ = 3 * Period();
     Set_Colors();
@@ -267,7 +279,7 @@ void Spectr_Window::Analyse() {
     S.Spectr_Start_Velocity = static_cast<Single>(S.Saved_Velocity);
     Pic_Ang->Scale(0, angle_half_height_ + 1, GRAPH_PX_W, -angle_half_height_ - 2);
     Sample_Period(Period());
-    analysis::Spectr_Compute_Fourier(S, *data_, tables_);
+    analysis::Spectr_Compute_Fourier(S, *data_, tables_, rules_.Harmonics);
     Pic_Ang->Fore_Color = S.Curve_Color;
     Pic_Ang->Print_Inline("done ... ");
     Pic_Ang->repaint();
@@ -279,8 +291,9 @@ void Spectr_Window::Sample_Period(int n) {
     // The first third of the graph previews the sampled period.
     const Single max = S.Auto_Max_Angle > 0 ? S.Auto_Max_Angle : 1.0f;
     const double scale = angle_half_height_ / static_cast<double>(max);
+    const double zero = M.Frame(model::Frame_Use::Graph).Zero;
     for (int i = 5; i <= analysis::SPECTR_STEPS; i += 5)
-        Pic_Ang->PSet(i / 5, scale * data_->Angle_Samples[static_cast<size_t>(i)], S.Curve_Color);
+        Pic_Ang->PSet(i / 5, scale * (data_->Angle_Samples[static_cast<size_t>(i)] - zero), S.Curve_Color);
     Pic_Ang->Fore_Color = S.Curve_Color;
     Pic_Ang->Current_X = analysis::SPECTR_STEPS / 5 + 10;
     Pic_Ang->Current_Y = 0;
@@ -304,8 +317,18 @@ bool Spectr_Window::Query_Unload(plat::Unload_Reason reason) {
 
 void Spectr_Window::changeEvent(QEvent* e) {
     // Minimising the window while it runs pauses it.
-    if (e->type() == QEvent::WindowStateChange && isMinimized() && running_) Go_Click();
+    if (e->type() == QEvent::WindowStateChange && isMinimized()) {
+        if (rules_.Minimise_Stops_Timer) Stop();
+        else if (running_) Go_Click();
+    }
     plat::Form::changeEvent(e);
+}
+
+void Spectr_Window::Problems_Click() {
+    // The problems are a topic of the help file, which is not part of the
+    // package; F1 keeps to that topic until the window loads again.
+    help_context_ = PROBLEMS_CONTEXT;
+    plat::Help_Not_Available();
 }
 
 // ------------------------------------------------------------ Labels, colours
@@ -324,7 +347,7 @@ void Spectr_Window::Show_Params() {
     Label_Angle->Set_Text(" " + num::Format(static_cast<double>(S.Spectr_Start_Angle) * 180 / S.Pi, "##0.0#"));
     Label_Velocity->Set_Text(" " + num::Format(static_cast<double>(S.Spectr_Start_Velocity) * S.Drive_Freq, "#0.0##"));
     for (int k = 1; k <= 6; ++k)
-        Label_Info[static_cast<size_t>(k - 1)]->Set_Text(analysis::Spectr_Info_Label(S, *data_, k));
+        Label_Info[static_cast<size_t>(k - 1)]->Set_Text(analysis::Spectr_Info_Label(S, *data_, k, rules_.Harmonics));
 }
 
 void Spectr_Window::Set_Colors() {
@@ -369,7 +392,7 @@ void Spectr_Window::Layout() {
     Pic_DialV->Scale_Pixels();
     for (plat::Picture* p : {Pic_HrmA, Pic_HrmV, Pic_Dial, Pic_DialV, Pic_Ang, Pic_Vel}) p->Cls();
 
-    const bool no_rev = S.Periodic_No_Rev != FALSE_FLAG;
+    const bool no_rev = analysis::Angle_Harmonics_Shown(S, rules_.Harmonics);
     Pic_HrmA->Line(0, 0, chart_width_, 0, S.Axis_Color);
     Pic_HrmV->Line(0, 0, chart_width_, 0, S.Axis_Color);
     for (int k = 1; k <= 6; ++k) {
@@ -411,7 +434,7 @@ void Spectr_Window::Layout() {
 
 void Spectr_Window::Draw_Harmonic(int k) {
     k = std::clamp(k, 1, HARMONICS);
-    const bool no_rev = S.Periodic_No_Rev != FALSE_FLAG;
+    const bool no_rev = analysis::Angle_Harmonics_Shown(S, rules_.Harmonics);
     const auto i = static_cast<size_t>(k);
     const Color col = harmonic_colors_[i];
     if (k == 1) {
@@ -454,18 +477,21 @@ void Spectr_Window::Draw_Harmonic(int k) {
 
 void Spectr_Window::Draw_Sum(int n_h) {
     n_h = std::clamp(n_h, 1, HARMONICS);
+    // The angle's sum is drawn from the graphs' zero, as the trace.
+    const double zero = M.Frame(model::Frame_Use::Graph).Zero;
     auto curve = [&](plat::Picture* p, analysis::Curve c, Single scale, Color col) {
-        double last_x = 0, last_y = analysis::Sum_Start_Y(S, c, scale, n_h);
+        const double from = c == analysis::Curve::Angle ? zero : 0;
+        double last_x = 0, last_y = analysis::Sum_Start_Y(S, c, scale, n_h, from);
         for (int r = 0; r < 3; ++r)
             for (int j = 1; j <= TICKS; ++j) {
-                const double x = j + TICKS * r, y = analysis::Sum_Y(S, tables_, c, scale, n_h, j);
+                const double x = j + TICKS * r, y = analysis::Sum_Y(S, tables_, c, scale, n_h, j, from);
                 p->Line(last_x, last_y, x, y, col);
                 last_x = x;
                 last_y = y;
             }
     };
     // The full sum stands out in the curve colours; partial sums are silver.
-    if (S.Periodic_No_Rev != FALSE_FLAG)
+    if (analysis::Angle_Harmonics_Shown(S, rules_.Harmonics))
         curve(Pic_Ang, analysis::Curve::Angle, scales_.Angle_Scale, n_h == HARMONICS ? S.Curve_Color : SILVER);
     curve(Pic_Vel, analysis::Curve::Velocity, scales_.Velocity_Scale, n_h == HARMONICS ? S.Curve_Color2 : SILVER);
 }
@@ -551,7 +577,7 @@ void Spectr_Window::Go_Click() {
         return;
     }
     if (trace_column_ == 0) {
-        prev_angle_y_ = num::nint(S.Angle * scales_.Angle_Scale);
+        prev_angle_y_ = Angle_Y(S.Angle);
         prev_velocity_y_ = num::nint(S.Velocity * scales_.Velocity_Scale);
         Draw_Zero_Lines();
     }
@@ -595,8 +621,11 @@ void Spectr_Window::Speed_Changed() {
 // ---------------------------------------------------------------- Animation
 
 void Spectr_Window::Timer_Event() {
-    if (!running_ || !isVisible()) return;
-    Tick();
+    for (int i = 0; i < std::max(1, rules_.Ticks_Per_Timer); ++i) {
+        // A tick that fills the graphs may pause the animation.
+        if (!running_ || !isVisible()) return;
+        Tick();
+    }
 }
 
 void Spectr_Window::Tick() {
@@ -614,31 +643,53 @@ void Spectr_Window::Fine_Steps() {
     picture_->Draw_Pendulum();
 }
 
+Spectr_Window::Dot_Heights Spectr_Window::Drive_Dots() {
+    const int t = num::nint(scales_.Angle_Scale * M.Drive_Display());
+    return {t, t};
+}
+
+int Spectr_Window::Angle_Y(double angle) const {
+    return num::nint((angle - M.Frame(model::Frame_Use::Graph).Zero) * scales_.Angle_Scale);
+}
+
+void Spectr_Window::Trace_Line(plat::Picture* p, int x1, int y1, int x2, int y2, int half_height, Color col) {
+    // A trace that runs away from its graph (a motion that turns over and
+    // is not wrapped) is cut a half height beyond the edges: the picture
+    // never gets coordinates far outside it, and what it shows is the same.
+    const double reach = 2.0 * half_height + 3;
+    if (const auto seg = analysis::Clip_To_Rows({static_cast<double>(x1), static_cast<double>(y1),
+                                                 static_cast<double>(x2), static_cast<double>(y2)},
+                                                -reach, reach))
+        p->Line(seg->X1, seg->Y1, seg->X2, seg->Y2, col);
+}
+
 void Spectr_Window::Draw_Trace() {
     const Single as = scales_.Angle_Scale, vs = scales_.Velocity_Scale;
-    const int t = num::nint(as * M.Drive_Display());
+    const Dot_Heights dots = Drive_Dots();
     int a = prev_angle_y_;
     const int b = prev_velocity_y_, c = trace_column_;
-    prev_angle_y_ = num::nint(S.Angle * as);
+    prev_angle_y_ = Angle_Y(S.Angle);
     prev_velocity_y_ = num::nint(S.Velocity * vs);
     ++trace_column_;
     for (plat::Picture* p : {Pic_Ang, Pic_Vel}) {
         p->PSet(c, 0, S.Axis_Dot_Color);
-        p->PSet(c, t, S.Drive_Color2);
+        p->PSet(c, p == Pic_Ang ? dots.Angle : dots.Velocity, S.Drive_Color2);
         p->Draw_Width = S.Thin_Lines + 3;
     }
-    Pic_Ang->Line(c, a, trace_column_, prev_angle_y_, S.Curve_Color);
-    Pic_Vel->Line(c, b, trace_column_, prev_velocity_y_, S.Curve_Color2);
-    // The angle trace wraps at the edges of the graphs' frame (no
-    // revolutions are counted here): the segment continues from the other
-    // edge.
-    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
-    const int turn = num::nint(as * frame.Span());
-    const int turns = num::nint(model::Wrap(S.Angle, frame, model::Wrap_Edge::Open));
-    if (turns != 0) {
-        a -= turns * turn;
-        prev_angle_y_ -= turns * turn;
-        Pic_Ang->Line(c, a, trace_column_, prev_angle_y_, S.Curve_Color);
+    Trace_Line(Pic_Ang, c, a, trace_column_, prev_angle_y_, angle_half_height_, S.Curve_Color);
+    Trace_Line(Pic_Vel, c, b, trace_column_, prev_velocity_y_, velocity_half_height_, S.Curve_Color2);
+    if (rules_.Trace_Wraps) {
+        // The angle trace wraps at the edges of the graphs' frame (no
+        // revolutions are counted here): the segment continues from the
+        // other edge.
+        const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
+        const double turn = num::nint(as * frame.Span());
+        const double turns = model::Wrap(S.Angle, frame, model::Wrap_Edge::Open);
+        if (turns != 0) {
+            a = num::nint(a - turns * turn);
+            prev_angle_y_ = num::nint(prev_angle_y_ - turns * turn);
+            Trace_Line(Pic_Ang, c, a, trace_column_, prev_angle_y_, angle_half_height_, S.Curve_Color);
+        }
     }
     Pic_Ang->Draw_Width = Pic_Vel->Draw_Width = 1;
 }
@@ -669,7 +720,7 @@ void Spectr_Window::Restart_Drawing() {
     pass_count_ = pass_tick_ = trace_column_ = 0;
     Glide();
     S.Angle = S.Spectr_Start_Angle;
-    prev_angle_y_ = num::nint(S.Angle * scales_.Angle_Scale);
+    prev_angle_y_ = Angle_Y(S.Angle);
     prev_velocity_y_ = num::nint(S.Velocity * scales_.Velocity_Scale);
     // A pendulum released from rest starts towards the bottom: no reversal.
     prev_velocity_sign_ = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);

@@ -12,7 +12,13 @@
 //
 // A program whose drive differs (a square wave held between sign switches)
 // overrides the sampling, the fine steps, the tick's pass counting, the full
-// plot and the places where the drive starts again.
+// plot and the places where the drive starts again; one whose drive is drawn
+// otherwise overrides the drive's dots on the traces. What a program changes
+// as data is its Spectr_Rules, set by its window's constructor.
+//
+// The angle graphs (the traces, the sums, the preview) measure the angle from
+// the graphs' zero (Frame(Graph).Zero); the mean-angle bar and line show the
+// mean itself.
 #pragma once
 
 #include <QMenu>
@@ -32,6 +38,27 @@
 #include "targets.hpp"
 
 namespace views {
+
+// What a program changes in the harmonics window.
+struct Spectr_Rules {
+    analysis::Harmonics_Rules Harmonics;
+    // Animation ticks per timer event.
+    int Ticks_Per_Timer = 1;
+    // The angle trace wraps at the edges of the graphs' frame; else it runs
+    // on (and leaves the graph when the pendulum turns over).
+    bool Trace_Wraps = true;
+    // Minimising stops the timer and leaves the Go button's caption as it
+    // was; else it pauses as the button does.
+    bool Minimise_Stops_Timer = false;
+    // The caption of the menu item that opens the help file's problems
+    // topic, after "Explanatio&n"; empty: no such item.
+    std::string Problems_Caption;
+    // "&Help on Physics" in the "&Help" menu.
+    bool Physics_Help_Item = true;
+    // The amplitude frame's caption, kept as it is; empty: the caption
+    // follows the motion at every activation.
+    std::string Amplitudes_Caption;
+};
 
 class Spectr_Window : public plat::Form {
 public:
@@ -54,6 +81,8 @@ public:
     void Up_To_Up();
     void Up_To_Down();
     void Speed_Changed();
+    // The problems topic of the help file (the menu item of Problems_Caption).
+    void Problems_Click();
     // Stops the animation and a running "Dra&w all".
     void Pause();
     // One timer event.
@@ -73,6 +102,15 @@ public:
     int Chart_Width() const { return chart_width_; }
     const analysis::Spectr_Scales& Scales() const { return scales_; }
     const analysis::Spectr_Data& Data() const { return *data_; }
+    const Spectr_Rules& Rules() const { return rules_; }
+    // The window's help topic: F1 shows the explanation of the window, or,
+    // after "Problems", says that the help file's topic is not available.
+    int Help_Context() const { return help_context_; }
+    static constexpr int EXPLAIN_CONTEXT = 17;
+    static constexpr int PROBLEMS_CONTEXT = 10;
+    // The heights of the last trace column, in pixels from the zero line.
+    int Prev_Angle_Y() const { return prev_angle_y_; }
+    int Prev_Velocity_Y() const { return prev_velocity_y_; }
     // Analyses run since the program started (each a sampling and the sums).
     int Computations() const { return computations_; }
     Color Harmonic_Color(int k) const { return harmonic_colors_[static_cast<size_t>(std::clamp(k, 0, 16))]; }
@@ -101,6 +139,10 @@ public:
     plat::Command_Button* Command_Go = nullptr;
     plat::Command_Button* Command_Erase = nullptr;
     plat::Command_Button* Command_Exit = nullptr;
+    plat::Label* Caption_Frequency = nullptr;  // " Driving Frequency:"
+    plat::Label* Unit_Frequency = nullptr;     // beside the value, empty by default
+    plat::Label* Caption_Amplitude = nullptr;  // " Driving Amplitude:"
+    plat::Label* Unit_Amplitude = nullptr;
     plat::Label* Label_Frequency = nullptr;
     plat::Label* Label_Amplitude = nullptr;
     plat::Label* Quality_Value = nullptr;
@@ -140,7 +182,17 @@ protected:
     // phase (no rule).
     analysis::Spectr_Drive_Rule Drive_Rule(int steps_per_period);
 
+    // The heights of the drive's dots on the angle and the velocity graph
+    // at the current state: the drive as a static deflection on the angle
+    // scale, the same on both.
+    struct Dot_Heights {
+        int Angle = 0, Velocity = 0;
+    };
+    virtual Dot_Heights Drive_Dots();
+
     // Common parts the program's procedures use.
+    // The angle from the graphs' zero, in pixels of the angle graph.
+    int Angle_Y(double angle) const;
     void Draw_Trace();
     void Draw_Zero_Lines();
     void Draw_Dial();
@@ -157,6 +209,7 @@ protected:
     Shared_State& S;
     const Program& program_;
     const Targets& targets_;
+    Spectr_Rules rules_;
     std::unique_ptr<Pendulum_Picture> picture_;
     analysis::Spectr_Tables tables_;
     std::unique_ptr<analysis::Spectr_Data> data_;
@@ -173,6 +226,7 @@ protected:
     int prev_angle_y_ = 0, prev_velocity_y_ = 0;
     int prev_velocity_sign_ = 0;
     int computations_ = 0;
+    int help_context_ = EXPLAIN_CONTEXT;
     // A held drive's levels and the steps since its last switch.
     analysis::Spectr_Held_Drive held_drive_;
 
@@ -188,6 +242,7 @@ private:
     void Captions();
     void Leave(const std::function<void()>& target, bool hide);
     void Stop();
+    void Trace_Line(plat::Picture* p, int x1, int y1, int x2, int y2, int half_height, Color c);
     bool built_ = false;
 };
 

@@ -53,11 +53,16 @@ void Print_Set::Build() {
     Frame3D1 = new plat::Frame(c, "What to print:", 120, 360, 3780, 4500);
     const char* figure_names[5] = {"Deflection Angle Plot", "Angular Velocity Plot", "Angle and Velocity",
                                    "Phase Diagram", "Energy Plot"};
+    // A sixth option shares the rows above the header box.
+    const int option_step = rules_.Curves_Option ? 240 : 270;
     for (int i = 0; i < 5; ++i) {
-        auto* o = new plat::Option_Button(Frame3D1, figure_names[i], 180, 300 + 270 * i, 3400, 270);
+        auto* o = new plat::Option_Button(Frame3D1, figure_names[i], 180, 300 + option_step * i, 3400, option_step);
         o->On_Click = [this, i] { Figure_Option_Click(i + 1); };
         Figure_Options[static_cast<size_t>(i)] = o;
     }
+    if (rules_.Curves_Option)
+        Option_Curves = new plat::Option_Button(Frame3D1, "Resonance Curves", 180, 300 + option_step * 5, 3400,
+                                                option_step);
     Check_Header = new plat::Check_Box(Frame3D1, "Header  (type it below):", 180, 1740, 3400, 270);
     Text_Header = new plat::Text_Box(Frame3D1, "", 180, 2040, 3480, 360);
     Check_Caption = new plat::Check_Box(Frame3D1, "Caption  (type it below):", 180, 2520, 3400, 270);
@@ -293,11 +298,13 @@ void Print_Set::Figure_Option_Click(int figure_type) {
     Text_Caption->Set_Text(Captions()[static_cast<size_t>(figure_type - 1)]);
     Print_Layout();
     Label_Time->Set_Text("0");
+    if (rules_.Options_Show_Time) Label_Time->show();
     const bool legend = figure_type == analysis::FIG_ANGVEL || figure_type == analysis::FIG_ENERGY;
     Check_Legend->Set_Checked(legend);
     Check_Legend->setEnabled(legend);
-    Check_Harmonics->setEnabled(S.Steady_State != 0 &&
-                                (figure_type == analysis::FIG_ANGLE || figure_type == analysis::FIG_VELOCITY));
+    if (rules_.Options_Set_Harmonics)
+        Check_Harmonics->setEnabled(S.Steady_State != 0 &&
+                                    (figure_type == analysis::FIG_ANGLE || figure_type == analysis::FIG_VELOCITY));
     Label_Ready->hide();
     Set_Progress_Idle();
     Command_Print->setEnabled(true);
@@ -415,6 +422,7 @@ void Print_Set::Progress_Box(int32_t k) {
 void Print_Set::Set_Job_Controls(bool running) {
     const bool on = !running;
     for (auto* o : Figure_Options) o->setEnabled(on);
+    if (Option_Curves) Option_Curves->setEnabled(on);
     for (auto* o : Unit_Options) o->setEnabled(on);
     Text_Width->setEnabled(on);
     Text_Height->setEnabled(on);

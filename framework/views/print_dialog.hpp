@@ -14,7 +14,8 @@
 // the motion and scales, its layout rules, its figure routines (through
 // Make_Figures), its header, caption and parameter line, and its data rows.
 // Its sampling, its marks and whether the custom maxima print are numbers of
-// the model's Program_Config.
+// the model's Program_Config; what its figure options do is its Print_Rules,
+// set by its window's constructor.
 #pragma once
 
 #include <QAction>
@@ -34,6 +35,18 @@
 #include "targets.hpp"
 
 namespace views {
+
+// What a program changes in the print window's figure options.
+struct Print_Rules {
+    // Choosing figure 1 or 2 enables "Draw Harmonics" (for a steady motion),
+    // another figure disables it; else only the load and the activation set it.
+    bool Options_Set_Harmonics = true;
+    // Choosing a figure shows the time label ("0").
+    bool Options_Show_Time = false;
+    // A "Resonance Curves" option in the figure group that does nothing:
+    // choosing it keeps the figure chosen before, which Go then prints.
+    bool Curves_Option = false;
+};
 
 class Print_Set : public plat::Form {
 public:
@@ -80,6 +93,7 @@ public:
     plat::Label* Label1 = nullptr;
     plat::Frame* Frame3D1 = nullptr;
     std::array<plat::Option_Button*, 5> Figure_Options{};  // Option_Angle .. Option_Energy
+    plat::Option_Button* Option_Curves = nullptr;          // with Curves_Option only
     plat::Check_Box* Check_Header = nullptr;
     plat::Text_Box* Text_Header = nullptr;
     plat::Check_Box* Check_Caption = nullptr;
@@ -161,6 +175,7 @@ protected:
     model::Model_Module& M;
     Shared_State& S;
     const Targets& targets_;
+    Print_Rules rules_;
     std::unique_ptr<plat::Print_Device> device_;
     std::unique_ptr<Print_Figures> figures_;
     analysis::Print_Geometry g_;

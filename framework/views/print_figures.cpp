@@ -40,7 +40,8 @@ void Print_Figures::Period_Done(int32_t k) {
 }
 
 int32_t Print_Figures::Angle_Y(double angle) const {
-    return num::nint(F.T + F.H - angle * static_cast<double>(F.Angle_Scale));
+    const double zero = M.Frame(model::Frame_Use::Graph).Zero;
+    return num::nint(F.T + F.H - (angle - zero) * static_cast<double>(F.Angle_Scale));
 }
 int32_t Print_Figures::Velocity_Y(double velocity) const {
     return num::nint(F.T + F.H - velocity * static_cast<double>(F.Velocity_Scale));
@@ -76,7 +77,7 @@ void Print_Figures::Harmonic_Curves(const float* cos_coef, const float* sin_coef
     const int32_t samples = F.N * F.S;
     const double y0 = F.T + F.H;
     for (int i = 1; i <= HARMONICS; ++i) {
-        if (!(ampl[i] > threshold)) continue;
+        if (!Harmonic_Drawn(ampl, i, threshold)) continue;
         const float t = static_cast<float>(S.Two_Pi * i / F.S / S.Steady_Period);
         int32_t px = F.L, py = num::nint(y0 - static_cast<double>(scale * cos_coef[i]));
         P.PSet(px, py, BLACK);
@@ -167,13 +168,15 @@ void Print_Figures::AngVel_Plot() {
     }
 }
 
+float Print_Figures::Kinetic_Energy() const {
+    const double wv = S.Drive_Freq * S.Velocity;
+    return static_cast<float>(wv * wv);
+}
+
 void Print_Figures::Energy_Plot() {
     // Twice the energy in units of weight times length: kinetic (W v)^2,
     // potential 2 (1 - cos x), 4 for the pendulum at rest upside down.
-    const auto kin = [this] {
-        const double wv = S.Drive_Freq * S.Velocity;
-        return static_cast<float>(wv * wv);
-    };
+    const auto kin = [this] { return Kinetic_Energy(); };
     const auto pot = [this] { return static_cast<float>(2 * (1 - std::cos(S.Angle))); };
     float K = kin(), Pe = pot();
     int32_t x = F.L, yk = Energy_Y(K), yp = Energy_Y(Pe), yf = Energy_Y(K + Pe);
@@ -207,7 +210,8 @@ void Print_Figures::Marks(int32_t x, int32_t y) {
 void Print_Figures::Phase_Plot() {
     const int32_t x0 = F.L + F.W / 2, y0 = F.T + F.H;
     const double as = F.Angle_Scale;
-    const auto px = [&](double angle) { return num::nint(x0 + angle * as); };
+    const double zero = M.Frame(model::Frame_Use::Graph).Zero;
+    const auto px = [&](double angle) { return num::nint(x0 + (angle - zero) * as); };
     // The separatrix: the trajectory through the upright rest point,
     // velocity +-2 cos(x/2) in units of the natural frequency.
     {

@@ -4,7 +4,7 @@
 // Step_Anim_Block of the program's model (20 view steps of 2 pi / (20 S)),
 // so a time graph advances one printer pixel per sample and S samples make one
 // drive period. Ordinates grow downwards from the frame's top T:
-//   angle     T + H - Angle * Angle_Scale
+//   angle     T + H - (Angle - zero) * Angle_Scale  (zero: the graphs' zero angle)
 //   velocity  T + H - Velocity * Velocity_Scale  (the stored dAngle/dphase)
 //   drive     T + H - Drive_Display * Angle_Scale  (the torque as its static
 //             deflection, on the angle scale)
@@ -91,9 +91,18 @@ protected:
 
     bool Period_Start(int32_t k);
     void Period_Done(int32_t k);
+    // The angle from the graphs' zero angle, and the velocity.
     int32_t Angle_Y(double angle) const;
     int32_t Velocity_Y(double velocity) const;
-    int32_t Drive_Y() const;
+    // The drive curve's ordinate at the current state in the figure being
+    // drawn (the torque as its static deflection on the angle scale).
+    virtual int32_t Drive_Y() const;
+    // The kinetic energy of the energy figure, twice in units of weight
+    // times length: (Drive_Freq Velocity)^2.
+    virtual float Kinetic_Energy() const;
+    // Whether harmonic i (1..16) of the amplitudes `ampl` is drawn: its
+    // amplitude exceeds the figure's threshold.
+    virtual bool Harmonic_Drawn(const float* ampl, int i, float threshold) const { return ampl[i] > threshold; }
     int32_t Energy_Y(float e) const;
     int32_t Dx(int32_t twips) const { return twips / F.Twips_X; }
     int32_t Dy(int32_t twips) const { return twips / F.Twips_Y; }
@@ -101,8 +110,8 @@ protected:
     // and coming back at the opposite edge in the same column when the
     // pendulum passes the top (the shared Angle is wrapped).
     void Angle_Segment(int32_t x, int32_t& y_prev);
-    // Harmonics i = 1..16 whose amplitude exceeds `threshold`, across the
-    // frame from its left edge, starting at phase 0.
+    // Harmonics i = 1..16 that Harmonic_Drawn chooses, across the frame from
+    // its left edge, starting at phase 0.
     void Harmonic_Curves(const float* cos_coef, const float* sin_coef, const float* ampl, float threshold,
                          float scale);
     void Marks(int32_t x, int32_t y);

@@ -47,6 +47,12 @@ public:
     // --- Phase and the bob trajectory (latvane_phase.cpp)
 
     // --- Spectr, FFT and printing (latvane_analysis.cpp)
+    std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
+                                                      const views::Targets& targets) const override;
+    std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
+    std::unique_ptr<views::Print_Set> Make_Print_Set(model::Model_Module& model,
+                                                     const views::Targets& targets) const override;
 
     // --- Sweep (latvane_sweep.cpp)
 };

@@ -336,4 +336,31 @@ TEST(SpectrHeldDrive, HalvesOfWholeSteps) {
     }
 }
 
+// A trace segment cut to a band of heights: unchanged inside, cut where it
+// leaves, nothing when it lies wholly outside, whatever its heights.
+TEST(TraceSegment, ClipToRows) {
+    struct Case {
+        Trace_Segment in;
+        bool drawn;
+        Trace_Segment out;
+    } const cases[] = {
+        {{3, -5, 4, 7}, true, {3, -5, 4, 7}},
+        {{3, 0, 4, 20}, true, {3, 0, 3.5, 10}},
+        {{3, 20, 4, -20}, true, {3.25, 10, 3.75, -10}},
+        {{3, 0, 4, 2.0e9}, true, {3, 0, 3 + 5e-9, 10}},
+        {{3, 11, 4, 2.0e9}, false, {}},
+        {{3, -11, 4, -11}, false, {}},
+        {{3, 1, 4, INFINITY}, false, {}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Trace_Segment> r = Clip_To_Rows(c.in, -10, 10);
+        ASSERT_EQ(r.has_value(), c.drawn) << c.in.Y1 << " " << c.in.Y2;
+        if (!r) continue;
+        EXPECT_DOUBLE_EQ(r->X1, c.out.X1);
+        EXPECT_DOUBLE_EQ(r->Y1, c.out.Y1);
+        EXPECT_NEAR(r->X2, c.out.X2, 1e-12);
+        EXPECT_DOUBLE_EQ(r->Y2, c.out.Y2);
+    }
+}
+
 }  // namespace

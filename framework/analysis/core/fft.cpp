@@ -144,9 +144,10 @@ void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f) {
 std::vector<double> FFT_Sample_Run(model::Model_Module& m, const FFT_Layout& L, bool angle_mode, FFT_Motion& f) {
     f = FFT_Start(m, angle_mode);
     std::vector<double> samples(ix(std::max(L.FFT_Samples, 0)));
+    const double zero = m.Frame(model::Frame_Use::Graph).Zero;
     for (double& x : samples) {
         RungeF(m, L, f);
-        x = FFT_Value(f, angle_mode);
+        x = FFT_Value(f, angle_mode, zero);
     }
     return samples;
 }

@@ -91,10 +91,14 @@ double FFT_Held_Sign(int64_t half_steps, const FFT_Layout& L, const model::Held_
 // count of half steps (FFT_Held_Sign); the others follow the model's rule.
 void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f);
 
-// The quantity sampled after RungeF.
-inline double FFT_Value(const FFT_Motion& f, bool angle_mode) { return angle_mode ? f.FFT_Angle : f.FFT_Velocity; }
+// The quantity sampled after RungeF: the velocity, or the angle measured from
+// `zero` (the graphs' zero angle).
+inline double FFT_Value(const FFT_Motion& f, bool angle_mode, double zero = 0) {
+    return angle_mode ? f.FFT_Angle - zero : f.FFT_Velocity;
+}
 
-// A whole run without drawing: N samples from the restore point.
+// A whole run without drawing: N samples from the restore point, the angle
+// measured from the graphs' zero.
 std::vector<double> FFT_Sample_Run(model::Model_Module& m, const FFT_Layout& L, bool angle_mode, FFT_Motion& f);
 
 // Vertical scale of the time graph: h over the pre-run's maximum (angle or

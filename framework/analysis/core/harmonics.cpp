@@ -49,6 +49,13 @@ Coefficients Fourier_Sums(const std::array<Single, SPECTR_STEPS + 1>& x, const S
     return c;
 }
 
+// The mean of a curve in pixels, measured from `zero`.
+int Mean_Y(const Shared_State& S, Curve c, Single scale, double zero) {
+    const Single mean = Cos_Coef(S, c, 0);
+    if (zero == 0) return num::nint(scale * mean);
+    return num::nint(static_cast<double>(scale) * (static_cast<double>(mean) - zero));
+}
+
 // Half height over a maximum; a maximum that is not positive counts as 1.
 Single Scale_Of(int half_height, Single max_value) {
     if (!(max_value > 0)) max_value = 1;
@@ -111,10 +118,10 @@ void Spectr_Sample_Period(model::Model_Module& m, Spectr_Data& d, int n, const S
     }
 }
 
-void Spectr_Compute_Fourier(Shared_State& S, Spectr_Data& d, const Spectr_Tables& t) {
+void Spectr_Compute_Fourier(Shared_State& S, Spectr_Data& d, const Spectr_Tables& t, const Harmonics_Rules& rules) {
     // Harmonics of the angle mean nothing for a rotating motion: they are 0
     // then, never those of an earlier motion.
-    if (S.Periodic_No_Rev == FALSE_FLAG) {
+    if (!Angle_Harmonics_Shown(S, rules)) {
         S.Angle_Cos_Coef.fill(0);
         S.Angle_Sin_Coef.fill(0);
         S.Angle_Harm_Ampl.fill(0);
@@ -133,7 +140,7 @@ void Spectr_Compute_Fourier(Shared_State& S, Spectr_Data& d, const Spectr_Tables
         }
     }
     const Coefficients v = Fourier_Sums(d.Velocity_Samples, t);
-    S.Vel_Cos_Coef[0] = std::fabs(v.Mean) < 0.0001f ? 0 : v.Mean;
+    S.Vel_Cos_Coef[0] = !rules.Mean_Velocity || std::fabs(v.Mean) < 0.0001f ? 0 : v.Mean;
     for (int k = 1; k <= HARMONICS; ++k) {
         const Single c = v.Cos[ix(k)], s = v.Sin[ix(k)];
         S.Vel_Cos_Coef[ix(k)] = c;
@@ -150,13 +157,13 @@ void Spectr_Compute_Fourier(Shared_State& S, Spectr_Data& d, const Spectr_Tables
     d.Computed_No_Rev = S.Periodic_No_Rev;
 }
 
-bool Spectr_Update(model::Model_Module& m, Spectr_Data& d, const Spectr_Tables& t) {
+bool Spectr_Update(model::Model_Module& m, Spectr_Data& d, const Spectr_Tables& t, const Harmonics_Rules& rules) {
     Shared_State& S = m.S;
     if (!Spectr_Needs_Recompute(S, d)) return false;
     S.Spectr_Start_Angle = static_cast<Single>(S.Saved_Angle);
     S.Spectr_Start_Velocity = static_cast<Single>(S.Saved_Velocity);
     Spectr_Sample_Period(m, d, Period_Used(S));
-    Spectr_Compute_Fourier(S, d, t);
+    Spectr_Compute_Fourier(S, d, t, rules);
     return true;
 }
 
@@ -189,14 +196,14 @@ bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Driv
     return reversal;
 }
 
-std::string Spectr_Frame_Caption(const Shared_State& S) {
-    return S.Periodic_No_Rev != FALSE_FLAG ? "Amplitudes of harmonics (in degrees)"
+std::string Spectr_Frame_Caption(const Shared_State& S, const Harmonics_Rules& rules) {
+    return Angle_Harmonics_Shown(S, rules) ? "Amplitudes of harmonics (in degrees)"
                                            : "Amplitudes of the velocity harmonics";
 }
 
-std::string Spectr_Info_Label(const Shared_State& S, const Spectr_Data& d, int k) {
+std::string Spectr_Info_Label(const Shared_State& S, const Spectr_Data& d, int k, const Harmonics_Rules& rules) {
     k = Clamp_Harmonic(k);
-    if (S.Periodic_No_Rev != FALSE_FLAG) {
+    if (Angle_Harmonics_Shown(S, rules)) {
         const Single deg = d.Angle_Ampl_Deg[ix(k)];
         if (deg > 99) return std::to_string(k) + " -- " + num::Format(deg, "##0.0");
         return std::to_string(k) + " --- " + num::Format(deg, "#0.0");
@@ -222,23 +229,42 @@ Single Harmonic_Y(const Shared_State& S, const Spectr_Tables& t, Curve c, Single
     return scale * (Cos_Coef(S, c, k) * t.Cos_Table[ix(k)][col] + Sin_Coef(S, c, k) * t.Sin_Table[ix(k)][col]);
 }
 
-int Sum_Start_Y(const Shared_State& S, Curve c, Single scale, int n_h) {
+int Sum_Start_Y(const Shared_State& S, Curve c, Single scale, int n_h, double zero) {
     n_h = std::clamp(n_h, 0, HARMONICS);
-    int y = 0;
-    for (int i = 0; i <= n_h; ++i) y += num::nint(scale * Cos_Coef(S, c, i));
+    int y = Mean_Y(S, c, scale, zero);
+    for (int i = 1; i <= n_h; ++i) y += num::nint(scale * Cos_Coef(S, c, i));
     return y;
 }
 
-int Sum_Y(const Shared_State& S, const Spectr_Tables& t, Curve c, Single scale, int n_h, int j) {
+int Sum_Y(const Shared_State& S, const Spectr_Tables& t, Curve c, Single scale, int n_h, int j, double zero) {
     n_h = std::clamp(n_h, 0, HARMONICS);
     const size_t col = Curve_Column(j);
-    int y = num::nint(scale * Cos_Coef(S, c, 0));
+    int y = Mean_Y(S, c, scale, zero);
     for (int i = 1; i <= n_h; ++i) {
         const Single term = scale * (Cos_Coef(S, c, i) * t.Cos_Table[ix(i)][col] +
                                      Sin_Coef(S, c, i) * t.Sin_Table[ix(i)][col]);
         y = num::nint(static_cast<Single>(y) + term);
     }
     return y;
+}
+
+std::optional<Trace_Segment> Clip_To_Rows(const Trace_Segment& s, double lo, double hi) {
+    if (!(lo < hi)) return std::nullopt;
+    const double dy = s.Y2 - s.Y1;
+    if (!std::isfinite(s.Y1) || !std::isfinite(s.Y2)) return std::nullopt;
+    // The parameter range of the segment, 0..1, cut to the band.
+    double t0 = 0, t1 = 1;
+    if (dy == 0) {
+        if (s.Y1 < lo || s.Y1 > hi) return std::nullopt;
+    } else {
+        double a = (lo - s.Y1) / dy, b = (hi - s.Y1) / dy;
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1) return std::nullopt;
+    }
+    const auto at = [&](double t, double v1, double v2) { return t == 0 ? v1 : t == 1 ? v2 : v1 + t * (v2 - v1); };
+    return Trace_Segment{at(t0, s.X1, s.X2), at(t0, s.Y1, s.Y2), at(t1, s.X1, s.X2), at(t1, s.Y1, s.Y2)};
 }
 
 }  // namespace analysis

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model_module.hpp"
@@ -44,6 +45,16 @@ struct Spectr_Data {
     double Computed_Ampl = 0;
     double Computed_Damping = 0;
     Flag Computed_No_Rev = 0;
+};
+
+// What a program analyses of the steady period.
+struct Harmonics_Rules {
+    // The angle's harmonics are analysed and shown whatever the motion: no
+    // presentation of the velocity alone for a motion that turns over.
+    bool Angle_Always = false;
+    // The velocity's mean is analysed (else it is 0: no bar, no line, no
+    // term of the sums).
+    bool Mean_Velocity = true;
 };
 
 // The period analysed, in drive periods: Steady_Period, or 1 while none is
@@ -113,13 +124,15 @@ void Spectr_Sample_Period(model::Model_Module& m, Spectr_Data& d, int n, const S
 // Mean, coefficients and amplitudes of harmonics 1..16 into Fourier_Results,
 // then Fourier_Done; records what was analysed. Without Periodic_No_Rev the
 // angle's mean, coefficients and amplitudes are 0 (a rotating motion has no
-// angle harmonics to show).
-void Spectr_Compute_Fourier(Shared_State& S, Spectr_Data& d, const Spectr_Tables& t);
+// angle harmonics to show), unless the rules analyse the angle always.
+void Spectr_Compute_Fourier(Shared_State& S, Spectr_Data& d, const Spectr_Tables& t,
+                            const Harmonics_Rules& rules = {});
 
 // The activation's recompute step: when the restore point has moved, it
 // becomes the start state and the period is sampled and analysed. True when
 // a computation ran.
-bool Spectr_Update(model::Model_Module& m, Spectr_Data& d, const Spectr_Tables& t);
+bool Spectr_Update(model::Model_Module& m, Spectr_Data& d, const Spectr_Tables& t,
+                   const Harmonics_Rules& rules = {});
 
 // Pixels per radian and per velocity unit of the time graphs and the bars.
 struct Spectr_Scales {
@@ -141,11 +154,17 @@ void Spectr_Set_Step(model::Model_Module& m, int n);
 // revolutions) stay as they are, and the angle is not wrapped.
 bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Drive_Rule& drive = {});
 
+// Whether the angle's harmonics are shown: a motion without revolutions, or
+// always by the rules.
+inline bool Angle_Harmonics_Shown(const Shared_State& S, const Harmonics_Rules& rules = {}) {
+    return rules.Angle_Always || S.Periodic_No_Rev != FALSE_FLAG;
+}
+
 // Texts.
-std::string Spectr_Frame_Caption(const Shared_State& S);
-// Amplitude label k (1..6): degrees with Periodic_No_Rev, else the velocity
-// amplitude in the model's unit.
-std::string Spectr_Info_Label(const Shared_State& S, const Spectr_Data& d, int k);
+std::string Spectr_Frame_Caption(const Shared_State& S, const Harmonics_Rules& rules = {});
+// Amplitude label k (1..6): degrees when the angle's harmonics are shown,
+// else the velocity amplitude in the model's unit.
+std::string Spectr_Info_Label(const Shared_State& S, const Spectr_Data& d, int k, const Harmonics_Rules& rules = {});
 std::string Draw_Caption(int k);   // "&Draw 1-st", "&Draw 2-nd", "&Draw 3-rd", "&Draw 4-th" ...
 std::string Add_Caption(int k);    // "&Add up to k"
 std::string Up_To_Caption(int k);  // "up to k"
@@ -157,10 +176,20 @@ enum class Curve { Angle, Velocity };
 // Harmonic k alone: scale (a_k cos + b_k sin), unrounded.
 Single Harmonic_Y(const Shared_State& S, const Spectr_Tables& t, Curve c, Single scale, int k, int j);
 // Start of the partial sum up to harmonic n_h: the sum of the rounded scaled
-// cosine coefficients 0..n_h (the value at phase 0).
-int Sum_Start_Y(const Shared_State& S, Curve c, Single scale, int n_h);
-// The partial sum at point j (1..210): rounded mean, then each harmonic added
-// and rounded in turn.
-int Sum_Y(const Shared_State& S, const Spectr_Tables& t, Curve c, Single scale, int n_h, int j);
+// cosine coefficients 0..n_h (the value at phase 0). The mean is measured
+// from `zero` (the graphs' zero angle, for the angle curve).
+int Sum_Start_Y(const Shared_State& S, Curve c, Single scale, int n_h, double zero = 0);
+// The partial sum at point j (1..210): rounded mean (from `zero`), then each
+// harmonic added and rounded in turn.
+int Sum_Y(const Shared_State& S, const Spectr_Tables& t, Curve c, Single scale, int n_h, int j, double zero = 0);
+
+// One segment of an animated trace, in a graph's units (x right, y up).
+struct Trace_Segment {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+// The part of a segment between the heights lo and hi (lo < hi), or nothing
+// when it lies wholly outside. A trace that is not wrapped may run
+// arbitrarily far from its graph; what is drawn stays near it.
+std::optional<Trace_Segment> Clip_To_Rows(const Trace_Segment& s, double lo, double hi);
 
 }  // namespace analysis

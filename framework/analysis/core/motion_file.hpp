@@ -49,8 +49,9 @@ constexpr int MOTION_PROGRESS_SAMPLES = 512;
 
 // The header, the first row and all rows, integrating the motion with the
 // module's Step_Anim_Block from the state the print preparation left (the
-// shared Angle is wrapped into [-pi, pi] as it goes). Each piece of text goes
-// to `out`. False when progress asked to stop.
+// shared Angle is wrapped into the graphs' frame as it goes, and the rows
+// give it from the frame's zero). Each piece of text goes to `out`. False
+// when progress asked to stop.
 bool Write_Data_Rows(model::Model_Module& m, const Motion_Request& request,
                      const std::function<void(std::string_view)>& out, const Motion_Progress& progress = {});
 
