@@ -323,9 +323,8 @@ TEST_F(LatvanePrint, NoHarmonicsAgainstAFirstOfZero) {
     EXPECT_GT(lines(true, 0.3f), lines(false, 0.3f));
 }
 
-// The rows give the angle from the equilibrium: the start and the state
-// after one period of four samples, integrated here step by step.
-TEST_F(LatvanePrint, DataFileRowsFromTheEquilibrium) {
+// The rows give the absolute angle, not the deviation the figures show.
+TEST_F(LatvanePrint, DataFileRowsGiveTheAbsoluteAngle) {
     Fast_Pivot();
     Open();
     Width("4", "1");
@@ -359,8 +358,8 @@ TEST_F(LatvanePrint, DataFileRowsFromTheEquilibrium) {
     T.Drive_Phase = 0;
     for (int i = 0; i < 80; ++i) twin.View_Step();
     const auto angle_of = [](const std::string& row) { return num::read_plain(row.substr(14, 14)); };
-    EXPECT_NEAR(angle_of(rows[1]), 80 * PI / 180 - S.Equil_Angle, 1e-6);
-    EXPECT_NEAR(angle_of(rows[5]), T.Angle - T.Equil_Angle, 1e-5);
+    EXPECT_NEAR(angle_of(rows[1]), 80 * PI / 180, 1e-6);
+    EXPECT_NEAR(angle_of(rows[5]), std::remainder(T.Angle, 2 * PI), 1e-5);
     EXPECT_GT(std::fabs(T.Angle - T.Equil_Angle), 1e-3);
 }
 

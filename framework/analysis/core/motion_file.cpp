@@ -8,15 +8,14 @@ namespace analysis {
 
 namespace {
 
-// Into the graphs' frame: one turn off as the rows go, more for a start
-// angle of several turns. A value that is no finite number stays as it is.
+// The rows give the absolute angle in the motion's frame (within half a turn
+// of the downward vertical), also where the figures measure it from an
+// equilibrium: one turn off as the rows go, more for a start angle of
+// several turns. A value that is no finite number stays as it is.
 double wrapped(const model::Model_Module& m, double x) {
-    model::Wrap(x, m.Frame(model::Frame_Use::Graph), model::Wrap_Edge::Open);
+    model::Wrap(x, m.Frame(model::Frame_Use::Motion), model::Wrap_Edge::Open);
     return x;
 }
-
-// The angle a row shows: measured from the graphs' zero, as the figures.
-double from_zero(const model::Model_Module& m, double x) { return x - m.Frame(model::Frame_Use::Graph).Zero; }
 
 std::string row(float time, double angle, double velocity, char sep) {
     const float x = static_cast<float>(angle);
@@ -39,7 +38,7 @@ bool Write_Data_Rows(model::Model_Module& m, const Motion_Request& request,
     Shared_State& S = m.S;
     const char sep = request.Separator != 0 ? request.Separator : num::Decimal_Separator();
     out(Zoned({"time", "angle", "vel.", "kin.", "pot.", "full"}) + std::string(CRLF));
-    out(row(0.0f, from_zero(m, wrapped(m, S.Angle)), S.Velocity, sep));
+    out(row(0.0f, wrapped(m, S.Angle), S.Velocity, sep));
     const int samples = request.Samples_Per_Period;
     if (samples <= 0) return true;
     for (int k = 0; k < request.Periods; ++k) {
@@ -49,7 +48,7 @@ bool Write_Data_Rows(model::Model_Module& m, const Motion_Request& request,
             m.Step_Anim_Block();
             S.Angle = wrapped(m, S.Angle);
             const float time = static_cast<float>(k + static_cast<double>(j) / samples);
-            out(row(time, from_zero(m, S.Angle), S.Velocity, sep));
+            out(row(time, S.Angle, S.Velocity, sep));
             if (progress && j % MOTION_PROGRESS_SAMPLES == 0 && j < samples && !progress(k, false)) return false;
         }
         if (progress && !progress(k + 1, true)) return false;
