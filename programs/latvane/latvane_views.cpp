@@ -76,8 +76,9 @@ void Latvane_Syst::Tick() {
         if (S.Period_Count == 0) return;
     }
     if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
-    Wrap_Revolution();
-    if (S.Rev_Right == 1 || S.Rev_Left == 1) Show_Revs();
+    // The first revolutions show the counters at once, however many the
+    // unwrapped first period made.
+    if (Wrap_Revolution() != 0) Show_Revs();
 }
 
 // ---- Plots -----------------------------------------------------------------
