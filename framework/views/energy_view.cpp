@@ -197,8 +197,9 @@ void Energy_View::Energy_Tick() {
 }
 
 void Energy_View::Energy_Advance() {
-    const int steps = S.Step_Density / 2;
+    const int steps = Column_Steps() / 2;
     for (int i = 0; i < steps; ++i) M.View_Step();
+    Owe_Delay(steps, program_.Live_Views().Energy_Delay_Roots);
     picture_->Draw_Pendulum();
     Reversal_Test();
 }
@@ -214,8 +215,10 @@ void Energy_View::Energy_Draw_Column() {
     Compute_Energies();
     const int n = column_;
     const int v1 = Pixel(S.Velocity * velocity_scale_);
-    int a1 = Pixel(S.Angle * angle_scale_);
-    int x1 = Pixel(S.Angle * well_scale_);
+    const double graph_angle = Graph_Angle();
+    int a1 = Pixel(graph_angle * angle_scale_);
+    int x1 = Pixel(graph_angle * well_scale_);
+    const Color well_kinetic = program_.Live_Views().Energy_Well_Kinetic_Color;
     ++column_;
     const int t1 = Pixel(angle_scale_ * M.Drive_Display());
     const Single u1 = energy_scale_ * potential_energy_, k1 = energy_scale_ * kinetic_energy_,
@@ -231,7 +234,7 @@ void Energy_View::Energy_Draw_Column() {
     Pic_Energy->Line(n, prev_full_y_, column_, e1, S.Trajectory_Color);
     int x0 = prev_well_x_, a0 = prev_angle_y_;
     Pic_Phase->Line(x0, prev_velocity_y_, x1, v1, S.Trajectory_Color);
-    Pic_Well->Line(x0, prev_kinetic_y_, x1, k1, OLIVE);
+    Pic_Well->Line(x0, prev_kinetic_y_, x1, k1, well_kinetic);
     Pic_Well->Line(x0, prev_full_y_, x1, e1, S.Trajectory_Color);
 
     // A revolution: the traces leave at one side and re-enter at the other.
@@ -246,7 +249,7 @@ void Energy_View::Energy_Draw_Column() {
         x0 += dx;
         Pic_Plots->Line(n, a0, column_, a1, S.Curve_Color);
         Pic_Phase->Line(x0, prev_velocity_y_, x1, v1, S.Trajectory_Color);
-        Pic_Well->Line(x0, prev_kinetic_y_, x1, k1, OLIVE);
+        Pic_Well->Line(x0, prev_kinetic_y_, x1, k1, well_kinetic);
         Pic_Well->Line(x0, prev_full_y_, x1, e1, S.Trajectory_Color);
     }
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
@@ -261,7 +264,7 @@ void Energy_View::Energy_Draw_Column() {
 
 void Energy_View::Energy_Period_End() {
     if (S.Poincare_On == TRUE_FLAG) {
-        Pic_Phase->Fill_Solid = true;
+        Pic_Phase->Fill_Solid = program_.Live_Views().Energy_Marks_Filled;
         Pic_Phase->Fill_Color = S.Graph_Back_Color;
         Pic_Phase->Circle(prev_well_x_, prev_velocity_y_, 2, S.Curve_Color);
         Pic_Phase->Fill_Solid = false;
@@ -305,7 +308,7 @@ void Energy_View::Energy_Layout() {
 }
 
 void Energy_View::Energy_Set_Step() {
-    M.Set_Anim_Step(S.Two_Pi / columns_per_period_ / std::max<int>(1, S.Step_Density));
+    M.Set_Anim_Step(S.Two_Pi / columns_per_period_ / Column_Steps());
 }
 
 void Energy_View::Place_Axis_Captions() {
@@ -396,28 +399,34 @@ void Energy_View::Energy_Set_Scale() {
 }
 
 void Energy_View::Energy_Draw_Well() {
+    // The well and the separatrix are drawn about the graphs' zero, where
+    // the traces measure their angles from; the pendulum sweeps across the
+    // same range of its own angles.
+    const double zero = Angle_Frame().Zero;
     const int e = energy_half_height_;
     const Single d = 1 / well_scale_;
-    S.Angle = -e * static_cast<double>(d);
+    double from_zero = -e * static_cast<double>(d);
+    S.Angle = zero + from_zero;
     S.Drive_Factor = 0;
     int i = -e;
-    auto separatrix = [this](int x) {
+    auto separatrix = [this, &from_zero](int px) {
         if (S.Separatrix_On != TRUE_FLAG) return;
-        const double y = 2 * std::cos(S.Angle / 2) * velocity_scale_ / S.Drive_Freq;
-        Pic_Phase->PSet(x, y, S.Init_Mark_Color);
-        Pic_Phase->PSet(x, -y, S.Init_Mark_Color);
+        const double y = 2 * std::cos(from_zero / 2) * velocity_scale_ / S.Drive_Freq;
+        Pic_Phase->PSet(px, y, S.Init_Mark_Color);
+        Pic_Phase->PSet(px, -y, S.Init_Mark_Color);
     };
     separatrix(i);
     picture_->Draw_Pendulum();
-    double u = 2 * (1 - std::cos(S.Angle)) * energy_scale_;
+    double u = 2 * (1 - std::cos(from_zero)) * energy_scale_;
     for (bool more = true; more;) {
         for (int k = 0; k < 4; ++k) {
-            S.Angle += d;
+            from_zero += d;
+            S.Angle = zero + from_zero;
             if (i + 1 >= e) {
                 more = false;
                 break;
             }
-            const double u1 = 2 * (1 - std::cos(S.Angle)) * energy_scale_;
+            const double u1 = 2 * (1 - std::cos(from_zero)) * energy_scale_;
             Pic_Well->Line(i, u, i + 1, u1, S.Curve_Color);
             separatrix(i + 1);
             ++i;
@@ -438,8 +447,9 @@ void Energy_View::Energy_Draw_History() {
     Pic_Phase->Fill_Solid = true;
     Pic_Phase->Fill_Color = S.Graph_Back_Color;
     const int n = std::clamp<int>(S.Ring_Full > 0 ? S.Ring_Full : S.Period_Count, 0, RING_SIZE - 1);
+    const double zero = Angle_Frame().Zero;
     for (int i = 1; i <= n; ++i)
-        Pic_Phase->Circle(Pixel(S.Ring_Angle[static_cast<size_t>(i)] * well_scale_),
+        Pic_Phase->Circle(Pixel((S.Ring_Angle[static_cast<size_t>(i)] - zero) * well_scale_),
                           Pixel(S.Ring_Velocity[static_cast<size_t>(i)] * velocity_scale_), 2, S.Drive_Color);
     Pic_Phase->Fill_Solid = false;
 }
@@ -473,10 +483,11 @@ void Energy_View::Energy_Restart_Drawing() {
     column_ = 0;
     M.Restore_Checkpoint();
     Glide();
+    Into_Graph_Frame();
     Compute_Energies();
     prev_velocity_y_ = Pixel(S.Velocity * velocity_scale_);
-    prev_angle_y_ = Pixel(S.Angle * angle_scale_);
-    prev_well_x_ = Pixel(S.Angle * well_scale_);
+    prev_angle_y_ = Pixel(Graph_Angle() * angle_scale_);
+    prev_well_x_ = Pixel(Graph_Angle() * well_scale_);
     prev_potential_y_ = energy_scale_ * potential_energy_;
     prev_kinetic_y_ = energy_scale_ * kinetic_energy_;
     prev_full_y_ = energy_scale_ * full_energy_;

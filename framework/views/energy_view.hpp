@@ -9,7 +9,9 @@
 // Energies are in units in which the potential is 0 at the bottom and 4 with
 // the pendulum upside down; the kinetic energy is (W v)^2, the squared
 // angular velocity in natural-frequency units. A timer event runs two ticks;
-// a tick is Step_Density view steps and draws one column.
+// a tick is Step_Density view steps (or the program's fixed number) and draws
+// one column. The traces, the well and the separatrix measure the angle from
+// the graphs' zero.
 #pragma once
 
 #include "live_view.hpp"

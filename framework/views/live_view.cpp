@@ -38,6 +38,7 @@ std::string Live_View::Paused_Time_Text() const { return num::Format(S.Drive_Pha
 void Live_View::Set_Timer_Interval() { timer_.Set_Interval(2 * S.Speed + 1); }
 
 void Live_View::Start_Animation() {
+    owed_roots_ = 0;
     running_ = true;
     Set_Timer_Interval();
     timer_.Set_Enabled(true);
@@ -51,10 +52,24 @@ void Live_View::Stop_Animation() {
 void Live_View::Timer_Event() {
     // A view that was paused or left while events were served does not tick.
     for (int k = 0; k < Ticks_Per_Timer_Event(); ++k) {
-        if (!running_ || !isVisible()) return;
+        if (!running_ || !isVisible()) break;
         Tick();
         plat::Do_Events();
     }
+    Pace_Next_Event();
+}
+
+void Live_View::Owe_Delay(long steps, int roots_per_speed) {
+    owed_roots_ += static_cast<double>(steps) * roots_per_speed * S.Speed;
+}
+
+void Live_View::Pace_Next_Event() {
+    // A view without a busy delay keeps its timer as Speed set it.
+    const double owed_ms = owed_roots_ * BUSY_ROOT_MICROSECONDS / 1000;
+    owed_roots_ = 0;
+    if (!running_ || (owed_ms <= 0 && !paced_)) return;
+    paced_ = owed_ms > 0;
+    timer_.Set_Interval(2 * S.Speed + 1 + num::nint(std::min(owed_ms, 60000.0)));
 }
 
 void Live_View::Go_Click() {
@@ -161,6 +176,11 @@ void Live_View::Draw_Drive(plat::Picture* p, int x0, int y0, int x1, int y1, Col
         p->Line(x0, y0, x1, y1, line);
 }
 
+int Live_View::Column_Steps() const {
+    const int n = program_.Live_Views().Column_Steps;
+    return std::max(1, n > 0 ? n : static_cast<int>(S.Step_Density));
+}
+
 void Live_View::Glide() {
     const double distance = S.Saved_Angle - S.Last_Shown_Angle;
     double e = model::sign_of(distance) * Glide_Step();
@@ -240,7 +260,8 @@ void Live_View::Reversal_Test() {
     S.Osc_Count += 0.5f;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     const std::string turn = num::Format(S.Angle * 180 / S.Pi, "##0.0");
-    const model::Wrap_Frame f = Angle_Frame();
+    const model::Wrap_Frame f =
+        program_.Live_Views().Turn_Labels_Absolute ? M.Frame(model::Frame_Use::Motion) : Angle_Frame();
     if (S.Angle < f.Zero || S.Angle > f.Zero + f.Limit)
         Label_Neg->Set_Text(turn);
     else

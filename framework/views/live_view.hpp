@@ -30,6 +30,11 @@ namespace views {
 // 0.02 rad of Syst and a full turn at the 0.05 rad of the other views fit.
 constexpr int MAX_GLIDE_FRAMES = 160;
 
+// The time one square root of an animation's busy delay loop stands for. A
+// program whose animation was slowed by computing square roots after each
+// step waits this long per root instead, so Speed orders the paces as before.
+constexpr double BUSY_ROOT_MICROSECONDS = 0.5;
+
 class Live_View : public plat::Form {
 public:
     Live_View(model::Model_Module& model, const Program& program, const Targets& targets);
@@ -156,6 +161,15 @@ protected:
 
     // The common parts the views call.
     void Glide();
+    // A graph view's view steps per pixel column: the program's number, else
+    // the settings' Step_Density; at least 1.
+    int Column_Steps() const;
+    // The angle a graph shows: its distance from the graphs' zero.
+    double Graph_Angle() const { return S.Angle - Angle_Frame().Zero; }
+    // A graph restarting from the restore point brings the angle into one
+    // turn about the graphs' zero (the restore point keeps the motion's
+    // frame); no revolution is counted.
+    void Into_Graph_Frame() { model::Wrap(S.Angle, Angle_Frame(), model::Wrap_Edge::Open); }
     // Counts a tick of a graph view: at the last column of a period the
     // period ends, and when the plot holds all its periods it is full.
     void Count_Column(int columns_per_period, int periods_shown, const std::function<void()>& period_end,
@@ -163,6 +177,10 @@ protected:
     // The reversal test: a strict change of the velocity's sign adds half an
     // oscillation and shows the turning angle.
     void Reversal_Test();
+    // The animation's busy delay as time: `steps` view steps, each followed
+    // by `roots_per_speed` x Speed square roots, lengthen the wait before the
+    // next timer event by the time those roots stand for.
+    void Owe_Delay(long steps, int roots_per_speed);
     // Brings the angle back into the view's frame after a revolution, counts
     // and shows it and empties the turning angles: minus the turns taken off
     // (-1 after a turn through the upper limit, +1 through the lower), 0
@@ -247,6 +265,13 @@ protected:
     void Set_Periods(int n);
     int glide_redraws_ = 0;
     std::vector<Param_Label> params_;
+
+private:
+    // The delay owed by the ticks of the current timer event, in square
+    // roots, and whether the last event lengthened the timer's interval.
+    double owed_roots_ = 0;
+    bool paced_ = false;
+    void Pace_Next_Event();
 };
 
 }  // namespace views

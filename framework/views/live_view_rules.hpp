@@ -2,6 +2,7 @@
 // given by each program as data (views::Program::Live_Views).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace views {
@@ -29,6 +30,33 @@ struct Live_View_Rules {
     // Energy: "&Tutorial" pauses before the physics help, and the physics
     // item of the help menu does the same (else it says there is no help).
     bool Energy_Help_Pauses = false;
+
+    // The turning-angle labels place the angle by the motion's frame (the
+    // absolute deflection) in the graph views too, not by the graphs' frame.
+    bool Turn_Labels_Absolute = false;
+    // Syst: the window's height at load, twips.
+    int Syst_Height = 8415;
+    // Plots and Energy: view steps per pixel column (0: the settings'
+    // Step_Density), in two advances each.
+    int Column_Steps = 0;
+    // Plots: blocks of an advance, each followed by a redraw of the pendulum.
+    int Plots_Advance_Blocks = 4;
+    // Plots: Step stays available while the view runs (else Go disables the
+    // button and the context menu's Step while it runs).
+    bool Plots_Step_While_Running = true;
+    // Plots: the window at load and its smallest size, the height the zoom
+    // restores (twips), and what the graphs' available width adds to their
+    // pixel width at load and after a resize.
+    int Plots_Width = 11865, Plots_Height = 9220, Plots_Zoom_Height = 9060;
+    int Plots_Load_Width_Add = 0, Plots_Resize_Width_Add = 5;
+    // Energy: the animation's busy delay, square roots per unit of Speed after
+    // each view step (0: none), waited as time (Live_View::Owe_Delay).
+    int Energy_Delay_Roots = 0;
+    // Energy: the kinetic energy's line over the well (olive by default).
+    uint32_t Energy_Well_Kinetic_Color = 0x008080;
+    // Energy: the Poincare circles of the period ends are filled with the
+    // graph's background (else only outlined).
+    bool Energy_Marks_Filled = true;
 };
 
 }  // namespace views

@@ -40,6 +40,8 @@ std::vector<Param_Row> Driven_Param_Rows(Param_Panel panel) {
 }
 
 std::string Param_Value_Text(const Param_Row& row, const Shared_State& S) {
+    // A program's own text of a row's value; Q's only with friction.
+    if (row.Custom && !(row.Value == Param_Value::Quality && S.Friction_On == FALSE_FLAG)) return row.Custom(S);
     switch (row.Value) {
         case Param_Value::Frequency: return " " + num::Format(S.Drive_Freq, row.Pattern);
         case Param_Value::Amplitude: {

@@ -31,6 +31,8 @@ struct Param_Row {
     Param_Value Value;
     const char* Pattern = nullptr;  // the value's format (Quality: by the size of Q)
     const char* Off_Text = "    -- ";  // Quality without friction
+    // The value's text, when the program writes it itself (a row of any
+    // kind; the quality row only with friction).
     std::string (*Custom)(const Shared_State&) = nullptr;
 };
 

@@ -17,7 +17,6 @@ std::unique_ptr<Plots_View> Program::Make_Plots(model::Model_Module& model, cons
 }
 namespace {
 constexpr Color SILVER = 0xC0C0C0, HALF_SCALE_GREY = 0x8C8C8C;
-constexpr int FORM_W = 11865, FORM_H = 9220, ZOOM_RESTORE_H = 9060;
 constexpr int GRAPH_LEFT = 470, GRAPH_H = 1950, ANG_TOP = 300, VEL_TOP = 2400;
 constexpr int FRAME_PLOTS_MIN_W = 11535;
 constexpr int TW = plat::TWIPS_PER_PIXEL;
@@ -36,7 +35,8 @@ Dial_Params Plots_View::Dial() const {
 
 void Plots_View::Build() {
     Set_Caption(" Plots of Time Dependence");
-    Set_Geometry_Twips(0, 0, FORM_W, FORM_H);
+    const Live_View_Rules rules = program_.Live_Views();
+    Set_Geometry_Twips(0, 0, rules.Plots_Width, rules.Plots_Height);
     Set_Back_Color(SILVER);
     QWidget* c = Client();
 
@@ -104,7 +104,7 @@ void Plots_View::Build() {
         FRAME_PLOTS_MIN_W, 4500);
     auto graph = [&](int top) {
         auto* p = new plat::Picture(plat::Container_Of(Frame_Plots));
-        p->Set_Twips_Geometry(GRAPH_LEFT, top, FORM_W - 800, GRAPH_H);
+        p->Set_Twips_Geometry(GRAPH_LEFT, top, rules.Plots_Width - 800, GRAPH_H);
         p->Auto_Redraw = true;
         return p;
     };
@@ -151,7 +151,9 @@ void Plots_View::Build() {
     Build_Menus();
     Make_Context_Menu();
     plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
-    plat::Add_Item(Mnu_Context, "Step", [this] { Plots_Tick(); });
+    QAction* step = plat::Add_Item(Mnu_Context, "Step", [this] { Plots_Tick(); });
+    // Where Step pauses with the view, Go disables and enables the item too.
+    if (!rules.Plots_Step_While_Running) Mnu_Step = step;
     plat::Add_Item(Mnu_Context, "Erase", [this] { Erase_Click(); });
     plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
     plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
@@ -198,8 +200,9 @@ void Plots_View::Plots_Tick() {
 }
 
 void Plots_View::Plots_Advance() {
-    const int steps = S.Step_Density / 8;
-    for (int pass = 0; pass < 4; ++pass) {
+    const int blocks = std::max(1, program_.Live_Views().Plots_Advance_Blocks);
+    const int steps = Column_Steps() / 2 / blocks;
+    for (int pass = 0; pass < blocks; ++pass) {
         for (int i = 0; i < steps; ++i) M.View_Step();
         picture_->Draw_Pendulum();
     }
@@ -220,7 +223,7 @@ void Plots_View::Plots_Draw_Column() {
     P_Vel->Draw_Width = 1;
 
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
-    int a1 = Pixel(S.Angle * angle_scale_);
+    int a1 = Pixel(Graph_Angle() * angle_scale_);
     int a0 = prev_angle_y_;
     P_Ang->PSet(column_, 0, S.Axis_Dot_Color);
     P_Ang->Draw_Width = 1;
@@ -273,8 +276,8 @@ void Plots_View::Plots_Plot_Full() {
 void Plots_View::Start_Animation() {
     if (column_ == 0) Draw_Zero_Lines();
     Live_View::Start_Animation();
-    // Step stays available while running: it adds a column between ticks.
-    Command_Step->setEnabled(true);
+    // Step may stay available while running: it adds a column between ticks.
+    if (program_.Live_Views().Plots_Step_While_Running) Command_Step->setEnabled(true);
 }
 
 void Plots_View::Skip_Extras() {
@@ -307,7 +310,7 @@ void Plots_View::Plots_Layout() {
 }
 
 void Plots_View::Plots_Set_Step() {
-    M.Set_Anim_Step(S.Two_Pi / columns_per_period_ / std::max<int>(1, S.Step_Density));
+    M.Set_Anim_Step(S.Two_Pi / columns_per_period_ / Column_Steps());
 }
 
 void Plots_View::Plots_Draw_Axes() {
@@ -356,7 +359,8 @@ void Plots_View::Plots_Restart_Drawing() {
     column_ = 0;
     M.Restore_Checkpoint();
     Glide();
-    prev_angle_y_ = Pixel(S.Angle * angle_scale_);
+    Into_Graph_Frame();
+    prev_angle_y_ = Pixel(Graph_Angle() * angle_scale_);
     prev_velocity_y_ = Pixel(S.Velocity * velocity_scale_);
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
 }
@@ -391,13 +395,15 @@ void Plots_View::Load() {
     Take_Time_Scale();
     S.Twips_X = TW;
     S.Twips_Y = TW;
-    available_width_ = P_Vel->Pixel_Width();
+    const Live_View_Rules rules = program_.Live_Views();
+    available_width_ = P_Vel->Pixel_Width() + rules.Plots_Load_Width_Add;
     Command_Go->Set_Caption("Start");
     Edit_Guard = true;
     Skip->Set_Text(S.Skip_Count_Text);
     S.Skip_Periods = num::cint(num::read_plain(S.Skip_Count_Text));
     zoomed_ = false;
-    setMinimumSize(plat::Twips_To_Pixels(FORM_W), plat::Twips_To_Pixels(FORM_H) - Menu_Bar()->sizeHint().height());
+    setMinimumSize(plat::Twips_To_Pixels(rules.Plots_Width),
+                   plat::Twips_To_Pixels(rules.Plots_Height) - Menu_Bar()->sizeHint().height());
     Center_On_Screen();
     picture_->Draw_Dial();
     Plots_Show_Params();
@@ -450,7 +456,7 @@ void Plots_View::resizeEvent(QResizeEvent* e) {
     const int w = Width();
     Frame_Plots->resize(plat::Twips_To_Pixels(w - 330), Frame_Plots->height());
     for (plat::Picture* p : {P_Ang, P_Vel}) p->resize(plat::Twips_To_Pixels(w - 800), p->height());
-    available_width_ = P_Ang->Pixel_Width() + 5;
+    available_width_ = P_Ang->Pixel_Width() + program_.Live_Views().Plots_Resize_Width_Add;
     Plots_Layout();
     Plots_Draw_Axes();
     resizing_ = false;
@@ -460,7 +466,8 @@ void Plots_View::Zoom_Click() {
     if (zoomed_) {
         if (isMaximized()) showNormal();
         zoomed_ = false;
-        Set_Geometry_Twips(Left(), Top(), FORM_W, ZOOM_RESTORE_H);
+        const Live_View_Rules rules = program_.Live_Views();
+        Set_Geometry_Twips(Left(), Top(), rules.Plots_Width, rules.Plots_Zoom_Height);
         Center_On_Screen();
     } else {
         zoomed_ = true;

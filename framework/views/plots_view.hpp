@@ -2,8 +2,9 @@
 // angular velocity against time, each with the external torque drawn over it
 // as the static deflection it would cause (on the angle scale). The graphs
 // span Periods_Shown drive periods, one pixel column per tick; a tick is
-// Step_Density view steps in two advances of four drawn blocks, so a drive
-// period is Columns_Per_Period ticks. An angle that passes +-pi is wrapped:
+// Step_Density view steps (or the program's fixed number) in two advances of
+// four drawn blocks (or the program's), so a drive period is
+// Columns_Per_Period ticks. The angle is drawn from the graphs' zero. An angle that passes +-pi is wrapped:
 // the curve leaves at one edge and re-enters at the other in the same column.
 //
 // The number of periods shown follows the shared Time_Scale (twice it) when

@@ -29,16 +29,19 @@ void Syst_View::Hint(QWidget* w, std::function<std::string()> text) {
 
 void Syst_View::Build() {
     Set_Caption("Forced Oscillations of the Pendulum");
-    Set_Geometry_Twips(0, 0, 11745, 8415);
+    // A taller window gives the panel the height it gains; the hint line and
+    // Exit stay under it.
+    const int height = program_.Live_Views().Syst_Height, taller = height - 8415;
+    Set_Geometry_Twips(0, 0, 11745, height);
     Set_Back_Color(SILVER);
     QWidget* c = Client();
     c->setMouseTracking(true);
     Label_Heading = new plat::Label(c, Heading(), 240, 60, 11200, 300);
-    auto* frame = new plat::Frame(c, "", 120, 360, 11460, 6960);
-    auto* panel = new plat::Panel(frame, 60, 120, 11340, 6780, plat::Panel::Border::Raised);
+    auto* frame = new plat::Frame(c, "", 120, 360, 11460, 6960 + taller);
+    auto* panel = new plat::Panel(frame, 60, 120, 11340, 6780 + taller, plat::Panel::Border::Raised);
     Label_Hot = new plat::Label(c, "To change  Properties  or  Initial  Conditions  press  <Change>  button", 240,
-                                7440, 9400, 300);
-    Command_Exit = new plat::Command_Button(c, "E&xit", 9960, 7380, 1500, 420);
+                                7440 + taller, 9400, 300);
+    Command_Exit = new plat::Command_Button(c, "E&xit", 9960, 7380 + taller, 1500, 420);
 
     const QFont value_font = plat::Make_Font("Arial", 12, true);
     auto* prop = new plat::Frame(panel, "Properties", 180, 120, 5400, 2700);

@@ -50,11 +50,13 @@ protected:
     bool Query_Unload(plat::Unload_Reason reason) override;
     void changeEvent(QEvent* e) override;
 
+    // Counts a tick: the 64th ends the drive period.
+    void Count_Tick();
+
 private:
     void Build();
     void Build_Menus();
     void Advance();
-    void Count_Tick();
     void Hint(QWidget* w, std::function<std::string()> text);
 };
 

@@ -43,6 +43,14 @@ public:
     static views::Pivot_Params Pivot(views::Dial_Window window);
 
     // --- live views Syst, Plots, Energy (latvane_views.cpp)
+    views::Live_View_Rules Live_Views() const override;
+    std::vector<views::Param_Row> Param_Rows(views::Param_Panel panel) const override;
+    std::unique_ptr<views::Syst_View> Make_Syst(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
+    std::unique_ptr<views::Plots_View> Make_Plots(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
+    std::unique_ptr<views::Energy_View> Make_Energy(model::Model_Module& model,
+                                                    const views::Targets& targets) const override;
 
     // --- Phase and the bob trajectory (latvane_phase.cpp)
 

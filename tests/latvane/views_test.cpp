@@ -1,0 +1,506 @@
+// latvane's live views: Syst's sub-ticks and their pacing, the pivot's curves
+// on Plots and Energy, the laboratory-frame energy, the graphs measured from
+// the equilibrium, the parameter panels in percent, and the views' guards
+// (printing leaves the view first, a period keeps at least two columns, the
+// energy scale stays finite without energy).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "dialogs.hpp"
+#include "latvane_program.hpp"
+#include "latvane_views.hpp"
+#include "numbers.hpp"
+#include "test_guards.hpp"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+struct Latvane_Views : ::testing::Test {
+    test_guards::Separator_Guard separator_{'.'};
+    Latvane_Views() {
+        m.Ui = &ui;
+        S.Speed = 20;
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Form_Code = "Tl";
+    }
+    // New settings texts, applied as the Settings dialog's OK does.
+    void Settings(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
+        S.Freq_Text = freq;
+        S.Ampl_Text = ampl;
+        S.Angle0_Text = angle0;
+        S.Velocity0_Text = vel0;
+        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
+        ASSERT_TRUE(m.Apply_Settings());
+    }
+    // The view shown again after another of the program's windows wrote `code`.
+    void Come_Back(plat::Form& view, const char* code) {
+        plat::Form other;
+        other.Show();
+        S.Form_Code = code;
+        view.Show();
+    }
+    latvane::Latvane_Program program;
+    Shared_State S;
+    model::Latvane_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+};
+
+void Run_Menu_Item(QWidget* form, const QString& text) {
+    for (QAction* a : form->findChildren<QAction*>())
+        if (a->text() == text) return a->trigger();
+    ADD_FAILURE() << "no menu item " << text.toStdString();
+}
+
+struct Plots_Probe : latvane::Latvane_Plots {
+    using Latvane_Plots::Latvane_Plots;
+    // Lays the graphs out on `width` pixels for the periods of `text`.
+    void Use_Width(int width, const char* text) {
+        available_width_ = width;
+        periods_text_ = text;
+        Plots_Layout();
+        Plots_Draw_Axes();
+    }
+    int Angle_Y() const { return prev_angle_y_; }
+};
+
+struct Energy_Probe : latvane::Latvane_Energy {
+    using Latvane_Energy::Latvane_Energy;
+    void Use_Width(int width, const char* text) {
+        available_width_ = width;
+        periods_text_ = text;
+        Energy_Layout();
+        Energy_Draw_Axes();
+    }
+};
+
+// ---- pure arithmetic -------------------------------------------------------
+
+TEST(LatvaneViewArithmetic, PivotAmplitudeInPixels) {
+    struct Case {
+        int half_height;
+        double divisor, ampl;
+        int px;
+    } cases[] = {
+        {140, 2.8, 0.4, 28},   // L 100, rod nint(100/1.4 - 1) = 70
+        {140, 2.8, 0.0, 0},    // no pivot motion
+        {135, 2.7, 0.2, 16},   // L 100, rod nint(100/1.2 - 1) = 82, 16.4
+        {10, 2.8, 0.1, 0},     // L 7, rod 5: 0.5 goes to the even 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(latvane::Pivot_Amplitude_Px(c.half_height, c.divisor, c.ampl), c.px) << c.half_height;
+}
+
+TEST(LatvaneViewArithmetic, LabFrameEnergies) {
+    struct Case {
+        double angle, v, w, ampl, tau, kinetic;
+    } cases[] = {
+        {0.3, 1.5, 0.8, 0.0, 1.0, 0.64 * 2.25},  // no pivot motion: (W v)^2
+        {0.0, 0.0, 2.0, 0.2, 0.0, 4 * 0.04},     // at rest on a pivot at full speed: (W b/l)^2
+        {0.0, 0.0, 2.0, 0.2, PI / 2, 0.0},       // the pivot at its turning point
+        {PI / 2, 1.0, 1.0, 0.5, 0.0, 1.25},      // swing across the pivot's motion: 1 + 0.25
+        {0.0, -0.5, 1.0, 0.5, 0.0, 0.0},         // swinging back as fast as the pivot moves on
+    };
+    for (const Case& c : cases) {
+        const latvane::Lab_Energies e = latvane::Lab_Frame_Energies(c.angle, c.v, c.w, c.ampl, c.tau);
+        EXPECT_NEAR(e.Kinetic, c.kinetic, 1e-6) << c.angle << " " << c.tau;
+        EXPECT_NEAR(e.Potential, 2 * (1 - std::cos(c.angle)), 1e-6);
+        EXPECT_FLOAT_EQ(e.Full, e.Kinetic + e.Potential);
+    }
+}
+
+// ---- Syst ------------------------------------------------------------------
+
+// A revolving pendulum: during the first drive period every tick is one
+// sub-tick of 20 steps and the angle runs on past pi; from the tick that
+// closes the period on, a tick is three sub-ticks and ends within +-pi.
+TEST_F(Latvane_Views, SystFirstPeriodOneSubTickUnwrappedThenThree) {
+    Settings(" 0.8", " 10", " 0", " 3", false);
+    auto syst = program.Make_Syst(m, targets);
+    syst->Show();
+    syst->Restart_Click();
+    const double sub_tick = 2 * PI / 64;
+    EXPECT_DOUBLE_EQ(S.Anim_Step, 2 * PI / 1280);
+    double largest = 0;
+    for (int t = 1; t < 64; ++t) {
+        syst->Step_Click();
+        ASSERT_NEAR(S.Drive_Phase, t * sub_tick, 1e-9) << t;
+        largest = std::max(largest, std::fabs(S.Angle));
+    }
+    EXPECT_GT(largest, 3 * PI);  // several turns, none wrapped
+    EXPECT_EQ(S.Rev_Right + S.Rev_Left, 0);
+    EXPECT_EQ(S.Period_Count, 0);
+    syst->Step_Click();  // the 64th sub-tick closes the period; two more follow
+    EXPECT_EQ(S.Period_Count, 1);
+    EXPECT_NEAR(S.Drive_Phase, 66 * sub_tick, 1e-9);
+    EXPECT_LE(std::fabs(S.Angle), PI);
+    EXPECT_GT(S.Rev_Right + S.Rev_Left, 0);
+    EXPECT_FALSE(syst->Label_Rev->isHidden());
+    for (int t = 1; t <= 10; ++t) {
+        syst->Step_Click();
+        ASSERT_NEAR(S.Drive_Phase, (66 + 3 * t) * sub_tick, 1e-9) << t;
+        ASSERT_LE(std::fabs(S.Angle), PI) << t;
+    }
+}
+
+// The busy delay is waited as time: the wait after a timer event grows with
+// Speed and with the sub-ticks the event made.
+TEST_F(Latvane_Views, SystPacingFollowsSpeedAndTheStepsMade) {
+    auto syst = program.Make_Syst(m, targets);
+    syst->Show();
+    struct Case {
+        int speed;
+        bool first_period;
+        int interval;  // 2 Speed + 1, and 0.5 us for each of 100 Speed roots a step
+    } cases[] = {{0, true, 1}, {10, true, 31}, {10, false, 51}, {20, true, 61}, {20, false, 101}, {40, false, 201}};
+    for (const Case& c : cases) {
+        syst->Restart_Click();
+        if (!c.first_period) {
+            S.Period_Count = 5;  // past the first period: three sub-ticks a tick
+        }
+        S.Speed = static_cast<Integer>(c.speed);
+        syst->Go_Click();
+        ASSERT_TRUE(syst->Running());
+        syst->Timer1().Fire();
+        EXPECT_EQ(syst->Timer1().Interval(), c.interval) << c.speed << c.first_period;
+        syst->Go_Click();
+    }
+}
+
+TEST_F(Latvane_Views, SystLoadsAtSpeedTwentyAndTallerWithPercentLabels) {
+    S.Speed = 35;
+    auto syst = program.Make_Syst(m, targets);
+    syst->Show();
+    EXPECT_EQ(S.Speed, 20);
+    EXPECT_EQ(syst->Speed_Scroll->Value(), 20);
+    EXPECT_NEAR(syst->Height(), 9200, plat::TWIPS_PER_PIXEL);
+    struct Case {
+        const char* ampl;
+        std::string label;
+    } cases[] = {{" 10", " 10.0%"}, {" 2.5", " 2.5%"}, {" 12.5", " 12.5"}, {" 0", "0.0%"}, {" 7.125", " 7.13"}};
+    for (const Case& c : cases) {
+        Settings(" 0.8", c.ampl, " 0", " 0");
+        Come_Back(*syst, "St");
+        EXPECT_EQ(syst->Label_Amplitude->Text(), c.label) << c.ampl;
+    }
+}
+
+// ---- Plots -----------------------------------------------------------------
+
+TEST_F(Latvane_Views, PlotsTimeScaleAndColumns) {
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    plots->Show();
+    EXPECT_EQ(plots->Periods_Shown(), 16);
+    plots->Use_Width(700, "33");
+    EXPECT_EQ(plots->Periods_Shown(), 33);
+    EXPECT_EQ(plots->Columns_Per_Period(), 20);
+    EXPECT_EQ(plots->Plot_Width(), 660);
+    // 32 steps a column, whatever the step density.
+    EXPECT_DOUBLE_EQ(S.Anim_Step, 2 * PI / (20 * 32));
+    plots->Restart_Click();
+    plots->Command_Step->On_Click();
+    EXPECT_NEAR(S.Drive_Phase, 2 * PI / 20, 1e-12);
+
+    plat::Dialog_Script script;
+    for (const char* text : {" 34", " 0"}) {
+        script.Shown.clear();
+        plots->Text_N1->Set_Text(text);
+        plots->Text_N1->On_Lost_Focus();
+        ASSERT_EQ(script.Shown.size(), 1u) << text;
+        EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 1 to 33");
+        EXPECT_EQ(script.Shown[0].Title, "TIME SCALE");
+        EXPECT_EQ(plots->Periods_Shown(), 33) << text;
+    }
+}
+
+// Step is a paused view's command in latvane: Go disables it while running.
+TEST_F(Latvane_Views, PlotsStepOnlyWhilePaused) {
+    auto plots = program.Make_Plots(m, targets);
+    plots->Show();
+    plots->Go_Click();
+    EXPECT_FALSE(plots->Command_Step->isEnabled());
+    plots->Go_Click();
+    EXPECT_TRUE(plots->Command_Step->isEnabled());
+}
+
+// Pixels of colour c at height y in columns x0..x1 of a graph.
+int Hits(const plat::Picture* p, int x0, int x1, int y, Color c) {
+    int n = 0;
+    for (int x = x0; x <= x1; ++x) n += p->Point(x, y) == c;
+    return n;
+}
+
+// The pivot moves a quarter period from the middle to its end: its position
+// curve reaches 1.5 A there while its velocity curve passes 0; half a period
+// on the velocity is at -1.5 A. With b/l 0 both curves stay on the zero line.
+TEST_F(Latvane_Views, PlotsPivotCurves) {
+    for (const char* ampl : {" 20", " 0"}) {
+        Settings(" 0.8", ampl, " 10", " 0");
+        auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+        plots->Show();
+        plots->Use_Width(400, "2");
+        const int cols = plots->Columns_Per_Period();
+        ASSERT_EQ(cols, 200);
+        const int level = static_cast<int>(std::nearbyint(1.5 * plots->Pivot_Px()));
+        plots->Restart_Click();
+        for (int k = 0; k < cols; ++k) plots->Command_Step->On_Click();
+        const Color drive = S.Drive_Color2;
+        if (level > 0) {
+            // The crests, a curve passing over a pixel or two of them.
+            EXPECT_GE(Hits(plots->P_Ang, 45, 55, level, drive), 8);
+            EXPECT_GE(Hits(plots->P_Ang, 145, 155, -level, drive), 8);
+            EXPECT_GE(Hits(plots->P_Vel, 1, 5, level, drive), 4);
+            EXPECT_GE(Hits(plots->P_Vel, 95, 105, -level, drive), 8);
+            continue;
+        }
+        // Nothing of the drive's colour off the zero line.
+        const int half = plots->Angle_Half_Height();
+        for (plat::Picture* p : {plots->P_Ang, plots->P_Vel})
+            for (int y = -half + 1; y < half; ++y)
+                if (y != 0) {
+                    ASSERT_EQ(Hits(p, 1, cols, y, drive), 0) << y;
+                }
+    }
+}
+
+// W 10, b/l 20 %: the equilibrium is 60 degrees off the vertical. Started
+// there with a push, the pendulum oscillates about it: the angle curve runs
+// about its zero line, on both sides, and never wraps.
+TEST_F(Latvane_Views, PlotsAngleCurveAboutTheEquilibrium) {
+    Settings(" 10", " 20", " 60", "-1");
+    ASSERT_NEAR(S.Equil_Angle, PI / 3, 1e-12);
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    plots->Show();
+    plots->Use_Width(400, "4");
+    plots->Restart_Click();
+    const int half = plots->Angle_Half_Height();
+    EXPECT_EQ(plots->Angle_Y(), 0);
+    int above = 0, below = 0;
+    for (int k = 0; k < 4 * plots->Columns_Per_Period(); ++k) {
+        plots->Command_Step->On_Click();
+        const int y = plots->Angle_Y();
+        ASSERT_LE(std::abs(y), half) << k;
+        above += y > 0;
+        below += y < 0;
+        EXPECT_NEAR(y, plots->Angle_Scale() * (S.Angle - S.Equil_Angle), 0.5001) << k;
+    }
+    EXPECT_GT(above, 10);
+    EXPECT_GT(below, 10);
+    EXPECT_EQ(S.Rev_Right + S.Rev_Left, 0);
+    EXPECT_EQ(S.Period_Count, 4);
+    // The turning angles stay absolute: near 60 degrees, on the right.
+    EXPECT_FALSE(plots->Label_Pos->Text().empty());
+    EXPECT_TRUE(plots->Label_Neg->Text().empty());
+}
+
+// A restore point half a turn away from the equilibrium (as Syst keeps it,
+// within +-pi of the vertical) is brought into the graphs' turn.
+TEST_F(Latvane_Views, PlotsRestartBringsTheAngleIntoTheTurnAboutTheEquilibrium) {
+    Settings(" 10", " 20", " 60", " 0");
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    plots->Show();
+    S.Angle = -150 * PI / 180;  // 210 degrees below the equilibrium
+    S.Velocity = 0;
+    m.Push_Checkpoint();
+    Come_Back(*plots, "Sy");
+    EXPECT_NEAR(S.Angle, 210 * PI / 180, 1e-9);
+    EXPECT_NEAR(plots->Angle_Y(), plots->Angle_Scale() * (150 * PI / 180), 0.5001);
+}
+
+// ---- Energy ----------------------------------------------------------------
+
+TEST_F(Latvane_Views, EnergyWithoutPivotMotionIsThePendulumsOwn) {
+    Settings(" 0.8", " 0", " 40", " 0.5");
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    energy->Use_Width(300, "1");
+    energy->Restart_Click();
+    const int cols = energy->Columns_Per_Period();
+    EXPECT_DOUBLE_EQ(S.Anim_Step, 2 * PI / (cols * 32.0));
+    for (int k = 0; k < cols; ++k) {
+        energy->Step_Click();
+        const double w = S.Drive_Freq;
+        ASSERT_FLOAT_EQ(energy->Kinetic_Energy(), static_cast<float>(w * w * S.Velocity * S.Velocity)) << k;
+    }
+    EXPECT_EQ(energy->Pivot_Px(), 0);
+    const int half = energy->Pic_Plots->Pixel_Height() / 2 - 1;
+    for (int y = -half; y <= half; ++y)
+        if (y != 0) {
+            ASSERT_EQ(Hits(energy->Pic_Plots, 1, cols, y, S.Drive_Color), 0) << y;
+        }
+}
+
+TEST_F(Latvane_Views, EnergyLabFrameKineticAndPivotCurve) {
+    Settings(" 2", " 20", " 0", " 0");
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    energy->Use_Width(400, "1");
+    energy->Restart_Click();
+    // At rest the pendulum still moves with the pivot: (W b/l)^2 at the start.
+    EXPECT_FLOAT_EQ(energy->Kinetic_Energy(), 0.16f);
+    const int cols = energy->Columns_Per_Period();
+    ASSERT_EQ(cols, 400);
+    for (int k = 0; k < cols / 2; ++k) {
+        energy->Step_Click();
+        const latvane::Lab_Energies e =
+            latvane::Lab_Frame_Energies(S.Angle, S.Velocity, S.Drive_Freq, S.Drive_Ampl, S.Drive_Phase);
+        ASSERT_FLOAT_EQ(energy->Kinetic_Energy(), e.Kinetic) << k;
+    }
+    const int level = static_cast<int>(std::nearbyint(1.5 * energy->Pivot_Px()));
+    ASSERT_GT(level, 0);
+    EXPECT_GE(Hits(energy->Pic_Plots, 95, 105, level, S.Drive_Color), 6);
+}
+
+// The traces, the well and the separatrix measure the angle from the
+// equilibrium; the history of the period ends (from entry 0) and the
+// Poincare circles are outlined, not filled.
+TEST_F(Latvane_Views, EnergyPicturesFromTheEquilibriumWithOutlinedCircles) {
+    Settings(" 10", " 20", " 60", " 0");
+    S.History_On = TRUE_FLAG;
+    S.Poincare_On = TRUE_FLAG;
+    S.Auto_Scale_On = FALSE_FLAG;
+    S.Custom_Max_Angle = static_cast<Single>(PI / 2);
+    S.Custom_Max_Velocity = 10;
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    S.Period_Count = 1;
+    S.Ring_Angle[0] = static_cast<Single>(S.Equil_Angle);
+    S.Ring_Velocity[0] = 0;
+    S.Ring_Angle[1] = static_cast<Single>(S.Equil_Angle + PI / 4);
+    S.Ring_Velocity[1] = 0;
+    energy->Use_Width(300, "1");
+    // Restarted at the equilibrium: the traces start in the middle.
+    EXPECT_EQ(energy->Prev_Well_X(), 0);
+    const int e = energy->Energy_Half_Height();
+    // Entry 0 in the middle, entry 1 half way to the right edge: rings of
+    // radius 2 on the phase plane's axis, which stays visible inside them.
+    for (int cx : {0, static_cast<int>(std::nearbyint(e / 2.0))}) {
+        EXPECT_EQ(energy->Pic_Phase->Point(cx + 2, 0), S.Drive_Color) << cx;
+        EXPECT_EQ(energy->Pic_Phase->Point(cx - 2, 0), S.Drive_Color) << cx;
+        EXPECT_EQ(energy->Pic_Phase->Point(cx + 1, 0), S.Axis_Color) << cx;
+    }
+    // The well's bottom at the middle.
+    EXPECT_EQ(energy->Pic_Well->Point(0, 0), S.Curve_Color);
+    // A period later the Poincare circle stands on the trace's last point,
+    // and the trace shows through it.
+    S.Period_Count = 0;
+    energy->Restart_Click();
+    for (int k = 0; k < energy->Columns_Per_Period(); ++k) energy->Step_Click();
+    EXPECT_EQ(S.Period_Count, 1);
+    const int x = energy->Prev_Well_X(), y = energy->Prev_Velocity_Y();
+    int trace_inside = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) trace_inside += energy->Pic_Phase->Point(x + dx, y + dy) == S.Trajectory_Color;
+    EXPECT_GT(trace_inside, 0);
+    EXPECT_EQ(energy->Pic_Phase->Point(x - 2, y), S.Curve_Color);
+}
+
+// ---- Leaving for printing, narrow layouts, no energy -------------------------
+
+// Printing opens only after the view has stopped and gone back to its
+// restore point, as every other window it leads to.
+TEST_F(Latvane_Views, PrintLeavesTheViewFirst) {
+    auto syst = program.Make_Syst(m, targets);
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    struct Seen {
+        bool running = true;
+        double angle = 0, saved = 1;
+    } seen;
+    views::Live_View* view = nullptr;
+    targets.Print = [&] { seen = {view->Running(), S.Angle, S.Saved_Angle}; };
+    for (views::Live_View* v : std::initializer_list<views::Live_View*>{syst.get(), plots.get(), energy.get()}) {
+        view = v;
+        v->Show();
+        v->Restart_Click();
+        for (int k = 0; k < 5; ++k) v->Step_Click();
+        v->Go_Click();
+        ASSERT_TRUE(v->Running());
+        const float shown = static_cast<float>(S.Angle);
+        ASSERT_NE(S.Angle, S.Saved_Angle);
+        seen = {};
+        Run_Menu_Item(v, "&Print");
+        EXPECT_FALSE(seen.running) << v->windowTitle().toStdString();
+        EXPECT_EQ(seen.angle, seen.saved) << v->windowTitle().toStdString();
+        EXPECT_EQ(S.Last_Shown_Angle, shown);
+        EXPECT_FALSE(v->Running());
+        v->Hide();
+    }
+}
+
+// A window too narrow for its periods, or a time scale from an example file
+// far beyond the range, still gives a period two columns and a finite step.
+TEST_F(Latvane_Views, NarrowOrUnvalidatedLayoutsKeepTwoColumns) {
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    plots->Show();
+    plots->Use_Width(10, "33");
+    EXPECT_EQ(plots->Columns_Per_Period(), 2);
+    EXPECT_DOUBLE_EQ(S.Anim_Step, 2 * PI / 64);
+    energy->Show();
+    energy->Use_Width(0, "14");
+    EXPECT_EQ(energy->Columns_Per_Period(), 2);
+    EXPECT_DOUBLE_EQ(S.Anim_Step, 2 * PI / 64);
+    for (const Integer scale : {Integer{1000}, Integer{-7}, Integer{0}}) {
+        S.Time_Scale = scale;
+        Come_Back(*plots, "Ex");
+        EXPECT_GE(plots->Periods_Shown(), 1);
+        EXPECT_LE(plots->Periods_Shown(), 33);
+        EXPECT_GE(plots->Columns_Per_Period(), 2);
+        plots->Command_Step->On_Click();
+        EXPECT_TRUE(std::isfinite(S.Drive_Phase) && S.Drive_Phase > 0) << scale;
+        Come_Back(*energy, "Ex");
+        EXPECT_GE(energy->Periods_Shown(), 1);
+        EXPECT_LE(energy->Periods_Shown(), 14);
+        EXPECT_GE(energy->Columns_Per_Period(), 2);
+        energy->Step_Click();
+        EXPECT_TRUE(std::isfinite(S.Drive_Phase) && S.Drive_Phase > 0) << scale;
+    }
+}
+
+// No pivot motion and the pendulum at rest at the bottom: the pre-run finds
+// no energy, and the scale still shows a positive range.
+TEST_F(Latvane_Views, EnergyScaleWithoutAnyEnergy) {
+    Settings(" 0.8", " 0", " 0", " 0");
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    energy->Restart_Click();
+    EXPECT_EQ(S.Max_Energy, 0);
+    EXPECT_TRUE(std::isfinite(energy->Energy_Scale()));
+    EXPECT_GT(energy->Energy_Scale(), 0);
+    energy->Step_Click();
+    EXPECT_EQ(energy->Full_Energy(), 0);
+}
+
+TEST_F(Latvane_Views, EnergyLabelsShowTheSettingTexts) {
+    auto energy = program.Make_Energy(m, targets);
+    energy->Show();
+    struct Case {
+        const char *freq, *ampl, *angle, *vel;
+        bool friction;
+        std::string f, a, q, q_name, an, v;
+    } cases[] = {
+        {" 0.8", " 10", " 0", "-0.08", true, " 0.8", " 10%", " 10.0", " Quality Factor:", " 0", "-0.08"},
+        {" 1.25", " 12.255", " 45.125", " 1.25", false, " 1.25", " 12.25", "    -  ", " No friction", " 45.12",
+         " 1.25"},
+        {" 0.8", " 5.5", "-10", " 0", true, " 0.8", " 5.5%", " 10.0", " Quality Factor:", "-10", " 0"},
+    };
+    for (const Case& c : cases) {
+        Settings(c.freq, c.ampl, c.angle, c.vel, c.friction);
+        Come_Back(*energy, "St");
+        EXPECT_EQ(energy->Label_Frequency->Text(), c.f) << c.ampl;
+        EXPECT_EQ(energy->Label_Amplitude->Text(), c.a) << c.ampl;
+        EXPECT_EQ(energy->Quality_Value->Text(), c.q) << c.ampl;
+        EXPECT_EQ(energy->Label_Quality->Text(), c.q_name) << c.ampl;
+        EXPECT_EQ(energy->Angle_Value->Text(), c.an) << c.ampl;
+        EXPECT_EQ(energy->Velocity_Value->Text(), c.v) << c.ampl;
+    }
+}
+
+}  // namespace
