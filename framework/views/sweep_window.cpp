@@ -97,7 +97,7 @@ void Sweep_Window::Build() {
     auto* params = new plat::Frame(c, "Parameters:", 120, 7380, 2100, 1380);
     new plat::Label(params, "Q:", 120, 360, 600, 260);
     Label_Quality = new plat::Label(params, "", 720, 360, 1200, 260);
-    new plat::Label(params, "Ampl.:", 120, 780, 600, 260);
+    Label14 = new plat::Label(params, rules_->Amplitude_Caption(), 120, 780, 600, 260);
     Label_Amplitude = new plat::Label(params, "", 720, 780, 1200, 260);
 
     auto* range = new plat::Frame(c, "Frequency Range:", 2340, 7380, 5400, 1380);
@@ -118,7 +118,7 @@ void Sweep_Window::Build() {
     Speed_Scroll = new plat::Scroll_Bar(mode, Qt::Horizontal, 1140, 900, 1900, 260);
     Speed_Scroll->Set_Range(1, rules_->Redraw_Every_Max());
     Speed_Scroll->Set_Small_Change(1);
-    Speed_Scroll->Set_Large_Change(2);
+    Speed_Scroll->Set_Large_Change(rules_->Redraw_Every_Large_Change());
     Speed_Scroll->Set_Value(rules_->Redraw_Every_Default());
     new plat::Label(mode, "Speed up", 3120, 900, 1000, 260);
 
@@ -289,9 +289,9 @@ void Sweep_Window::Activate_Steps() {
     Activation_Restart();
     rules_->Activation_Limits(S);
     Label_Quality->Set_Text(" " + num::Format(1 / S.Inv_Q, "0.0#"));
-    Label_Amplitude->Set_Text(" " + num::Format(S.Drive_Ampl * 180 / S.Pi, "0.0##"));
+    Label_Amplitude->Set_Text(rules_->Amplitude_Label(S));
     S.Ring_Full = 0;
-    Prepare();
+    Activation_Prepare();
     engine_->Set_Step();
     // What the Paint that follows draws.
     Set_Scales();
@@ -471,8 +471,7 @@ void Sweep_Window::Rebuild_Window() {
     Prepare();
     Set_Scales();
     if (theory_on_) Draw_Theory();
-    engine_->Reset_Measure(*this);
-    Zero_Mark();
+    Reset_Measure();
     Show_Window_Labels();
 }
 
@@ -541,8 +540,7 @@ void Sweep_Window::Subresonance_Click(bool on) {
         Draw_Backbone();
     else if (theory_on_)
         Draw_Theory();
-    engine_->Reset_Measure(*this);
-    Zero_Mark();
+    Reset_Measure();
 }
 
 void Sweep_Window::Excite_Click() {
@@ -602,6 +600,11 @@ void Sweep_Window::Prepare() {
     Label_Zero->Set_Text("0");
 }
 
+void Sweep_Window::Reset_Measure() {
+    engine_->Reset_Measure(*this);
+    Zero_Mark();
+}
+
 void Sweep_Window::Show_Window_Labels() {
     Label_Left->Set_Text(" Left:  " + num::Format(S.Sweep_Left, "0.0"));
     Label_Right->Set_Text(" Right: " + num::Format(S.Sweep_Right, "0.0"));
@@ -617,7 +620,7 @@ void Sweep_Window::Show_Freq_Labels() {
 }
 
 void Sweep_Window::Zero_Mark() {
-    if (!picture_) return;
+    if (!picture_ || !rules_->Zero_Mark_Shown()) return;
     // The zero mark under the pivot, as the dial shows it before the first frame.
     const Dial_Geometry& g = picture_->Geometry();
     Pic_Osc->Draw_Width = 1;
@@ -749,7 +752,7 @@ void Sweep_Window::Draw_History() {
     Pic_Phase->Fill_Color = S.Graph_Back_Color;
     for (int i = 1; i <= last; ++i) {
         const size_t k = static_cast<size_t>(i);
-        const int x = num::nint(rules_->Phase_Angle(S, S.Ring_Angle[k]) * e.Scales.Phase_Angle_Scale);
+        const int x = num::nint(e.Graph_Angle(S.Ring_Angle[k]) * e.Scales.Phase_Angle_Scale);
         const int y = num::nint(rules_->Phase_Velocity(S, S.Ring_Velocity[k]) * e.Scales.Phase_Vel_Scale);
         Pic_Phase->Circle(x, y, 2, S.Drive_Color);
     }
@@ -759,9 +762,12 @@ void Sweep_Window::Draw_Separatrix() {
     const analysis::Sweep_Engine& e = *engine_;
     if (rules_->Stored_Velocity_Plane()) {
         // In stored velocity, across the pre-run's angle range, while it
-        // stays within the plane.
-        for (const analysis::Separatrix_Dot& d : analysis::Sweep_Separatrix(
-                 S.Auto_Max_Angle, e.Scales.Phase_Vel_Scale, S.Drive_Freq, S.Auto_Max_Velocity, e.Half_W)) {
+        // stays within the plane; on a plane measured from an angle other
+        // than 0 the curve starts that much further left.
+        const double zero = M.Frame(model::Frame_Use::Graph).Zero;
+        for (const analysis::Separatrix_Dot& d :
+             analysis::Sweep_Separatrix(S.Auto_Max_Angle, e.Scales.Phase_Vel_Scale, S.Drive_Freq,
+                                        S.Auto_Max_Velocity, e.Half_W, -zero)) {
             Pic_Phase->PSet(d.Column, d.Offset, S.Init_Mark_Color);
             Pic_Phase->PSet(d.Column, -d.Offset, S.Init_Mark_Color);
         }

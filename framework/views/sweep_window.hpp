@@ -93,6 +93,7 @@ public:
     plat::Spin_Button *Spin_Uniform_Button = nullptr, *Spin_Left_Button = nullptr, *Spin_Right_Button = nullptr,
                       *Spin_Start_Button = nullptr;
     plat::Scroll_Bar* Speed_Scroll = nullptr;
+    plat::Label* Label14 = nullptr;  // names the drive amplitude in "Parameters:"
     plat::Label *Label_Freq = nullptr, *Label_Period = nullptr, *Label_Ampl = nullptr, *Label_Quality = nullptr,
                 *Label_Amplitude = nullptr, *Label_Left = nullptr, *Label_Right = nullptr, *Label_Start = nullptr,
                 *Label_Up = nullptr, *Label_Down = nullptr, *Label_Poinc_Angle = nullptr,
@@ -117,6 +118,20 @@ protected:
     // restart of the motion (torvik: from the initial conditions).
     virtual void Activation_Preset() {}
     virtual void Activation_Restart();
+    // The measurement after the activation's limits: torvik prepares the
+    // window anew (frequency, scales, curves, backbone). A program whose
+    // window prepares at its load, on the subresonance switch and after the
+    // settings only brings the model to the window's frequency and resets the
+    // measurement here.
+    virtual void Activation_Prepare() { Prepare(); }
+
+    // Sweep_Prepare with the labels of the phase plane.
+    void Prepare();
+    // Sweep_Reset_Measure: the motion from the restore point, the phase
+    // plane's point and the picture.
+    void Reset_Measure();
+    void Show_Window_Labels();
+    void Zero_Mark();
 
     void Load() override;
     void Activate() override;
@@ -140,12 +155,9 @@ private:
     // between: the measurement goes on.
     void Resume_Steps();
     void Leave(const std::function<void()>& target);
-    void Prepare();
     void Rebuild_Window();
-    void Show_Window_Labels();
     void Show_Freq_Labels();
     void Draw_Marker();
-    void Zero_Mark();
     void Clear_Curve_Pictures();
     void Polyline(plat::Picture* pic, const std::vector<analysis::Theory_Point>& pts, bool lag, Color c);
 

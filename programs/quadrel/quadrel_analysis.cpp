@@ -94,18 +94,10 @@ double Quadrel_Sweep_Rules::Expected_Ampl(const Shared_State& S, bool subresonan
 }
 
 std::vector<analysis::Theory_Point> Quadrel_Sweep_Rules::Backbone_Polyline(int H, double px_per_rad,
-                                                                          const std::vector<Single>& table,
+                                                                          const std::vector<Single>& /*table*/,
                                                                           bool subresonance) const {
-    if (subresonance) return Sweep_Rules::Backbone_Polyline(H, px_per_rad, table, true);
-    std::vector<analysis::Theory_Point> out;
-    out.push_back({1, 0, 0});
-    if (!(px_per_rad > 0)) return out;
     // The small-amplitude backbone of the free pendulum.
-    for (int i = 1; i <= H; ++i) {
-        const double a = i / px_per_rad;
-        out.push_back({1 - a * a / 16, i, 0});
-    }
-    return out;
+    return analysis::Analytic_Backbone(H, px_per_rad, subresonance);
 }
 
 std::vector<analysis::Theory_Point> Quadrel_Sweep_Rules::Theory(const Shared_State& S, double px_per_rad,

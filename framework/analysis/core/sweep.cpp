@@ -146,16 +146,28 @@ std::vector<Curve_Segment> Redraw_Segments(const std::vector<Single>& values, co
 }
 
 std::vector<Separatrix_Dot> Sweep_Separatrix(double max_angle, double vel_scale, double drive_freq,
-                                             double max_velocity, int half_w) {
+                                             double max_velocity, int half_w, double shift) {
     std::vector<Separatrix_Dot> out;
     if (half_w < 1 || !(drive_freq > 0)) return out;
-    const double a = max_angle;
+    const double a = max_angle, first = shift - a;
     const auto offset = [&](double x) { return 2 * std::cos(x / 2) * vel_scale / drive_freq; };
-    // Both sides in pixels: the lowest dot of the range against the plane's
+    // Both sides in pixels: the dot of the first column against the plane's
     // velocity range.
-    if (offset(-a) > std::fabs(max_velocity) * vel_scale) return out;
+    if (offset(first) > std::fabs(max_velocity) * vel_scale) return out;
     for (int col = -half_w; col <= half_w + 1; ++col)
-        out.push_back({col, offset(-a + (col + half_w) * a / half_w)});
+        out.push_back({col, offset(first + (col + half_w) * a / half_w)});
+    return out;
+}
+
+std::vector<Theory_Point> Analytic_Backbone(int H, double px_per_rad, bool subresonance) {
+    const double factor = subresonance ? 3 : 1;
+    std::vector<Theory_Point> out;
+    out.push_back({factor, 0, 0});
+    if (!(px_per_rad > 0)) return out;
+    for (int i = 1; i <= H; ++i) {
+        const double a = i / px_per_rad;
+        out.push_back({factor * (1 - a * a / 16), i, 0});
+    }
     return out;
 }
 
@@ -255,16 +267,9 @@ void Sweep_Rules::Initial_Velocity_Scale(const Sweep_Engine& w, Sweep_Scales& sc
 
 std::vector<Theory_Point> Sweep_Rules::Backbone_Polyline(int H, double px_per_rad, const std::vector<Single>& table,
                                                          bool subresonance) const {
+    // Three times the free frequency, small-amplitude approximation.
+    if (subresonance) return Analytic_Backbone(H, px_per_rad, true);
     std::vector<Theory_Point> out;
-    if (subresonance) {
-        // Three times the free frequency, small-amplitude approximation.
-        out.push_back({3, 0, 0});
-        for (int i = 1; i <= H; ++i) {
-            const double a = i / px_per_rad;
-            out.push_back({3 * (1 - a * a / 16), i, 0});
-        }
-        return out;
-    }
     out.push_back({1, 0, 0});
     for (int i = 1; i <= H - 3 && i < static_cast<int>(table.size()); ++i)
         out.push_back({static_cast<double>(table[static_cast<size_t>(i)]), i, 0});
@@ -279,6 +284,10 @@ void Sweep_Rules::Activation_Limits(Shared_State& S) const {
         S.Q_Text = " " + num::Format(10, "0.0#");
         S.Inv_Q = 0.1;
     }
+}
+
+std::string Sweep_Rules::Amplitude_Label(const Shared_State& S) const {
+    return " " + num::Format(deg(S.Drive_Ampl), "0.0##");
 }
 
 void Sweep_Rules::Subresonance_Preset(Shared_State& S, bool on) const {
@@ -326,8 +335,10 @@ void Sweep_Engine::Set_Ampl_Scale() {
     Px_Per_Rad = static_cast<Single>(Px_Per_Deg * 180 / PI);
 }
 
+double Sweep_Engine::Graph_Angle(double angle) const { return angle - M.Frame(model::Frame_Use::Graph).Zero; }
+
 void Sweep_Engine::Phase_Point(int& x, int& y) const {
-    x = num::nint(R.Phase_Angle(S, S.Angle) * Scales.Phase_Angle_Scale);
+    x = num::nint(Graph_Angle(S.Angle) * Scales.Phase_Angle_Scale);
     y = num::nint(R.Phase_Velocity(S, S.Velocity) * Scales.Phase_Vel_Scale);
 }
 
@@ -397,7 +408,7 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
     R.Runge_Step(M);
     ++S.Tick_Count;
     if (Held_Drive) M.Enter_Drive_Unit(S.Tick_Count % Sweep_Steps_Per_Period + 1, Sweep_Steps_Per_Period);
-    if (Lag_Pending && S.Angle >= 0) {
+    if (Lag_Pending && Graph_Angle(S.Angle) >= 0) {
         Lag_Pending = false;
         Period_Lag = static_cast<Single>(2.0 * S.Tick_Count / Sweep_Steps_Per_Period);
     }
@@ -418,12 +429,15 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
     }
     Plot_Phase(c);
     if (Show_Motion && S.Tick_Count % std::max(Redraw_Every, 1) == 0) c.Draw_Pendulum();
-    // A velocity that changes sign or reaches zero is a turning point.
+    // A velocity that changes sign or reaches zero is a turning point. The
+    // amplitude is the swing about the graphs' zero; the label names the
+    // angle the picture shows.
     const int s = model::sign_of(S.Velocity);
     if (s * Last_Vel_Sign <= 0) {
-        S.Turn_Amplitude = static_cast<Single>(std::fabs(S.Angle));
-        const Single turn = static_cast<Single>(deg(std::fabs(S.Angle)));
-        if (S.Angle > 0)
+        const double swing = Graph_Angle(S.Angle);
+        S.Turn_Amplitude = static_cast<Single>(std::fabs(swing));
+        const Single turn = static_cast<Single>(deg(std::fabs(swing)));
+        if (swing > 0)
             Turn_Pos_Deg = turn;
         else
             Turn_Neg_Deg = turn;
@@ -432,7 +446,7 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
             c.Ampl_Dot(S.Drive_Freq, Turn_Pos_Deg, Sweep_Color, 1);
             c.Ampl_Dot(S.Drive_Freq, Turn_Neg_Deg, Sweep_Color, 1);
         }
-        c.Show_Label(S.Angle < 0 ? Sweep_Label::Neg : Sweep_Label::Pos, num::Format(deg(S.Angle), "##0.0"));
+        c.Show_Label(swing < 0 ? Sweep_Label::Neg : Sweep_Label::Pos, num::Format(deg(S.Angle), "##0.0"));
     }
     Last_Vel_Sign = s;
 }
@@ -448,11 +462,10 @@ void Sweep_Engine::Plot_Phase(Sweep_Canvas& c) {
         else
             c.Phase_Segment(x0, y0, Phase_X, Phase_Y, Trace_Color);
     }
-    const double pa = R.Phase_Angle(S, S.Angle);
     const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
     const double shift = frame.Span() * Scales.Phase_Angle_Scale;
     // All the turns made since the last wrap, however many.
-    double wrapped = pa;
+    double wrapped = S.Angle;
     const double dir = model::Wrap(wrapped, frame, model::Wrap_Edge::Open);
     if (dir != 0) {
         S.Angle -= dir * frame.Span();

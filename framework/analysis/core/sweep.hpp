@@ -7,7 +7,9 @@
 // previous one within 0.003 (angle and stored velocity) is recorded: the
 // amplitude (|angle| at the last reversal, degrees) and the phase lag (the
 // drive phase, in units of pi, at which the angle first becomes non-negative
-// in the period); then W moves by one pixel of the frequency axis. In
+// in the period), the angle measured from the zero of the graphs' frame
+// (0, or an equilibrium off the vertical); then W moves by one pixel of the
+// frequency axis. In
 // uniform mode W moves by a fixed rate after every period. A change of the
 // recorded amplitude by more than 7 degrees is a jump of the nonlinear
 // resonance (hysteresis between sweeping up and down).
@@ -97,14 +99,20 @@ std::vector<Curve_Segment> Redraw_Segments(const std::vector<Single>& values, co
 
 // The separatrix of the free pendulum on the phase plane in stored velocity:
 // the offsets 2 cos(x/2) scale / W (pixels) at the columns -hw .. hw + 1, x
-// running from -max_angle by max_angle/hw. Nothing when the first offset
-// lies beyond the plane's velocity range max_velocity x scale.
+// running from shift - max_angle by max_angle/hw (shift: where a plane
+// measured from an angle other than 0 starts its curve). Nothing when the
+// first offset lies beyond the plane's velocity range max_velocity x scale.
 struct Separatrix_Dot {
     int Column = 0;
     double Offset = 0;  // the dots stand at +-Offset
 };
 std::vector<Separatrix_Dot> Sweep_Separatrix(double max_angle, double vel_scale, double drive_freq,
-                                             double max_velocity, int half_w);
+                                             double max_velocity, int half_w, double shift = 0);
+
+// The small-amplitude backbone of the free pendulum, 1 - a^2/16 for the
+// amplitude a = i / px_per_rad of every row i = 1 .. H from (1, 0); three
+// times that from (3, 0) for the subresonance.
+std::vector<Theory_Point> Analytic_Backbone(int H, double px_per_rad, bool subresonance);
 
 // ---- Rules ----------------------------------------------------------------
 
@@ -142,6 +150,7 @@ public:
     virtual double Uniform_Rate_Factor() const { return 0.01; }  // x Anim_Step at load
     virtual int Redraw_Every_Default() const { return 15; }
     virtual int Redraw_Every_Max() const { return 25; }
+    virtual int Redraw_Every_Large_Change() const { return 2; }
     // Lowest left end that Spin_Left down still moves from: half a step of
     // margin above 0.1, since a sum of single-precision tenths may lie just
     // above 0.1 and one more step would reach a frequency of 0.
@@ -165,8 +174,6 @@ public:
     double Phase_Velocity(const Shared_State& S, double velocity) const {
         return Stored_Velocity_Plane() ? velocity : velocity * S.Drive_Freq;
     }
-    // Angle on the phase plane (from the equilibrium).
-    virtual double Phase_Angle(const Shared_State& /*S*/, double angle) const { return angle; }
     // A velocity of the phase plane in units of the natural frequency, as
     // the labels name it.
     double Natural_Velocity(const Shared_State& S, double plane_velocity) const {
@@ -194,6 +201,13 @@ public:
 
     // Limits applied on activation (amplitude 0, Q too high for the scales).
     virtual void Activation_Limits(Shared_State& S) const;
+    // The drive amplitude as the frame "Parameters:" names and shows it
+    // (torvik: the torque in degrees of static deflection).
+    virtual std::string Amplitude_Caption() const { return "Ampl.:"; }
+    virtual std::string Amplitude_Label(const Shared_State& S) const;
+    // The mark straight down under the pivot after each reset of the
+    // measurement (a picture whose pivot moves has none).
+    virtual bool Zero_Mark_Shown() const { return true; }
     // Writes the setting texts (and Drive_Ampl etc.) of the subresonance
     // preset, on or off; Apply_Settings follows.
     virtual void Subresonance_Preset(Shared_State& S, bool on) const;
@@ -285,6 +299,9 @@ public:
     void Set_Ampl_Scale();
     // The phase-plane point of the current state.
     void Phase_Point(int& x, int& y) const;
+    // An angle as the sweep measures it: from the zero of the graphs' frame
+    // (an equilibrium off the vertical, or 0), about which it also wraps.
+    double Graph_Angle(double angle) const;
 
     // One turn of the loop: a Runge-Kutta step, the lag capture, the period
     // end, the phase plane, the pendulum and the reversal test.
@@ -292,9 +309,14 @@ public:
     // The end of a drive period: the Poincare point and, when sweeping, the
     // steady test, recording and frequency step.
     void Period_Point(Sweep_Canvas& c);
+    // Sweep_Plot_Phase, after every step: the trajectory's new point (a dot
+    // with Poincare points on, else a segment), the angle measured from the
+    // graphs' zero; an angle more than a half turn from it is brought back by
+    // whole turns, which the revolution counters count, and the trajectory
+    // goes on from the shifted point.
+    void Plot_Phase(Sweep_Canvas& c);
 
 private:
-    void Plot_Phase(Sweep_Canvas& c);
     void Steady_Point(Sweep_Canvas& c);
     void Uniform_Point(Sweep_Canvas& c);
     void Move_Freq(Sweep_Canvas& c, double step);
