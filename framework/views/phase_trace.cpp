@@ -151,7 +151,7 @@ int Phase_Trace::Trace_Point_Y(double velocity) const {
 }
 
 void Phase_Trace::Move_To_State() {
-    Trace_X = Trace_Point_X(S.Angle);
+    Trace_X = Trace_Point_X(S.Angle - Frame.Zero);
     Trace_Y = Trace_Point_Y(S.Velocity);
 }
 
@@ -213,15 +213,15 @@ void Phase_Trace::Before_Wrap(int wrap) {
     old_x_ = Trace_X;
     old_y_ = Trace_Y;
     Trace_Y = Trace_Point_Y(S.Velocity);
-    Trace_X = Trace_Point_X(wrap > 0 ? Frame.Zero + Frame.Limit : Frame.Zero - Frame.Limit);
+    Trace_X = Trace_Point_X(wrap > 0 ? Frame.Limit : -Frame.Limit);
     Trace.Draw_Width = S.Thin_Lines + 2;
     Segment(old_x_, old_y_, Trace_X, Trace_Y);
 }
 
 void Phase_Trace::After_Wrap(int wrap) {
     if (!Trace_Shown) return;
-    Trace_X = Trace_Point_X(S.Angle);
-    Segment(Trace_Point_X(wrap > 0 ? Frame.Zero - Frame.Limit : Frame.Zero + Frame.Limit), old_y_, Trace_X, Trace_Y);
+    Trace_X = Trace_Point_X(S.Angle - Frame.Zero);
+    Segment(Trace_Point_X(wrap > 0 ? -Frame.Limit : Frame.Limit), old_y_, Trace_X, Trace_Y);
 }
 
 void Phase_Trace::Trajectory_Segment() {

@@ -55,10 +55,13 @@ public:
 
     // Drawing into the trace window (only while it is open).
     bool Shown() const { return Trace_Shown; }
+    // Trace pixels of an angle measured from the zero of the graphs' frame
+    // (as the phase plane measures it) and of a velocity.
     int Trace_Point_X(double angle) const;
     int Trace_Point_Y(double velocity) const;
     // The graphs' angle frame, whose edges the wrapped trajectory leaves and
-    // enters by (set by the phase view with each trajectory segment).
+    // enters by and from whose zero the trace measures the angle (set by the
+    // phase view with its scales and with each trajectory segment).
     model::Wrap_Frame Frame;
     // The trajectory segment of a sub-tick. `wrap` is +1 when the angle has
     // just passed the upper edge (called before the wrap with the unwrapped

@@ -19,7 +19,7 @@ std::unique_ptr<Phase_View> Program::Make_Phase(model::Model_Module& model, cons
 }
 namespace {
 constexpr Color SILVER = 0xC0C0C0;
-constexpr int FORM_WIDTH = 11535, FORM_HEIGHT = 9260;  // twips, also the smallest size
+constexpr int FORM_WIDTH = 11535;  // twips, also the smallest width
 using Pixel_Fn = int (*)(double);
 constexpr Pixel_Fn Pixel = analysis::Phase_Pixel;
 
@@ -46,8 +46,8 @@ Dial_Params Phase_View::Dial() const {
 
 void Phase_View::Build() {
     Set_Caption("Phase Diagram");
-    Set_Geometry_Twips(0, 0, FORM_WIDTH, FORM_HEIGHT);
-    setMinimumSize(plat::Twips_To_Pixels(FORM_WIDTH), plat::Twips_To_Pixels(FORM_HEIGHT));
+    Set_Geometry_Twips(0, 0, FORM_WIDTH, Heights().Load);
+    setMinimumSize(plat::Twips_To_Pixels(FORM_WIDTH), plat::Twips_To_Pixels(Heights().Min));
     Set_Back_Color(SILVER);
     QWidget* c = Client();
     const QFont small = plat::Make_Font("Arial", 7);
@@ -220,13 +220,14 @@ void Phase_View::Build() {
 void Phase_View::Build_Menus() {
     QMenuBar* bar = Menu_Bar();
     QMenu* file = plat::Add_Menu(bar, "&File");
-    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
+    const Program_Menus menus = Phase_Menus();
+    plat::Add_Item(file, menus.Phase_Print, [this] { Leave(targets_.Print, false); });
     plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
     std::function<void()> physics = [this] {
         Pause();
         Go_To(targets_.Help_Physics);
     };
-    if (program_.Menus().Tutorial) plat::Add_Bar_Command(bar, "&Tutorial", physics);
+    if (menus.Tutorial) plat::Add_Bar_Command(bar, "&Tutorial", physics);
     Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Examples_Click(); }));
     QMenu* view = plat::Add_Menu(bar, "&View");
     plat::Add_Item(view, "Physical &System", [this] { Leave(targets_.Syst); });
@@ -243,12 +244,16 @@ void Phase_View::Build_Menus() {
     Mnu_FFT = Item_For(targets_.FFT, plat::Add_Bar_Command(bar, "FFT", [this] { FFT_Click(); }));
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    Phase_Menu_Extras(bar);
     QMenu* back = plat::Add_Menu(bar, "&Back");
     plat::Add_Item(back, "Skip one cycle &back", [this] { Skip_Back_Click(); });
     plat::Add_Item(back, "&Set current values as initial", [this] { Set_Initial_Click(); });
     Mnu_Increase = plat::Add_Item(back, "Increase integr. step", [this] { Increase_Integr_Step(); });
     Mnu_Decrease = plat::Add_Item(back, "Decrease integr. step", [this] { Decrease_Integr_Step(); });
-    Add_Help_Menu(bar, "Screen &Controls", program_.Menus().Physics_Help ? physics : nullptr);
+    // Without these items the step density stays where the program set it.
+    if (!menus.Integr_Step)
+        for (QAction* a : {Mnu_Increase, Mnu_Decrease}) back->removeAction(a);
+    Add_Help_Menu(bar, "Screen &Controls", menus.Physics_Help ? physics : nullptr);
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
 }
 
@@ -297,7 +302,8 @@ void Phase_View::Load() {
 void Phase_View::Activate() {
     Phase_Show_Params();
     Phase_Show_Poinc_Labels();
-    if (S.Form_Code == "Op" || S.Form_Code == "Ex") {
+    const std::vector<std::string> restart = Restart_Codes();
+    if (std::find(restart.begin(), restart.end(), S.Form_Code) != restart.end()) {
         Reset();
         picture_->Draw_Dial();
         if (S.Form_Code == "Ex" && S.Time_Scale > 1) {
@@ -384,7 +390,7 @@ void Phase_View::Phase_Resize() {
     Pause();
     if (isMinimized()) return;
     laid_out_size_ = size();
-    const int w = std::max(Width(), FORM_WIDTH), h = std::max(Height(), FORM_HEIGHT);
+    const int w = std::max(Width(), FORM_WIDTH), h = std::max(Height(), Heights().Min);
     Frame_Vel->resize(plat::Twips_To_Pixels(w - 3240), Frame_Vel->height());
     Frame_Ang->resize(Frame_Ang->width(), plat::Twips_To_Pixels(h - 3555));
     Resize_Picture(P_Vel, plat::Twips_To_Pixels(w - 3240 - 480), P_Vel->height());
@@ -429,7 +435,7 @@ void Phase_View::Zoom_Click() {
     if (Zoomed) {
         if (isMaximized()) showNormal();
         Zoomed = false;
-        Set_Geometry_Twips(0, 0, FORM_WIDTH, FORM_HEIGHT);
+        Set_Geometry_Twips(0, 0, FORM_WIDTH, Heights().Normal);
         Center_On_Screen();
     } else {
         Zoomed = true;
@@ -475,6 +481,7 @@ void Phase_View::Phase_Draw_Axes() {
     P_Vel->Current_X = Plot_Width - P_Vel->Text_Width("time  ");
     P_Vel->Current_Y = -2;
     P_Vel->Print("time");
+    Phase_Axes_Extras();
     Phase_Set_Scale();
     S.Plot_Periods = 0;
     Schedule_Step = 0;
@@ -484,6 +491,7 @@ void Phase_View::Phase_Set_Scale() {
     Phase_Scale_And_Labels();
     trace_->Angle_Scale = Angle_Scale;
     trace_->Velocity_Scale = Velocity_Scale;
+    trace_->Frame = M.Frame(model::Frame_Use::Graph);
     if (S.Separatrix_On != FALSE_FLAG) Phase_Draw_Separatrix();
     if (S.History_On != FALSE_FLAG) Phase_Draw_History();
     if (trace_->Shown()) Phase_Zoom_Setup();
@@ -557,9 +565,9 @@ void Phase_View::Phase_Draw_History() {
     P_Phase->Fill_Color = S.Graph_Back_Color;
     for (int i = 1; i <= S.Period_Count; ++i) {
         const auto k = static_cast<size_t>(i);
-        P_Phase->Circle(Pixel(S.Ring_Angle[k] * Angle_Scale), Pixel(S.Ring_Velocity[k] * Velocity_Scale), 2,
-                        S.Drive_Color);
-        trace_->History_Circle(S.Ring_Angle[k], S.Ring_Velocity[k]);
+        const auto angle = static_cast<Single>(Graph_Angle(S.Ring_Angle[k]));
+        P_Phase->Circle(Pixel(angle * Angle_Scale), Pixel(S.Ring_Velocity[k] * Velocity_Scale), 2, S.Drive_Color);
+        trace_->History_Circle(angle, S.Ring_Velocity[k]);
     }
     if (trace_->Shown()) trace_->Move_To_State();
     P_Phase->Fill_Solid = false;
@@ -572,7 +580,7 @@ void Phase_View::Phase_Restart_Drawing() {
     picture_->Draw_Pendulum();
     Glide();
     Prev_Torque_X = Pixel(Angle_Scale * M.Drive_Display());
-    Plane_X = Pixel(S.Angle * Angle_Scale);
+    Plane_X = Pixel(Graph_Angle(S.Angle) * Angle_Scale);
     Plane_Y = Pixel(S.Velocity * Velocity_Scale);
     P_Phase->Draw_Width = 1;
     P_Phase->Fill_Solid = true;
@@ -660,7 +668,7 @@ void Phase_View::Phase_Advance() {
 void Phase_View::Phase_Draw_Trajectory() {
     int a = Plane_X;
     const int b = Plane_Y;
-    Plane_X = Pixel(S.Angle * Angle_Scale);
+    Plane_X = Pixel(Graph_Angle(S.Angle) * Angle_Scale);
     Plane_Y = Pixel(S.Velocity * Velocity_Scale);
     P_Phase->Draw_Width = S.Thin_Lines + 2;
     P_Phase->Line(a, b, Plane_X, Plane_Y, S.Trajectory_Color);
@@ -674,7 +682,7 @@ void Phase_View::Phase_Draw_Trajectory() {
         trace_->Before_Wrap(wrap);
         // The angle graph carries the unwrapped segment to the edge.
         const int old_x = Prev_Angle_X;
-        const int x_unwrapped = Pixel(S.Angle * Angle_Scale);
+        const int x_unwrapped = Pixel(Graph_Angle(S.Angle) * Angle_Scale);
         P_Ang->Draw_Width = S.Thin_Lines + 2;
         P_Ang->Line(old_x, Row, x_unwrapped, Row + 1, S.Curve_Color);
         S.Angle = wrapped;
@@ -700,7 +708,7 @@ void Phase_View::Phase_Draw_Trajectory() {
 
 void Phase_View::Phase_Draw_Angle_Row() {
     const int a = Prev_Angle_X, r = Row, t = Prev_Torque_X;
-    Prev_Angle_X = Pixel(S.Angle * Angle_Scale);
+    Prev_Angle_X = Pixel(Graph_Angle(S.Angle) * Angle_Scale);
     Prev_Torque_X = Pixel(Angle_Scale * M.Drive_Display());
     ++Row;
     P_Ang->Draw_Width = 1;

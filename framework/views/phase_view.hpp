@@ -38,8 +38,8 @@ public:
 
     // Commands as the buttons and menus run them.
     void Phase_Step_Click();
-    void Phase_Skip_Click();
-    void Phase_Rest_Click();
+    virtual void Phase_Skip_Click();
+    virtual void Phase_Rest_Click();
     void Phase_Erase_Click();
     void Change_Click();
     void Options_Click();
@@ -121,6 +121,23 @@ protected:
 
     void Set_Step() override { Phase_Set_Step(); }
     void Reset() override;
+
+    // The window's height in twips: at load, the least a resize leaves, and
+    // what the Zoom menu returns to (the width is always 11535).
+    struct Form_Heights {
+        int Load = 9260, Min = 9260, Normal = 9260;
+    };
+    virtual Form_Heights Heights() const { return {}; }
+    // The menu items the window offers (the program's by default).
+    virtual Program_Menus Phase_Menus() const { return program_.Menus(); }
+    // A program's own commands of the menu bar, after "&Options".
+    virtual void Phase_Menu_Extras(QMenuBar* /*bar*/) {}
+
+    // The graphs and the phase plane measure an angle from the zero of the
+    // graphs' frame (an equilibrium off the vertical, the inverted position;
+    // 0 in the plain driven pendulum); the picture, the labels, the ring and
+    // the detection keep the angle itself.
+    double Graph_Angle(double angle) const { return angle - M.Frame(model::Frame_Use::Graph).Zero; }
     void Show_Params() override { Phase_Show_Params(); }
     // Going on after a pause: the zero lines of the time graphs at a new plot.
     void Start_Animation() override;
@@ -136,6 +153,8 @@ protected:
     virtual void Phase_Layout();
     virtual void Phase_Set_Step();
     virtual void Phase_Draw_Axes();
+    // What a program adds to the freshly drawn axes, before the scales.
+    virtual void Phase_Axes_Extras() {}
     virtual void Phase_Set_Scale();
     // The scales of the three graphs and their labels (the first part of
     // Phase_Set_Scale).

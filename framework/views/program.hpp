@@ -40,6 +40,8 @@ struct Targets;
 struct Program_Menus {
     bool Tutorial = true;      // the "&Tutorial" item of the menu bar
     bool Physics_Help = true;  // "&Help on Physics" in the "&Help" menu
+    bool Integr_Step = true;   // Phase: "Increase integr. step" and "Decrease integr. step" in "&Back"
+    const char* Phase_Print = "&Print";  // Phase: the print item of "&File"
 };
 
 // Where a section button of the title window leads.

@@ -53,6 +53,9 @@ public:
                                                     const views::Targets& targets) const override;
 
     // --- Phase and the bob trajectory (latvane_phase.cpp)
+    // The Phase view with the moving pivot and the bob's trajectory window.
+    std::unique_ptr<views::Phase_View> Make_Phase(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
 
     // --- Spectr, FFT and printing (latvane_analysis.cpp)
     std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
