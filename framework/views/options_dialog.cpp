@@ -42,8 +42,10 @@ Options_Dialog::Options_Dialog(model::Model_Module& model, const Options_Rules& 
     : M(model), S(model.S), rules_(rules) {}
 
 void Options_Dialog::Build() {
+    // The extended-angle box stands under the scales, which grow to hold it.
+    const int extra = rules_.Extended_Angle_Box ? 360 : 0;
     Set_Caption("OPTIONS");
-    Set_Geometry_Twips(7650, 1170, 4200, 6765);
+    Set_Geometry_Twips(7650, 1170, 4200, 6765 + extra);
     Set_Back_Color(SILVER);
     Set_Dialog(false);
     // The small dialog font its captions were laid out for.
@@ -65,7 +67,7 @@ void Options_Dialog::Build() {
     Check_Poincare = new plat::Check_Box(panel, "Poincar\xC3\xA9 Sections of the Phase Trajectory", 120, 390, 3800, 300);
     Check_History = new plat::Check_Box(panel, "History of Poincar\xC3\xA9 Sections", 120, 720, 3800, 300);
 
-    auto* scales = new plat::Frame(c, "Scales of the Plots", 60, 3540, 4020, 2120);
+    auto* scales = new plat::Frame(c, "Scales of the Plots", 60, 3540, 4020, 2120 + extra);
     Option_Auto = new plat::Option_Button(scales, "Automatic", 120, 260, 1600, 300);
     Option_Custom = new plat::Option_Button(scales, "Custom (user defined)", 1800, 260, 2160, 300);
     Label2 = new plat::Label(scales, " Max. Deflection Angle:", 120, 680, 2300, 260);
@@ -79,7 +81,12 @@ void Options_Dialog::Build() {
         Box_Color(b, false);
     }
 
-    auto* confirm = new plat::Frame(c, "Confirm", 60, 5700, 4020, 720);
+    if (extra) {
+        Check_Extended = new plat::Check_Box(scales, "Extended Angle", 120, 2080, 3800, 300);
+        Check_Extended->On_Click = [this](bool on) { Extended_Click(on); };
+    }
+
+    auto* confirm = new plat::Frame(c, "Confirm", 60, 5700 + extra, 4020, 720);
     Command_OK = new plat::Command_Button(confirm, "OK", 120, 240, 1180, 380);
     Command_Help = new plat::Command_Button(confirm, "Help", 1420, 240, 1180, 380);
     Command_Cancel = new plat::Command_Button(confirm, "Cancel", 2720, 240, 1180, 380);
@@ -237,9 +244,12 @@ void Options_Dialog::Activate_Velocity_Scroll() {
         Max_Vel_Scroll->Set_Value(analysis::Velocity_Slide_Position(value_of(committed_velocity_).value_or(0)));
         return;
     }
-    if (S.Auto_Scale_On == TRUE_FLAG)
-        Max_Vel_Scroll->Set_Value(S.Custom_Max_Velocity <= 4 ? num::nint(1000.0 * S.Custom_Max_Velocity)
-                                                             : analysis::VEL_SLIDE_MAX);
+    if (S.Auto_Scale_On == TRUE_FLAG) {
+        if (S.Custom_Max_Velocity > 4)
+            Max_Vel_Scroll->Set_Value(analysis::VEL_SLIDE_MAX);
+        else if (!rules_.Auto_Velocity_Slide_Only_Max)
+            Max_Vel_Scroll->Set_Value(num::nint(1000.0 * S.Custom_Max_Velocity));
+    }
     // The committed maximum moves the slide only when it lies off the slide.
     const double v = num::read_locale(committed_velocity_).value_or(0);
     if (1000 * v > analysis::VEL_SLIDE_MAX)
@@ -254,7 +264,8 @@ bool Options_Dialog::Angle_In_Range(double x) const {
 }
 
 bool Options_Dialog::Velocity_In_Range(double x) const {
-    if (rules_.Strict_Ranges) return x > analysis::MIN_CUSTOM_VELOCITY && x < analysis::MAX_CUSTOM_VELOCITY;
+    if (rules_.Strict_Ranges || rules_.Strict_Velocity_Range)
+        return x > analysis::MIN_CUSTOM_VELOCITY && x < analysis::MAX_CUSTOM_VELOCITY;
     return x >= analysis::MIN_CUSTOM_VELOCITY && x <= analysis::MAX_CUSTOM_VELOCITY;
 }
 
@@ -343,6 +354,11 @@ void Options_Dialog::OK_Click() {
         S.Custom_Max_Velocity = static_cast<Single>(velocity);
     }
     Hide();
+}
+
+void Options_Dialog::Extended_Click(bool ticked) {
+    S.Wrap_Limit = ticked ? S.Two_Pi : S.Pi;
+    S.Ring_Full = 0;
 }
 
 void Options_Dialog::Cancel_Click() {

@@ -24,6 +24,9 @@ public:
 
     void OK_Click();
     void Cancel_Click();
+    // The extended angle range on or off: the graphs wrap at 2 pi or pi from
+    // now on, and the ring of Poincare points starts afresh. Cancel keeps it.
+    void Extended_Click(bool ticked);
     void Options_Show_Help();
     void Max_Angle_Lost_Focus();
     virtual void Max_Velocity_Lost_Focus();
@@ -50,6 +53,7 @@ public:
     plat::Text_Box* Max_Velocity = nullptr;
     plat::Scroll_Bar* Max_Angle_Scroll = nullptr;
     plat::Scroll_Bar* Max_Vel_Scroll = nullptr;
+    plat::Check_Box* Check_Extended = nullptr;  // with Options_Rules::Extended_Angle_Box
     plat::Command_Button* Command_OK = nullptr;
     plat::Command_Button* Command_Help = nullptr;
     plat::Command_Button* Command_Cancel = nullptr;

@@ -112,6 +112,61 @@ Settings_Layout Driven_Settings() {
     return l;
 }
 
+Settings_Layout Moving_Axis_Settings(const std::string& direction) {
+    using model::Msg_Icon;
+    Settings_Layout l = Driven_Settings();
+    Setting_Row& freq = l.Rows[Settings_Dialog::Freq];
+    Setting_Row& ampl = l.Rows[Settings_Dialog::Ampl];
+    Setting_Row& angle = l.Rows[Settings_Dialog::Angle];
+    Setting_Row& vel = l.Rows[Settings_Dialog::Vel];
+
+    // The axis frequency: 0.1 .. 32, the slide following it all the way.
+    const std::string freq_range = "Admissible values of the axis frequency lie in the range 0.1 - 32 units of "
+                                   "natural frequency.";
+    freq.Caption = " Axis Frequency";
+    freq.Slide = {100, 32000, 1000, "#0.0####"};
+    freq.Min = 0.1;
+    freq.Below_Text = freq_range;
+    freq.Above_Text = freq_range;
+    freq.Slide_From = -std::numeric_limits<double>::infinity();
+    freq.Activation_Slide = [](const Shared_State& S) { return num::nint(1000 * S.Drive_Freq); };
+    freq.Help = {"Settings", Msg_Icon::Information,
+                 "The frequency of forced " + direction + " oscillations of the pendulum pivot must be expressed in "
+                 "units of the natural frequency and lay somewhere in the interval 0.1 -- 32. "};
+
+    // The amplitude as a ratio b/l in percent. The slide covers 0 .. 40;
+    // values up to 80 are admitted with the slide at its end; beyond that
+    // the pendulum would be shorter than the axis's swing to either side and
+    // nothing changes.
+    ampl.Caption = " Axis Amplitude";
+    ampl.Unit = " ( b/l value  in percent )";
+    ampl.Slide = {0, 32000, 800, "##0.0###"};
+    ampl.Rule = Setting_Rule::Refuse_Magnitude;
+    ampl.Min = 0;
+    ampl.Max = 80;
+    ampl.Slide_End = 40;
+    ampl.Below_Text.clear();
+    ampl.Above_Text = "Ratio of the axis amplitude to the pendulum length shouldn't exceed 80 percent!";
+    ampl.Warning_Title = "Warning !";
+    ampl.Refusal_Keeps_Slide = true;
+    ampl.Activation_Slide = [](const Shared_State& S) {
+        return num::nint(800 * num::read_locale(S.Ampl_Text).value_or(0));
+    };
+    ampl.Help = {"Settings", Msg_Icon::Information,
+                 "The amplitutude of oscillations of the axis which you are going to input must be expressed in "
+                 "percent of the pendulum length and should not exceed 40 percent."};
+
+    angle.Slide.Pattern = "##0.0###";
+    vel.Slide.Pattern = "##0.0##";
+    l.General_Help.Text =
+        "This control panel allows you to change properties of the system (the amplitude of forced " + direction +
+        " oscillations of the axis, the frequency of these oscillations and the quality factor Q) and the initial "
+        "conditions (the deflection angle and the angular velocity).\n\nType the values into the boxes, or set them "
+        "with the slides by the mouse or the arrow keys. Tab and Shift+Tab move between the controls. OK accepts "
+        "the new values, Cancel restores the old ones.";
+    return l;
+}
+
 Settings_Dialog::Settings_Dialog(model::Model_Module& model, Settings_Layout layout)
     : M(model), S(model.S), layout_(std::move(layout)) {
     const size_t n = rows_.size();
@@ -416,7 +471,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
         }
         case Setting_Rule::Refuse_Magnitude: {
             if (!(std::fabs(v) <= row.Max)) {
-                Set_Slide(f, slide.Max);
+                if (!row.Refusal_Keeps_Slide) Set_Slide(f, slide.Max);
                 // The box keeps the refused text as typed.
                 return Refuse(f, row.Above_Text);
             }

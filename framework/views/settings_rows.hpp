@@ -57,6 +57,8 @@ struct Setting_Row {
     double (*Value)(const Shared_State&) = nullptr;        // the model's value (its sign on activation)
     int (*Activation_Slide)(const Shared_State&) = nullptr;  // the slide on activation; null leaves it
     Setting_Help Help{};
+    // Refuse_Magnitude: a refused value leaves the slide where it stands.
+    bool Refusal_Keeps_Slide = false;
 };
 
 // A check box of the dialog: a flag of the shared state, stored by OK with
@@ -81,5 +83,11 @@ struct Settings_Layout {
 // The driven pendulum's five rows: amplitude, frequency and Q; angle and
 // velocity.
 Settings_Layout Driven_Settings();
+
+// A pendulum whose axis is moved to and fro along a line ("horizontal",
+// "vertical"), the direction named in the help texts: the amplitude in
+// percent of the pendulum's length (slide 0..40, admitted up to 80), the
+// axis frequency 0.1..32, Q, the angle and the velocity.
+Settings_Layout Moving_Axis_Settings(const std::string& direction);
 
 }  // namespace views

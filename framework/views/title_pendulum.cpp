@@ -27,11 +27,14 @@ void Title_Pendulum::Setup(plat::Surface& pic) {
     Bob = rnd(0.12 * R);
     Arc = rnd(0.65 * Bob);
     O = rnd(Drive_Coef * L);
+    Pivot = 3;
+    Pivot_Inner = 1;
 }
 
 void Title_Pendulum::Restart() {
     M.Set_Anim_Step(S.Two_Pi / Steps_Per_Period);
     S.Drive_Phase = 0;
+    Tick_Count = 0;
     X = 0;
     V = Start_Velocity;
 }
@@ -84,20 +87,21 @@ void Title_Pendulum::Title_Draw_Frame(plat::Surface& pic) {
     const Frame& o = old_;
     pic.Draw_Width = 1;
     // Carriage, vertical arm.
-    pic.Line(o.P, -Arm, o.P, -2, back);
-    pic.Line(o.P, 4, o.P, Arm + 1, back);
-    pic.Line(p, -Arm, p, -2, S.Drive_Color);
-    pic.Line(p, 4, p, Arm + 1, S.Drive_Color);
+    const int q = Pivot;
+    pic.Line(o.P, -Arm, o.P, -(q - 1), back);
+    pic.Line(o.P, q + 1, o.P, Arm + 1, back);
+    pic.Line(p, -Arm, p, -(q - 1), S.Drive_Color);
+    pic.Line(p, q + 1, p, Arm + 1, S.Drive_Color);
     // Pivot.
-    pic.Circle(o.P, 0, 3, back);
-    pic.Circle(o.P, 0, 1, back);
-    pic.Circle(p, 0, 3, S.Drive_Color);
-    pic.Circle(p, 0, 1, S.Rod_Color);
+    pic.Circle(o.P, 0, q, back);
+    pic.Circle(o.P, 0, Pivot_Inner, back);
+    pic.Circle(p, 0, q, S.Drive_Color);
+    pic.Circle(p, 0, Pivot_Inner, S.Rod_Color);
     // Carriage, horizontal arm.
-    pic.Line(o.P + 3, 0, o.P + Arm, 0, back);
-    pic.Line(o.P - 3, 0, o.P - Arm, 0, back);
-    pic.Line(p + 3, 0, p + Arm, 0, S.Drive_Color);
-    pic.Line(p - 3, 0, p - Arm, 0, S.Drive_Color);
+    pic.Line(o.P + q, 0, o.P + Arm, 0, back);
+    pic.Line(o.P - q, 0, o.P - Arm, 0, back);
+    pic.Line(p + q, 0, p + Arm, 0, S.Drive_Color);
+    pic.Line(p - q, 0, p - Arm, 0, S.Drive_Color);
     // The old bob.
     pic.Circle(o.Bx, o.By, Bob, back);
     pic.Circle(o.Bx, o.By, Bob + 1, back);
@@ -105,8 +109,8 @@ void Title_Pendulum::Title_Draw_Frame(plat::Surface& pic) {
     // Rod and counter-rod.
     Frame f;
     f.P = p;
-    f.Kx1 = rnd(p - 0.5 * L * s), f.Ky1 = rnd(0.5 * L * c), f.Kx2 = rnd(p - 3 * s), f.Ky2 = rnd(3 * c);
-    f.Rx1 = rnd(p + L * s), f.Ry1 = rnd(-L * c), f.Rx2 = rnd(p + 3 * s), f.Ry2 = rnd(-3 * c);
+    f.Kx1 = rnd(p - 0.5 * L * s), f.Ky1 = rnd(0.5 * L * c), f.Kx2 = rnd(p - q * s), f.Ky2 = rnd(q * c);
+    f.Rx1 = rnd(p + L * s), f.Ry1 = rnd(-L * c), f.Rx2 = rnd(p + q * s), f.Ry2 = rnd(-q * c);
     f.Bx = rnd(p + B * s), f.By = rnd(-B * c);
     pic.Line(o.Kx1, o.Ky1, o.Kx2, o.Ky2, back);
     pic.Line(o.Rx1, o.Ry1, o.Rx2, o.Ry2, back);

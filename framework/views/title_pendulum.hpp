@@ -1,7 +1,8 @@
 // The decorative pendulum of the title window: a pendulum whose pivot slides
 // sideways on rails as sin(tau). It has its own state and never touches the
-// simulated Angle and Velocity; one step per 50 ms tick, 40 steps per drive
-// period (2 s). Its equation, in the title's own units:
+// simulated Angle and Velocity; one step per tick (50 ms unless a program
+// paces it otherwise), 40 steps per drive period (2 s). Its equation, in the
+// title's own units:
 //   x'' = -0.75 sin x + 0.268 sin(tau) cos x - 0.01 x'
 // The step writes the shared Drive_Phase and Drive_Factor; every view resets
 // them when it activates.
@@ -25,8 +26,11 @@ public:
     static constexpr double Friction = 0.01;
     static constexpr double Start_Velocity = -0.201;
 
-    // The picture's scale (origin at the centre, y up) and the geometry.
-    void Setup(plat::Surface& pic);
+    // The time between two ticks, ms.
+    virtual int Tick_Interval() const { return 50; }
+    // The picture's scale (origin at the centre, y up) and the geometry. A
+    // program with other proportions adjusts the sizes after the base.
+    virtual void Setup(plat::Surface& pic);
     // Back to the start: angle 0, velocity -0.201, drive phase 0, and the view
     // step of 40 steps per period.
     void Restart();
@@ -47,6 +51,11 @@ public:
     int R = 0, R1 = 0, R2 = 0, Arm = 0;
     int Rail[4] = {0, 0, 0, 0};  // -1.27R, -1.08R, 1.08R, 1.27R
     int L = 0, B = 0, Bob = 0, Arc = 0, O = 0;
+    // The pivot circle and the circle inside it; the carriage's arms and the
+    // rod stop at the pivot circle.
+    int Pivot = 3, Pivot_Inner = 1;
+    // Ticks since the last restart, back to 0 after each drive period.
+    int Tick_Count = 0;
 
 protected:
     model::Model_Module& M;

@@ -189,7 +189,7 @@ void Title_Window::Load() {
     // Every file name the program uses is relative to its own folder.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     plat::Set_Busy(true);
-    timer_.Set_Interval(50);
+    timer_.Set_Interval(pendulum_->Tick_Interval());
     Build();
     Center_On_Screen();
     S.Speed = 20;
@@ -221,6 +221,7 @@ void Title_Window::Paint() {
 void Title_Window::Tick() {
     pendulum_->Title_Step();
     pendulum_->Title_Draw_Frame(*pic_);
+    if (++pendulum_->Tick_Count >= Title_Pendulum::Steps_Per_Period) pendulum_->Tick_Count = 0;
 }
 
 bool Title_Window::Query_Unload(plat::Unload_Reason) {

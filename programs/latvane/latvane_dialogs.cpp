@@ -1,3 +1,200 @@
-#include "latvane_program.hpp"
+// latvane's title, Settings, Options, Examples and help texts: torvik's
+// windows with the moving axis's numbers and wording.
+#include <cmath>
+#include <limits>
 
-namespace latvane {}  // namespace latvane
+#include "examples_dialog.hpp"
+#include "help_texts.hpp"
+#include "latvane_program.hpp"
+#include "numbers.hpp"
+#include "options_dialog.hpp"
+
+namespace latvane {
+
+// ---- title ------------------------------------------------------------------
+
+namespace {
+
+// torvik's decorative pendulum, ticking every 40 ms, with a pivot circle a
+// twelfth of the dial radius and a bob of 0.15 of it.
+class Latvane_Title_Pendulum final : public views::Title_Pendulum {
+public:
+    using Title_Pendulum::Title_Pendulum;
+    int Tick_Interval() const override { return 40; }
+    void Setup(plat::Surface& pic) override {
+        Title_Pendulum::Setup(pic);
+        Pivot = num::nint(R / 12.0 + 1);
+        Pivot_Inner = num::nint(Pivot / 3.0);
+        Bob = num::nint(0.15 * R);
+        Arc = num::nint(0.65 * Bob);
+    }
+};
+
+}  // namespace
+
+views::Title_Texts Latvane_Program::Title() const {
+    views::Title_Texts t;
+    t.System = "Pendulum with a Horizontally Oscillating Axis";
+    const char* const info[] = {
+        "Tutorial explains the simulated physical system and illustrates its behavior in typical situations.",
+        "In this section the parameters of the pendulum and its motion are shown on the screen (without any "
+        "graphs).",
+        "Here the graphs of the angle and angular velocity versus time are plotted on the screen simultaneously "
+        "with the simulation of motion.",
+        "Here the phase trajectory is added to the graphs of time dependency of the angle and angular velocity.",
+        "Here the resonance curves (amplitude and phase lag versus frequency) are obtained by slow sweeping across "
+        "the nonlinear resonance.",
+        "Exit the program.",
+    };
+    for (size_t i = 0; i < t.Sections.size() && i < std::size(info); ++i) t.Sections[i].Info = info[i];
+    return t;
+}
+
+std::unique_ptr<views::Title_Pendulum> Latvane_Program::Make_Title_Pendulum(model::Model_Module& model) const {
+    return std::make_unique<Latvane_Title_Pendulum>(model);
+}
+
+// ---- Settings and Options -----------------------------------------------------
+
+views::Settings_Layout Latvane_Program::Settings() const { return views::Moving_Axis_Settings("horizontal"); }
+
+views::Options_Rules Latvane_Program::Options() const {
+    views::Options_Rules r;
+    r.Auto_Velocity_Slide_Max = true;
+    r.Auto_Velocity_Slide_Only_Max = true;
+    r.Strict_Velocity_Range = true;
+    r.Extended_Angle_Box = true;
+    return r;
+}
+
+// ---- Examples -------------------------------------------------------------------
+
+namespace {
+
+constexpr Integer FLAG_MIN = -1, FLAG_MAX = 0;
+// The largest time scale a view writes (Phase shows up to 24 periods).
+constexpr Integer MAX_TIME_SCALE = 24;
+
+// The fifth integer: latvane's Poincare flag, or torvik's time scale in a
+// set written by torvik. Any value but 0 shows the sections.
+void Apply_Poincare(Shared_State& S, Integer code) { S.Poincare_On = code != 0 ? TRUE_FLAG : FALSE_FLAG; }
+Integer Make_Poincare(const Shared_State& S) { return S.Poincare_On; }
+
+class Latvane_Examples final : public views::Examples_Dialog {
+public:
+    Latvane_Examples(model::Model_Module& model, const views::Example_Texts& texts)
+        : Examples_Dialog(model, texts, Latvane_Example_Format()) {}
+
+protected:
+    // The record's own Poincare flag (torvik switches the sections on).
+    void Apply_Record(const analysis::Example_Record& r) override { analysis::Apply_Example(Format(), r, S); }
+    std::string Angle_Pattern() const override { return "##0.0#########"; }
+    std::string Velocity_Pattern() const override { return "#0.00#########"; }
+};
+
+}  // namespace
+
+const analysis::Example_Format& Latvane_Example_Format() {
+    using analysis::Example_Record;
+    // The texts within what the model takes: the amplitude as a ratio b/l in
+    // percent, never negative.
+    static const analysis::Example_Format format{
+        "$&$",
+        {{&Example_Record::Freq_Text, "Freq_Text", model::MIN_FREQ, model::MAX_FREQ, &Shared_State::Freq_Text},
+         {&Example_Record::Ampl_Text, "Ampl_Text", 0, model::MAX_AMPL_DEG, &Shared_State::Ampl_Text},
+         {&Example_Record::Q_Text, "Q_Text", model::MIN_Q, model::MAX_Q, &Shared_State::Q_Text},
+         {&Example_Record::Angle0_Text, "Angle0_Text", -model::MAX_ANGLE_DEG, model::MAX_ANGLE_DEG,
+          &Shared_State::Angle0_Text},
+         {&Example_Record::Velocity0_Text, "Velocity0_Text", -model::MAX_VELOCITY, model::MAX_VELOCITY,
+          &Shared_State::Velocity0_Text}},
+        {{
+            {&Example_Record::Friction_On, "Friction_On", FLAG_MIN, FLAG_MAX, &Shared_State::Friction_On},
+            {&Example_Record::Full_Mode, "Full_Mode", 0, 2, &Shared_State::Full_Mode},
+            {&Example_Record::Auto_Scale_On, "Auto_Scale_On", FLAG_MIN, FLAG_MAX, &Shared_State::Auto_Scale_On},
+            {&Example_Record::Separatrix_On, "Separatrix_On", FLAG_MIN, FLAG_MAX, &Shared_State::Separatrix_On},
+            // Kept as read, so a torvik record saved again is unchanged.
+            {&Example_Record::Poincare_On, "Poincare_On", FLAG_MIN, MAX_TIME_SCALE, nullptr, Apply_Poincare,
+             Make_Poincare},
+            {&Example_Record::History_On, "History_On", FLAG_MIN, FLAG_MAX, &Shared_State::History_On},
+            {&Example_Record::Time_Scale, "Time_Scale", 0, MAX_TIME_SCALE, &Shared_State::Time_Scale},
+        }}};
+    return format;
+}
+
+std::unique_ptr<views::Examples_Dialog> Latvane_Program::Make_Examples(model::Model_Module& model) const {
+    return std::make_unique<Latvane_Examples>(model, Examples());
+}
+
+// ---- help texts -------------------------------------------------------------------
+
+namespace {
+
+class Latvane_Help_Texts final : public views::Help_Texts {
+public:
+    std::string General() const override {
+        return "If you have used any Windows application programs earlier, you will have no difficulty in "
+               "running this one: it is controlled with the mouse (command buttons, menu items and the slides of "
+               "scroll bars) or with the keyboard (Tab and Shift+Tab move between the controls).\n\n"
+               "On your first acquaintance with the program you may take the 'Tutorial' or browse the 'Examples' "
+               "of the menu, which show the most interesting kinds of motion without typing any data. The set of "
+               "examples changes with the basic or extended set chosen under 'Options' of the examples window. "
+               "Before you begin experimental work of your own, please read the Manual.";
+    }
+    std::string Controls() const override {
+        return "Command buttons perform the following functions:     \n\n"
+               "Start, Pause, Go -- begin, pause and resume the simulation;\n"
+               "Restart -- restore the initial values and resume the simulation; \n"
+               "Change -- open the control panel for the properties of the system;\n"
+               "Erase -- remove the old plots before going on;\n"
+               "Options -- open the panel of options;\n"
+               "Exit -- return to the starting page;\n"
+               "Skip Over -- skip the simulation over several periods of the external action,\n"
+               "      the number of periods being typed into the box beside the button;\n"
+               "Time Scale -- the number of periods shown on the plots;\n"
+               "Animation -- speed the animation up or slow it down.";
+    }
+    std::string Options() const override {
+        return "If you click on the button <Options> or on the item 'Options' in the menu, a panel opens in which "
+               "you choose the mode of simulation and display: whether the simulation pauses when the plot area "
+               "is full and waits for your command, or goes on drawing over the old plots or after erasing them; "
+               "a dark or a white background; thin or thick lines; whether the Poincare sections of the phase "
+               "trajectory are shown and whether their history is restored after a restart; an automatic scale "
+               "of the plots, or a 'Custom Scale' with the largest values of the angle and angular velocity to "
+               "display.";
+    }
+    std::string Properties() const override {
+        return "To change the properties of the system (the quality factor, the period and depth of modulation, "
+               "that is, the frequency and the amplitude of the oscillations of the axis) and the initial "
+               "conditions (the deflection angle and angular velocity at t = 0), click the button <Change> or "
+               "the menu item 'Settings': a panel with input boxes and scroll bars opens.\n\n"
+               "Instead, you can choose one of the prepared examples with the menu item 'Examples'.";
+    }
+    std::string Spectr_Explain() const override {
+        return "This window plots the separate harmonic components of the steady periodic motion of the pendulum "
+               "whose axis oscillates horizontally. <Draw> draws the next harmonic, <Skip> skips one, and <Add> "
+               "draws the sum of the harmonics so far. The spin button sets the highest harmonic, up to 21; the "
+               "buttons of the second row draw all of them at once or their sum.\n\n"
+               "      <Go> starts the simulation, so that you can compare the running simulation with the "
+               "harmonics or with their sum.";
+    }
+    std::string Examples_Help() const override {
+        return "Select an example in the list and click 'Ok', or double-click the example to start it at "
+               "once.\n\n"
+               "The program has three sets of examples: 1. the basic set with the most important and typical "
+               "situations; 2. the extended set with unusual and more complicated cases; 3. the custom set, which "
+               "you change through the menu 'Edit' by adding or removing examples.\n\n"
+               "To create an example, first set the parameters and the initial conditions, then choose 'Create "
+               "New Example', give it a short name and a description, and click 'Ok'. Examples can be moved up "
+               "and down in the list. It is also possible to edit names and descriptions of existing "
+               "examples. \n\n"
+               "Further sets are saved with 'Save As ... ' and loaded with 'Open Examples'.";
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<views::Help_Texts> Latvane_Program::Make_Help_Texts() const {
+    return std::make_unique<Latvane_Help_Texts>();
+}
+
+}  // namespace latvane

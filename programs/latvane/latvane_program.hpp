@@ -11,6 +11,7 @@
 //   - analysis windows (Spectr, FFT, Sweep) and printing.
 #pragma once
 
+#include "example_file.hpp"
 #include "latvane_model.hpp"
 #include "moving_pivot_picture.hpp"
 #include "program.hpp"
@@ -25,13 +26,26 @@ public:
         return std::make_unique<model::Latvane_Model>(state);
     }
 
-    // --- title texts
+    // --- title texts and the title pendulum (latvane_dialogs.cpp)
     views::Title_Texts Title() const override;
+    // torvik's decorative pendulum, paced at 40 ms, with a larger pivot and bob.
+    std::unique_ptr<views::Title_Pendulum> Make_Title_Pendulum(model::Model_Module& model) const override;
+    // No physics document: neither a tutorial menu nor a physics help item.
+    views::Program_Menus Menus() const override { return {false, false}; }
 
     // --- settings, options, examples and help (latvane_dialogs.cpp)
+    // The axis amplitude in percent of the length, the axis frequency, Q and
+    // the initial conditions; the helps speak of horizontal oscillations.
+    views::Settings_Layout Settings() const override;
+    // The velocity limits are refused, automatic velocities above 4 put the
+    // slide at its end, and the extended angle range has its box.
+    views::Options_Rules Options() const override;
     views::Example_Texts Examples() const override {
         return {"latvane", "Choose one of the listed examples and click OK button", 13};
     }
+    // Examples that carry their own Poincare flag and time scale.
+    std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module& model) const override;
+    std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;
 
     // --- the moving-pivot picture (latvane_picture.cpp)
     // Every window that animates the pendulum shows its pivot sliding on
@@ -70,5 +84,13 @@ public:
                                                     const views::Targets& targets) const override;
     std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const override;
 };
+
+// The example record of latvane: torvik's five texts (the amplitude in
+// percent of the length) and the integers Friction_On, Full_Mode,
+// Auto_Scale_On, Separatrix_On, Poincare_On, History_On, Time_Scale, under
+// torvik's tag. A set written by torvik reads as well: its fifth integer (a
+// time scale, 0..24) is kept as read and any value but 0 switches the
+// Poincare sections on; its seventh (always 0) is the time scale.
+const analysis::Example_Format& Latvane_Example_Format();
 
 }  // namespace latvane

@@ -1,0 +1,558 @@
+// latvane's title, Settings, Options, Examples and help texts, and what each
+// shipped example promises in its comment.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+#include "dialogs.hpp"
+#include "example_file.hpp"
+#include "examples_dialog.hpp"
+#include "graph_scales.hpp"
+#include "help_texts.hpp"
+#include "latvane_program.hpp"
+#include "numbers.hpp"
+#include "options_dialog.hpp"
+#include "recording_surface.hpp"
+#include "settings_dialog.hpp"
+#include "test_guards.hpp"
+#include "title_window.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using F = views::Settings_Dialog::Field;
+using model::Msg_Answer;
+
+struct Latvane_Dialogs : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
+    Latvane_Dialogs() {
+        m.Ui = &ui;
+        m.Init_Defaults();
+        m.Set_Colors();
+    }
+    bool Shown(const std::string& text, const std::string& title) const {
+        return std::any_of(script.Shown.begin(), script.Shown.end(),
+                           [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
+    }
+    latvane::Latvane_Program program;
+    Shared_State S;
+    model::Latvane_Model m{S};
+    plat::Qt_Ui_Services ui;
+    plat::Dialog_Script script;
+};
+
+// ---------------------------------------------------------------- title
+
+TEST_F(Latvane_Dialogs, TitleTicksEvery40msWithLatvanesTexts) {
+    views::Targets targets;
+    views::Title_Window title(m, program, targets);
+    title.Show();
+    EXPECT_EQ(title.Timer_Osc().Interval(), 40);
+    EXPECT_EQ(title.Info_Label()->text().toStdString(),
+              "Tutorial explains the simulated physical system and illustrates its behavior in typical situations.");
+    ASSERT_EQ(title.Sections(), 6);
+    EXPECT_EQ(program.Title().Sections[4].Info,
+              "Here the resonance curves (amplitude and phase lag versus frequency) are obtained by slow sweeping "
+              "across the nonlinear resonance.");
+}
+
+// With a dial radius of 100 the pivot circle has the radius 9 (100/12 + 1)
+// with an inner circle of 3, and the bob 15; the carriage's arms and the
+// rod stop at the pivot circle.
+TEST_F(Latvane_Dialogs, TitlePivotAndBobFollowTheDialRadius) {
+    plat::Recording_Surface pic{300, 270};
+    auto pendulum = program.Make_Title_Pendulum(m);
+    pendulum->Setup(pic);
+    pendulum->Restart();
+    ASSERT_EQ(pendulum->R, 100);
+    pendulum->Title_Draw_Dial(pic);
+    auto drawn = [&](plat::Drawn::Kind kind, Color c, auto&& match) {
+        return std::any_of(pic.Ops.begin(), pic.Ops.end(),
+                           [&](const plat::Drawn& d) { return d.kind == kind && d.color == c && match(d); });
+    };
+    auto circle = [&](Color c, double r) {
+        return drawn(plat::Drawn::Circle, c, [&](const plat::Drawn& d) { return d.r == r && d.x1 == 0; });
+    };
+    EXPECT_TRUE(circle(S.Drive_Color, 9));
+    EXPECT_TRUE(circle(S.Rod_Color, 3));
+    EXPECT_TRUE(circle(S.Rod_Color, 15));
+    EXPECT_TRUE(circle(S.Rod_Color, 16));
+    // The right arm from the pivot circle to 0.3 R; the rod (angle 0) from
+    // the rod's end up to the circle.
+    EXPECT_TRUE(drawn(plat::Drawn::Line, S.Drive_Color,
+                      [](const plat::Drawn& d) { return d.x1 == 9 && d.y1 == 0 && d.x2 == 30; }));
+    EXPECT_TRUE(drawn(plat::Drawn::Line, S.Rod_Color,
+                      [](const plat::Drawn& d) { return d.x1 == 0 && d.y2 == -9 && d.y1 < -60; }));
+}
+
+// ---------------------------------------------------------------- Settings
+
+TEST_F(Latvane_Dialogs, SettingsAmplitudeAndFrequencyChecks) {
+    views::Settings_Dialog dlg{m, program.Settings()};
+    dlg.Show();
+    const std::string ampl_warning = "Ratio of the axis amplitude to the pendulum length shouldn't exceed 80 percent!";
+    const std::string freq_warning =
+        "Admissible values of the axis frequency lie in the range 0.1 - 32 units of natural frequency.";
+    constexpr int KEEP = -1;  // the slide stays where activation put it
+    struct Case {
+        F field;
+        const char* typed;
+        bool accepted;
+        const char* box;  // the box afterwards
+        int ampl_slide, freq_slide;
+        const std::string* warning;
+    } cases[] = {
+        {F::Ampl, "30", true, " 30.0", 24000, KEEP, nullptr},
+        {F::Ampl, "40", true, " 40.0", 32000, KEEP, nullptr},
+        {F::Ampl, "0", true, " 0.0", 0, KEEP, nullptr},
+        // Beyond the slide, up to 80: the box keeps the value, the slide its end.
+        {F::Ampl, "60", true, " 60.0", 32000, KEEP, nullptr},
+        {F::Ampl, "80", true, " 80.0", 32000, KEEP, nullptr},
+        // Beyond 80 nothing changes but the message.
+        {F::Ampl, "90", false, "90", KEEP, KEEP, &ampl_warning},
+        {F::Freq, "0.05", false, "0.05", KEEP, 100, &freq_warning},
+        {F::Freq, "40", false, "40.0", KEEP, 32000, &freq_warning},
+        {F::Freq, "0.1", true, " 0.1", KEEP, 100, nullptr},
+        {F::Freq, "12.5", true, " 12.5", KEEP, 12500, nullptr},
+    };
+    for (const Case& c : cases) {
+        dlg.Cancel_Click();
+        dlg.Show();
+        // Activation: 10 percent and 0.8 from the defaults.
+        ASSERT_EQ(dlg.Slide(F::Ampl)->Value(), 8000);
+        ASSERT_EQ(dlg.Slide(F::Freq)->Value(), 800);
+        const std::string pending = dlg.Pending(c.field);
+        script.Shown.clear();
+        dlg.Box(c.field)->Set_Text(c.typed);
+        EXPECT_EQ(dlg.Check(c.field), c.accepted) << c.typed;
+        EXPECT_EQ(dlg.Box(c.field)->Text(), c.box) << c.typed;
+        EXPECT_EQ(dlg.Slide(F::Ampl)->Value(), c.ampl_slide == KEEP ? 8000 : c.ampl_slide) << c.typed;
+        EXPECT_EQ(dlg.Slide(F::Freq)->Value(), c.freq_slide == KEEP ? 800 : c.freq_slide) << c.typed;
+        if (!c.accepted) {
+            EXPECT_EQ(dlg.Pending(c.field), pending) << c.typed;
+        }
+        ASSERT_EQ(script.Shown.size(), c.warning ? 1u : 0u) << c.typed;
+        if (c.warning) {
+            EXPECT_EQ(script.Shown[0].Text, *c.warning);
+            EXPECT_EQ(script.Shown[0].Title, "Warning !");
+        }
+    }
+    // An accepted 60 percent reaches the model as b/l = 0.6.
+    dlg.Cancel_Click();
+    dlg.Show();
+    dlg.Box(F::Ampl)->Set_Text("60");
+    ASSERT_TRUE(dlg.Check(F::Ampl));
+    dlg.OK_Click();
+    EXPECT_DOUBLE_EQ(S.Drive_Ampl, 0.6);
+    // Activation again: the slide at its end for 60, the frequency's held
+    // within its range.
+    S.Freq_Text = " 0.05";
+    ASSERT_TRUE(m.Apply_Settings());
+    dlg.Show();
+    EXPECT_EQ(dlg.Slide(F::Ampl)->Value(), 32000);
+    EXPECT_EQ(dlg.Slide(F::Freq)->Value(), 100);
+}
+
+// A moved slide writes its value by latvane's factors and patterns.
+TEST_F(Latvane_Dialogs, SettingsSlidesWriteTheirValues) {
+    views::Settings_Dialog dlg{m, program.Settings()};
+    dlg.Show();
+    struct Case {
+        F field;
+        int position;
+        const char* box;
+    } cases[] = {
+        {F::Ampl, 1, " 0.0013"},  // 1/800, four decimals at most
+        {F::Ampl, 24000, " 30.0"},
+        {F::Vel, 1, " 0.001"},  // 1/2000, three decimals at most
+        {F::Vel, -3001, " -1.501"},
+        {F::Angle, -4567, " -45.67"},
+        {F::Freq, 2500, " 2.5"},
+    };
+    for (const Case& c : cases) {
+        dlg.Slide(c.field)->Set_Value(c.position);
+        EXPECT_EQ(dlg.Box(c.field)->Text(), c.box) << c.position;
+    }
+}
+
+// The helps name the direction of the axis; a program with a vertical axis
+// gets the same texts with its own word.
+TEST_F(Latvane_Dialogs, SettingsHelpsNameTheAxisDirection) {
+    for (const std::string direction : {"horizontal", "vertical"}) {
+        const views::Settings_Layout l = views::Moving_Axis_Settings(direction);
+        EXPECT_EQ(l.General_Help.Text.rfind("This control panel allows you to change properties of the system (the "
+                                            "amplitude of forced " +
+                                                direction + " oscillations of the axis, ",
+                                            0),
+                  0u)
+            << direction;
+        EXPECT_EQ(l.Rows[F::Freq].Help.Text, "The frequency of forced " + direction +
+                                                 " oscillations of the pendulum pivot must be expressed in units of "
+                                                 "the natural frequency and lay somewhere in the interval 0.1 -- 32. ");
+    }
+    views::Settings_Dialog dlg{m, program.Settings()};
+    dlg.Show();
+    dlg.Slide(F::Ampl)->On_Got_Focus();  // the amplitude's topic
+    dlg.Help_Click();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Title, "Settings");
+    EXPECT_EQ(script.Shown[0].Text,
+              "The amplitutude of oscillations of the axis which you are going to input must be expressed in "
+              "percent of the pendulum length and should not exceed 40 percent.");
+}
+
+// ---------------------------------------------------------------- Options
+
+struct Options_Probe : views::Options_Dialog {
+    explicit Options_Probe(model::Model_Module& m) : Options_Dialog(m, latvane::Latvane_Program{}.Options()) {}
+};
+
+TEST_F(Latvane_Dialogs, OptionsVelocityLimitsAreRefusedTheAngleLimitsAdmitted) {
+    Options_Probe options{m};
+    options.Show();
+    options.Option_Custom->Set_Checked(true);
+    const std::string velocity_range =
+        "Admissible values of maximal angular velocity \nlie in the interval (0.1 - 10) units of natural frequency.";
+    struct Case {
+        const char* typed;
+        bool angle;
+        bool message;
+        const char* box;
+        int slide;
+    } cases[] = {
+        {"10", false, true, " 10.0", analysis::VEL_SLIDE_MAX},
+        {"0.1", false, true, " 0.1", analysis::VEL_SLIDE_MIN},
+        {"25", false, true, " 10.0", analysis::VEL_SLIDE_MAX},
+        {"9.5", false, false, " 9.5", 9500},
+        {"180", true, false, " 180.0", analysis::ANGLE_SLIDE_MAX},
+        {"0.5", true, false, " 0.5", analysis::ANGLE_SLIDE_MIN},
+    };
+    for (const Case& c : cases) {
+        script.Shown.clear();
+        plat::Text_Box* box = c.angle ? options.Max_Angle : options.Max_Velocity;
+        box->Set_Text(c.typed);
+        if (c.angle)
+            options.Max_Angle_Lost_Focus();
+        else
+            options.Max_Velocity_Lost_Focus();
+        EXPECT_EQ(box->Text(), c.box) << c.typed;
+        EXPECT_EQ((c.angle ? options.Max_Angle_Scroll : options.Max_Vel_Scroll)->Value(), c.slide) << c.typed;
+        ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u) << c.typed;
+        if (c.message) {
+            EXPECT_EQ(script.Shown[0].Text, velocity_range);
+            EXPECT_EQ(script.Shown[0].Title, "Warning!");
+        }
+    }
+}
+
+// With automatic scales the velocity slide moves only to its end, when the
+// automatic maximum exceeds 4 natural units.
+TEST_F(Latvane_Dialogs, OptionsAutoVelocityMovesTheSlideOnlyToItsEnd) {
+    Options_Probe options{m};
+    S.Auto_Scale_On = TRUE_FLAG;
+    S.Auto_Max_Velocity = static_cast<Single>(3 / S.Drive_Freq);
+    options.Show();
+    EXPECT_EQ(options.Max_Vel_Scroll->Value(), 2000);  // where loading put it
+    options.Cancel_Click();
+    S.Auto_Max_Velocity = static_cast<Single>(5 / S.Drive_Freq);
+    options.Show();
+    EXPECT_EQ(options.Max_Vel_Scroll->Value(), analysis::VEL_SLIDE_MAX);
+    EXPECT_EQ(options.Max_Velocity->Text(), " 10.0");
+}
+
+TEST_F(Latvane_Dialogs, ExtendedAngleActsAtOnceAndStaysOnCancel) {
+    Options_Probe options{m};
+    options.Show();
+    ASSERT_NE(options.Check_Extended, nullptr);
+    EXPECT_DOUBLE_EQ(S.Wrap_Limit, S.Pi);
+    S.Ring_Full = 1023;
+    options.Check_Extended->Set_Checked(true);
+    EXPECT_DOUBLE_EQ(S.Wrap_Limit, 2 * S.Pi);
+    EXPECT_EQ(S.Ring_Full, 0);
+    options.Cancel_Click();
+    EXPECT_DOUBLE_EQ(S.Wrap_Limit, 2 * S.Pi);
+    // Opening again does not set the box from the state.
+    S.Wrap_Limit = S.Pi;
+    options.Show();
+    EXPECT_TRUE(options.Check_Extended->Checked());
+    options.Check_Extended->Set_Checked(false);
+    EXPECT_DOUBLE_EQ(S.Wrap_Limit, S.Pi);
+    options.OK_Click();
+}
+
+// ---------------------------------------------------------------- Examples
+
+// A set as torvik writes it: the fifth integer is torvik's time scale, the
+// seventh its reserved 0.
+const char* const TORVIK_SET =
+    "\"$&$\"\r\n\"Written by torvik\"\r\n 1 \r\n"
+    "\" Eight periods\"\r\n\"A record with time scale 8\"\r\n1\r\n.5\r\n20\r\n0\r\n0\r\n"
+    "-1 \r\n 2 \r\n-1 \r\n 0 \r\n 8 \r\n-1 \r\n 0 \r\n"
+    "\" No time scale\"\r\n\"A record with time scale 0\"\r\n2\r\n10\r\n10\r\n0\r\n0\r\n"
+    "-1 \r\n 1 \r\n 0 \r\n-1 \r\n 0 \r\n 0 \r\n 0 \r\n";
+
+TEST_F(Latvane_Dialogs, TorvikSetReadsWithItsTimeScaleAsPoincareFlag) {
+    const analysis::Example_Format& format = latvane::Latvane_Example_Format();
+    analysis::Example_Set set;
+    ASSERT_TRUE(analysis::Examples_Parse(TORVIK_SET, "torvik.dat", format, false, set).ok());
+    ASSERT_EQ(set.Records.size(), 2u);
+    struct Case {
+        Integer raw;
+        Flag poincare;
+    } cases[] = {{8, TRUE_FLAG}, {0, FALSE_FLAG}};
+    for (size_t i = 0; i < 2; ++i) {
+        const analysis::Example_Record& r = set.Records[i];
+        EXPECT_EQ(r.Poincare_On, cases[i].raw);
+        EXPECT_EQ(r.Time_Scale, 0);
+        S.Poincare_On = cases[i].poincare == TRUE_FLAG ? FALSE_FLAG : TRUE_FLAG;
+        S.Time_Scale = 12;
+        analysis::Apply_Example(format, r, S);
+        EXPECT_EQ(S.Poincare_On, cases[i].poincare) << i;
+        EXPECT_EQ(S.Time_Scale, 0) << i;
+        EXPECT_TRUE(m.Apply_Settings()) << i;
+    }
+    // Saved again, the records are what torvik wrote.
+    EXPECT_EQ(analysis::Examples_Format_File(set, format, false), TORVIK_SET);
+    // torvik's shipped sets open too (one example drives at 100: a ratio
+    // the model still follows).
+    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+    for (const char* file : {"torvik1.dat", "torvik2.dat", "torvik3.dat"}) {
+        analysis::Example_Set torvik;
+        EXPECT_TRUE(analysis::Examples_Read_File((bin / file).string(), format, false, torvik).ok()) << file;
+    }
+}
+
+TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
+    std::string pattern = (fs::temp_directory_path() / "latvane_examples_XXXXXX").string();
+    const fs::path dir = ::mkdtemp(pattern.data());
+    const test_guards::On_Exit remove_folder([dir] {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    });
+    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+    for (const char* f : {"latvane1.dat", "latvane2.dat", "latvane3.dat"}) fs::copy_file(bin / f, dir / f);
+    const test_guards::Directory_Guard cwd(dir);
+
+    auto examples = program.Make_Examples(m);
+    examples->Show();
+    EXPECT_EQ(examples->Label_Examples->Text(), "Basic Set of Examples");
+    S.Poincare_On = FALSE_FLAG;
+    S.Time_Scale = 5;
+    // The current state as the initial conditions, in latvane's longer forms.
+    S.Angle = S.Pi + 0.5;
+    S.Velocity = 1.0 / 3;
+    script.Answer(Msg_Answer::Yes);
+    script.Answer_Input("Mine");
+    examples->Create_Click();
+    examples->OK_Click();  // ends the comment
+    const analysis::Example_Record r = examples->Set().Records.back();
+    EXPECT_EQ(examples->Label_Examples->Text(), "Custom Set of Examples");
+    EXPECT_EQ(r.Poincare_On, FALSE_FLAG);
+    EXPECT_EQ(r.Time_Scale, 5);
+    EXPECT_EQ(r.Angle0_Text, " -151.3521102435");
+    EXPECT_EQ(r.Velocity0_Text, " 0.26666666667");
+
+    // Chosen later, the example brings both back.
+    S.Poincare_On = TRUE_FLAG;
+    S.Time_Scale = 12;
+    examples->List1->Set_List_Index(static_cast<int>(examples->Set().Records.size()) - 1);
+    examples->OK_Click();
+    EXPECT_EQ(S.Form_Code, "Ex");
+    EXPECT_EQ(S.Poincare_On, FALSE_FLAG);
+    EXPECT_EQ(S.Time_Scale, 5);
+    EXPECT_EQ(S.Angle0_Text, " -151.3521102435");
+}
+
+// ---------------------------------------------------------------- help
+
+TEST_F(Latvane_Dialogs, HelpBoxesShowLatvanesWording) {
+    views::Install_Help_Texts(program.Make_Help_Texts());
+    struct Case {
+        void (*box)();
+        const char* title;
+        const char* phrase;
+    } cases[] = {
+        {views::Help_General, "General Instructions", "Before you begin experimental work of your own"},
+        {views::Help_Controls, "Instructions", "\nRestart -- restore the initial values and resume the simulation; \n"},
+        {views::Help_Options, "Instructions", "whether their history is restored after a restart"},
+        {views::Help_Properties, "Instructions", "click the button <Change>"},
+        {views::Help_Spectr_Explain, "Explanation", "the highest harmonic, up to 21;"},
+        {views::Examples_Show_Help, "Examples",
+         "up and down in the list. It is also possible to edit names and descriptions of existing examples. "},
+    };
+    for (const Case& c : cases) {
+        script.Shown.clear();
+        c.box();
+        ASSERT_EQ(script.Shown.size(), 1u) << c.title;
+        EXPECT_EQ(script.Shown[0].Title, c.title);
+        EXPECT_NE(script.Shown[0].Text.find(c.phrase), std::string::npos) << c.phrase;
+    }
+    views::Install_Help_Texts(std::make_unique<views::Help_Texts>());
+}
+
+// ---------------------------------------------------------------- shipped sets
+
+enum class Revs { None, Locked_Left, Locked_Right, Both_Ways };
+enum class Phase { Any, With_Axis, Quarter_Behind, Against_Axis };
+
+struct Run_Result {
+    int Period = 0;  // drive periods until the state repeats; 0 none up to 16
+    long Right = 0, Left = 0;
+    double Mean = 0, Low = 1e9, High = -1e9;  // angle, degrees
+    double Sin = 0, Cos = 0;  // first harmonic of the angle against sin tau and cos tau, degrees
+};
+
+// The skip integrator of the model from the example's initial state: whole
+// periods of Step_Period, then measured periods step by step.
+Run_Result Run_Example(model::Latvane_Model& m, Shared_State& S, int transient, int measured) {
+    for (int p = 0; p < transient; ++p) m.Step_Period();
+    Run_Result r;
+    std::vector<std::pair<double, double>> ends;
+    const int n = S.Steps_Per_Period;
+    for (int p = 0; p < measured; ++p) {
+        double x = S.Angle, v = S.Velocity;
+        S.Skip_Phase = 0;
+        S.Drive_Factor = 0;
+        for (int i = 0; i < n; ++i) {
+            m.Step_RK4(x, v);
+            if (x > S.Pi) x -= S.Two_Pi, ++r.Right;
+            if (x < -S.Pi) x += S.Two_Pi, ++r.Left;
+            const double deg = x * 180 / S.Pi;
+            r.Mean += deg;
+            r.Low = std::min(r.Low, deg);
+            r.High = std::max(r.High, deg);
+            r.Sin += deg * std::sin(S.Skip_Phase);
+            r.Cos += deg * std::cos(S.Skip_Phase);
+        }
+        S.Angle = x;
+        S.Velocity = v;
+        ends.emplace_back(x, v);
+    }
+    const double samples = static_cast<double>(n) * measured;
+    r.Mean /= samples;
+    r.Sin *= 2 / samples;
+    r.Cos *= 2 / samples;
+    for (int k = 1; k <= 16 && r.Period == 0; ++k) {
+        bool repeats = true;
+        for (size_t i = 0; i + k < ends.size() && repeats; ++i)
+            repeats = std::fabs(std::remainder(ends[i].first - ends[i + k].first, S.Two_Pi)) < 1e-3 &&
+                      std::fabs(ends[i].second - ends[i + k].second) < 1e-3;
+        if (repeats) r.Period = k;
+    }
+    return r;
+}
+
+constexpr double ANY = std::numeric_limits<double>::quiet_NaN();
+
+// What each shipped example's comment promises (angles in degrees).
+struct Promise {
+    const char* name;
+    int period;  // 0: none
+    Revs revs;
+    double mean_lo, mean_hi;  // ANY: not checked
+    double low_lo, low_hi;
+    double high_lo, high_hi;
+    Phase phase;
+};
+const Promise PROMISES[] = {
+    {" Below resonance", 1, Revs::None, -0.5, 0.5, -6, -5, 5, 6, Phase::With_Axis},
+    {" Resonance", 1, Revs::None, -0.5, 0.5, -12, -10.5, 10.5, 12, Phase::Quarter_Behind},
+    {" Above resonance: bob nearly still", 1, Revs::None, -0.5, 0.5, -7, -6, 6, 7, Phase::Against_Axis},
+    {" Free damped oscillations", 1, Revs::None, -0.01, 0.01, -0.01, 0.01, -0.01, 0.01, Phase::Any},
+    {" Fast shaking below the threshold", 1, Revs::None, -0.5, 0.5, -6.3, -5.3, 5.3, 6.3,
+     Phase::Against_Axis},
+    {" Fast shaking: tilted at 60 degrees", 1, Revs::None, 59, 61.5, 50, 60, 60, 70, Phase::Any},
+    {" Fast shaking: tilted at 77 degrees", 1, Revs::None, 76, 78.5, 70, 77, 77, 84, Phase::Any},
+    {" Chaotic motion", 0, Revs::Both_Ways, ANY, ANY, ANY, ANY, ANY, ANY, Phase::Any},
+    {" Nonlinear resonance: small swing", 1, Revs::None, -0.5, 0.5, -28, -24, 24, 28, Phase::Any},
+    {" Nonlinear resonance: large swing", 1, Revs::None, -0.5, 0.5, -79, -75, 75, 79, Phase::Any},
+    {" Tilted swings, moderate frequency", 1, Revs::None, 39, 41.5, 20, 24, 55, 59, Phase::Any},
+    {" Rotation locked to the axis", 1, Revs::Locked_Right, ANY, ANY, ANY, ANY, ANY, ANY, Phase::Any},
+    {" Rotation the other way", 1, Revs::Locked_Left, ANY, ANY, ANY, ANY, ANY, ANY, Phase::Any},
+    {" Chaos at the largest amplitude", 0, Revs::Both_Ways, ANY, ANY, ANY, ANY, ANY, ANY, Phase::Any},
+    {" Tilted position on the other side", 1, Revs::None, -61.5, -59, -70, -60, -60, -50, Phase::Any},
+    {" Resonance with weak friction", 1, Revs::None, -0.5, 0.5, -14.5, -12.5, 12.5, 14.5, Phase::Any},
+    {" Same tilt at half the frequency", 1, Revs::None, 59.5, 61.5, 47, 50, 70, 73, Phase::Any},
+};
+
+void Expect_Within(double x, double lo, double hi, const std::string& what) {
+    if (std::isnan(lo)) return;
+    EXPECT_GE(x, lo) << what;
+    EXPECT_LE(x, hi) << what;
+}
+
+// Initial angle (degrees) and velocity (natural units) added to the stored ones.
+constexpr std::pair<double, double> OFFSETS[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 0.05}, {0, -0.05}};
+
+TEST_F(Latvane_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
+    constexpr int TRANSIENT = 300, MEASURED = 60;
+    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+    const std::pair<const char*, const char*> sets[] = {{"latvane1.dat", "Basic Set of Examples"},
+                                                        {"latvane2.dat", "Extended Set of Examples"},
+                                                        {"latvane3.dat", "Custom Set of Examples"}};
+    int checked = 0;
+    for (const auto& [file, title] : sets) {
+        analysis::Example_Set set;
+        ASSERT_TRUE(
+            analysis::Examples_Read_File((bin / file).string(), latvane::Latvane_Example_Format(), false, set).ok())
+            << file;
+        EXPECT_EQ(set.Title, title);
+        for (const analysis::Example_Record& rec : set.Records) {
+            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
+                                            [&](const Promise& q) { return rec.Name == q.name; });
+            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
+            EXPECT_FALSE(rec.Comment.empty()) << rec.Name;
+            EXPECT_EQ(rec.Poincare_On, TRUE_FLAG) << rec.Name;
+            // The example as stored, and started a little off: a claim that
+            // holds only on the edge of its basin would fail with the views'
+            // other step sizes.
+            for (const auto& [d_angle, d_velocity] : OFFSETS) {
+                analysis::Apply_Example(latvane::Latvane_Example_Format(), rec, S);
+                ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
+                S.Angle += d_angle * S.Pi / 180;
+                S.Velocity += d_velocity / S.Drive_Freq;
+                const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
+                const std::string name = rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " +
+                                         std::to_string(d_velocity);
+                EXPECT_EQ(r.Period, p->period) << name;
+                Expect_Within(r.Mean, p->mean_lo, p->mean_hi, name + " mean");
+                Expect_Within(r.Low, p->low_lo, p->low_hi, name + " lowest");
+                Expect_Within(r.High, p->high_lo, p->high_hi, name + " highest");
+                const double swing = std::hypot(r.Sin, r.Cos);
+                switch (p->phase) {
+                    case Phase::Any: break;
+                    case Phase::With_Axis: EXPECT_GT(r.Sin, 0.95 * swing) << name; break;
+                    case Phase::Against_Axis: EXPECT_LT(r.Sin, -0.95 * swing) << name; break;
+                    case Phase::Quarter_Behind: EXPECT_LT(r.Cos, -0.95 * swing) << name; break;
+                }
+                switch (p->revs) {
+                    case Revs::None: EXPECT_EQ(r.Right + r.Left, 0) << name; break;
+                    case Revs::Locked_Left:
+                        EXPECT_EQ(r.Left, MEASURED) << name;
+                        EXPECT_EQ(r.Right, 0) << name;
+                        break;
+                    case Revs::Locked_Right:
+                        EXPECT_EQ(r.Right, MEASURED) << name;
+                        EXPECT_EQ(r.Left, 0) << name;
+                        break;
+                    case Revs::Both_Ways:
+                        EXPECT_GT(r.Right, 0) << name;
+                        EXPECT_GT(r.Left, 0) << name;
+                        break;
+                }
+            }
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
+}
+
+}  // namespace
