@@ -763,11 +763,12 @@ void Sweep_Window::Draw_Separatrix() {
     if (rules_->Stored_Velocity_Plane()) {
         // In stored velocity, across the pre-run's angle range, while it
         // stays within the plane; on a plane measured from an angle other
-        // than 0 the curve starts that much further left.
+        // than 0 each column shows the curve at its absolute angle, the
+        // zero plus the column's deviation.
         const double zero = M.Frame(model::Frame_Use::Graph).Zero;
         for (const analysis::Separatrix_Dot& d :
              analysis::Sweep_Separatrix(S.Auto_Max_Angle, e.Scales.Phase_Vel_Scale, S.Drive_Freq,
-                                        S.Auto_Max_Velocity, e.Half_W, -zero)) {
+                                        S.Auto_Max_Velocity, e.Half_W, zero)) {
             Pic_Phase->PSet(d.Column, d.Offset, S.Init_Mark_Color);
             Pic_Phase->PSet(d.Column, -d.Offset, S.Init_Mark_Color);
         }

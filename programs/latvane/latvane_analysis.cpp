@@ -20,12 +20,6 @@ float Pivot_Scale(double ampl, int32_t half_height) {
     return static_cast<float>(k * ampl * half_height);
 }
 
-int Pivot_Pixels(double ampl, int half_height) {
-    const int L = num::nint(2.0 * half_height / 2.8);
-    const int rod = num::nint(L / (1 + ampl) - 1);
-    return num::nint(ampl * rod);
-}
-
 // ---- Spectr ------------------------------------------------------------------
 
 Latvane_Spectr::Latvane_Spectr(model::Model_Module& model, const views::Program& program,
@@ -66,7 +60,7 @@ void Latvane_Spectr::Activate() {
 views::Spectr_Window::Dot_Heights Latvane_Spectr::Drive_Dots() {
     // The pivot's position and velocity at 1.5 times its swing in the
     // picture.
-    const int a = Pivot_Pixels(S.Drive_Ampl, Pic_Osc->Pixel_Height() / 2);
+    const int a = Pivot_Stroke_Px(Picture());
     return {num::nint(1.5 * a * S.Drive_Factor), num::nint(1.5 * a * std::cos(S.Drive_Phase))};
 }
 

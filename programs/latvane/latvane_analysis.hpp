@@ -28,11 +28,6 @@ namespace latvane {
 // frame.
 float Pivot_Scale(double ampl, int32_t half_height);
 
-// The pivot's amplitude in pixels in a moving-pivot picture of the given
-// half height: the dial radius L = nint(2h / 2.8), the rod nint(L / (1 +
-// b/l) - 1), the amplitude nint(b/l times the rod).
-int Pivot_Pixels(double ampl, int half_height);
-
 class Latvane_Spectr : public views::Spectr_Window {
 public:
     Latvane_Spectr(model::Model_Module& model, const views::Program& program, const views::Targets& targets);

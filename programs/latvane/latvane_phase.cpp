@@ -29,12 +29,6 @@ int Trace_Radius(int half_width, double ampl) {
     return std::max(0, num::nint(half_width / (1 + std::fabs(ampl)) - 5));
 }
 
-int Pivot_Amplitude_Px(int half_height, double ampl) {
-    const int dial = num::nint(2 * half_height / 2.7);
-    const int rod = num::nint(dial / (1 + std::fabs(ampl)) - 1);
-    return num::nint(ampl * rod);
-}
-
 double Turns_Beyond(double rel, double limit, double two_pi) {
     if (!std::isfinite(rel)) return 0;
     if (rel > limit) return std::ceil((rel - limit) / two_pi);
@@ -95,6 +89,12 @@ void Latvane_Phase::Load() {
     Pic_Trace->Scale(-hw, hh, hw, -hh);
     Pic_Trace->Auto_Redraw = true;
     Trace_Radius_Px = hw;
+    // Every dial of the picture sets the window's numbers from the pivot's
+    // new amplitude, and every frame extends the bob's path.
+    if (auto* moving = dynamic_cast<views::Moving_Pivot_Picture*>(&Picture())) {
+        moving->On_Dial = [this] { Trace_Dial(); };
+        moving->On_Frame = [this] { Phase_Draw_Bob_Segment(); };
+    }
     Command_Clear->On_Click = [this] { Clear_Trace(); };
     Command_Close->On_Click = [this] { Close_Trace(); };
     // The phase plane selects no band: a right-button release opens the
@@ -113,18 +113,6 @@ void Latvane_Phase::Activate() {
     // The dial's numbers first: the redraws of the activation use them.
     Trace_Dial();
     Phase_View::Activate();
-}
-
-void Latvane_Phase::Phase_Show_Params() {
-    Phase_View::Phase_Show_Params();
-    Show_Ampl_Label();
-}
-
-void Latvane_Phase::Show_Ampl_Label() {
-    if (!Label_Amplitude) return;
-    std::string text = num::Format(100 * S.Drive_Ampl, "#0.0#");
-    if (S.Ampl_Text.size() <= 4) text += "%";
-    Label_Amplitude->Set_Text(S.Drive_Ampl > 0 ? " " + text : text);
 }
 
 void Latvane_Phase::Spin_Ampl(bool up) {
@@ -173,8 +161,8 @@ void Latvane_Phase::Phase_Advance() {
     const int steps = std::max(1, S.Step_Density / 4);
     for (int b = 0; b < 2; ++b) {
         for (int i = 0; i < steps; ++i) M.View_Step();
+        // The picture's frame draws the bob's segment of the trajectory too.
         picture_->Draw_Pendulum();
-        Phase_Draw_Bob_Segment();
         Phase_Draw_Trajectory();
     }
     Reversal_Test();
@@ -357,7 +345,7 @@ void Latvane_Phase::Phase_Rest_Click() {
 void Latvane_Phase::Trace_Dial() {
     Trace_Radius_Px = Trace_Radius(Pic_Trace->Pixel_Width() / 2, S.Drive_Ampl);
     Trace_Pivot_Px = static_cast<Single>(S.Drive_Ampl * Trace_Radius_Px);
-    Pivot_Px = Pivot_Amplitude_Px(Picture_Half_Height, S.Drive_Ampl);
+    Pivot_Px = Pivot_Stroke_Px(Picture());
     if (Trace_Shown) Draw_Trace_Axes();
 }
 

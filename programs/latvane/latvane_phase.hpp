@@ -39,10 +39,6 @@ Trace_Point Bob_Trace_Point(double angle, double drive_factor, int radius, Singl
 // `half_width` pixels, so that the path fits with the pivot's swing b/l.
 int Trace_Radius(int half_width, double ampl);
 
-// The pivot's amplitude in pixels of the Phase view's pendulum picture of
-// half height `half_height` (the rod shortened so that the swing fits).
-int Pivot_Amplitude_Px(int half_height, double ampl);
-
 // The signed number of whole turns (2 pi each) that bring an angle `rel`,
 // measured from the equilibrium, back within `limit` of it: positive when
 // it went beyond +limit, negative beyond -limit, 0 inside or when not finite.
@@ -117,7 +113,6 @@ protected:
     void Phase_Restart_Drawing() override;
     void Phase_Draw_History() override;
     void Phase_Skip_Periods(int periods) override;
-    void Phase_Show_Params() override;
 
     void Load() override;
     void Activate() override;
@@ -127,8 +122,6 @@ private:
     void Draw_Trace_Axes();
     // The bob of the current state becomes the window's last point.
     void Trace_To_State();
-    // The amplitude label by the setting text's length.
-    void Show_Ampl_Label();
 };
 
 }  // namespace latvane

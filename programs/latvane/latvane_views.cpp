@@ -12,7 +12,6 @@ namespace latvane {
 
 namespace {
 // The dial radius is twice the picture's half height over this.
-constexpr double PLOTS_DIAL_DIVISOR = 2.7, ENERGY_DIAL_DIVISOR = 2.8;
 // The pivot's curves stand at 1.5 times its amplitude in the picture.
 constexpr double PIVOT_CURVE_GAIN = 1.5;
 // Steps per column of Plots and Energy, whatever the step density.
@@ -21,12 +20,6 @@ constexpr int COLUMN_STEPS = 32;
 constexpr int ENERGY_DELAY_ROOTS = 50;
 constexpr Color SILVER = 0xC0C0C0;
 }  // namespace
-
-int Pivot_Amplitude_Px(int half_height, double dial_divisor, double ampl) {
-    const int L = num::nint(2.0 * half_height / dial_divisor);
-    const int rod = num::nint(L / (1 + ampl) - 1);
-    return num::nint(ampl * rod);
-}
 
 Lab_Energies Lab_Frame_Energies(double angle, double velocity, double drive_freq, double ampl, double tau) {
     const auto s = static_cast<float>(std::sin(angle));
@@ -83,9 +76,7 @@ void Latvane_Syst::Tick() {
 
 // ---- Plots -----------------------------------------------------------------
 
-int Latvane_Plots::Pivot_Px() const {
-    return Pivot_Amplitude_Px(picture_->Geometry().Half_H, PLOTS_DIAL_DIVISOR, S.Drive_Ampl);
-}
+int Latvane_Plots::Pivot_Px() const { return Pivot_Stroke_Px(*picture_); }
 
 void Latvane_Plots::Load() {
     Plots_View::Load();
@@ -114,9 +105,7 @@ void Latvane_Plots::Plots_Restart_Drawing() {
 
 // ---- Energy ----------------------------------------------------------------
 
-int Latvane_Energy::Pivot_Px() const {
-    return Pivot_Amplitude_Px(picture_->Geometry().Half_H, ENERGY_DIAL_DIVISOR, S.Drive_Ampl);
-}
+int Latvane_Energy::Pivot_Px() const { return Pivot_Stroke_Px(*picture_); }
 
 void Latvane_Energy::Compute_Energies() {
     const Lab_Energies e = Lab_Frame_Energies(S.Angle, S.Velocity, S.Drive_Freq, S.Drive_Ampl, S.Drive_Phase);
@@ -191,8 +180,8 @@ std::vector<views::Param_Row> Latvane_Program::Param_Rows(views::Param_Panel pan
     using views::Param_Panel;
     using V = views::Param_Value;
     std::vector<views::Param_Row> rows = views::Driven_Param_Rows(panel);
-    if (panel == Param_Panel::Phase) return rows;
-    const bool syst = panel == Param_Panel::Syst, energy = panel == Param_Panel::Energy;
+    const bool syst = panel == Param_Panel::Syst, energy = panel == Param_Panel::Energy,
+               phase = panel == Param_Panel::Phase;
     for (views::Param_Row& r : rows) {
         switch (r.Value) {
             case V::Frequency:
@@ -201,7 +190,8 @@ std::vector<views::Param_Row> Latvane_Program::Param_Rows(views::Param_Panel pan
                 break;
             case V::Amplitude:
                 r.Caption = syst ? "  Axis Amplitude:" : " Axis Amplitude:";
-                r.Unit = syst ? "   (b/l value in percent)" : "  (b/l value in percent)";
+                // Phase's panel has no unit lines.
+                if (!phase) r.Unit = syst ? "   (b/l value in percent)" : "  (b/l value in percent)";
                 r.Custom = Percent_Amplitude_Text;
                 if (energy)
                     r.Custom = [](const Shared_State& S) {

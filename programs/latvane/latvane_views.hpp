@@ -14,11 +14,6 @@
 
 namespace latvane {
 
-// The pivot's amplitude in pixels of a picture whose half height is h: the
-// dial radius L = nint(2h / divisor), the drawn rod l_d = nint(L / (1 + b/l) - 1)
-// and A = nint(b/l x l_d).
-int Pivot_Amplitude_Px(int half_height, double dial_divisor, double ampl);
-
 // The energies of the pendulum in the laboratory frame, where the bob moves
 // with the pivot's own velocity (b/l) cos tau besides its swing: with W the
 // drive frequency and v the stored velocity,

@@ -82,21 +82,6 @@ struct Energy_Probe : latvane::Latvane_Energy {
 
 // ---- pure arithmetic -------------------------------------------------------
 
-TEST(LatvaneViewArithmetic, PivotAmplitudeInPixels) {
-    struct Case {
-        int half_height;
-        double divisor, ampl;
-        int px;
-    } cases[] = {
-        {140, 2.8, 0.4, 28},   // L 100, rod nint(100/1.4 - 1) = 70
-        {140, 2.8, 0.0, 0},    // no pivot motion
-        {135, 2.7, 0.2, 16},   // L 100, rod nint(100/1.2 - 1) = 82, 16.4
-        {10, 2.8, 0.1, 0},     // L 7, rod 5: 0.5 goes to the even 0
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(latvane::Pivot_Amplitude_Px(c.half_height, c.divisor, c.ampl), c.px) << c.half_height;
-}
-
 TEST(LatvaneViewArithmetic, LabFrameEnergies) {
     struct Case {
         double angle, v, w, ampl, tau, kinetic;
