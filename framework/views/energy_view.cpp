@@ -127,7 +127,7 @@ void Energy_View::Build() {
     Label_Energy_Time = new plat::Label(Pic_Energy, "time", 0, 0, 600, 240);
     new plat::Label(energy, "Emax", 20, ENERGY_TOP, 540, 240);
     new plat::Label(energy, "0", 20, ENERGY_TOP + ENERGY_H - 240, 540, 240);
-    auto* plots = new plat::Frame(c, "      Deflection Angle, Angular Velocity, and Driving Torque", 3420, 5800,
+    auto* plots = new plat::Frame(c, program_.Live_Views().Energy_Graphs_Caption, 3420, 5800,
                                   8340, 2340);
     Pic_Plots = picture(plots, PLOTS_LEFT, PLOTS_TOP, PLOTS_W, PLOTS_H);
     Label_Plots_Time = new plat::Label(Pic_Plots, "time", 0, 0, 600, 240);
@@ -169,7 +169,8 @@ void Energy_View::Build_Menus() {
     QMenu* file = plat::Add_Menu(bar, "&File");
     plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
     plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
-    plat::Add_Bar_Command(bar, "&Tutorial", [this] { Energy_Tutorial_Click(); });
+    const bool doc = program_.Menus().View_Physics;
+    if (doc) plat::Add_Bar_Command(bar, "&Tutorial", [this] { Energy_Tutorial_Click(); });
     Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
     QMenu* view = plat::Add_Menu(bar, "&View");
     // Opening the menu stops the animation (the caption stays).
@@ -181,7 +182,8 @@ void Energy_View::Build_Menus() {
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     // The program's help file is not shipped: F1 and the physics item say so.
-    Add_Help_Menu(bar, "Help on &Controls", [this] { Energy_Physics_Click(); }, false);
+    Add_Help_Menu(bar, "Help on &Controls", doc ? std::function<void()>([this] { Energy_Physics_Click(); }) : nullptr,
+                  false);
     plat::Add_Bar_Command(bar, "E&xit", [this] { M.Quit_Program(); });
     Set_Help([] { plat::Help_Not_Available(); });
 }

@@ -11,6 +11,10 @@ struct Live_View_Rules {
     // The line above Syst's panel, naming the motion and its drive.
     const char* Syst_Heading =
         "Forced oscillations and revolutions of the pendulum under a sinusiodal external driving torque";
+    // The captions over the graphs, which name the drive's curve.
+    const char* Plots_Graphs_Caption = "    Deflection Angle and Driving Torque,   Angular Velocity and Driving Torque ";
+    const char* Phase_Velocity_Caption = "     Angular Velocity and Driving Torque vs time";
+    const char* Energy_Graphs_Caption = "      Deflection Angle, Angular Velocity, and Driving Torque";
     // Phase: blocks of steps in a sub-tick, each followed by a redraw of the pendulum.
     int Phase_Advance_Blocks = 8;
     // Phase: a period end shows the revolution counters only at the first

@@ -63,7 +63,7 @@ void Phase_View::Build() {
     Label_Ang->Set_Alignment(plat::Align::Right);
     for (plat::Label* l : {Label_Zero, Label_Ang}) l->setFont(small);
 
-    Frame_Vel = new plat::Frame(c, "     Angular Velocity and Driving Torque vs time", 3060, 0, 8295, 2880);
+    Frame_Vel = new plat::Frame(c, program_.Live_Views().Phase_Velocity_Caption, 3060, 0, 8295, 2880);
     P_Vel = new plat::Picture(plat::Container_Of(Frame_Vel));
     P_Vel->Set_Twips_Geometry(420, 300, 7815, 2350);
     Label_Vel = new plat::Label(Frame_Vel, "", 20, 300, 390, 220);

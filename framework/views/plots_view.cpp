@@ -100,7 +100,7 @@ void Plots_View::Build() {
     Command_Exit = new plat::Command_Button(panel, "Exit", 10720, 2740, 800, 420);
 
     Frame_Plots = new plat::Frame(
-        c, "    Deflection Angle and Driving Torque,   Angular Velocity and Driving Torque ", 60, 4020,
+        c, program_.Live_Views().Plots_Graphs_Caption, 60, 4020,
         FRAME_PLOTS_MIN_W, 4500);
     auto graph = [&](int top) {
         auto* p = new plat::Picture(plat::Container_Of(Frame_Plots));
@@ -176,7 +176,8 @@ void Plots_View::Build_Menus() {
         Pause();
         Go_To(targets_.Help_Physics);
     };
-    plat::Add_Bar_Command(bar, "&Tutorial", physics);
+    const bool doc = program_.Menus().View_Physics;
+    if (doc) plat::Add_Bar_Command(bar, "&Tutorial", physics);
     Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
     QMenu* view = plat::Add_Menu(bar, "&View");
     plat::Add_Item(view, "Physical &System", [this] { Leave(targets_.Syst); });
@@ -186,7 +187,7 @@ void Plots_View::Build_Menus() {
     plat::Add_Bar_Command(bar, "&Zoom", [this] { Zoom_Click(); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
-    Add_Help_Menu(bar, "Screen &Controls", physics, false);
+    Add_Help_Menu(bar, "Screen &Controls", doc ? std::function<void()>(physics) : nullptr, false);
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
 }
 

@@ -161,8 +161,9 @@ void Syst_View::Build_Menus() {
         if (running_) Go_Click();
         Go_To(targets_.Help_Physics);
     };
-    plat::Add_Bar_Command(bar, "&Tutorial", physics);
-    Add_Help_Menu(bar, "Help on &Controls", physics);
+    const bool doc = program_.Menus().View_Physics;
+    if (doc) plat::Add_Bar_Command(bar, "&Tutorial", physics);
+    Add_Help_Menu(bar, "Help on &Controls", doc ? std::function<void()>(physics) : nullptr);
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
 }
 

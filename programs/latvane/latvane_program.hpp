@@ -30,8 +30,13 @@ public:
     views::Title_Texts Title() const override;
     // torvik's decorative pendulum, paced at 40 ms, with a larger pivot and bob.
     std::unique_ptr<views::Title_Pendulum> Make_Title_Pendulum(model::Model_Module& model) const override;
-    // No physics document: neither a tutorial menu nor a physics help item.
-    views::Program_Menus Menus() const override { return {false, false}; }
+    // No physics document: neither a tutorial menu nor a physics help item,
+    // in the title and in the views.
+    views::Program_Menus Menus() const override {
+        views::Program_Menus m{false, false};
+        m.View_Physics = false;
+        return m;
+    }
 
     // --- settings, options, examples and help (latvane_dialogs.cpp)
     // The axis amplitude in percent of the length, the axis frequency, Q and

@@ -145,6 +145,11 @@ void Latvane_Energy::Energy_Draw_History() {
 views::Live_View_Rules Latvane_Program::Live_Views() const {
     views::Live_View_Rules r;
     r.Syst_Heading = "Forced oscillations and revolutions of the pendulum whose axis oscillates horizontally";
+    // The graphs show the axis's displacement and velocity where torvik's
+    // show the torque.
+    r.Plots_Graphs_Caption = "    Deflection Angle and Axis Displacement,   Angular Velocity and Axis Velocity ";
+    r.Phase_Velocity_Caption = "     Angular Velocity and Axis Velocity vs time";
+    r.Energy_Graphs_Caption = "      Deflection Angle, Angular Velocity, and Axis Displacement";
     r.Turn_Labels_Absolute = true;
     r.Syst_Height = 9200;
     r.Column_Steps = COLUMN_STEPS;

@@ -9,10 +9,12 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs.hpp"
 #include "latvane_program.hpp"
 #include "latvane_views.hpp"
+#include "phase_view.hpp"
 #include "numbers.hpp"
 #include "test_guards.hpp"
 
@@ -173,6 +175,24 @@ TEST_F(Latvane_Views, SystLoadsAtSpeedTwentyAndTallerWithPercentLabels) {
         Settings(" 0.8", c.ampl, " 0", " 0");
         Come_Back(*syst, "St");
         EXPECT_EQ(syst->Label_Amplitude->Text(), c.label) << c.ampl;
+    }
+}
+
+// latvane has no physics document: no view offers a tutorial or the physics
+// help that would open it.
+TEST_F(Latvane_Views, NoItemOpensAPhysicsDocument) {
+    std::vector<std::unique_ptr<plat::Form>> views;
+    views.push_back(program.Make_Syst(m, targets));
+    views.push_back(program.Make_Plots(m, targets));
+    views.push_back(program.Make_Energy(m, targets));
+    views.push_back(program.Make_Phase(m, targets));
+    for (auto& v : views) {
+        v->Show();
+        for (QAction* a : v->findChildren<QAction*>()) {
+            EXPECT_NE(a->text(), "&Tutorial") << v->windowTitle().toStdString();
+            EXPECT_NE(a->text(), "&Help on Physics") << v->windowTitle().toStdString();
+        }
+        v->Hide();
     }
 }
 
