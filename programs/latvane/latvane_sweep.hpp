@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "latvane_model.hpp"
 #include "sweep.hpp"
 #include "sweep_window.hpp"
 
@@ -61,6 +62,11 @@ public:
     bool Zero_Mark_Shown() const override { return false; }
     void Subresonance_Preset(Shared_State& S, bool on) const override;
     analysis::Resonance_Format Data_Format() const override { return {false}; }
+    // The equilibrium follows the sweep's frequency: settings made for a fast
+    // axis leave none near the resonance.
+    void Frequency_Set(Shared_State& S) const override {
+        S.Equil_Angle = model::Latvane_Equilibrium(S.Inv_Freq_Sq, S.Drive_Ampl, S.Angle0);
+    }
 };
 
 // The window prepares and draws at its load; an activation keeps the curves

@@ -190,6 +190,17 @@ TEST_F(LatvaneSweep, ActivationBringsTheModelToTheWindow) {
     EXPECT_EQ(S.Freq_Text, " 1.3");
 }
 
+// Settings made for a fast axis tilt the equilibrium; near the resonance the
+// same axis leaves none, and the sweep measures from the vertical again.
+TEST_F(LatvaneSweep, EquilibriumFollowsTheSweepFrequency) {
+    Settings(" 10", " 20", " 10");
+    ASSERT_NEAR(S.Equil_Angle, PI / 3, 1e-9);
+    Open();
+    EXPECT_NEAR(S.Drive_Freq, 1.3, 1e-7);
+    EXPECT_EQ(S.Equil_Angle, 0.0);
+    EXPECT_EQ(m.Frame(model::Frame_Use::Graph).Zero, 0.0);
+}
+
 // ---- Expected amplitude and theory -----------------------------------------
 
 // The peak is the root of a = B (1 - a^2/6): Q 10 and 10 per cent give

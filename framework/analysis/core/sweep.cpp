@@ -323,6 +323,7 @@ void Sweep_Engine::Set_Step() {
 void Sweep_Engine::Set_Freq(double f) {
     // The sweep always applies friction.
     M.Set_Frequency(f, S.Inv_Q, true, true);
+    R.Frequency_Set(S);
 }
 
 int Sweep_Engine::Index_Of(double f) const {

@@ -144,6 +144,10 @@ public:
 
     virtual Sweep_Texts Texts() const { return {}; }
 
+    // After the sweep has set a new frequency: what else in the model follows
+    // the frequency (an equilibrium that depends on it).
+    virtual void Frequency_Set(Shared_State& /*S*/) const {}
+
     // Load values of the window.
     virtual double Load_Left() const { return 0.3; }
     virtual double Load_Right() const { return 1.3; }
