@@ -207,28 +207,34 @@ void Print_Figures::Marks(int32_t x, int32_t y) {
     P.Circle(x, y, 5, BLACK);
 }
 
-void Print_Figures::Phase_Plot() {
-    const int32_t x0 = F.L + F.W / 2, y0 = F.T + F.H;
-    const double as = F.Angle_Scale;
-    const double zero = M.Frame(model::Frame_Use::Graph).Zero;
-    const auto px = [&](double angle) { return num::nint(x0 + (angle - zero) * as); };
-    // The separatrix: the trajectory through the upright rest point,
-    // velocity +-2 cos(x/2) in units of the natural frequency.
-    {
-        const float max_angle = S.Auto_Max_Angle;
-        const float step = 2 * max_angle / static_cast<float>(F.W > 0 ? F.W : 1);
-        const float limit = S.Auto_Max_Velocity * F.Velocity_Scale;
-        float a = -max_angle;
-        for (int32_t c = 0; c <= F.W + 1; ++c) {
-            if (c > 0) a += step;
-            const float s = static_cast<float>(2 * std::cos(static_cast<double>(a) / 2) *
-                                               static_cast<double>(F.Velocity_Scale) / S.Drive_Freq);
-            if (c == 0 || s < limit) {
-                P.PSet(F.L + c, num::nint(y0 - static_cast<double>(s)), BLACK);
-                P.PSet(F.L + c, num::nint(y0 + static_cast<double>(s)), BLACK);
-            }
+void Print_Figures::Phase_Separatrix(const Phase_Rules& rules) {
+    const int32_t y0 = F.T + F.H;
+    const float max_angle = S.Auto_Max_Angle;
+    const float step = 2 * max_angle / static_cast<float>(F.W > 0 ? F.W : 1);
+    const float limit = S.Auto_Max_Velocity * F.Velocity_Scale;
+    // Each column at its absolute angle: the zero plus its deviation.
+    float a = static_cast<float>(M.Frame(model::Frame_Use::Graph).Zero) - max_angle;
+    for (int32_t c = 0; c <= F.W + 1; ++c) {
+        if (c > 0) a += step;
+        const float s = static_cast<float>(2 * std::cos(static_cast<double>(a) / 2) *
+                                           static_cast<double>(F.Velocity_Scale) / S.Drive_Freq);
+        if (c == 0 && rules.Separatrix_Whole_Or_None && !(s <= limit)) return;
+        if (c == 0 || s < limit) {
+            P.PSet(F.L + c, num::nint(y0 - static_cast<double>(s)), BLACK);
+            P.PSet(F.L + c, num::nint(y0 + static_cast<double>(s)), BLACK);
         }
     }
+}
+
+void Print_Figures::Phase_Plot() {
+    const Phase_Rules rules = Phase_Plot_Rules();
+    const int32_t x0 = F.L + F.W / 2;
+    const double as = F.Angle_Scale;
+    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
+    const auto px = [&](double angle) { return num::nint(x0 + (angle - frame.Zero) * as); };
+    const bool dense = rules.Dots_Above > 0 && F.N > rules.Dots_Above;
+    const bool edges = rules.Edges_Below == 0 || F.N < rules.Edges_Below;
+    if (!rules.Separatrix_Last) Phase_Separatrix(rules);
     P.Fill_Solid = true;
     P.Fill_Color = WHITE;
     if (S.History_On != 0) {
@@ -242,29 +248,28 @@ void Print_Figures::Phase_Plot() {
     }
     int32_t xp = px(S.Angle), yp = Velocity_Y(S.Velocity);
     Marks(xp, yp);
-    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
     const double top = frame.Zero + frame.Limit, bottom = frame.Zero - frame.Limit;
     for (int32_t k = 1; k <= F.N && !stopped_; ++k) {
         if (!Period_Start(k)) break;
         for (int32_t j = 1; j <= F.S; ++j) {
             Step_Sample(j);
-            P.Draw_Width = 2;
+            P.Draw_Width = dense ? 1 : 2;
             const double turns = model::Wrap(S.Angle, frame, model::Wrap_Edge::Open);
-            if (turns > 0) {
-                // Over the top: along the velocity level to the frame's upper
-                // edge, on from its lower edge.
-                P.Line(xp, yp, px(top), yp);
-                const int32_t nx = px(S.Angle);
-                P.Line(px(bottom), yp, nx, yp);
-                xp = nx;
-            } else if (turns < 0) {
-                P.Line(xp, yp, px(bottom), yp);
-                const int32_t nx = px(S.Angle);
-                P.Line(px(top), yp, nx, yp);
+            const int32_t nx = px(S.Angle);
+            if (turns != 0) {
+                // Over an edge: along the velocity level to that edge of the
+                // frame, on from the opposite one.
+                if (edges) {
+                    P.Line(xp, yp, px(turns > 0 ? top : bottom), yp);
+                    P.Line(px(turns > 0 ? bottom : top), yp, nx, yp);
+                }
                 xp = nx;
             } else {
-                const int32_t nx = px(S.Angle), ny = Velocity_Y(S.Velocity);
-                if (nx != xp || ny != yp) P.Line(xp, yp, nx, ny);
+                const int32_t ny = Velocity_Y(S.Velocity);
+                if (dense)
+                    P.PSet(nx, ny, BLACK);
+                else if (rules.Same_Pixel_Segments || nx != xp || ny != yp)
+                    P.Line(xp, yp, nx, ny);
                 xp = nx;
                 yp = ny;
             }
@@ -274,6 +279,7 @@ void Print_Figures::Phase_Plot() {
         Period_Done(k);
     }
     P.Fill_Solid = false;
+    if (rules.Separatrix_Last) Phase_Separatrix(rules);
 }
 
 void Print_Figures::Set_Font(const char* name, double size) {

@@ -61,7 +61,7 @@ public:
     virtual void Angle_Plot();
     virtual void Velocity_Plot();
     virtual void AngVel_Plot();
-    virtual void Phase_Plot();
+    void Phase_Plot();
     virtual void Energy_Plot();
     // Frame, zero and quarter lines, period separators and number labels.
     virtual void Axes();
@@ -70,6 +70,21 @@ public:
     virtual int32_t Legend(int32_t page_y);
 
 protected:
+    // How a program draws the phase diagram (torvik's values).
+    struct Phase_Rules {
+        bool Separatrix_Last = false;  // over the trajectory instead of under it
+        // A separatrix whose first point lies beyond the frame is left out
+        // whole (else that point is drawn).
+        bool Separatrix_Whole_Or_None = false;
+        int32_t Dots_Above = 0;   // over more periods, single dots of the thin pen (0: never)
+        int32_t Edges_Below = 0;  // the wrap's edge segments only under so many periods (0: always)
+        bool Same_Pixel_Segments = false;  // a segment also where both ends are one pixel
+    };
+    virtual Phase_Rules Phase_Plot_Rules() const { return {}; }
+    // The free pendulum's separatrix, +-2 cos(x/2) in natural units, across
+    // the frame's angles about the graphs' zero.
+    void Phase_Separatrix(const Phase_Rules& rules);
+
     // One sample j (1..S) of a drive period: a held drive takes the level of
     // unit j of S, then the view steps of the sample.
     void Step_Sample(int32_t j) {

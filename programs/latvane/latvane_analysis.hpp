@@ -48,9 +48,11 @@ public:
     Latvane_Print_Figures(model::Model_Module& model, plat::Surface& page, float pivot_scale)
         : Print_Figures(model, page), pivot_scale_(pivot_scale) {}
 
-    void Phase_Plot() override;
 
 protected:
+    // Over 20 periods the trajectory is single dots without the wrap's edge
+    // segments; the separatrix is drawn over it, whole or not at all.
+    Phase_Rules Phase_Plot_Rules() const override { return {true, true, 20, 20, true}; }
     int32_t Drive_Y() const override;
     float Kinetic_Energy() const override;
     bool Harmonic_Drawn(const float* ampl, int i, float threshold) const override;

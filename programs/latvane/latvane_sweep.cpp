@@ -12,7 +12,6 @@ namespace latvane {
 
 namespace {
 constexpr double PI = 3.14159265358979323846;
-double deg(double rad) { return rad * 180 / PI; }
 }  // namespace
 
 // ---- Theory ------------------------------------------------------------------
@@ -71,47 +70,6 @@ double Latvane_Sweep_Rules::Expected_Ampl(const Shared_State& S, bool subresonan
     // the scales are those of the amplitude the activation will give.
     const double b_l = S.Drive_Ampl > 0 ? S.Drive_Ampl : SWEEP_LIFTED_AMPL;
     return 1.2 * Sweep_Peak_Ampl(Sweep_Drive_Peak(b_l, S.Inv_Q));
-}
-
-analysis::Sweep_Scales Latvane_Sweep_Rules::Prepare_Scales(analysis::Sweep_Engine& w) const {
-    Shared_State& S = w.S;
-    const double E = w.Expected_Ampl;
-    analysis::Sweep_Scales sc;
-    sc.Ampl_Axis_Deg = analysis::Ampl_Axis_From(E, 0);
-    sc.Phase_Angle_Scale = w.Half_W / E;
-    Initial_Velocity_Scale(w, sc);
-    S.Angle_Label_Deg = num::cint(deg(E));
-    if (S.Auto_Scale_On == TRUE_FLAG) {
-        const Integer kept = S.Angle_Label_Deg;
-        w.M.Auto_Scale(20);
-        S.Angle_Label_Deg = kept;
-        if (std::fabs(S.Auto_Max_Angle) > E) {
-            if (w.Subresonance_On) {
-                S.Auto_Max_Angle *= 1.2f;
-                S.Auto_Max_Velocity *= 1.2f;
-            }
-            const double max_angle = std::fabs(S.Auto_Max_Angle);
-            sc.Phase_Angle_Scale = w.Half_W / max_angle;
-            sc.Phase_Vel_Scale = w.Half_H / std::fabs(S.Auto_Max_Velocity);
-            S.Angle_Label_Deg = num::cint(std::sqrt(deg(max_angle) * S.Angle_Label_Deg));
-            const double label = std::fabs(Natural_Velocity(S, S.Auto_Max_Velocity));
-            sc.Label_VelMax = num::Format(label, "0.0");
-            sc.Label_VelMin = num::Format(label, "-0.0");
-        }
-    } else {
-        S.Auto_Max_Angle = S.Custom_Max_Angle;
-        sc.Phase_Angle_Scale = w.Half_W / S.Custom_Max_Angle;
-        sc.Phase_Vel_Scale = w.Half_H / S.Custom_Max_Velocity;
-        S.Angle_Label_Deg = num::cint(deg(S.Custom_Max_Angle));
-        sc.Ampl_Axis_Deg = std::max(num::nint(0.1 * S.Angle_Label_Deg) * 10, analysis::MIN_AMPL_AXIS_DEG);
-        const double label = std::fabs(Natural_Velocity(S, S.Custom_Max_Velocity));
-        sc.Label_VelMax = num::Format(label, "0.0");
-        sc.Label_VelMin = num::Format(label, "-0.0");
-    }
-    const int label = std::abs(static_cast<int>(S.Angle_Label_Deg));
-    sc.Label_AngMax = num::plain(static_cast<double>(label));
-    sc.Label_AngMin = num::plain(static_cast<double>(-label));
-    return sc;
 }
 
 std::vector<analysis::Theory_Point> Latvane_Sweep_Rules::Backbone_Polyline(int H, double px_per_rad,

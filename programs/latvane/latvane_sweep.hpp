@@ -50,7 +50,9 @@ public:
     double Expected_Ampl(const Shared_State& S, bool subresonance) const override;
     int Axis_Cap() const override { return 0; }
     bool Stored_Velocity_Plane() const override { return true; }
-    analysis::Sweep_Scales Prepare_Scales(analysis::Sweep_Engine& e) const override;
+    // The pre-run widens the phase plane only (by 1.2 in subresonance, with
+    // no cap), never the amplitude axis.
+    Scale_Widening Widening() const override { return {1.2f, false, false, false, false}; }
     bool Has_Backbone_Table() const override { return false; }
     std::vector<analysis::Theory_Point> Backbone_Polyline(int H, double px_per_rad, const std::vector<Single>& table,
                                                           bool subresonance) const override;

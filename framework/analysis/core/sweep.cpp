@@ -201,6 +201,7 @@ double Sweep_Rules::Expected_Ampl(const Shared_State& S, bool subresonance) cons
 Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
     Shared_State& S = w.S;
     const double E = w.Expected_Ampl;
+    const Scale_Widening wide = Widening();
     Sweep_Scales sc;
     sc.Ampl_Axis_Deg = Ampl_Axis_From(E, Axis_Cap());
     sc.Phase_Angle_Scale = w.Half_W / E;
@@ -212,14 +213,15 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
         S.Angle_Label_Deg = kept;
         if (std::fabs(S.Auto_Max_Angle) > E) {
             if (w.Subresonance_On) {
-                S.Auto_Max_Angle *= 1.25f;
+                S.Auto_Max_Angle *= wide.Subres_Angle_Factor;
                 S.Auto_Max_Velocity *= 1.2f;
             }
-            S.Auto_Max_Angle = std::min(S.Auto_Max_Angle, static_cast<Single>(PI));
+            if (wide.Angle_Capped_At_Pi) S.Auto_Max_Angle = std::min(S.Auto_Max_Angle, static_cast<Single>(PI));
             const double max_angle = std::fabs(S.Auto_Max_Angle);
             sc.Phase_Angle_Scale = w.Half_W / max_angle;
             S.Angle_Label_Deg = num::cint(std::sqrt(deg(max_angle) * S.Angle_Label_Deg));
-            sc.Ampl_Axis_Deg = std::max(num::nint(0.1 * S.Angle_Label_Deg) * 10, MIN_AMPL_AXIS_DEG);
+            if (wide.Widens_Axis)
+                sc.Ampl_Axis_Deg = std::max(num::nint(0.1 * S.Angle_Label_Deg) * 10, MIN_AMPL_AXIS_DEG);
             const double vmax = std::fabs(Phase_Velocity(S, S.Auto_Max_Velocity));
             sc.Phase_Vel_Scale = w.Half_H / vmax;
             const double label = std::fabs(Natural_Velocity(S, vmax));
@@ -231,12 +233,13 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
         sc.Phase_Angle_Scale = w.Half_W / S.Custom_Max_Angle;
         sc.Phase_Vel_Scale = w.Half_H / S.Custom_Max_Velocity;
         S.Angle_Label_Deg = num::cint(deg(S.Custom_Max_Angle));
-        sc.Ampl_Axis_Deg = std::clamp(num::nint(0.1 * S.Angle_Label_Deg) * 10, MIN_AMPL_AXIS_DEG, 180);
+        sc.Ampl_Axis_Deg = std::max(num::nint(0.1 * S.Angle_Label_Deg) * 10, MIN_AMPL_AXIS_DEG);
+        if (wide.Custom_Axis_Capped) sc.Ampl_Axis_Deg = std::min(sc.Ampl_Axis_Deg, 180);
         const double label = std::fabs(Natural_Velocity(S, S.Custom_Max_Velocity));
         sc.Label_VelMax = num::Format(label, "0.0");
         sc.Label_VelMin = num::Format(label, "-0.0");
     }
-    if (S.Angle_Label_Deg > 180) {
+    if (wide.Labels_Capped && S.Angle_Label_Deg > 180) {
         S.Angle_Label_Deg = 180;
         sc.Phase_Angle_Scale = w.Half_W / PI;
         sc.Phase_Vel_Scale = w.Half_H / 3.5;

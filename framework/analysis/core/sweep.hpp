@@ -188,6 +188,16 @@ public:
     // the window's middle frequency.
     void Initial_Velocity_Scale(const Sweep_Engine& e, Sweep_Scales& sc) const;
 
+    // How the pre-run of Prepare_Scales widens the scales (torvik's values).
+    struct Scale_Widening {
+        float Subres_Angle_Factor = 1.25f;  // the pre-run's angle grown in subresonance
+        bool Angle_Capped_At_Pi = true;     // ... and no wider than half a turn
+        bool Widens_Axis = true;            // a wider pre-run widens the amplitude axis too
+        bool Custom_Axis_Capped = true;     // the custom maximum's axis no higher than 180 degrees
+        bool Labels_Capped = true;          // labels above 180 degrees show the half turn
+    };
+    virtual Scale_Widening Widening() const { return {}; }
+
     // Phase-plane scales, amplitude axis and their labels from E (steps
     // after the expected amplitude in Sweep_Prepare; may run Auto_Scale).
     virtual Sweep_Scales Prepare_Scales(Sweep_Engine& e) const;
