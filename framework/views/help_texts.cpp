@@ -36,13 +36,14 @@ std::string Help_Texts::General() const {
            "On your first acquaintance with the program you may take the 'Tutorial' or browse the 'Examples' of "
            "the menu, which show the most interesting kinds of motion without typing any data. The set of "
            "examples changes with the basic or extended set chosen under 'Options' of the examples window. "
-           "Before you begin experimental work on your own, please read the Manual.";
+           "Before you begin experimental work " +
+           Own_Work() + ", please read the Manual.";
 }
 
 std::string Help_Texts::Controls() const {
     return "Command buttons perform the following functions:     \n\n"
-           "Start, Pause, Go -- begin, pause and resume the simulation;\n"
-           "Reset -- return to the initial values and go on with the simulation;\n"
+           "Start, Pause, Go -- begin, pause and resume the simulation;\n" +
+           Restart_Line() +
            "Change -- open the control panel for the properties of the system;\n"
            "Erase -- remove the old plots before going on;\n"
            "Options -- open the panel of options;\n"

@@ -20,6 +20,11 @@ public:
     virtual ~Help_Texts() = default;
     virtual std::string General() const;
     virtual std::string Controls() const;
+    // The wording in which programs' General and Controls differ.
+    virtual std::string Own_Work() const { return "on your own"; }
+    virtual std::string Restart_Line() const {
+        return "Reset -- return to the initial values and go on with the simulation;\n";
+    }
     virtual std::string Screen_Config() const;
     virtual std::string Options() const;
     virtual std::string Properties() const;

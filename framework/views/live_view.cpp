@@ -273,6 +273,11 @@ int Live_View::Wrap_Revolution() {
     // All the turns made since the last wrap, however many.
     const double turns = model::Wrap(S.Angle, Angle_Frame(), model::Wrap_Edge::Open);
     if (turns == 0) return 0;
+    Count_Revolutions(turns);
+    return -num::nint(turns);
+}
+
+void Live_View::Count_Revolutions(double turns) {
     model::Count_Turns(turns, S.Rev_Right, S.Rev_Left);
     if (turns > 0)
         Label_RevR->Set_Text(std::to_string(S.Rev_Right));
@@ -280,7 +285,6 @@ int Live_View::Wrap_Revolution() {
         Label_RevL->Set_Text(std::to_string(S.Rev_Left));
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
-    return -num::nint(turns);
 }
 
 void Live_View::Show_Revs() {

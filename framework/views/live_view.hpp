@@ -186,6 +186,9 @@ protected:
     // (-1 after a turn through the upper limit, +1 through the lower), 0
     // without.
     int Wrap_Revolution();
+    // Counts turns taken off the angle (positive through the upper limit),
+    // shows the counter that grew and empties the turning angles.
+    void Count_Revolutions(double turns);
     void Show_Counters();
     // The parameter panel: the program's rows for this view, placed by the
     // view's own table of row tops (twips inside each group's frame). Rows

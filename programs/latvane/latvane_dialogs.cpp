@@ -96,28 +96,18 @@ protected:
 
 const analysis::Example_Format& Latvane_Example_Format() {
     using analysis::Example_Record;
-    // The texts within what the model takes: the amplitude as a ratio b/l in
-    // percent, never negative.
-    static const analysis::Example_Format format{
-        "$&$",
-        {{&Example_Record::Freq_Text, "Freq_Text", model::MIN_FREQ, model::MAX_FREQ, &Shared_State::Freq_Text},
-         {&Example_Record::Ampl_Text, "Ampl_Text", 0, model::MAX_AMPL_DEG, &Shared_State::Ampl_Text},
-         {&Example_Record::Q_Text, "Q_Text", model::MIN_Q, model::MAX_Q, &Shared_State::Q_Text},
-         {&Example_Record::Angle0_Text, "Angle0_Text", -model::MAX_ANGLE_DEG, model::MAX_ANGLE_DEG,
-          &Shared_State::Angle0_Text},
-         {&Example_Record::Velocity0_Text, "Velocity0_Text", -model::MAX_VELOCITY, model::MAX_VELOCITY,
-          &Shared_State::Velocity0_Text}},
-        {{
-            {&Example_Record::Friction_On, "Friction_On", FLAG_MIN, FLAG_MAX, &Shared_State::Friction_On},
-            {&Example_Record::Full_Mode, "Full_Mode", 0, 2, &Shared_State::Full_Mode},
-            {&Example_Record::Auto_Scale_On, "Auto_Scale_On", FLAG_MIN, FLAG_MAX, &Shared_State::Auto_Scale_On},
-            {&Example_Record::Separatrix_On, "Separatrix_On", FLAG_MIN, FLAG_MAX, &Shared_State::Separatrix_On},
-            // Kept as read, so a torvik record saved again is unchanged.
-            {&Example_Record::Poincare_On, "Poincare_On", FLAG_MIN, MAX_TIME_SCALE, nullptr, Apply_Poincare,
-             Make_Poincare},
-            {&Example_Record::History_On, "History_On", FLAG_MIN, FLAG_MAX, &Shared_State::History_On},
-            {&Example_Record::Time_Scale, "Time_Scale", 0, MAX_TIME_SCALE, &Shared_State::Time_Scale},
-        }}};
+    // torvik's layout, with the amplitude as a ratio b/l in percent, never
+    // negative, and the Poincare flag and the time scale in the fifth and the
+    // seventh integer.
+    static const analysis::Example_Format format = [] {
+        analysis::Example_Format f = analysis::Torvik_Example_Format();
+        f.Texts[1].Min = 0;
+        // Kept as read, so a torvik record saved again is unchanged.
+        f.Integers[4] = {&Example_Record::Poincare_On, "Poincare_On", FLAG_MIN, MAX_TIME_SCALE, nullptr,
+                         Apply_Poincare, Make_Poincare};
+        f.Integers[6] = {&Example_Record::Time_Scale, "Time_Scale", 0, MAX_TIME_SCALE, &Shared_State::Time_Scale};
+        return f;
+    }();
     return format;
 }
 
@@ -131,27 +121,9 @@ namespace {
 
 class Latvane_Help_Texts final : public views::Help_Texts {
 public:
-    std::string General() const override {
-        return "If you have used any Windows application programs earlier, you will have no difficulty in "
-               "running this one: it is controlled with the mouse (command buttons, menu items and the slides of "
-               "scroll bars) or with the keyboard (Tab and Shift+Tab move between the controls).\n\n"
-               "On your first acquaintance with the program you may take the 'Tutorial' or browse the 'Examples' "
-               "of the menu, which show the most interesting kinds of motion without typing any data. The set of "
-               "examples changes with the basic or extended set chosen under 'Options' of the examples window. "
-               "Before you begin experimental work of your own, please read the Manual.";
-    }
-    std::string Controls() const override {
-        return "Command buttons perform the following functions:     \n\n"
-               "Start, Pause, Go -- begin, pause and resume the simulation;\n"
-               "Restart -- restore the initial values and resume the simulation; \n"
-               "Change -- open the control panel for the properties of the system;\n"
-               "Erase -- remove the old plots before going on;\n"
-               "Options -- open the panel of options;\n"
-               "Exit -- return to the starting page;\n"
-               "Skip Over -- skip the simulation over several periods of the external action,\n"
-               "      the number of periods being typed into the box beside the button;\n"
-               "Time Scale -- the number of periods shown on the plots;\n"
-               "Animation -- speed the animation up or slow it down.";
+    std::string Own_Work() const override { return "of your own"; }
+    std::string Restart_Line() const override {
+        return "Restart -- restore the initial values and resume the simulation; \n";
     }
     std::string Options() const override {
         return "If you click on the button <Options> or on the item 'Options' in the menu, a panel opens in which "

@@ -51,12 +51,20 @@ bool Latvane_Model::Apply_Settings() {
     return true;
 }
 
+Lab_Energies Lab_Frame_Energies(double angle, double velocity, double drive_freq, double ampl, double tau) {
+    const auto s = static_cast<float>(std::sin(angle));
+    const auto c = static_cast<float>(std::cos(angle));
+    const double vx = velocity * s;
+    const double vy = velocity * c + ampl * std::cos(tau);
+    Lab_Energies e;
+    e.Kinetic = static_cast<float>(drive_freq * drive_freq * (vx * vx + vy * vy));
+    e.Potential = static_cast<float>(2 * (1 - c));
+    e.Full = e.Kinetic + e.Potential;
+    return e;
+}
+
 Single Latvane_Model::Scale_Energy(double x, double v, double tau) const {
-    const auto s = static_cast<Single>(std::sin(x));
-    const auto c = static_cast<Single>(std::cos(x));
-    const double vx = v * s;
-    const double vy = v * c + S.Drive_Ampl * std::cos(tau);
-    return static_cast<Single>(S.Drive_Freq * S.Drive_Freq * (vx * vx + vy * vy) + 2 * (1 - c));
+    return Lab_Frame_Energies(x, v, S.Drive_Freq, S.Drive_Ampl, tau).Full;
 }
 
 void Latvane_Model::Set_Colors() { Model_Roles::Set_Colors(); }

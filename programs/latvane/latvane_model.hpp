@@ -28,6 +28,16 @@ const Program_Config& Latvane_Config();
 // motion or below the threshold.
 double Latvane_Equilibrium(double inv_freq_sq, double ampl, double angle0);
 
+// The energies in the laboratory frame, twice in units of weight times
+// length, with the pivot's own velocity (b/l) cos tau besides the swing: with
+// W the drive frequency and v the stored velocity,
+//   K = W^2 [(v sin x)^2 + (v cos x + (b/l) cos tau)^2],  U = 2 (1 - cos x),
+// sin and cos taken in single precision.
+struct Lab_Energies {
+    float Kinetic = 0, Potential = 0, Full = 0;
+};
+Lab_Energies Lab_Frame_Energies(double angle, double velocity, double drive_freq, double ampl, double tau);
+
 // The largest pivot amplitude the settings admit, percent of the length.
 constexpr double LATVANE_MAX_AMPL_PERCENT = 80;
 

@@ -214,13 +214,7 @@ void Latvane_Phase::Phase_Draw_Angle_Row() {
     const double turns = Turns_Beyond(rel, M.Frame(model::Frame_Use::Graph).Limit, S.Two_Pi);
     if (turns != 0) {
         S.Angle -= turns * S.Two_Pi;
-        model::Count_Turns(turns, S.Rev_Right, S.Rev_Left);
-        if (turns > 0)
-            Label_RevR->Set_Text(std::to_string(S.Rev_Right));
-        else
-            Label_RevL->Set_Text(std::to_string(S.Rev_Left));
-        Label_Pos->Set_Text("");
-        Label_Neg->Set_Text("");
+        Count_Revolutions(turns);
         const double shift = -turns * S.Two_Pi * static_cast<double>(Angle_Scale);
         const int from = Pixel(a + shift);
         Prev_Angle_X = Pixel(Prev_Angle_X + shift);

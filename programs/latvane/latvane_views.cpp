@@ -21,18 +21,6 @@ constexpr int ENERGY_DELAY_ROOTS = 50;
 constexpr Color SILVER = 0xC0C0C0;
 }  // namespace
 
-Lab_Energies Lab_Frame_Energies(double angle, double velocity, double drive_freq, double ampl, double tau) {
-    const auto s = static_cast<float>(std::sin(angle));
-    const auto c = static_cast<float>(std::cos(angle));
-    const double vx = velocity * s;
-    const double vy = velocity * c + ampl * std::cos(tau);
-    Lab_Energies e;
-    e.Kinetic = static_cast<float>(drive_freq * drive_freq * (vx * vx + vy * vy));
-    e.Potential = static_cast<float>(2 * (1 - c));
-    e.Full = e.Kinetic + e.Potential;
-    return e;
-}
-
 // ---- Syst ------------------------------------------------------------------
 
 void Latvane_Syst::Load() {

@@ -9,20 +9,15 @@
 #pragma once
 
 #include "energy_view.hpp"
+#include "latvane_model.hpp"
 #include "plots_view.hpp"
 #include "syst_view.hpp"
 
 namespace latvane {
 
-// The energies of the pendulum in the laboratory frame, where the bob moves
-// with the pivot's own velocity (b/l) cos tau besides its swing: with W the
-// drive frequency and v the stored velocity,
-//   K = W^2 [(v sin x)^2 + (v cos x + (b/l) cos tau)^2],  U = 2 (1 - cos x),
-// sin and cos taken in single precision.
-struct Lab_Energies {
-    float Kinetic = 0, Potential = 0, Full = 0;
-};
-Lab_Energies Lab_Frame_Energies(double angle, double velocity, double drive_freq, double ampl, double tau);
+// The laboratory-frame energies, the model's (see Lab_Frame_Energies).
+using model::Lab_Energies;
+using model::Lab_Frame_Energies;
 
 // Syst: a tick is up to three sub-ticks of 20 view steps (2 pi/1280 each, 64
 // sub-ticks a period), each with its busy delay and a frame of the picture.
