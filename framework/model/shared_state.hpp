@@ -62,6 +62,10 @@ struct Model_Params {
     // The stable off-vertical equilibrium under a fast horizontal pivot
     // motion (latvane), radians; 0 when there is none or no such drive.
     double Equil_Angle = 0;
+    // A vertically driven pivot (dravik): gravity present, and the pivot
+    // starting at its highest point (the amplitude negated).
+    Flag Gravity_On = 0;
+    Flag Axis_Up = 0;
 };
 
 // The state the live views integrate and draw.
@@ -81,6 +85,7 @@ struct Run_Counters {
     Integer Plot_Periods = 0; // periods drawn on the current plot
     Long Rev_Right = 0;       // revolutions through +pi
     Long Rev_Left = 0;        // revolutions through -pi
+    Long Restored_Periods = 0; // periods since the last restore (dravik)
 };
 
 // The restore point at the last drive-period boundary and the history of
@@ -158,6 +163,8 @@ struct Display_Options {
     Flag History_On = 0;
     Flag Dark_Back = 0;
     Flag Thin_Lines = 0;  // line width is 2 + Thin_Lines
+    Flag Extended_Angle = 0;  // the angle frame +-2 pi instead of +-pi (dravik)
+    Flag Inverted_Dial = 0;   // dial and angle axes from the upper position (dravik)
 };
 
 // Settings shared by all views.

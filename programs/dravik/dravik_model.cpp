@@ -1,0 +1,117 @@
+#include "dravik_model.hpp"
+
+namespace model {
+
+const Program_Config& Dravik_Config() {
+    static const Program_Config config = [] {
+        Program_Config c;
+        c.Name = "dravik";
+        c.Steps_Per_Period = 40;
+        c.Back_Depth = 32;
+        c.Step_Density_Default = 64;
+        c.Skip_Default = 60;
+        // A motion at rest still gets a scale a quarter of a degree wide.
+        c.Scale_Floor_Parts = 720;
+        return c;
+    }();
+    return config;
+}
+
+Vertical_Energies Vertical_Pivot_Energies(double x, double v, double drive_freq, double ampl, double tau) {
+    const double vx = v * std::cos(x);
+    const double vy = v * std::sin(x) + ampl * std::sin(tau);
+    return {drive_freq * drive_freq * (vx * vx + vy * vy),
+            2 * (1 + std::fabs(ampl) - std::cos(x) - ampl * std::cos(tau))};
+}
+
+Single Dravik_Model::Scale_Energy(double x, double v, double tau) const {
+    const Vertical_Energies e = Vertical_Pivot_Energies(x, v, S.Drive_Freq, S.Drive_Ampl, tau);
+    return static_cast<Single>(std::fabs(e.Kinetic + e.Potential));
+}
+
+void Dravik_Model::Set_Frequency(double freq, double inv_q, bool friction, bool squared_first) {
+    if (S.Gravity_On != FALSE_FLAG) {
+        Model_Roles::Set_Frequency(freq, inv_q, friction, squared_first);
+        return;
+    }
+    S.Drive_Freq = 1;
+    S.Inv_Q = inv_q;
+    S.Inv_Freq_Sq = 0;
+    S.Damping = friction ? inv_q : 0;
+}
+
+void Dravik_Model::Init_Defaults() {
+    S.Gravity_On = TRUE_FLAG;
+    S.Axis_Up = FALSE_FLAG;
+    S.Inverted_Dial = FALSE_FLAG;
+    S.Extended_Angle = FALSE_FLAG;
+    S.Angle_Zero = 0;
+    Model_Roles::Init_Defaults();
+    S.Freq_Text = " " + num::Format(2, "0.0");
+    S.Ampl_Text = " " + num::Format(15, "##0.0#");
+    S.Q_Text = " " + num::Format(18.1, "##0.0#");
+    S.Angle0_Text = " " + num::Format(20, "##0.0#");
+    S.Velocity0_Text = " " + num::Format(0, "##0.0#");
+    S.History_On = FALSE_FLAG;
+    Apply_Settings();
+    S.Time_Scale = 8;
+}
+
+bool Dravik_Model::Apply_Settings() {
+    // The pivot's amplitude is a length ratio, read before anything changes.
+    const std::optional<double> ampl = num::read_locale(S.Ampl_Text);
+    if (!ampl || *ampl < 0 || *ampl > MAX_AMPL_DEG) return false;
+    if (!Model_Roles::Apply_Settings()) return false;
+    S.Drive_Ampl = (S.Axis_Up != FALSE_FLAG ? -1 : 1) * *ampl / 100;
+    S.Periodic_No_Rev = TRUE_FLAG;
+    S.Restored_Periods = 0;
+    return true;
+}
+
+void Dravik_Model::Step_Period() {
+    Model_Roles::Step_Period();
+    ++S.Restored_Periods;
+}
+
+void Dravik_Model::Restore_Checkpoint() {
+    // The period count goes on: a restored run keeps counting its periods.
+    const Integer periods = S.Period_Count;
+    Model_Roles::Restore_Checkpoint();
+    S.Period_Count = periods;
+    S.Drive_Phase = 2 * S.Pi * periods;
+    S.Restored_Periods = 0;
+}
+
+void Dravik_Model::Set_Colors() {
+    Model_Roles::Set_Colors();
+    if (S.Dark_Back == FALSE_FLAG) {
+        S.Drive_Color = rgb(0, 128, 0);
+        S.Init_Mark_Color = rgb(0, 128, 0);
+    }
+}
+
+std::string Dravik_Model::About_Text() const {
+    // Seven lines in two paragraphs; a program grown from this one replaces
+    // the fourth and the seventh.
+    return "Brennick, version 3.0\n"
+           "Nonlinear Oscillations teaching package\n"
+           "written by Renquist\n"
+           "of Marwickton in 2004. \n\n"
+           "This program simulates\n"
+           "the motion of a rigid pendulum excited by\n"
+           "forced vertical oscillations of the pivot.";
+}
+
+void Dravik_Model::Quit_Program() {
+    if (!Ui) return;
+    Ui->Unload_Examples();
+    if (Ui->Message_Box("You were investigating the motion of a rigid pendulum \n"
+                        "excited by forced vertical oscillations of the pivot. ",
+                        "Exit", Msg_Icon::Information, Msg_Buttons::OK_Cancel) != Msg_Answer::OK)
+        return;
+    Ui->End_Program();
+}
+
+template class Model_Roles<Dravik_Model>;
+
+}  // namespace model

@@ -1,0 +1,3 @@
+#include "dravik_program.hpp"
+
+namespace dravik {}  // namespace dravik

@@ -1,0 +1,160 @@
+// The vertical-pivot model: its defaults, its settings (gravity off, axis up),
+// its one angle frame, its equation against an independent integration and
+// the dynamic stabilisation of the inverted position above Kapitza's
+// threshold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "dravik_model.hpp"
+#include "numbers.hpp"
+#include "reference_rk4.hpp"
+#include "test_guards.hpp"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+class DravikModel : public ::testing::Test {
+protected:
+    test_guards::Separator_Guard separator_{'.'};
+    void SetUp() override {
+        m.Init_Defaults();
+        m.Set_Colors();
+    }
+    void Set(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
+        S.Freq_Text = freq;
+        S.Ampl_Text = ampl;
+        S.Angle0_Text = angle0;
+        S.Velocity0_Text = vel0;
+        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
+        ASSERT_TRUE(m.Apply_Settings());
+    }
+    Shared_State S;
+    model::Dravik_Model m{S};
+};
+
+TEST_F(DravikModel, Defaults) {
+    EXPECT_EQ(S.Steps_Per_Period, 40);
+    EXPECT_DOUBLE_EQ(S.Skip_Step, 2 * PI / 40);
+    EXPECT_EQ(S.Step_Density, 64);
+    EXPECT_EQ(S.Skip_Count_Text, " 60");
+    EXPECT_EQ(S.Skip_Periods, 60);
+    EXPECT_EQ(S.Time_Scale, 8);
+    EXPECT_EQ(m.Cfg.Back_Depth, 32);
+    EXPECT_EQ(S.Freq_Text, " 2.0");
+    EXPECT_EQ(S.Ampl_Text, " 15.0");
+    EXPECT_EQ(S.Q_Text, " 18.1");
+    EXPECT_EQ(S.Angle0_Text, " 20.0");
+    EXPECT_EQ(S.Velocity0_Text, " 0.0");
+    EXPECT_EQ(S.Gravity_On, TRUE_FLAG);
+    EXPECT_EQ(S.History_On, FALSE_FLAG);
+    EXPECT_EQ(S.Full_Mode, 2);
+    EXPECT_DOUBLE_EQ(S.Drive_Ampl, 0.15);
+    EXPECT_DOUBLE_EQ(S.Drive_Factor, 1.0);
+    EXPECT_DOUBLE_EQ(S.Wrap_Limit, PI);
+}
+
+TEST_F(DravikModel, GravityOffAndAxisUp) {
+    S.Gravity_On = FALSE_FLAG;
+    Set(" 7", " 15", " 20", " 0.4");
+    EXPECT_EQ(S.Drive_Freq, 1.0);
+    EXPECT_EQ(S.Inv_Freq_Sq, 0.0);
+    EXPECT_DOUBLE_EQ(S.Damping, 1 / 18.1);
+    EXPECT_DOUBLE_EQ(S.Velocity0, 0.4);
+    S.Gravity_On = TRUE_FLAG;
+    S.Axis_Up = TRUE_FLAG;
+    Set(" 2", " 15", " 20", " 0");
+    EXPECT_DOUBLE_EQ(S.Drive_Ampl, -0.15);
+    m.Restore_Checkpoint();
+    EXPECT_EQ(S.Period_Count, 0);
+    EXPECT_EQ(S.Drive_Phase, 0.0);
+}
+
+// The frame wraps an angle reaching Angle_Zero + Wrap_Limit, not one at
+// Angle_Zero - Wrap_Limit; inverted and extended frames move and widen it.
+TEST_F(DravikModel, OneFrameForEverything) {
+    struct Case {
+        double zero, limit, angle, wrapped;
+    } cases[] = {
+        {0, PI, PI, -PI},
+        {0, PI, -PI, -PI},
+        {PI, PI, 2 * PI, 0},
+        {PI, 2 * PI, 3 * PI, -PI},
+        {PI, 2 * PI, -PI, -PI},
+        {PI, 2 * PI, 3 * PI + 0.1, -PI + 0.1},
+    };
+    for (const Case& c : cases) {
+        S.Angle_Zero = c.zero;
+        S.Wrap_Limit = c.limit;
+        double x = c.angle;
+        model::Wrap(x, m.Frame(model::Frame_Use::Motion), model::Wrap_Edge::Half_Open);
+        EXPECT_NEAR(x, c.wrapped, 1e-12) << c.zero << " " << c.limit << " " << c.angle;
+    }
+    S.Angle_Zero = 0;
+    S.Wrap_Limit = PI;
+    m.Auto_Scale(0);
+    EXPECT_FLOAT_EQ(S.Auto_Max_Angle, static_cast<float>(PI / 720));
+    EXPECT_EQ(S.Angle_Label_Deg, 0);
+}
+
+// Step_Period against the same equation integrated with a step 16 times
+// smaller, written apart from the model's integrators.
+TEST_F(DravikModel, StepPeriodFollowsTheEquation) {
+    Set(" 2", " 30", " 40", " 0.5");
+    double x = S.Angle, v = S.Velocity, t = 0;
+    const auto accel = [&](double xx, double vv, double tt) {
+        return -(S.Inv_Freq_Sq + S.Drive_Ampl * std::cos(tt)) * std::sin(xx) - S.Damping * vv;
+    };
+    const int fine = 16 * S.Steps_Per_Period;
+    for (int period = 0; period < 3; ++period) {
+        m.Step_Period();
+        for (int i = 0; i < fine; ++i) Reference_RK4_Step(x, v, t, 2 * PI / fine, accel);
+        EXPECT_NEAR(S.Angle, std::remainder(x, 2 * PI), 2e-4);
+        EXPECT_NEAR(S.Velocity, v, 2e-4);
+    }
+    EXPECT_EQ(S.Restored_Periods, 3);
+}
+
+// The inverted pendulum, 5 degrees from the top, no friction, the pivot
+// swinging by 15 % of the length: above the threshold sqrt(2)/A (about 9.4)
+// the fast vibration holds it up, below it the pendulum falls.
+TEST_F(DravikModel, InvertedPendulumHeldAboveTheThreshold) {
+    S.Angle_Zero = PI;
+    struct Case {
+        const char* freq;
+        bool held;
+    } cases[] = {{" 10", true}, {" 8", false}};
+    for (const Case& c : cases) {
+        Set(c.freq, " 15", " 175", " 0", false);
+        double farthest = 0;
+        for (int period = 0; period < 200; ++period) {
+            m.Step_Period();
+            farthest = std::max(farthest, std::fabs(S.Angle - PI));
+        }
+        if (c.held)
+            EXPECT_LT(farthest * 180 / PI, 10) << c.freq;
+        else
+            EXPECT_GT(farthest * 180 / PI, 90) << c.freq;
+    }
+}
+
+// The laboratory-frame energy at rest at the bottom with the pivot at its
+// lowest point is 0, and the kinetic part is the squared speed of the bob.
+TEST(DravikEnergy, LaboratoryFrame) {
+    const model::Vertical_Energies low = model::Vertical_Pivot_Energies(0, 0, 2, 0.15, 0);
+    EXPECT_NEAR(low.Kinetic + low.Potential, 0, 1e-12);
+    // The bob at (sin x, -A cos tau - cos x): its velocity by differences.
+    const double x = 0.7, v = 0.3, w = 2, a = 0.15, tau = 1.1, h = 1e-6;
+    const auto pos = [&](double s) {
+        const double xs = x + v * s, ts = tau + s;
+        return std::pair{std::sin(xs), -a * std::cos(ts) - std::cos(xs)};
+    };
+    const auto [x1, y1] = pos(h);
+    const auto [x0, y0] = pos(-h);
+    const double speed2 = ((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0)) / (4 * h * h);
+    EXPECT_NEAR(model::Vertical_Pivot_Energies(x, v, w, a, tau).Kinetic, w * w * speed2, 1e-6);
+}
+
+}  // namespace
