@@ -64,6 +64,7 @@ protected:
     Dial_Params Dial() const override;
     int Ticks_Per_Timer_Event() const override { return 2; }
     bool Is_Graph_View() const override { return true; }
+    bool Wait_Box_Only_While_Skipping() const override { return false; }
     std::string Paused_Time_Text() const override;
 
     // The view's procedures; a program whose energy view differs overrides

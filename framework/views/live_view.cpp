@@ -106,7 +106,7 @@ void Live_View::Period_End() {
 
 void Live_View::Skip_Periods(int n) {
     if (n < 1) n = 1;
-    if (Is_Graph_View()) Pic_Wait->show();
+    if (Wait_Box_Only_While_Skipping()) Pic_Wait->show();
     Pic_Wait->Set_Screen_Interval(plat::PROGRESS_INTERVAL_MS);
     Pic_Wait->Set_Back_Color(WHITE);
     Pic_Wait->Scale_Pixels();
@@ -123,7 +123,7 @@ void Live_View::Skip_Periods(int n) {
         M.Step_Period();
     }
     Pic_Wait->Show_If_Due(true);
-    if (Is_Graph_View())
+    if (Wait_Box_Only_While_Skipping())
         Pic_Wait->hide();
     else
         Pic_Wait->Set_Back_Color(SILVER);

@@ -119,6 +119,9 @@ protected:
     virtual bool Glide_Ends_With_Redraw() const { return true; }
     virtual int Ticks_Per_Timer_Event() const { return 1; }
     virtual bool Is_Graph_View() const { return false; }
+    // The progress box is shown only while a skip runs (Plots, Phase); else
+    // it stays in sight, silver between skips (Syst, Energy).
+    virtual bool Wait_Box_Only_While_Skipping() const { return Is_Graph_View(); }
     // The paused time label: Drive_Phase / 2 pi in the view's format.
     virtual std::string Paused_Time_Text() const;
     virtual std::string Go_Caption() const { return "Go"; }

@@ -125,6 +125,15 @@ TEST_F(EnergyView, FullPlotPausesAndAStepWhilePausedStaysPaused) {
 
 // "time" and "angle" stand at the right ends of their axes, in the time
 // caption colour of the scheme, readable on the graphs' background.
+// Energy's progress box stays in sight between skips, silver again after
+// one (Plots and Phase hide theirs).
+TEST_F(EnergyView, ProgressBoxStaysAfterASkip) {
+    ASSERT_TRUE(energy->Pic_Wait->isVisible());
+    energy->Skip_Click();
+    EXPECT_TRUE(energy->Pic_Wait->isVisible());
+    EXPECT_EQ(energy->Pic_Wait->Back_Color, 0xC0C0C0u);
+}
+
 TEST_F(EnergyView, AxisCaptionsReadableAtTheRightEnds) {
     for (Integer dark : {TRUE_FLAG, FALSE_FLAG}) {
         S.Dark_Back = dark;
