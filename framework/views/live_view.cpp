@@ -35,7 +35,7 @@ void Live_View::Make_Pictures(QWidget* parent, int left, int top, int width, int
 
 std::string Live_View::Paused_Time_Text() const { return num::Format(S.Drive_Phase / S.Two_Pi, "##0.0"); }
 
-void Live_View::Set_Timer_Interval() { timer_.Set_Interval(2 * S.Speed + 1); }
+void Live_View::Set_Timer_Interval() { timer_.Set_Interval(Base_Interval()); }
 
 void Live_View::Start_Animation() {
     owed_roots_ = 0;
@@ -53,7 +53,7 @@ void Live_View::Timer_Event() {
     // A view that was paused or left while events were served does not tick.
     for (int k = 0; k < Ticks_Per_Timer_Event(); ++k) {
         if (!running_ || !isVisible()) break;
-        Tick();
+        Timer_Tick();
         plat::Do_Events();
     }
     Pace_Next_Event();
@@ -69,7 +69,7 @@ void Live_View::Pace_Next_Event() {
     owed_roots_ = 0;
     if (!running_ || (owed_ms <= 0 && !paced_)) return;
     paced_ = owed_ms > 0;
-    timer_.Set_Interval(2 * S.Speed + 1 + num::nint(std::min(owed_ms, 60000.0)));
+    timer_.Set_Interval(Base_Interval() + num::nint(std::min(owed_ms, 60000.0)));
 }
 
 void Live_View::Go_Click() {
@@ -136,7 +136,7 @@ void Live_View::Skip_Click() {
     Command_Go->Set_Caption("Wait");
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
-    M.Restore_Checkpoint();
+    Restore_Point();
     Skip_Periods(S.Skip_Periods);
     if (Is_Graph_View()) S.Plot_Periods = 0;
     S.Drive_Phase = S.Two_Pi * S.Period_Count;
@@ -249,7 +249,7 @@ void Live_View::Leave(const std::function<void()>& target, bool hide) {
     if (running_) Go_Click();
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
-    M.Restore_Checkpoint();
+    Restore_Point();
     if (hide) Hide();
     Go_To(target);
 }
@@ -260,8 +260,7 @@ void Live_View::Reversal_Test() {
     S.Osc_Count += 0.5f;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     const std::string turn = num::Format(S.Angle * 180 / S.Pi, "##0.0");
-    const model::Wrap_Frame f =
-        program_.Live_Views().Turn_Labels_Absolute ? M.Frame(model::Frame_Use::Motion) : Angle_Frame();
+    const model::Wrap_Frame f = Turn_Frame();
     if (S.Angle < f.Zero || S.Angle > f.Zero + f.Limit)
         Label_Neg->Set_Text(turn);
     else
@@ -318,7 +317,7 @@ void Live_View::Set_Periods(int n) {
 void Live_View::Build_Param_Panel(Param_Panel panel, QWidget* properties, QWidget* initial,
                                   const Param_Geometry& g, const QFont& value_font) {
     size_t used[2] = {0, 0};
-    for (const Param_Row& row : program_.Param_Rows(panel)) {
+    for (const Param_Row& row : Panel_Rows(panel)) {
         const int group = row.Group == 1 ? 1 : 0;
         const std::vector<std::pair<int, int>>& tops = g.Tops[group];
         const size_t k = used[group]++;
@@ -388,7 +387,7 @@ void Live_View::Activate() {
         Restart_Drawing();
         Command_Go->Set_Caption("Start");
     } else {
-        M.Restore_Checkpoint();
+        Restore_Point();
         Glide();
         Command_Go->Set_Caption(Go_Caption());
         Skip->Set_Text(S.Skip_Count_Text);
@@ -412,7 +411,7 @@ void Live_View::Erase_Click() {
     const bool was_running = running_;
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
-    M.Restore_Checkpoint();
+    Restore_Point();
     Restart_Drawing();
     Show_Counters();
     Command_Go->Set_Caption("Go");

@@ -66,6 +66,10 @@ public:
 
     // The view's tick (one timer tick's worth of motion and drawing).
     virtual void Tick() = 0;
+    // What one timer event runs while the view animates: its tick, or a view
+    // whose tick is a loop of passes that serve events in between runs one
+    // pass (the event loop stands for the loop, so a pass never nests).
+    virtual void Timer_Tick() { Tick(); }
 
     // Controls every view has; the layout creates them.
     plat::Command_Button* Command_Go = nullptr;
@@ -161,6 +165,18 @@ protected:
     // The animation driver: by default the view's timer.
     virtual void Start_Animation();
     virtual void Stop_Animation();
+    // The timer's interval before any paced delay, ms (at least 1).
+    virtual int Base_Interval() const { return 2 * S.Speed + 1; }
+    // Back to the restore point when the view stops for good (leaving,
+    // skipping, erasing, activation): the model's restore by default.
+    virtual void Restore_Point() { M.Restore_Checkpoint(); }
+    // The frame whose ends sort the turning angles between Label_Neg and
+    // Label_Pos: below the zero or beyond zero + limit goes to Label_Neg.
+    virtual model::Wrap_Frame Turn_Frame() const {
+        return program_.Live_Views().Turn_Labels_Absolute ? M.Frame(model::Frame_Use::Motion) : Angle_Frame();
+    }
+    // The rows of a panel (the program's by default).
+    virtual std::vector<Param_Row> Panel_Rows(Param_Panel panel) const { return program_.Param_Rows(panel); }
 
     // The common parts the views call.
     void Glide();

@@ -18,6 +18,7 @@ Pivot_Geometry Make_Pivot_Geometry(const Pivot_Params& p, int half_w, int half_h
     g.Mark_Outer = nint(4.0 / 3.0 * L);
     g.Spoke = nint(0.18 * L);
     g.Pivot = nint(L / p.Pivot_Divisor + 1);
+    if (p.Pivot_Max > 0 && g.Pivot > p.Pivot_Max) g.Pivot = p.Pivot_Max;
     g.Inner = nint(g.Pivot / p.Inner_Divisor);
     g.Rail[0] = nint(-1.27 * L);
     g.Rail[1] = nint(-1.08 * L);
@@ -48,7 +49,10 @@ Moving_Pivot_Picture::Moving_Pivot_Picture(Shared_State& state, plat::Surface& h
 
 void Moving_Pivot_Picture::Setup_Scale() {
     Pic.Scale_Pixels();
-    const int half_w = num::nint(Pic.Scale_Width() / 2), half_h = num::nint(Pic.Scale_Height() / 2);
+    auto half = [this](double size) {
+        return pp_.Floor_Half ? num::nint(std::floor(size / 2)) : num::nint(size / 2);
+    };
+    const int half_w = half(Pic.Scale_Width()), half_h = half(Pic.Scale_Height());
     Pic.Scale(-half_w, half_h, half_w, -half_h);
     pg_ = Make_Pivot_Geometry(pp_, half_w, half_h);
     Set_Pivot_Amplitude(pg_, pp_, S.Drive_Ampl);
@@ -116,16 +120,17 @@ void Moving_Pivot_Picture::Draw_Dial() {
 
     if (S.Drive_Ampl != 0) {
         const int a = std::abs(g.A);
-        auto rail = [&](int from, int to, Color c, bool filled) {
+        auto rail = [&](int from, int to, Color c, bool filled, int beyond) {
             if (pp_.Axis == Pivot_Axis::Horizontal)
-                Pic.Box(a + 1, from - 1, -a - 1, to, c, filled);
+                Pic.Box(a + 1, from - 1, -a - 1 - beyond, to, c, filled);
             else
-                Pic.Box(from - 1, a + 1, to, -a - 1, c, filled);
+                Pic.Box(from - 1, a + 1, to, -a - 1 - beyond, c, filled);
         };
-        rail(g.Rail[0], g.Rail[1], S.Support_Color, true);
-        rail(g.Rail[2], g.Rail[3], S.Support_Color, true);
-        rail(g.Rail[0], g.Rail[1], S.Mark_Color, false);
-        rail(g.Rail[2], g.Rail[3], S.Mark_Color, false);
+        const int beyond = pp_.Outline_Beyond && S.Drive_Ampl > 0 ? 1 : 0;
+        rail(g.Rail[0], g.Rail[1], S.Support_Color, true, 0);
+        rail(g.Rail[2], g.Rail[3], S.Support_Color, true, 0);
+        rail(g.Rail[0], g.Rail[1], S.Mark_Color, false, beyond);
+        rail(g.Rail[2], g.Rail[3], S.Mark_Color, false, beyond);
     }
     last_.Pivot = 0;
     if (pp_.Initial_Mark) Radial_Mark(S.Angle0, L, M, S.Init_Mark_Color);
@@ -221,6 +226,11 @@ void Moving_Pivot_Picture::Draw_Pendulum() {
     last_ = f;
     if (On_Frame) On_Frame();
     if (Copy) Copy();
+}
+
+int Pivot_Stroke_Px(const Pendulum_Picture& picture) {
+    const auto* moving = dynamic_cast<const Moving_Pivot_Picture*>(&picture);
+    return moving ? moving->Pivot().A : 0;
 }
 
 }  // namespace views

@@ -36,6 +36,13 @@ struct Pivot_Params {
     bool Equil_Mark = false;      // the mark of an off-vertical equilibrium (Equil_Angle)
     Pivot_Axis Axis = Pivot_Axis::Horizontal;
     int Pivot_Sign = 1;  // the pivot stands at Pivot_Sign x nint(A x Drive_Factor) along its axis
+    int Pivot_Max = 0;   // the pivot circle at most this many pixels (0: no cap)
+    // The half sizes of the picture by integer division (else rounded, halves
+    // to even).
+    bool Floor_Half = false;
+    // With a positive amplitude the rails' outlines reach one pixel further
+    // than their fill at the stroke's negative end (below a vertical pivot).
+    bool Outline_Beyond = false;
     bool operator==(const Pivot_Params&) const = default;
 };
 
@@ -63,6 +70,7 @@ struct Pivot_Geometry {
 Pivot_Geometry Make_Pivot_Geometry(const Pivot_Params& p, int half_w, int half_h);
 // The rod, the bob and the stroke for the amplitude b/l.
 void Set_Pivot_Amplitude(Pivot_Geometry& g, const Pivot_Params& p, double ampl);
+
 
 class Moving_Pivot_Picture : public Pendulum_Picture {
 public:
@@ -114,5 +122,10 @@ private:
     void Radial_Mark(double phi, double r1, double r2, Color c);
     Pivot_Frame Make_Frame() const;
 };
+
+// The pivot's stroke A in pixels of a window's picture, as its last dial set
+// it (0 for a picture without a moving pivot): the graphs draw the pivot's
+// motion in these pixels.
+int Pivot_Stroke_Px(const Pendulum_Picture& picture);
 
 }  // namespace views

@@ -73,7 +73,7 @@ void Syst_View::Build() {
     Pic_Wait->Set_Twips_Geometry(2460, 780, 1200, 300);
     Pic_Wait->Auto_Redraw = true;
     Pic_Wait->Set_Back_Color(SILVER);
-    new plat::Label(anim, " driving periods ", 3720, 780, 1560, 300);
+    Label_Skip_Unit = new plat::Label(anim, " driving periods ", 3720, 780, 1560, 300);
 
     // The dial with its scale labels and the counters.
     Make_Pictures(panel, 6180, 600, 4800, 4320);
@@ -124,20 +124,26 @@ void Syst_View::Build() {
 
     Build_Menus();
     Make_Context_Menu();
+    Fill_Context_Menu();
+    for (QWidget* w : std::initializer_list<QWidget*>{this, c, frame, panel, prop, init, anim, Pic_Osc1})
+        Attach_Context_Menu(w);
+}
+
+void Syst_View::Fill_Context_Menu() {
     plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
     Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
     plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
     plat::Add_Item(Mnu_Context, "Reset", [this] { Restart_Click(); });
     Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
     plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
-    plat::Add_Item(Mnu_Context, "Options", [this] {
-        Leave({}, false);
-        Command_Go->Set_Caption("&Go");
-        Go_To(targets_.Options_Modal);
-    });
+    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
     plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{this, c, frame, panel, prop, init, anim, Pic_Osc1})
-        Attach_Context_Menu(w);
+}
+
+void Syst_View::Options_Click() {
+    Leave({}, false);
+    Command_Go->Set_Caption("&Go");
+    Go_To(targets_.Options_Modal);
 }
 
 void Syst_View::Build_Menus() {
@@ -151,11 +157,7 @@ void Syst_View::Build_Menus() {
     plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
     Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
     Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
-    plat::Add_Bar_Command(bar, "&Options", [this] {
-        Leave({}, false);
-        Command_Go->Set_Caption("&Go");
-        Go_To(targets_.Options_Modal);
-    });
+    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     auto physics = [this] {
         if (running_) Go_Click();
@@ -226,7 +228,7 @@ void Syst_View::Load() {
     Set_Timer_Interval();
     Set_Step();
     Stop_Animation();
-    Reset();
+    if (Load_Resets()) Reset();
 }
 
 void Syst_View::Activate() {
@@ -235,7 +237,7 @@ void Syst_View::Activate() {
         Command_Go->Set_Caption("&Go");
         M.Start_Drive();
         picture_->Draw_Dial();
-        M.Restore_Checkpoint();
+        Restore_Point();
         Glide();
         Edit_Guard = true;
         Skip->Set_Text(S.Skip_Count_Text);

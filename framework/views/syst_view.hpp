@@ -19,6 +19,8 @@ public:
     void Tick() override;
     void Exit_Click();
     void Change_Click();
+    // "&Options": leaves for the Options dialog, the Go caption reading "&Go".
+    void Options_Click();
 
     plat::Label* Label_Frequency = nullptr;
     plat::Label* Label_Amplitude = nullptr;
@@ -28,6 +30,7 @@ public:
     plat::Label* Label_Velocity = nullptr;
     plat::Label* Label_Hot = nullptr;
     plat::Label* Label_Heading = nullptr;  // the line above the panel
+    plat::Label* Label_Skip_Unit = nullptr;  // what the skip box counts
 
 protected:
     // The line above the panel, naming the motion and its drive.
@@ -53,9 +56,15 @@ protected:
     // Counts a tick: the 64th ends the drive period.
     void Count_Tick();
 
+    // The menu bar, and the items of the context menu.
+    virtual void Build_Menus();
+    virtual void Fill_Context_Menu();
+    // The load starts the motion again from the initial conditions (else the
+    // activation that follows resumes at the restore point).
+    virtual bool Load_Resets() const { return true; }
+
 private:
     void Build();
-    void Build_Menus();
     void Advance();
     void Hint(QWidget* w, std::function<std::string()> text);
 };

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "dravik_model.hpp"
+#include "moving_pivot_picture.hpp"
 #include "program.hpp"
 
 namespace dravik {
@@ -33,6 +34,16 @@ public:
     std::string Physics_Document() const override { return "Kestrand.pdf"; }
 
     // --- the picture and Syst (dravik_syst.cpp)
+    // Every window that animates the pendulum shows its pivot sliding up and
+    // down on rails beside the dial, each with its own sizes.
+    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
+                                                                   std::function<void()> copy,
+                                                                   const views::Dial_Params& params) const override;
+    // The moving-pivot geometry of one window.
+    static views::Pivot_Params Pivot(views::Dial_Window window);
+    // Syst with its loop of frames run from the event loop (dravik_syst.hpp).
+    std::unique_ptr<views::Syst_View> Make_Syst(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
 
     // --- Plots and Energy (dravik_views.cpp)
 

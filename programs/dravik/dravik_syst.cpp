@@ -1,3 +1,261 @@
-#include "dravik_program.hpp"
+// dravik's moving-pivot picture in every window, and its Syst.
+#include "dravik_syst.hpp"
 
-namespace dravik {}  // namespace dravik
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <cmath>
+
+#include "dravik_program.hpp"
+#include "events.hpp"
+#include "numbers.hpp"
+
+namespace dravik {
+
+// ---- the picture -----------------------------------------------------------
+
+views::Pivot_Params Dravik_Program::Pivot(views::Dial_Window window) {
+    using W = views::Dial_Window;
+    views::Pivot_Params p;
+    // The pivot slides up and down between rails left and right of the dial:
+    // a drive factor of 1 (the start of every period) puts it at -A, its
+    // lowest point for a positive amplitude and its highest with the axis
+    // starting up (A negative). The rod is shortened by the stroke's size.
+    p.Axis = views::Pivot_Axis::Vertical;
+    p.Pivot_Sign = -1;
+    p.Abs_Ampl = true;
+    p.Floor_Half = true;
+    switch (window) {
+        case W::Syst:
+            p.Radius_Divisor = 3.1;
+            p.Pivot_Divisor = 20;
+            p.Floor_Half = false;
+            p.Outline_Beyond = true;
+            break;
+        case W::Plots: p.Radius_Divisor = 2.8; break;
+        case W::Energy: p.Radius_Divisor = 2.7; break;
+        case W::Phase:
+            p.Radius_Divisor = 2.7;
+            p.Pivot_Max = 6;
+            break;
+        case W::Spectr: p.Radius_Divisor = 3; break;
+        case W::Sweep:
+            p.Radius_Divisor = 2.8;
+            p.Initial_Mark = false;
+            break;
+    }
+    return p;
+}
+
+std::unique_ptr<views::Pendulum_Picture> Dravik_Program::Make_Pendulum_Picture(Shared_State& state,
+                                                                              plat::Surface& hidden,
+                                                                              std::function<void()> copy,
+                                                                              const views::Dial_Params& params) const {
+    return std::make_unique<views::Moving_Pivot_Picture>(state, hidden, std::move(copy), Dial(params),
+                                                         Pivot(params.Window));
+}
+
+// ---- Syst ------------------------------------------------------------------
+
+std::unique_ptr<views::Syst_View> Dravik_Program::Make_Syst(model::Model_Module& model,
+                                                            const views::Targets& targets) const {
+    return std::make_unique<Dravik_Syst>(model, *this, targets);
+}
+
+namespace {
+
+// The panel shows the setting texts as typed; the amplitude is b/l in
+// percent, positive also when the axis starts up.
+std::string Freq_Label(const Shared_State& S) { return " " + S.Freq_Text; }
+std::string Ampl_Label(const Shared_State& S) { return " " + S.Ampl_Text + "%"; }
+std::string Q_Label(const Shared_State& S) { return " " + S.Q_Text; }
+std::string Angle_Label(const Shared_State& S) { return " " + S.Angle0_Text; }
+std::string Velocity_Label(const Shared_State& S) { return " " + S.Velocity0_Text; }
+
+bool Is_Modifier(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+           key == Qt::Key_Meta;
+}
+
+}  // namespace
+
+std::vector<views::Param_Row> Dravik_Syst::Panel_Rows(views::Param_Panel panel) const {
+    if (panel != views::Param_Panel::Syst) return Syst_View::Panel_Rows(panel);
+    using V = views::Param_Value;
+    return {
+        {.Group = 0, .Caption = "   Axis Frequency: ", .Unit = "   (in natural frequency units)",
+         .Value = V::Frequency, .Custom = Freq_Label},
+        {.Group = 0, .Caption = "   Axis Amplitude:", .Unit = "   (in % of pendulum length)", .Value = V::Amplitude,
+         .Custom = Ampl_Label},
+        {.Group = 0, .Caption = "   Quality Factor:", .Unit = nullptr, .Value = V::Quality,
+         .Off_Text = "    -    ", .Custom = Q_Label},
+        {.Group = 1, .Caption = "   Deflection Angle:", .Unit = "   (in degrees)", .Value = V::Angle,
+         .Custom = Angle_Label},
+        {.Group = 1, .Caption = "   Angular Velocity:", .Unit = "   (in natural frequency units) ",
+         .Value = V::Velocity, .Custom = Velocity_Label},
+    };
+}
+
+std::string Dravik_Syst::Heading() const {
+    return "Suspension point is constrained to move harmonically along the vertical line: ";
+}
+
+void Dravik_Syst::Build_Heading() {
+    // The formula follows the heading's text: " z ( t ) =  b", "cos", omega
+    // (the Symbol font's "w"), "t".
+    const QFontMetrics fm(Label_Heading->font());
+    const int twips = plat::TWIPS_PER_PIXEL;
+    int left = 240 + (fm.horizontalAdvance(QString::fromStdString(Heading())) + 4) * twips;
+    plat::Place(Label_Heading, 240, 60, left - 240, 300);
+    const char* parts[4] = {" z ( t ) =  b", "cos", "\xCF\x89", "t"};
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new plat::Label(Client(), parts[i], left, 60, 100, 300);
+        l->setFont(Label_Heading->font());
+        const int width = (fm.horizontalAdvance(QString::fromStdString(parts[i])) + 4) * twips;
+        plat::Place(l, left, 60, width, 300);
+        l->show();
+        Label_Formula[i] = l;
+        left += width;
+    }
+}
+
+void Dravik_Syst::Set_Angle_Zero() { S.Angle_Zero = S.Inverted_Dial != FALSE_FLAG ? S.Pi : 0; }
+
+void Dravik_Syst::Load() {
+    S.Speed = 20;
+    Set_Angle_Zero();
+    Syst_View::Load();
+    Command_Rest->Set_Caption("&Restart");
+    // Two lines beside the progress box.
+    Label_Skip_Unit->Set_Text("periods of axis oscillations");
+    plat::Place(Label_Skip_Unit, 3720, 690, 1600, 520);
+    Build_Heading();
+    Command_Go->On_Key_Down = [this](int key, Qt::KeyboardModifiers) {
+        Go_Key_Down(key);
+        return false;
+    };
+}
+
+void Dravik_Syst::Go_Key_Down(int key) {
+    // A key on Go flips the running flag and the caption without starting
+    // the loop; the click that may follow acts on the new flag. The modifier
+    // of an access key is no key of its own here.
+    if (Is_Modifier(key)) return;
+    if (running_) {
+        Stop_Animation();
+        Command_Go->Set_Caption("&Go");
+    } else {
+        running_ = true;
+        Command_Go->Set_Caption("&Pause");
+    }
+}
+
+void Dravik_Syst::Activate() {
+    Set_Angle_Zero();
+    Syst_View::Activate();
+}
+
+void Dravik_Syst::Set_Step() { M.Set_Anim_Step(S.Two_Pi / Frame_Steps / Ticks_Per_Period); }
+
+void Dravik_Syst::Show_Params() {
+    Write_Param_Labels();
+    Label1->Set_Text(S.Friction_On != FALSE_FLAG ? "   Quality Factor:" : "   No friction");
+    Show_Counters();
+}
+
+void Dravik_Syst::Syst_Restore_Checkpoint() {
+    // Unlike the model's restore, the period count goes back with the
+    // motion, and the count of periods since a restore is left alone.
+    S.Angle = S.Saved_Angle;
+    S.Velocity = S.Saved_Velocity;
+    S.Period_Count = S.Saved_Period_Count;
+    S.Osc_Count = S.Saved_Osc_Count;
+    S.Rev_Right = S.Saved_Rev_Right;
+    S.Rev_Left = S.Saved_Rev_Left;
+    S.Tick_Count = 0;
+    S.Drive_Phase = S.Two_Pi * S.Period_Count;
+}
+
+void Dravik_Syst::Start_Animation() {
+    // Each start begins a new tick.
+    pass_ = 0;
+    Syst_View::Start_Animation();
+}
+
+void Dravik_Syst::Syst_Advance() {
+    for (int k = 0; k < Frame_Steps; ++k) {
+        M.View_Step();
+        Reversal_Test();
+    }
+    Owe_Delay(Frame_Steps, Delay_Roots);
+    picture_->Draw_Pendulum();
+}
+
+bool Dravik_Syst::Syst_Pass() {
+    Syst_Advance();
+    Count_Tick();
+    // The first period after a start (or after the counter ran round) goes
+    // one frame a tick, unwrapped.
+    if (S.Period_Count == 0) {
+        pass_ = 0;
+        return true;
+    }
+    if (++pass_ < Frames_Per_Tick) return false;
+    pass_ = 0;
+    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+    // Within a half turn of the dial's zero, whatever the angle range of the
+    // graphs; every turn made since the last wrap is counted.
+    const double turns = model::Wrap(S.Angle, {S.Angle_Zero, S.Pi}, model::Wrap_Edge::Open);
+    if (turns != 0) {
+        Count_Revolutions(turns);
+        Show_Revs();
+    }
+    return true;
+}
+
+void Dravik_Syst::Tick() {
+    pass_ = 0;
+    while (!Syst_Pass()) {
+    }
+}
+
+void Dravik_Syst::Build_Menus() {
+    QMenuBar* bar = Menu_Bar();
+    QMenu* file = plat::Add_Menu(bar, "&File");
+    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
+    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    // The tutorial lives in the title window.
+    plat::Add_Bar_Command(bar, "&Tutorial", [] {});
+    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
+    QMenu* view = plat::Add_Menu(bar, "&View");
+    plat::Add_Item(view, "&Plots of Time Dependence", [this] {
+        // Plots takes the restored angle as the one shown: it does not glide.
+        if (running_) Go_Click();
+        Stop_Animation();
+        Syst_Restore_Checkpoint();
+        S.Last_Shown_Angle = static_cast<Single>(S.Angle);
+        Hide();
+        views::Go_To(targets_.Plots);
+    });
+    plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
+    plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
+    plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
+    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    Add_Help_Menu(bar, "Help on &Controls", [this] {
+        if (running_) Go_Click();
+        views::Go_To(targets_.Help_Physics);
+    });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
+}
+
+void Dravik_Syst::Fill_Context_Menu() {
+    plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
+    Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
+    plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
+    Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
+    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
+    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
+    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
+}
+
+}  // namespace dravik
