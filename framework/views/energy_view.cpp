@@ -220,7 +220,7 @@ void Energy_View::Energy_Draw_Column() {
     const double graph_angle = Graph_Angle();
     int a1 = Pixel(graph_angle * angle_scale_);
     int x1 = Pixel(graph_angle * well_scale_);
-    const Color well_kinetic = program_.Live_Views().Energy_Well_Kinetic_Color;
+    const Color well_kinetic = Well_Kinetic_Color(), kinetic = Kinetic_Color();
     ++column_;
     const int t1 = Pixel(angle_scale_ * M.Drive_Display());
     const Single u1 = energy_scale_ * potential_energy_, k1 = energy_scale_ * kinetic_energy_,
@@ -232,7 +232,7 @@ void Energy_View::Energy_Draw_Column() {
     Pic_Plots->Line(n, prev_angle_y_, column_, a1, S.Curve_Color);
     Pic_Energy->Line(n, 0, column_, 0, S.Axis_Dot_Color);
     Pic_Energy->Line(n, prev_potential_y_, column_, u1, S.Curve_Color);
-    Pic_Energy->Line(n, prev_kinetic_y_, column_, k1, OLIVE);
+    Pic_Energy->Line(n, prev_kinetic_y_, column_, k1, kinetic);
     Pic_Energy->Line(n, prev_full_y_, column_, e1, S.Trajectory_Color);
     int x0 = prev_well_x_, a0 = prev_angle_y_;
     Pic_Phase->Line(x0, prev_velocity_y_, x1, v1, S.Trajectory_Color);
@@ -368,13 +368,24 @@ void Energy_View::Energy_Draw_Axes() {
     Picture1->Scale_Pixels();
     const double w = Picture1->Scale_Width(), h = Picture1->Scale_Height();
     Picture1->Line(w / 4, h / 4, 3 * w / 4, h / 4, S.Curve_Color);
-    Picture1->Line(w / 4, h / 2, 3 * w / 4, h / 2, OLIVE);
+    Picture1->Line(w / 4, h / 2, 3 * w / 4, h / 2, Kinetic_Color());
     Picture1->Line(w / 4, 3 * h / 4, 3 * w / 4, 3 * h / 4, S.Trajectory_Color);
     Energy_Set_Scale();
     S.Plot_Periods = 0;
 }
 
 void Energy_View::Energy_Set_Scale() {
+    Energy_Scale_And_Labels();
+    Energy_Draw_Well();
+    if (S.History_On == TRUE_FLAG) Energy_Draw_History();
+    Energy_Restart_Drawing();
+}
+
+Color Energy_View::Kinetic_Color() const { return OLIVE; }
+
+Color Energy_View::Well_Kinetic_Color() const { return program_.Live_Views().Energy_Well_Kinetic_Color; }
+
+void Energy_View::Energy_Scale_And_Labels() {
     const double g = graph_half_height_, e = energy_half_height_;
     if (S.Auto_Scale_On == TRUE_FLAG) {
         M.Auto_Scale(static_cast<Integer>(periods_shown_));
@@ -395,9 +406,6 @@ void Energy_View::Energy_Set_Scale() {
     Label_Zero->Set_Text("0");
     Label_Max_Ang->Set_Text(std::to_string(deg));
     Label_Min_Ang->Set_Text(std::to_string(-deg));
-    Energy_Draw_Well();
-    if (S.History_On == TRUE_FLAG) Energy_Draw_History();
-    Energy_Restart_Drawing();
 }
 
 void Energy_View::Energy_Draw_Well() {
@@ -411,15 +419,16 @@ void Energy_View::Energy_Draw_Well() {
     S.Angle = zero + from_zero;
     S.Drive_Factor = 0;
     int i = -e;
-    auto separatrix = [this, &from_zero](int px) {
-        if (S.Separatrix_On != TRUE_FLAG) return;
-        const double y = 2 * std::cos(from_zero / 2) * velocity_scale_ / S.Drive_Freq;
+    const bool edge_dots = program_.Live_Views().Energy_Separatrix_Edge_Always;
+    auto separatrix = [this, &from_zero](int px, bool always) {
+        if (!always && S.Separatrix_On != TRUE_FLAG) return;
+        const double y = 2 * std::cos(Well_Angle(from_zero) / 2) * velocity_scale_ / S.Drive_Freq;
         Pic_Phase->PSet(px, y, S.Init_Mark_Color);
         Pic_Phase->PSet(px, -y, S.Init_Mark_Color);
     };
-    separatrix(i);
+    separatrix(i, edge_dots);
     picture_->Draw_Pendulum();
-    double u = 2 * (1 - std::cos(from_zero)) * energy_scale_;
+    double a = Well_Angle(from_zero);
     for (bool more = true; more;) {
         for (int k = 0; k < 4; ++k) {
             from_zero += d;
@@ -428,11 +437,11 @@ void Energy_View::Energy_Draw_Well() {
                 more = false;
                 break;
             }
-            const double u1 = 2 * (1 - std::cos(from_zero)) * energy_scale_;
-            Pic_Well->Line(i, u, i + 1, u1, S.Curve_Color);
-            separatrix(i + 1);
+            const double a1 = Well_Angle(from_zero);
+            Energy_Draw_Well_Segment(i, a, a1);
+            separatrix(i + 1, false);
             ++i;
-            u = u1;
+            a = a1;
         }
         picture_->Draw_Pendulum();
     }
@@ -445,14 +454,32 @@ void Energy_View::Energy_Draw_Well() {
     }
 }
 
+void Energy_View::Energy_Draw_Well_Segment(int x, double a0, double a1) {
+    Pic_Well->Line(x, 2 * (1 - std::cos(a0)) * energy_scale_, x + 1, 2 * (1 - std::cos(a1)) * energy_scale_,
+                   S.Curve_Color);
+}
+
 void Energy_View::Energy_Draw_History() {
-    Pic_Phase->Fill_Solid = true;
+    const Live_View_Rules rules = program_.Live_Views();
+    Pic_Phase->Fill_Solid = rules.Energy_Marks_Filled;
     Pic_Phase->Fill_Color = S.Graph_Back_Color;
-    const int n = std::clamp<int>(S.Ring_Full > 0 ? S.Ring_Full : S.Period_Count, 0, RING_SIZE - 1);
-    const double zero = Angle_Frame().Zero;
-    for (int i = 1; i <= n; ++i)
-        Pic_Phase->Circle(Pixel((S.Ring_Angle[static_cast<size_t>(i)] - zero) * well_scale_),
-                          Pixel(S.Ring_Velocity[static_cast<size_t>(i)] * velocity_scale_), 2, S.Drive_Color);
+    const model::Wrap_Frame frame = Angle_Frame();
+    if (rules.Energy_History_Since_Count) {
+        // The period ends since the counter last began, the initial state
+        // first, each placed like the trace: within a turn about the zero.
+        const int n = std::clamp<int>(S.Period_Count, 0, RING_SIZE - 1);
+        for (int i = 0; i <= n; ++i) {
+            double a = S.Ring_Angle[static_cast<size_t>(i)];
+            model::Wrap(a, frame, model::Wrap_Edge::Open);
+            Pic_Phase->Circle(Pixel((a - frame.Zero) * well_scale_),
+                              Pixel(S.Ring_Velocity[static_cast<size_t>(i)] * velocity_scale_), 2, S.Drive_Color);
+        }
+    } else {
+        const int n = std::clamp<int>(S.Ring_Full > 0 ? S.Ring_Full : S.Period_Count, 0, RING_SIZE - 1);
+        for (int i = 1; i <= n; ++i)
+            Pic_Phase->Circle(Pixel((S.Ring_Angle[static_cast<size_t>(i)] - frame.Zero) * well_scale_),
+                              Pixel(S.Ring_Velocity[static_cast<size_t>(i)] * velocity_scale_), 2, S.Drive_Color);
+    }
     Pic_Phase->Fill_Solid = false;
 }
 

@@ -85,7 +85,21 @@ protected:
     virtual void Energy_Set_Step();
     virtual void Energy_Draw_Axes();
     virtual void Energy_Set_Scale();
+    // The scales of the pictures and the angle labels (the part of
+    // Energy_Set_Scale before the well is drawn).
+    virtual void Energy_Scale_And_Labels();
     virtual void Energy_Draw_Well();
+    // The angle the well's and the separatrix's formulas take at a distance
+    // from the graphs' zero: that distance itself by default (the well about
+    // the zero), the absolute angle where the zero is no minimum of the well.
+    virtual double Well_Angle(double from_zero) const { return from_zero; }
+    // The potential over one pixel column of the well, from angle a0 at x to
+    // a1 at x + 1 (angles as Well_Angle gives them).
+    virtual void Energy_Draw_Well_Segment(int x, double a0, double a1);
+    // The colours of the kinetic energy: on the energy graph and the legend,
+    // and over the well.
+    virtual Color Kinetic_Color() const;
+    virtual Color Well_Kinetic_Color() const;
     virtual void Energy_Draw_History();
     virtual void Energy_Restart_Drawing();
     virtual void Energy_Show_Params();

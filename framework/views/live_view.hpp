@@ -156,8 +156,9 @@ protected:
     void Draw_Drive(plat::Picture* p, int x0, int y0, int x1, int y1, Color line, Color dot);
     bool Is_Held_Drive() const { return M.Drive() == model::Drive_Kind::Held; }
     // The frame the view's angle is wrapped and counted in: the motion's in
-    // Syst, the graphs' in the graph views.
-    model::Wrap_Frame Angle_Frame() const {
+    // Syst, the graphs' in the graph views. A view that keeps a frame of its
+    // own (a narrower turn than the model's) gives it here.
+    virtual model::Wrap_Frame Angle_Frame() const {
         return M.Frame(Is_Graph_View() ? model::Frame_Use::Graph : model::Frame_Use::Motion);
     }
     virtual void Show_Revs();

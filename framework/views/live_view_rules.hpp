@@ -58,9 +58,16 @@ struct Live_View_Rules {
     int Energy_Delay_Roots = 0;
     // Energy: the kinetic energy's line over the well (olive by default).
     uint32_t Energy_Well_Kinetic_Color = 0x008080;
-    // Energy: the Poincare circles of the period ends are filled with the
-    // graph's background (else only outlined).
+    // Energy: the Poincare circles of the period ends and of the history are
+    // filled with the graph's background (else only outlined).
     bool Energy_Marks_Filled = true;
+    // Energy: the history is the period ends since the counter last began,
+    // the initial state (entry 0) first, each wrapped into the view's turn
+    // (else entries 1 on, as many as the ring holds).
+    bool Energy_History_Since_Count = false;
+    // Energy: the separatrix's pair of dots at the well's left edge is drawn
+    // also with the separatrix switched off.
+    bool Energy_Separatrix_Edge_Always = false;
 };
 
 }  // namespace views

@@ -332,6 +332,11 @@ void Plots_View::Plots_Draw_Axes() {
 }
 
 void Plots_View::Plots_Set_Scale() {
+    Plots_Scale_And_Labels();
+    Plots_Restart_Drawing();
+}
+
+void Plots_View::Plots_Scale_And_Labels() {
     if (S.Auto_Scale_On == TRUE_FLAG) {
         M.Auto_Scale(static_cast<Integer>(periods_shown_));
         angle_scale_ = static_cast<Single>(angle_half_height_ / std::fabs(S.Auto_Max_Angle));
@@ -351,7 +356,6 @@ void Plots_View::Plots_Set_Scale() {
     Label_Zero->Set_Text("0");
     Label_Ang->Set_Text(std::to_string(deg));
     Label_AngN->Set_Text(std::to_string(-deg));
-    Plots_Restart_Drawing();
 }
 
 void Plots_View::Plots_Restart_Drawing() {
@@ -417,7 +421,8 @@ void Plots_View::Load() {
 
 void Plots_View::Activate() {
     Plots_Show_Params();
-    const bool restart = S.Form_Code == "St" || S.Form_Code == "Op" || S.Form_Code == "Ex";
+    const std::vector<std::string> codes = Restart_Codes();
+    const bool restart = std::find(codes.begin(), codes.end(), S.Form_Code) != codes.end();
     if (!restart) {
         if (S.Form_Code == "Ph" || S.Form_Code == "Sp" || S.Form_Code == "En") Take_Time_Scale();
         Command_Go->Set_Caption("Go");

@@ -72,6 +72,9 @@ protected:
     virtual void Plots_Set_Step();
     virtual void Plots_Draw_Axes();
     virtual void Plots_Set_Scale();
+    // The scales of both graphs and their labels (the part of
+    // Plots_Set_Scale before the drawing restarts).
+    virtual void Plots_Scale_And_Labels();
     virtual void Plots_Restart_Drawing();
     virtual void Plots_Show_Params();
     // Largest number of periods the box admits, and the spin's upper limit.

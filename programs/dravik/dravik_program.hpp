@@ -46,6 +46,14 @@ public:
                                                 const views::Targets& targets) const override;
 
     // --- Plots and Energy (dravik_views.cpp)
+    // The pivot's height and velocity over the graphs, the slow angle, the
+    // inverted dial and the laboratory-frame energies.
+    views::Live_View_Rules Live_Views() const override;
+    std::vector<views::Param_Row> Param_Rows(views::Param_Panel panel) const override;
+    std::unique_ptr<views::Plots_View> Make_Plots(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
+    std::unique_ptr<views::Energy_View> Make_Energy(model::Model_Module& model,
+                                                    const views::Targets& targets) const override;
 
     // --- Phase with the bob trajectory and zoom (dravik_phase.cpp)
 

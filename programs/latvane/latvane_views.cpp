@@ -113,21 +113,6 @@ void Latvane_Energy::Energy_Restart_Drawing() {
     prev_pivot_y_ = 0;
 }
 
-void Latvane_Energy::Energy_Draw_History() {
-    // The period ends since the counter last began, the initial state first,
-    // each placed like the trace: within a turn about the graphs' zero.
-    const model::Wrap_Frame frame = Angle_Frame();
-    const int n = std::clamp<int>(S.Period_Count, 0, RING_SIZE - 1);
-    Pic_Phase->Fill_Solid = false;
-    for (int i = 0; i <= n; ++i) {
-        double a = S.Ring_Angle[static_cast<size_t>(i)];
-        model::Wrap(a, frame, model::Wrap_Edge::Open);
-        Pic_Phase->Circle(analysis::Pixel((a - frame.Zero) * well_scale_),
-                          analysis::Pixel(S.Ring_Velocity[static_cast<size_t>(i)] * velocity_scale_), 2,
-                          S.Drive_Color);
-    }
-}
-
 // ---- The program's parts ---------------------------------------------------
 
 views::Live_View_Rules Latvane_Program::Live_Views() const {
@@ -151,6 +136,7 @@ views::Live_View_Rules Latvane_Program::Live_Views() const {
     r.Energy_Delay_Roots = ENERGY_DELAY_ROOTS;
     r.Energy_Well_Kinetic_Color = SILVER;
     r.Energy_Marks_Filled = false;
+    r.Energy_History_Since_Count = true;
     return r;
 }
 

@@ -64,8 +64,8 @@ protected:
 };
 
 // Energy: 32 steps per column with the busy delay, the laboratory-frame
-// energies, the pivot's position on the time graph, and the history of the
-// period ends since the counter last began as outlined circles.
+// energies and the pivot's position on the time graph; its history is the
+// period ends since the counter last began, as outlined circles (rules).
 class Latvane_Energy : public views::Energy_View {
 public:
     using Energy_View::Energy_View;
@@ -77,7 +77,6 @@ protected:
     void Compute_Energies() override;
     void Energy_Draw_Torque(int n, int t1) override;
     void Energy_Restart_Drawing() override;
-    void Energy_Draw_History() override;
 
     int prev_pivot_y_ = 0;
 };

@@ -53,6 +53,13 @@ double Custom_Energy_Bound(double custom_max_velocity, double drive_ampl, double
     return kinetic >= potential ? kinetic : potential;
 }
 
+double Velocity_Bound(double max_velocity, double drive_freq) {
+    const double least =
+        drive_freq > 0 && std::isfinite(drive_freq) ? MIN_SCALE_VELOCITY / drive_freq : MIN_SCALE_VELOCITY;
+    const double v = std::fabs(max_velocity);
+    return std::isfinite(v) && v > least ? v : least;
+}
+
 const char* Quality_Pattern(double q) {
     return q >= 1000 ? "##0" : q >= 100 ? "#0.0#" : q >= 10 ? "#0.0##" : "0.0###";
 }

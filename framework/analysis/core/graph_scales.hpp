@@ -55,6 +55,13 @@ constexpr double FALLBACK_MAX_ENERGY = 4.2;
 double Custom_Energy_Bound(double custom_max_velocity, double drive_ampl, double drive_freq,
                            double custom_max_angle);
 
+// The velocity a graph's automatic scale spans, in stored units (per radian
+// of drive phase): the pre-run's largest velocity, but never less than
+// MIN_SCALE_VELOCITY natural units, so that a pendulum (nearly) at rest gets
+// a scale whose label names a velocity instead of an enlarged rounding noise.
+constexpr double MIN_SCALE_VELOCITY = 0.1;
+double Velocity_Bound(double max_velocity, double drive_freq);
+
 // Format pattern of a quality factor on the views' labels.
 const char* Quality_Pattern(double q);
 

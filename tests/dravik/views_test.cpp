@@ -1,0 +1,490 @@
+// dravik's Plots and Energy: the periods shown by drive frequency and time
+// scale, the slow angle at high drive frequency, the inverted dial, the
+// laboratory-frame energies against the bob's drawn motion, the wells of the
+// moving pivot, and the scales' guards (columns per period, an energy or a
+// velocity too small to scale by).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "dialogs.hpp"
+#include "dravik_program.hpp"
+#include "dravik_views.hpp"
+#include "graph_scales.hpp"
+#include "moving_pivot_picture.hpp"
+#include "numbers.hpp"
+#include "reference_rk4.hpp"
+#include "test_guards.hpp"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+struct Dravik_Views : ::testing::Test {
+    test_guards::Separator_Guard separator_{'.'};
+    Dravik_Views() {
+        m.Ui = &ui;
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Form_Code = "Tl";
+    }
+    void Settings(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
+        S.Freq_Text = freq;
+        S.Ampl_Text = ampl;
+        S.Angle0_Text = angle0;
+        S.Velocity0_Text = vel0;
+        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
+        ASSERT_TRUE(m.Apply_Settings());
+    }
+    // The view shown again after another of the program's windows wrote `code`.
+    void Come_Back(plat::Form& view, const char* code) {
+        plat::Form other;
+        other.Show();
+        S.Form_Code = code;
+        view.Show();
+    }
+    dravik::Dravik_Program program;
+    Shared_State S;
+    model::Dravik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+};
+
+struct Plots_Probe : dravik::Dravik_Plots {
+    using Dravik_Plots::Dravik_Plots;
+    void Use_Width(int width, const char* text) {
+        available_width_ = width;
+        periods_text_ = text;
+        Plots_Layout();
+        Plots_Draw_Axes();
+    }
+    int Velocity_Half_Height() const { return velocity_half_height_; }
+};
+
+struct Energy_Probe : dravik::Dravik_Energy {
+    using Dravik_Energy::Dravik_Energy;
+    void Use_Width(int width, const char* text) {
+        available_width_ = width;
+        periods_text_ = text;
+        Energy_Layout();
+        Energy_Draw_Axes();
+    }
+    float Velocity_Scale() const { return velocity_scale_; }
+    float Well_Scale() const { return well_scale_; }
+    int Graph_Half_Height() const { return graph_half_height_; }
+};
+
+// The program with a moving pivot in every picture, as the pivot's curves
+// need its stroke.
+struct Pivot_Program : dravik::Dravik_Program {
+    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
+                                                                   std::function<void()> copy,
+                                                                   const views::Dial_Params& params) const override {
+        views::Pivot_Params p;
+        p.Axis = views::Pivot_Axis::Vertical;
+        p.Abs_Ampl = true;
+        p.Pivot_Sign = -1;
+        return std::make_unique<views::Moving_Pivot_Picture>(state, hidden, std::move(copy), Dial(params), p);
+    }
+};
+
+// Pixels of colour c in columns x0..x1 of a graph, over its whole height.
+int Count(const plat::Picture* p, int x0, int x1, int half, Color c) {
+    int n = 0;
+    for (int x = x0; x <= x1; ++x)
+        for (int y = -half; y <= half; ++y) n += p->Point(x, y) == c;
+    return n;
+}
+
+// ---- Periods shown ---------------------------------------------------------
+
+// Plots shows nint(3 W + 12) periods (at most 24), Energy nint(W + 4), unless
+// the time scale names a number: twice it on Plots, itself on Energy.
+TEST_F(Dravik_Views, GraphPeriodsFromFrequencyAndTimeScale) {
+    struct Case {
+        const char* freq;
+        int time_scale, plots, energy;
+    } cases[] = {
+        {" 2", 8, 16, 8},  // the defaults
+        {" 2", 1, 18, 6},  // a time scale of 1 (or 0) names none
+        {" 2", 0, 18, 6},  {" 5", 1, 24, 9}, {" 10", 0, 24, 14}, {" 2", 16, 32, 14},
+    };
+    for (const Case& c : cases) {
+        Settings(c.freq, " 15", " 20", " 0");
+        S.Time_Scale = static_cast<Integer>(c.time_scale);
+        auto plots = program.Make_Plots(m, targets);
+        auto energy = program.Make_Energy(m, targets);
+        plots->Show();
+        EXPECT_EQ(plots->Periods_Shown(), c.plots) << c.freq << " " << c.time_scale;
+        plots->Hide();
+        energy->Show();
+        EXPECT_EQ(energy->Periods_Shown(), c.energy) << c.freq << " " << c.time_scale;
+    }
+}
+
+// A number typed into Plots leaves half of it as the time scale: Phase shows
+// that many, and Plots shows twice it again on coming back.
+TEST_F(Dravik_Views, PlotsPeriodsComeBackFromPhase) {
+    auto plots = program.Make_Plots(m, targets);
+    plots->Show();
+    struct Case {
+        const char* typed;
+        int time_scale, back;
+    } cases[] = {{" 16", 8, 16}, {" 15", 8, 16}, {" 33", 16, 32}, {" 1", 0, 1}};
+    for (const Case& c : cases) {
+        plots->Text_N1->Set_Text(c.typed);
+        plots->Text_N1->On_Lost_Focus();
+        EXPECT_EQ(S.Time_Scale, c.time_scale) << c.typed;
+        Come_Back(*plots, "Ph");
+        EXPECT_EQ(plots->Periods_Shown(), c.back) << c.typed;
+    }
+    plat::Dialog_Script script;
+    plots->Text_N1->Set_Text(" 34");
+    plots->Text_N1->On_Lost_Focus();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 1 to 33");
+    EXPECT_EQ(script.Shown[0].Title, "TIME SCALE");
+}
+
+// ---- Plots -----------------------------------------------------------------
+
+// The slow angle is drawn only above W 5: one point a column, in its own
+// colour, following the angle less the pivot's fast swing.
+TEST_F(Dravik_Views, PlotsSlowAngleAboveFrequencyFive) {
+    struct Case {
+        const char* freq;
+        bool shown;
+    } cases[] = {{" 5", false}, {" 5.5", true}, {" 10", true}};
+    for (const Case& c : cases) {
+        Settings(c.freq, " 15", " 20", " 0");
+        auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+        plots->Show();
+        plots->Use_Width(400, "2");
+        plots->Restart_Click();
+        const int cols = plots->Columns_Per_Period();
+        float expected = static_cast<float>(S.Angle);
+        for (int k = 0; k < cols / 2; ++k) {
+            plots->Command_Step->On_Click();
+            if (c.shown) {
+                // The slow angle of the second column of the tick.
+                ASSERT_NEAR(S.Slow_Angle, dravik::Next_Slow_Angle(expected, S.Angle, S.Drive_Ampl, S.Drive_Factor,
+                                                                  false),
+                            0.02)
+                    << k;
+                expected = S.Slow_Angle;
+            }
+        }
+        const int slow = Count(plots->P_Ang, 1, cols, plots->Angle_Half_Height(), S.Extra_Color5);
+        if (c.shown)
+            EXPECT_GT(slow, cols / 2) << c.freq;
+        else
+            EXPECT_EQ(slow, 0) << c.freq;
+    }
+}
+
+TEST(DravikSlowAngle, FastSwingChangesSignAboutTheTop) {
+    // d measured from the dial's zero; two steps towards psi = d - A F sin psi
+    // below, psi = d + A F sin psi above (the contraction is A F cos psi).
+    for (bool above : {false, true}) {
+        const double d = 0.1, a = 0.2, f = 1;
+        const float psi = dravik::Next_Slow_Angle(static_cast<float>(d), d, a, f, above);
+        EXPECT_EQ(psi > d, above);
+        EXPECT_NEAR(psi, d + (above ? 1 : -1) * a * f * std::sin(psi), 2e-3) << above;
+    }
+}
+
+// The inverted dial: the graphs count from the top and are drawn upside
+// down; the labels read 180 + max, 180 and 180 - max, the velocities negated.
+TEST_F(Dravik_Views, PlotsInvertedDial) {
+    Settings(" 10", " 15", " 175", " 0", false);
+    S.Auto_Scale_On = FALSE_FLAG;
+    S.Custom_Max_Angle = static_cast<Single>(PI / 6);
+    S.Custom_Max_Velocity = 2;
+    for (bool inverted : {false, true}) {
+        S.Inverted_Dial = inverted ? TRUE_FLAG : FALSE_FLAG;
+        auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+        plots->Show();
+        EXPECT_EQ(S.Angle_Zero, inverted ? PI : 0.0);
+        EXPECT_EQ(plots->Label_Zero->Text(), inverted ? "180" : "0");
+        EXPECT_EQ(plots->Label_Ang->Text(), inverted ? "210" : "30");
+        EXPECT_EQ(plots->Label_AngN->Text(), inverted ? "150" : "-30");
+        EXPECT_EQ(plots->Label_Vel->Text(), inverted ? "-2" : "2.0");
+        EXPECT_EQ(plots->Label_Vel_Neg->Text(), inverted ? " 2" : "-2.0");
+        EXPECT_EQ(plots->Angle_Scale() < 0, inverted);
+        EXPECT_EQ(plots->Velocity_Scale() < 0, inverted);
+        // Velocity scale in natural units: the custom maximum fills the half height.
+        EXPECT_NEAR(std::fabs(plots->Velocity_Scale()) * 2 / S.Drive_Freq, plots->Angle_Half_Height(), 0.01);
+        plots->Restart_Click();
+        if (inverted) {
+            // 175 degrees, 5 degrees short of the top: a sixth of the half
+            // height above the middle.
+            EXPECT_NEAR((S.Angle - S.Angle_Zero) * plots->Angle_Scale(), plots->Angle_Half_Height() / 6.0, 0.5);
+        }
+        plots->Hide();
+    }
+}
+
+// The extended range lets Plots draw the angle out to +-2 pi about the zero
+// before it wraps by 4 pi; Energy's well spans one turn and wraps at +-pi.
+TEST_F(Dravik_Views, PlotsWrapByTheModelsFrameEnergyByOneTurn) {
+    Settings(" 1", " 0", " 0", " 3", false);  // revolving
+    S.Extended_Angle = TRUE_FLAG;
+    S.Wrap_Limit = 2 * PI;
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    plots->Show();
+    plots->Use_Width(400, "2");
+    plots->Restart_Click();
+    double farthest = 0;
+    for (int k = 0; k < plots->Columns_Per_Period(); ++k) {
+        plots->Command_Step->On_Click();
+        ASSERT_LE(std::fabs(S.Angle), 2 * PI) << k;
+        farthest = std::max(farthest, std::fabs(S.Angle));
+    }
+    EXPECT_GT(farthest, 1.5 * PI);
+    EXPECT_GT(S.Rev_Right, 0);
+    plots->Hide();
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    energy->Use_Width(400, "1");
+    energy->Restart_Click();
+    for (int k = 0; k < energy->Columns_Per_Period(); ++k) {
+        energy->Step_Click();
+        ASSERT_LE(std::fabs(S.Angle), PI) << k;
+    }
+    EXPECT_GT(S.Rev_Right, 0);
+}
+
+// The pivot's height -A cos tau starts at its lowest point (its highest with
+// the axis up) and its velocity A sin tau at 0; half a period on the height
+// is at the other end, a quarter on the velocity at its crest.
+TEST_F(Dravik_Views, PlotsPivotCurvesFollowTheSignedAmplitude) {
+    Pivot_Program with_pivot;
+    for (bool up : {false, true}) {
+        S.Axis_Up = up ? TRUE_FLAG : FALSE_FLAG;
+        Settings(" 2", " 20", " 0", " 0");
+        auto plots = std::make_unique<Plots_Probe>(m, with_pivot, targets);
+        plots->Show();
+        plots->Use_Width(400, "2");
+        const int cols = plots->Columns_Per_Period();
+        ASSERT_EQ(cols, 200);
+        const int level = static_cast<int>(std::nearbyint(1.5 * plots->Pivot_Px()));
+        ASSERT_GT(std::abs(level), 5);
+        EXPECT_EQ(level < 0, up);
+        plots->Restart_Click();
+        for (int k = 0; k < cols / 2; ++k) plots->Command_Step->On_Click();
+        const Color drive = S.Drive_Color2;
+        auto hits = [&](const plat::Picture* p, int x0, int x1, int y) {
+            int n = 0;
+            for (int x = x0; x <= x1; ++x) n += p->Point(x, y) == drive;
+            return n;
+        };
+        EXPECT_GE(hits(plots->P_Ang, 1, 3, -level), 2) << up;
+        EXPECT_GE(hits(plots->P_Ang, 95, 105, level), 6) << up;
+        EXPECT_GE(hits(plots->P_Vel, 45, 55, level), 6) << up;
+        EXPECT_GE(hits(plots->P_Vel, 145, 155, -level), 6) << up;
+        plots->Hide();
+    }
+    S.Axis_Up = FALSE_FLAG;
+}
+
+// ---- Energy ----------------------------------------------------------------
+
+// The bob's position as the picture draws it, in lengths of the pendulum:
+// the pivot at -A cos tau, the rod from it.
+struct Point {
+    double x, y;
+};
+Point Bob(double angle, double ampl, double tau) {
+    return {std::sin(angle), -ampl * std::cos(tau) - std::cos(angle)};
+}
+
+// The view's kinetic energy is the squared speed of the drawn bob in natural
+// units: the state is integrated a small step both ways by the equation of
+// motion, written apart, and the bob's displacement gives its velocity.
+TEST_F(Dravik_Views, KineticEnergyIsTheSquaredSpeedOfTheDrawnBob) {
+    struct Case {
+        bool up;
+        const char* freq;
+        const char* ampl;
+        const char* angle;
+        const char* vel;
+    } cases[] = {
+        {false, " 2", " 15", " 20", " 0.5"},
+        {true, " 2", " 15", " 20", " 0.5"},
+        {false, " 10", " 15", " 175", " 0"},
+        {true, " 10", " 15", " 175", " 0"},
+        {true, " 0.8", " 30", " 120", "-1"},
+    };
+    for (const Case& c : cases) {
+        S.Axis_Up = c.up ? TRUE_FLAG : FALSE_FLAG;
+        Settings(c.freq, c.ampl, c.angle, c.vel);
+        auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+        energy->Show();
+        energy->Use_Width(400, "1");
+        energy->Restart_Click();
+        for (int k = 1; k <= 90; ++k) {
+            energy->Step_Click();
+            if (k % 30 != 0) continue;
+            const auto accel = [&](double x, double v, double t) {
+                return -(S.Inv_Freq_Sq + S.Drive_Ampl * std::cos(t)) * std::sin(x) - S.Damping * v;
+            };
+            const double h = 1e-4;
+            double xf = S.Angle, vf = S.Velocity, tf = S.Drive_Phase;
+            double xb = S.Angle, vb = S.Velocity, tb = S.Drive_Phase;
+            Reference_RK4_Step(xf, vf, tf, h, accel);
+            Reference_RK4_Step(xb, vb, tb, -h, accel);
+            const Point f = Bob(xf, S.Drive_Ampl, tf), b = Bob(xb, S.Drive_Ampl, tb);
+            const double w = S.Drive_Freq;
+            const double dx = (f.x - b.x) / (2 * h) * w, dy = (f.y - b.y) / (2 * h) * w;
+            const double speed_sq = dx * dx + dy * dy;
+            EXPECT_NEAR(energy->Kinetic_Energy(), speed_sq, 1e-5 + 1e-5 * speed_sq)
+                << c.freq << " up " << c.up << " column " << k;
+            // The potential: twice the bob's height above its lowest reach.
+            const Point p = Bob(S.Angle, S.Drive_Ampl, S.Drive_Phase);
+            EXPECT_NEAR(energy->Potential_Energy(), 2 * (p.y + 1 + std::fabs(S.Drive_Ampl)), 1e-5);
+            EXPECT_FLOAT_EQ(energy->Full_Energy(), energy->Kinetic_Energy() + energy->Potential_Energy());
+        }
+    }
+    S.Axis_Up = FALSE_FLAG;
+}
+
+// Without pivot motion the energies are the free pendulum's, and the two
+// wells (the lowest and highest potential of a period) coincide with
+// 2 (1 - cos x); with b/l 20 % they stand 2 |A| below and above it.
+TEST_F(Dravik_Views, EnergyWellsOfTheMovingPivot) {
+    S.Auto_Scale_On = FALSE_FLAG;
+    S.Custom_Max_Angle = static_cast<Single>(PI / 2);
+    S.Custom_Max_Velocity = 2;
+    for (const char* ampl : {" 0", " 20"}) {
+        Settings(" 2", ampl, " 40", " 0.5");
+        auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+        energy->Show();
+        energy->Use_Width(400, "1");
+        energy->Restart_Click();
+        const double a = std::fabs(S.Drive_Ampl), scale = energy->Energy_Scale();
+        const int e = energy->Energy_Half_Height();
+        energy->Pic_Well->Image();  // all drawing done
+        int misses = 0;
+        for (int x = -e + 4; x < e - 4; x += 7) {
+            const double angle = x / static_cast<double>(energy->Well_Scale());
+            const double u0 = 2 * (1 + a - std::cos(angle)) * scale, s = 2 * a * scale;
+            for (double u : {u0 - s, u0 + s}) {
+                if (u > e) continue;
+                // A unit of height is about two pixels: look half a unit
+                // either way.
+                bool hit = false;
+                for (double dy : {-0.5, 0.0, 0.5}) hit = hit || energy->Pic_Well->Point(x, u + dy) == S.Curve_Color;
+                misses += !hit;
+            }
+        }
+        EXPECT_EQ(misses, 0) << ampl;
+        if (a == 0) {
+            for (int k = 0; k < 20; ++k) {
+                energy->Step_Click();
+                const double w = S.Drive_Freq;
+                ASSERT_FLOAT_EQ(energy->Kinetic_Energy(), static_cast<float>(w * w * S.Velocity * S.Velocity));
+                ASSERT_FLOAT_EQ(energy->Potential_Energy(), static_cast<float>(2 * (1 - std::cos(S.Angle))));
+            }
+        } else {
+            // At the bottom the lower well is 0 and the upper one 4 |A|.
+            EXPECT_EQ(energy->Pic_Well->Point(0, 0), S.Curve_Color);
+            EXPECT_EQ(energy->Pic_Well->Point(0, 4 * a * scale), S.Curve_Color);
+            EXPECT_NE(energy->Pic_Well->Point(0, 2 * a * scale), S.Curve_Color);
+        }
+    }
+}
+
+// The inverted dial: the well is drawn about the top, where the potential is
+// highest; a history point at the top lies at the centre of the phase plane.
+TEST_F(Dravik_Views, EnergyInvertedDial) {
+    Settings(" 10", " 15", " 175", " 0", false);
+    S.Inverted_Dial = TRUE_FLAG;
+    S.Auto_Scale_On = FALSE_FLAG;
+    S.Custom_Max_Angle = static_cast<Single>(PI / 2);
+    S.Custom_Max_Velocity = 2;
+    S.History_On = TRUE_FLAG;
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    S.Period_Count = 0;
+    S.Ring_Angle[0] = static_cast<Single>(PI);
+    S.Ring_Velocity[0] = 0;
+    energy->Use_Width(400, "1");
+    EXPECT_EQ(energy->Label_Zero->Text(), "180");
+    EXPECT_LT(energy->Well_Scale(), 0);
+    EXPECT_LT(energy->Velocity_Scale(), 0);
+    EXPECT_EQ(energy->Pic_Phase->Point(2, 0), S.Drive_Color);
+    EXPECT_EQ(energy->Pic_Phase->Point(-2, 0), S.Drive_Color);
+    // The well's crest at the centre, its ends lower.
+    const int e = energy->Energy_Half_Height();
+    energy->Pic_Well->Image();  // all drawing done
+    auto top_of = [&](int x) {
+        for (int y = e; y >= 0; --y)
+            if (energy->Pic_Well->Point(x, y) == S.Curve_Color) return y;
+        return -1;
+    };
+    EXPECT_GT(top_of(0), top_of(-e + 2));
+    EXPECT_GT(top_of(0), top_of(e - 3));
+}
+
+// ---- Guards ----------------------------------------------------------------
+
+// A pendulum at rest at the bottom on a still pivot has no energy and no
+// velocity: the scales still span 4.2 energy units and 0.1 natural units.
+TEST_F(Dravik_Views, ScalesOfAPendulumAtRest) {
+    Settings(" 2", " 0", " 0", " 0");
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    energy->Use_Width(400, "2");
+    EXPECT_EQ(S.Max_Energy, 0.0f);
+    EXPECT_NEAR(energy->Energy_Scale(), energy->Energy_Half_Height() / analysis::FALLBACK_MAX_ENERGY, 1e-4);
+    EXPECT_NEAR(energy->Velocity_Scale(), energy->Graph_Half_Height() / (0.1 / 2), 1e-3);
+    EXPECT_EQ(energy->Pic_Well->Point(0, 0), S.Curve_Color);
+    energy->Step_Click();
+    EXPECT_TRUE(std::isfinite(energy->Full_Energy()));
+    energy->Hide();
+
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    plots->Show();
+    plots->Use_Width(400, "2");
+    EXPECT_EQ(plots->Label_Vel->Text(), "0.1");
+    EXPECT_EQ(plots->Label_Vel_Neg->Text(), "-0.1");
+    EXPECT_NEAR(plots->Velocity_Scale(), plots->Velocity_Half_Height() / (0.1 / 2), 1e-3);
+}
+
+TEST(DravikScales, VelocityBound) {
+    struct Case {
+        double max_velocity, freq, bound;
+    } cases[] = {
+        {0.3, 2, 0.3}, {-0.3, 2, 0.3}, {0.001, 2, 0.05}, {0, 10, 0.01}, {0.04, 0.5, 0.2}, {NAN, 1, 0.1},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(analysis::Velocity_Bound(c.max_velocity, c.freq), c.bound) << c.max_velocity;
+}
+
+// A narrow graph or a time scale of many periods keeps two columns a period,
+// so a period ends and the view step stays finite.
+TEST_F(Dravik_Views, AtLeastTwoColumnsAPeriod) {
+    S.Time_Scale = 16;
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    plots->Show();
+    EXPECT_EQ(plots->Periods_Shown(), 32);
+    plots->Use_Width(40, "33");
+    EXPECT_EQ(plots->Columns_Per_Period(), 2);
+    EXPECT_DOUBLE_EQ(S.Anim_Step, 2 * PI / 2 / S.Step_Density);
+    plots->Restart_Click();
+    plots->Command_Step->On_Click();  // one tick: two columns, a whole period
+    EXPECT_EQ(S.Period_Count, 1);
+    plots->Hide();
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    energy->Use_Width(10, "14");
+    EXPECT_EQ(energy->Columns_Per_Period(), 2);
+    energy->Restart_Click();
+    energy->Step_Click();
+    energy->Step_Click();
+    EXPECT_EQ(S.Period_Count, 1);
+}
+
+}  // namespace
