@@ -45,6 +45,11 @@ public:
     bool Apply_Settings() override;
     void Step_Period() override;
     void Restore_Checkpoint() override;
+    // The largest energy of the pre-run is the scale itself, with no margin.
+    void Auto_Scale(const Integer& n) override {
+        Model_Roles::Auto_Scale(n);
+        S.Max_Energy = S.Max_Energy_Raw;
+    }
     void Set_Colors() override;
     void Quit_Program() override;
     // Without gravity the frequency is 1 and only the damping 1/Q remains.

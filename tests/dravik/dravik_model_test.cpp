@@ -97,6 +97,9 @@ TEST_F(DravikModel, OneFrameForEverything) {
     m.Auto_Scale(0);
     EXPECT_FLOAT_EQ(S.Auto_Max_Angle, static_cast<float>(PI / 720));
     EXPECT_EQ(S.Angle_Label_Deg, 0);
+    m.Auto_Scale(3);
+    EXPECT_GT(S.Max_Energy_Raw, 0);
+    EXPECT_EQ(S.Max_Energy, S.Max_Energy_Raw);
 }
 
 // Step_Period against the same equation integrated with a step 16 times
