@@ -223,4 +223,9 @@ void Moving_Pivot_Picture::Draw_Pendulum() {
     if (Copy) Copy();
 }
 
+int Pivot_Stroke_Px(const Pendulum_Picture& picture) {
+    const auto* moving = dynamic_cast<const Moving_Pivot_Picture*>(&picture);
+    return moving ? moving->Pivot().A : 0;
+}
+
 }  // namespace views
