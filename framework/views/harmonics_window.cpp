@@ -133,7 +133,7 @@ void Spectr_Window::Build() {
                                   "harmonic, <Add> for the sum of harmonics and <Go> to start the simulation.",
                                   380 * T, 18 * T, 440 * T, 52 * T);
     if (rules_.Harmonic_Ratios) {
-        Label_Harmonics = new plat::Label(Frame_Labels, "", 380 * T, 12 * T, 440 * T, 76 * T);
+        Label_Harmonics = new plat::Label(Frame_Labels, "", 380 * T, 16 * T, 440 * T, 72 * T);
         Label_Harmonics->hide();
     }
     Command_Draw = new plat::Command_Button(Frame_Labels, "&Draw 1-st", 12 * T, 84 * T, 116 * T, 30 * T);

@@ -109,6 +109,9 @@ void Dravik_Spectr::Activate() {
 }
 
 void Dravik_Spectr::Show_Dravik_Params() {
+    // The caption follows the motion just analysed (the demonstration case
+    // is set up after the framework wrote it).
+    Frame_Labels->Set_Caption(analysis::Spectr_Frame_Caption(S, rules_.Harmonics));
     if (S.Friction_On != FALSE_FLAG) {
         Label_Quality->Set_Text(" Quality Factor");
         Quality_Value->Set_Text(Quality_Text(S.Inv_Q > 0 ? 1 / S.Inv_Q : 0));

@@ -114,8 +114,11 @@ TEST_F(DravikSpectr, SamplesFromTheGraphsZero) {
 // and the load makes every window pause when its graphs are full.
 TEST_F(DravikSpectr, DemonstrationCase) {
     S.Full_Mode = 0;
+    // Left from a rotation: the case set up swings, and the caption says so.
+    S.Periodic_No_Rev = FALSE_FLAG;
     Open();
     EXPECT_EQ(S.Full_Mode, 2);
+    EXPECT_EQ(spectr->Frame_Labels->title().toStdString(), "Amplitudes of harmonics (in degrees)");
     EXPECT_EQ(S.Steady_Period, -1);
     EXPECT_EQ(spectr->Computations(), 1);
     EXPECT_EQ(spectr->Label_Quality->Text(), " Quality Factor");
