@@ -21,6 +21,18 @@ std::unique_ptr<FFT_Window> Program::Make_FFT(model::Model_Module& model, const 
     return std::make_unique<FFT_Window>(model, *this, targets);
 }
 
+FFT_Rules Moving_Pivot_FFT_Rules() {
+    FFT_Rules r;
+    r.Min_Periods = 8;
+    r.Initial_Range = 4;
+    r.Periods_Head = " Sample = ";
+    r.Scale_Head = " Spectrum Scale Factor = ";
+    r.Harmonics_Caption = "Show harmonics";
+    r.One_Colour_Each = true;
+    r.Width_Floor = FFT_Window::Min_Width + 1;
+    return r;
+}
+
 FFT_Window::FFT_Window(model::Model_Module& model, const Program& program, const Targets& targets)
     : M(model), S(model.S), program_(program), targets_(targets) {}
 

@@ -49,6 +49,12 @@ struct FFT_Rules {
     int Width_Floor = 8445;
 };
 
+// The rules of the programs whose pivot is shaken: at least 8 periods, a
+// range of 4 drive frequencies at load, their labels' heads, "Show harmonics",
+// one colour each for the time graph and the spectrum, and a window held
+// just above its narrowest.
+FFT_Rules Moving_Pivot_FFT_Rules();
+
 class FFT_Window : public plat::Form {
 public:
     FFT_Window(model::Model_Module& model, const Program& program, const Targets& targets);

@@ -132,6 +132,10 @@ void Spectr_Window::Build() {
                                   "Click <Draw> to plot the harmonic components, <Skip> to pass over the next "
                                   "harmonic, <Add> for the sum of harmonics and <Go> to start the simulation.",
                                   380 * T, 18 * T, 440 * T, 52 * T);
+    if (rules_.Harmonic_Ratios) {
+        Label_Harmonics = new plat::Label(Frame_Labels, "", 380 * T, 16 * T, 440 * T, 72 * T);
+        Label_Harmonics->hide();
+    }
     Command_Draw = new plat::Command_Button(Frame_Labels, "&Draw 1-st", 12 * T, 84 * T, 116 * T, 30 * T);
     Command_Add = new plat::Command_Button(Frame_Labels, "&Add", 134 * T, 84 * T, 116 * T, 30 * T);
     Command_Skip = new plat::Command_Button(Frame_Labels, "&Skip", 256 * T, 84 * T, 80 * T, 30 * T);
@@ -191,7 +195,14 @@ void Spectr_Window::Build_Menus() {
     plat::Add_Item(Mnu_Experiment, "Plots of Time &Dependence", [this] { Leave(targets_.Plots, true); });
     plat::Add_Item(Mnu_Experiment, "&Phase Trajectory", [this] { Leave(targets_.Phase, true); });
     plat::Add_Item(Mnu_Experiment, "&Energy Transformations", [this] { Leave(targets_.Energy, true); });
-    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    if (rules_.Harmonic_Ratios) {
+        QMenu* options = plat::Add_Menu(bar, "&Options");
+        Mnu_Harmonics = plat::Add_Item(options, "&Amplitudes of harmonics", [this] { Harmonics_Menu_Click(); });
+        Mnu_Harmonics->setCheckable(true);
+        plat::Add_Item(options, "&More options ...", [this] { Options_Click(); });
+    } else {
+        plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    }
     plat::Add_Bar_Command(bar, "Explanatio&n", [this] { Go_To(targets_.Help_Spectr_Explain); });
     if (!rules_.Problems_Caption.empty())
         plat::Add_Bar_Command(bar, rules_.Problems_Caption, [this] { Problems_Click(); });
@@ -254,9 +265,10 @@ void Spectr_Window::Activate() {
     Analyse();
     scales_ = analysis::Spectr_Compute_Scales(S, angle_half_height_, velocity_half_height_);
     Speed_Scroll1->Set_Value(S.Speed);
-    timer_.Set_Interval(2 * S.Speed + 1);
+    timer_.Set_Interval(Tick_Interval());
     Set_Step();
     Show_Params();
+    if (Label_Harmonics) Label_Harmonics->Set_Text(analysis::Harmonic_Ratios_Text(S));
     M.Set_Colors();
     Set_Colors();
     Draw_Dial();
@@ -274,7 +286,7 @@ void Spectr_Window::Activate() {
 }
 
 void Spectr_Window::Analyse() {
-    if (!analysis::Spectr_Needs_Recompute(S, *data_)) return;
+    if (!rules_.Analyse_Always && !analysis::Spectr_Needs_Recompute(S, *data_)) return;
     S.Spectr_Start_Angle = static_cast<Single>(S.Saved_Angle);
     S.Spectr_Start_Velocity = static_cast<Single>(S.Saved_Velocity);
     Pic_Ang->Scale(0, angle_half_height_ + 1, GRAPH_PX_W, -angle_half_height_ - 2);
@@ -301,7 +313,15 @@ void Spectr_Window::Sample_Period(int n) {
     Pic_Ang->repaint();
 }
 
-void Spectr_Window::Set_Step() { analysis::Spectr_Set_Step(M, Period()); }
+void Spectr_Window::Set_Step() { analysis::Spectr_Set_Step(M, Period(), rules_.Fine_Steps, Whole_Graph() ? 3 : 1); }
+
+int Spectr_Window::Tick_Interval() const {
+    if (rules_.Busy_Roots_Per_Step <= 0) return 2 * S.Speed + 1;
+    // The roots a tick computed, as time; at least a millisecond, so a
+    // running animation leaves the event loop its turn.
+    const double roots = static_cast<double>(rules_.Fine_Steps) * rules_.Busy_Roots_Per_Step * S.Speed;
+    return std::max(1, num::nint(std::min(roots * BUSY_ROOT_MICROSECONDS / 1000, 60000.0)));
+}
 
 void Spectr_Window::Deactivate() {
     // Leaving the window for another of the program's windows stops what runs.
@@ -402,14 +422,10 @@ void Spectr_Window::Layout() {
         Pic_HrmV->Line(x, 0, x, scales_.Velocity_Scale * S.Vel_Harm_Ampl[i], S.Curve_Color2);
     }
 
-    const int n = Period();
     for (plat::Picture* p : {Pic_Ang, Pic_Vel}) {
         const int h = p == Pic_Ang ? hA : hV;
         p->Line(0, 0, Graph_Width, 0, S.Axis_Color);
-        for (int i = 1; i < graph_periods_; ++i) {
-            const double x = static_cast<double>(i) * TICKS / n;
-            p->Line(x, h + 1, x, -h - 2, S.Grid_Color);
-        }
+        for (const double x : Separators()) p->Line(x, h + 1, x, -h - 2, S.Grid_Color);
         p->Style = plat::Draw_Style::Dot;
         p->Line(0, h / 2.0, Graph_Width, h / 2.0, S.Axis_Color);
         p->Line(0, -h / 2.0, Graph_Width, -h / 2.0, S.Axis_Color);
@@ -461,11 +477,13 @@ void Spectr_Window::Draw_Harmonic(int k) {
         Pic_HrmV->Line(x, 0, x, y, col);
         Pic_HrmV->Line(x + 1, 0, x + 1, y, col);
     }
+    // Three repetitions of the period, or one across the whole graph.
+    const int repeats = Whole_Graph() ? 1 : 3, px = Whole_Graph() ? 3 : 1;
     auto curve = [&](plat::Picture* p, analysis::Curve c, Single scale) {
         double last_x = 0, last_y = analysis::Harmonic_Y(S, tables_, c, scale, k, 0);
-        for (int r = 0; r < 3; ++r)
+        for (int r = 0; r < repeats; ++r)
             for (int j = 1; j <= TICKS; ++j) {
-                const double x = j + TICKS * r, y = analysis::Harmonic_Y(S, tables_, c, scale, k, j);
+                const double x = px * j + TICKS * r, y = analysis::Harmonic_Y(S, tables_, c, scale, k, j);
                 p->Line(last_x, last_y, x, y, col);
                 last_x = x;
                 last_y = y;
@@ -477,14 +495,16 @@ void Spectr_Window::Draw_Harmonic(int k) {
 
 void Spectr_Window::Draw_Sum(int n_h) {
     n_h = std::clamp(n_h, 1, HARMONICS);
-    // The angle's sum is drawn from the graphs' zero, as the trace.
-    const double zero = M.Frame(model::Frame_Use::Graph).Zero;
+    // The angle's sum is drawn from the graphs' zero, as the trace (samples
+    // taken from that zero already are).
+    const double zero = rules_.Samples_From_Zero ? 0 : M.Frame(model::Frame_Use::Graph).Zero;
+    const int repeats = Whole_Graph() ? 1 : 3, px = Whole_Graph() ? 3 : 1;
     auto curve = [&](plat::Picture* p, analysis::Curve c, Single scale, Color col) {
         const double from = c == analysis::Curve::Angle ? zero : 0;
         double last_x = 0, last_y = analysis::Sum_Start_Y(S, c, scale, n_h, from);
-        for (int r = 0; r < 3; ++r)
+        for (int r = 0; r < repeats; ++r)
             for (int j = 1; j <= TICKS; ++j) {
-                const double x = j + TICKS * r, y = analysis::Sum_Y(S, tables_, c, scale, n_h, j, from);
+                const double x = px * j + TICKS * r, y = analysis::Sum_Y(S, tables_, c, scale, n_h, j, from);
                 p->Line(last_x, last_y, x, y, col);
                 last_x = x;
                 last_y = y;
@@ -564,6 +584,38 @@ void Spectr_Window::Up_To_Up() {
     Label_UpTo->Set_Text(analysis::Up_To_Caption(up_to_));
 }
 
+void Spectr_Window::Harmonics_Menu_Click() {
+    if (!Mnu_Harmonics || !Label_Harmonics) return;
+    // The window sets the mark (a triggered item keeps it as it was).
+    const bool on = !Mnu_Harmonics->isChecked();
+    Mnu_Harmonics->setChecked(on);
+    Label_Instr->setVisible(!on);
+    Label_Harmonics->setVisible(on);
+    if (on) Label_Harmonics->Set_Text(analysis::Harmonic_Ratios_Text(S));
+}
+
+std::vector<double> Spectr_Window::Separators() const {
+    std::vector<double> xs;
+    const int n = Period();
+    if (Whole_Graph()) {
+        for (int i = 1; i < n; ++i) xs.push_back(static_cast<double>(Graph_Width) * i / n);
+        return xs;
+    }
+    for (int i = 1; i < graph_periods_; ++i) xs.push_back(static_cast<double>(i) * TICKS / n);
+    return xs;
+}
+
+void Spectr_Window::Axis_Captions() {
+    Caption_Frequency->Set_Text(" Axis Frequency");
+    Unit_Frequency->Set_Text(" (in natural frequency)");
+    Caption_Amplitude->Set_Text(" Axis Amplitude");
+    Unit_Amplitude->Set_Text(" (in percent)");
+    // The units are longer than the driven pendulum's empty ones: they take
+    // the row up to a narrower value.
+    for (plat::Label* l : {Unit_Frequency, Unit_Amplitude}) plat::Place(l, 8 * T, l->y() * T, 140 * T, 18 * T);
+    for (plat::Label* l : {Label_Frequency, Label_Amplitude}) plat::Place(l, 150 * T, l->y() * T, 52 * T, 18 * T);
+}
+
 void Spectr_Window::Up_To_Down() {
     if (up_to_ > 1) --up_to_;
     Label_UpTo->Set_Text(analysis::Up_To_Caption(up_to_));
@@ -583,7 +635,7 @@ void Spectr_Window::Go_Click() {
     }
     Command_Go->Set_Caption("&Pause");
     running_ = true;
-    timer_.Set_Interval(2 * S.Speed + 1);
+    timer_.Set_Interval(Tick_Interval());
     timer_.Set_Enabled(true);
 }
 
@@ -613,7 +665,7 @@ void Spectr_Window::Erase_Click() {
 
 void Spectr_Window::Speed_Changed() {
     S.Speed = static_cast<Integer>(Speed_Scroll1->Value());
-    timer_.Set_Interval(2 * S.Speed + 1);
+    timer_.Set_Interval(Tick_Interval());
     Command_Go->setFocus();
     plat::Do_Events();
 }
@@ -639,7 +691,7 @@ void Spectr_Window::Tick() {
 }
 
 void Spectr_Window::Fine_Steps() {
-    analysis::Spectr_Fine_Steps(M, prev_velocity_sign_, Drive_Rule(TICKS * analysis::SPECTR_FINE_STEPS));
+    analysis::Spectr_Fine_Steps(M, prev_velocity_sign_, Drive_Rule(TICKS * rules_.Fine_Steps), rules_.Fine_Steps);
     picture_->Draw_Pendulum();
 }
 

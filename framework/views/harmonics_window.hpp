@@ -21,12 +21,14 @@
 // mean itself.
 #pragma once
 
+#include <QAction>
 #include <QMenu>
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls.hpp"
 #include "events.hpp"
@@ -58,6 +60,26 @@ struct Spectr_Rules {
     // The amplitude frame's caption, kept as it is; empty: the caption
     // follows the motion at every activation.
     std::string Amplitudes_Caption;
+    // View steps per animation tick (a steady period is 210 ticks).
+    int Fine_Steps = analysis::SPECTR_FINE_STEPS;
+    // A steady period of this many drive periods fills the time graphs once
+    // instead of three times: the view step is a third, and the harmonics and
+    // their sums are drawn once at three pixels a point. 0: none.
+    int Whole_Graph_Period = 0;
+    // The period is analysed at every activation, even when nothing moved.
+    bool Analyse_Always = false;
+    // The program's sampling stores the angle measured from the graphs'
+    // zero: the means, bars and sums are drawn from the samples as they are.
+    bool Samples_From_Zero = false;
+    // The animation was paced by square roots computed after each view step,
+    // this many per unit of Speed: the timer then waits the time those roots
+    // stand for (BUSY_ROOT_MICROSECONDS) instead of 2 Speed + 1 ms. 0: the
+    // timer's own pace.
+    int Busy_Roots_Per_Step = 0;
+    // "&Options" is a menu of "&Amplitudes of harmonics" (a check mark that
+    // shows the ratios of the harmonics in place of the instructions) and
+    // "&More options ..."; else one command.
+    bool Harmonic_Ratios = false;
 };
 
 class Spectr_Window : public plat::Form {
@@ -80,6 +102,9 @@ public:
     void Options_Click();
     void Up_To_Up();
     void Up_To_Down();
+    // "&Amplitudes of harmonics": the ratios in place of the instructions,
+    // or back.
+    void Harmonics_Menu_Click();
     void Speed_Changed();
     // The problems topic of the help file (the menu item of Problems_Caption).
     void Problems_Click();
@@ -129,6 +154,8 @@ public:
     plat::Frame* Frame_Labels = nullptr;
     std::array<plat::Label*, 6> Label_Info{};
     plat::Label* Label_Instr = nullptr;
+    plat::Label* Label_Harmonics = nullptr;  // the ratios, hidden at first (Harmonic_Ratios)
+    QAction* Mnu_Harmonics = nullptr;        // with Harmonic_Ratios
     plat::Label* Label_UpTo = nullptr;
     plat::Spin_Button* Spin_UpTo = nullptr;
     plat::Command_Button* Command_Draw = nullptr;
@@ -173,6 +200,17 @@ protected:
     virtual void Layout();
     // The "&Quit" item.
     virtual void Quit_Click();
+    // The x of the drive-period separators on the time graphs: one per drive
+    // period of the three repetitions.
+    virtual std::vector<double> Separators() const;
+    // The parameters' captions of a driven axis: " Axis Frequency" " (in
+    // natural frequency)" and " Axis Amplitude" " (in percent)", the units
+    // narrowing the values.
+    void Axis_Captions();
+    // Whether the steady period fills the graphs once (Whole_Graph_Period).
+    bool Whole_Graph() const { return rules_.Whole_Graph_Period > 0 && Period() == rules_.Whole_Graph_Period; }
+    // The timer's interval at the current Speed.
+    int Tick_Interval() const;
     // Where the drive starts again: the model's start of a period, and a
     // held drive's half counted from here.
     void Start_Drive();

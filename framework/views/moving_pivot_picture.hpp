@@ -124,8 +124,9 @@ private:
 };
 
 // The pivot's stroke A in pixels of a window's picture, signed like the
-// amplitude, as its last dial set it (0 for a picture without a moving
-// pivot): the pivot's curves of the graphs stand at 1.5 A.
+// amplitude unless the window takes its size, as its last dial set it (0 for
+// a picture without a moving pivot): the pivot's curves of the graphs stand
+// at 1.5 A.
 int Pivot_Stroke_Px(const Pendulum_Picture& picture);
 
 }  // namespace views

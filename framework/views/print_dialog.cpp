@@ -27,11 +27,11 @@ std::unique_ptr<Print_Set> Program::Make_Print_Set(model::Model_Module& model, c
     return std::make_unique<Print_Set>(model, targets);
 }
 
-const std::array<std::string, 5>& Print_Set::Captions() {
-    static const std::array<std::string, 5> captions = {
+const std::array<std::string, 6>& Print_Set::Captions() {
+    static const std::array<std::string, 6> captions = {
         "Fig. 1  Deflection Angle Time Dependence Graph", "Fig. 2  Angular Velocity Time Dependence Graph",
         "Fig. 3  Deflection Angle and Angular Velocity Graph", "Fig. 4  Phase Diagram of the Pendulum",
-        "Fig. 5  Energy Time Dependence Graph"};
+        "Fig. 5  Energy Time Dependence Graph", "Fig. 6  Spatial Trajectory of the Pendulum's Bob"};
     return captions;
 }
 
@@ -51,11 +51,12 @@ void Print_Set::Build() {
     Label1 = new plat::Label(c, "Choose a plot to send to your system printer:", 120, 60, 7000, 300);
 
     Frame3D1 = new plat::Frame(c, "What to print:", 120, 360, 3780, 4500);
-    const char* figure_names[5] = {"Deflection Angle Plot", "Angular Velocity Plot", "Angle and Velocity",
-                                   "Phase Diagram", "Energy Plot"};
+    const char* figure_names[6] = {"Deflection Angle Plot", "Angular Velocity Plot", "Angle and Velocity",
+                                   "Phase Diagram", "Energy Plot", "Spatial Trajectory"};
     // A sixth option shares the rows above the header box.
-    const int option_step = rules_.Curves_Option ? 240 : 270;
-    for (int i = 0; i < 5; ++i) {
+    const bool sixth = rules_.Curves_Option || rules_.Trajectory_Figure;
+    const int option_step = sixth ? 240 : 270;
+    for (int i = 0; i < (rules_.Trajectory_Figure ? 6 : 5); ++i) {
         auto* o = new plat::Option_Button(Frame3D1, figure_names[i], 180, 300 + option_step * i, 3400, option_step);
         o->On_Click = [this, i] { Figure_Option_Click(i + 1); };
         Figure_Options[static_cast<size_t>(i)] = o;
@@ -85,12 +86,17 @@ void Print_Set::Build() {
     };
     Spin_Scale->On_Up = [this] { Scale_Spin(+1); };
     Spin_Scale->On_Down = [this] { Scale_Spin(-1); };
-    Check_Harmonics = new plat::Check_Box(Frame3D2, "Draw Harmonics", 180, 720, 3400, 270);
-    new plat::Label(Frame3D2, "Units:", 180, 1080, 700, 270);
+    // The marks' box goes above "Draw Harmonics" and moves the rows below
+    // it down.
+    const int shift = rules_.Trajectory_Figure ? 240 : 0;
+    if (rules_.Trajectory_Figure)
+        Check_Marks = new plat::Check_Box(Frame3D2, "Marks on Spatial Path", 180, 690, 3400, 270);
+    Check_Harmonics = new plat::Check_Box(Frame3D2, "Draw Harmonics", 180, 720 + shift, 3400, 270);
+    new plat::Label(Frame3D2, "Units:", 180, 1080 + shift, 700, 270);
     const char* unit_names[4] = {"cm", "inch", "point", "pixel"};
     for (int i = 0; i < 4; ++i) {
-        auto* o = new plat::Option_Button(Frame3D2, unit_names[i], 900 + 1200 * (i % 2), 1080 + 270 * (i / 2), 1100,
-                                          270);
+        auto* o = new plat::Option_Button(Frame3D2, unit_names[i], 900 + 1200 * (i % 2),
+                                          1080 + shift + 270 * (i / 2), 1100, 270);
         o->On_Click = [this, i] { Unit_Click(i + 1); };
         Unit_Options[static_cast<size_t>(i)] = o;
     }
@@ -103,12 +109,14 @@ void Print_Set::Build() {
             if (!checking_) Size_Lost_Focus(which);
         };
     };
-    size_row("Width: ", 1740, Text_Width, analysis::Size_Box::Width);
-    size_row("Height:", 2160, Text_Height, analysis::Size_Box::Height);
-    size_row("Margin:", 2580, Text_Margin, analysis::Size_Box::Margin);
-    Label_maxX = new plat::Label(Frame3D2, "", 2040, 1770, 1650, 270);
-    Label_maxY = new plat::Label(Frame3D2, "", 2040, 2190, 1650, 270);
-    new plat::Label(Frame3D2, "(top, bottom)", 2040, 2610, 1650, 270);
+    // Below the units the size rows close up where the marks' box took room.
+    const int height_row = 2160 + shift * 5 / 6, margin_row = 2580 + shift * 2 / 3;
+    size_row("Width: ", 1740 + shift, Text_Width, analysis::Size_Box::Width);
+    size_row("Height:", height_row, Text_Height, analysis::Size_Box::Height);
+    size_row("Margin:", margin_row, Text_Margin, analysis::Size_Box::Margin);
+    Label_maxX = new plat::Label(Frame3D2, "", 2040, 1770 + shift, 1650, 270);
+    Label_maxY = new plat::Label(Frame3D2, "", 2040, height_row + 30, 1650, 270);
+    new plat::Label(Frame3D2, "(top, bottom)", 2040, margin_row + 30, 1650, 270);
     Check_Write = new plat::Check_Box(Frame3D2, "Write data to ASCII file", 180, 3120, 3400, 270);
 
     Command_Print = new plat::Command_Button(c, "&Go", 4020, 4080, 1800, 420);
@@ -294,6 +302,9 @@ void Print_Set::Setup_Click() {
 
 void Print_Set::Figure_Option_Click(int figure_type) {
     if (job_.Running()) return;
+    // Only the figures the window offers.
+    const int last = rules_.Trajectory_Figure ? analysis::FIG_TRAJECTORY : analysis::FIG_ENERGY;
+    if (figure_type < analysis::FIG_ANGLE || figure_type > last) return;
     g_.Figure_Type = figure_type;
     Text_Caption->Set_Text(Captions()[static_cast<size_t>(figure_type - 1)]);
     Print_Layout();
@@ -309,10 +320,11 @@ void Print_Set::Figure_Option_Click(int figure_type) {
     Set_Progress_Idle();
     Command_Print->setEnabled(true);
     Command_More->setEnabled(false);
-    if (!Figure_Options[static_cast<size_t>(figure_type - 1)]->Checked()) {
-        Figure_Options[static_cast<size_t>(figure_type - 1)]->blockSignals(true);
-        Figure_Options[static_cast<size_t>(figure_type - 1)]->Set_Checked(true);
-        Figure_Options[static_cast<size_t>(figure_type - 1)]->blockSignals(false);
+    plat::Option_Button* option = Figure_Options[static_cast<size_t>(figure_type - 1)];
+    if (option && !option->Checked()) {
+        option->blockSignals(true);
+        option->Set_Checked(true);
+        option->blockSignals(false);
     }
 }
 
@@ -421,7 +433,9 @@ void Print_Set::Progress_Box(int32_t k) {
 
 void Print_Set::Set_Job_Controls(bool running) {
     const bool on = !running;
-    for (auto* o : Figure_Options) o->setEnabled(on);
+    for (auto* o : Figure_Options)
+        if (o) o->setEnabled(on);
+    if (Check_Marks) Check_Marks->setEnabled(on);
     if (Option_Curves) Option_Curves->setEnabled(on);
     for (auto* o : Unit_Options) o->setEnabled(on);
     Text_Width->setEnabled(on);
@@ -628,6 +642,7 @@ void Print_Set::Go_Click() {
     figures_->F.Velocity_Scale = scales_.Velocity_Scale;
     figures_->F.Energy_Scale = scales_.Energy_Scale;
     figures_->F.Harmonics = Harmonics_Drawn();
+    figures_->F.Path_Marks = Check_Marks && Check_Marks->Checked();
     figures_->On_Period_Start = [this](int32_t k) {
         plat::Do_Events();
         Label_Time->Set_Text(std::to_string(k + stretch_count_ * g_.Periods));
@@ -653,7 +668,7 @@ void Print_Set::Go_Click() {
     if (Check_Caption->Checked()) Print_Caption();
     else g_.Page_Y += 2 * g_.Half_Height * g_.Printer_Twips_Y;
     if (Check_Values->Checked()) Print_Values();
-    else g_.Page_Y += 500;
+    else g_.Page_Y += rules_.Skip_Without_Values;
     if (const std::string failure = device_->Failure(); !failure.empty()) {
         Printer_Failed(failure);
         End_Job_Controls();
@@ -661,7 +676,7 @@ void Print_Set::Go_Click() {
     }
     Label_Ready->Set_Text("Ready");
     Label_Ready->show();
-    S.Ring_Full = 0;
+    if (rules_.Figure_Clears_Ring) S.Ring_Full = 0;
     End_Job_Controls();
     Command_Eject->setEnabled(true);
     Command_More->setEnabled(true);

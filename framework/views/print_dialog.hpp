@@ -46,6 +46,15 @@ struct Print_Rules {
     // A "Resonance Curves" option in the figure group that does nothing:
     // choosing it keeps the figure chosen before, which Go then prints.
     bool Curves_Option = false;
+    // A sixth figure, "Spatial Trajectory" (the path of the bob), with its
+    // "Marks on Spatial Path" box above "Draw Harmonics".
+    bool Trajectory_Figure = false;
+    // Twips the sheet moves down after a figure printed without its line of
+    // parameter values.
+    int32_t Skip_Without_Values = 500;
+    // A printed figure empties the ring of period samples (Phase then draws
+    // its history afresh).
+    bool Figure_Clears_Ring = true;
 };
 
 class Print_Set : public plat::Form {
@@ -87,12 +96,14 @@ public:
     const std::string& Height_Text() const { return height_text_; }
     const std::string& Margin_Text() const { return margin_text_; }
 
-    // The captions of the figure types (two blanks after the number).
-    static const std::array<std::string, 5>& Captions();
+    // The captions of the figure types (two blanks after the number), the
+    // sixth only where the window offers it.
+    static const std::array<std::string, 6>& Captions();
 
     plat::Label* Label1 = nullptr;
     plat::Frame* Frame3D1 = nullptr;
-    std::array<plat::Option_Button*, 5> Figure_Options{};  // Option_Angle .. Option_Energy
+    // Option_Angle .. Option_Energy, and Option_Trajectory with Trajectory_Figure.
+    std::array<plat::Option_Button*, 6> Figure_Options{};
     plat::Option_Button* Option_Curves = nullptr;          // with Curves_Option only
     plat::Check_Box* Check_Header = nullptr;
     plat::Text_Box* Text_Header = nullptr;
@@ -104,6 +115,7 @@ public:
     plat::Text_Box* Text_Scal = nullptr;
     plat::Spin_Button* Spin_Scale = nullptr;
     plat::Check_Box* Check_Harmonics = nullptr;
+    plat::Check_Box* Check_Marks = nullptr;  // with Trajectory_Figure
     std::array<plat::Option_Button*, 4> Unit_Options{};  // cm, inch, point, pixel
     plat::Text_Box* Text_Width = nullptr;
     plat::Label* Label_maxX = nullptr;

@@ -25,6 +25,9 @@ bool Print_Figures::Draw_Figure() {
         case analysis::FIG_ANGVEL: AngVel_Plot(); break;
         case analysis::FIG_PHASE: Phase_Plot(); break;
         case analysis::FIG_ENERGY: Energy_Plot(); break;
+        case analysis::FIG_TRAJECTORY:
+            if (F.Stretch_Count == 0) Trajectory_Plot();
+            break;
         default: break;
     }
     return !stopped_;
@@ -173,11 +176,15 @@ float Print_Figures::Kinetic_Energy() const {
     return static_cast<float>(wv * wv);
 }
 
+float Print_Figures::Potential_Energy() const { return static_cast<float>(2 * (1 - std::cos(S.Angle))); }
+
+std::string Print_Figures::Period_Label(int32_t i, bool /*every*/) const { return analysis::Print_Integer(i); }
+
 void Print_Figures::Energy_Plot() {
     // Twice the energy in units of weight times length: kinetic (W v)^2,
     // potential 2 (1 - cos x), 4 for the pendulum at rest upside down.
     const auto kin = [this] { return Kinetic_Energy(); };
-    const auto pot = [this] { return static_cast<float>(2 * (1 - std::cos(S.Angle))); };
+    const auto pot = [this] { return Potential_Energy(); };
     float K = kin(), Pe = pot();
     int32_t x = F.L, yk = Energy_Y(K), yp = Energy_Y(Pe), yf = Energy_Y(K + Pe);
     for (int32_t k = 1; k <= F.N; ++k) {
@@ -234,12 +241,16 @@ void Print_Figures::Phase_Plot() {
     const auto px = [&](double angle) { return num::nint(x0 + (angle - frame.Zero) * as); };
     const bool dense = rules.Dots_Above > 0 && F.N > rules.Dots_Above;
     const bool edges = rules.Edges_Below == 0 || F.N < rules.Edges_Below;
-    if (!rules.Separatrix_Last) Phase_Separatrix(rules);
+    if (rules.Separatrix && !rules.Separatrix_Last) Phase_Separatrix(rules);
     P.Fill_Solid = true;
     P.Fill_Color = WHITE;
     if (S.History_On != 0) {
         for (int i = 0; i <= S.Period_Count && i < RING_SIZE; ++i) {
             const size_t r = static_cast<size_t>(i);
+            if (rules.History_Within_Frame &&
+                !(std::fabs(static_cast<double>(S.Ring_Angle[r]) - frame.Zero) < S.Auto_Max_Angle &&
+                  std::fabs(S.Ring_Velocity[r]) < S.Auto_Max_Velocity))
+                continue;
             const int32_t hx = px(static_cast<double>(S.Ring_Angle[r]));
             const int32_t hy = Velocity_Y(static_cast<double>(S.Ring_Velocity[r]));
             Marks(hx, hy);
@@ -279,7 +290,7 @@ void Print_Figures::Phase_Plot() {
         Period_Done(k);
     }
     P.Fill_Solid = false;
-    if (rules.Separatrix_Last) Phase_Separatrix(rules);
+    if (rules.Separatrix && rules.Separatrix_Last) Phase_Separatrix(rules);
 }
 
 void Print_Figures::Set_Font(const char* name, double size) {
@@ -366,10 +377,11 @@ void Print_Figures::Axes() {
             const int32_t x = L + i * F.S;
             P.Line(x, T, x, T + 2 * H);
             // Every period when there is room, else every fifth or second.
-            const bool numbered = (N < 16 && F.Period_Twips > 400) ? true : N > 32 ? i % 5 == 0 : i % 2 == 0;
+            const bool every = N < 16 && F.Period_Twips > 400;
+            const bool numbered = every ? true : N > 32 ? i % 5 == 0 : i % 2 == 0;
             if (!numbered) continue;
             const int32_t shift = 100 + (i > 9 ? 60 : 0) + (i > 99 ? 60 : 0);
-            Label(x - Dx(shift), T + 2 * H + Dy(40), analysis::Print_Integer(i));
+            Label(x - Dx(shift), T + 2 * H + Dy(40), Period_Label(i, every));
         }
         P.Style = plat::Draw_Style::Solid;
         P.Line(L, top, L, bottom);

@@ -38,6 +38,7 @@ struct Print_Frame {
     float Angle_Scale = 0, Velocity_Scale = 0, Energy_Scale = 0;
     int Figure_Type = 1;
     bool Harmonics = false;     // "Draw Harmonics" ticked and the motion is steady
+    bool Path_Marks = false;    // "Marks on Spatial Path" ticked (the bob's path)
     int32_t Stretch_Count = 0;  // stretches already drawn into this frame
 };
 
@@ -63,6 +64,9 @@ public:
     virtual void AngVel_Plot();
     void Phase_Plot();
     virtual void Energy_Plot();
+    // The path of the bob in space (figure 6), where a program draws it.
+    // "More" draws no second stretch of it.
+    virtual void Trajectory_Plot() {}
     // Frame, zero and quarter lines, period separators and number labels.
     virtual void Axes();
     // The legend line of the figures with several curves, at page_y (twips)
@@ -79,6 +83,9 @@ protected:
         int32_t Dots_Above = 0;   // over more periods, single dots of the thin pen (0: never)
         int32_t Edges_Below = 0;  // the wrap's edge segments only under so many periods (0: always)
         bool Same_Pixel_Segments = false;  // a segment also where both ends are one pixel
+        bool Separatrix = true;            // the free pendulum's separatrix at all
+        // History marks only for ring states inside the frame's maxima.
+        bool History_Within_Frame = false;
     };
     virtual Phase_Rules Phase_Plot_Rules() const { return {}; }
     // The free pendulum's separatrix, +-2 cos(x/2) in natural units, across
@@ -115,6 +122,12 @@ protected:
     // The kinetic energy of the energy figure, twice in units of weight
     // times length: (Drive_Freq Velocity)^2.
     virtual float Kinetic_Energy() const;
+    // The potential energy of the energy figure, in the same unit:
+    // 2 (1 - cos Angle).
+    virtual float Potential_Energy() const;
+    // The number under the separator of period i; `every` when each period
+    // is numbered (else every second or fifth is).
+    virtual std::string Period_Label(int32_t i, bool every) const;
     // Whether harmonic i (1..16) of the amplitudes `ampl` is drawn: its
     // amplitude exceeds the figure's threshold.
     virtual bool Harmonic_Drawn(const float* ampl, int i, float threshold) const { return ampl[i] > threshold; }

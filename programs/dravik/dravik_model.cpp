@@ -12,6 +12,13 @@ const Program_Config& Dravik_Config() {
         c.Skip_Default = 60;
         // A motion at rest still gets a scale a quarter of a degree wide.
         c.Scale_Floor_Parts = 720;
+        // Printing: small marks, the phase diagram once per printer pixel,
+        // and the pre-run's maxima always (no custom maxima). The FFT takes
+        // 20 steps a sample.
+        c.Print_Mark_Radius = 7;
+        c.Print_Phase_Samples_Per_Pixel = 1;
+        c.Print_Custom_Scales = false;
+        c.FFT_Substeps = 20;
         return c;
     }();
     return config;

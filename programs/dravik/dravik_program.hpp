@@ -58,6 +58,15 @@ public:
     // --- Phase with the bob trajectory and zoom (dravik_phase.cpp)
 
     // --- Spectr, FFT and printing (dravik_analysis.cpp)
+    // Spectr analyses the steady period from the graphs' zero at every
+    // activation; FFT is the moving-pivot window; printing adds the bob's
+    // path in space as a sixth figure.
+    std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
+                                                      const views::Targets& targets) const override;
+    std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
+    std::unique_ptr<views::Print_Set> Make_Print_Set(model::Model_Module& model,
+                                                     const views::Targets& targets) const override;
 
     // --- Sweep (dravik_sweep.cpp)
 };

@@ -39,15 +39,7 @@ Latvane_Spectr::Latvane_Spectr(model::Model_Module& model, const views::Program&
 
 void Latvane_Spectr::Load() {
     Spectr_Window::Load();
-    Caption_Frequency->Set_Text(" Axis Frequency");
-    Unit_Frequency->Set_Text(" (in natural frequency)");
-    Caption_Amplitude->Set_Text(" Axis Amplitude");
-    Unit_Amplitude->Set_Text(" (in percent)");
-    // The units are longer than torvik's empty ones: they take the row up
-    // to a narrower value.
-    constexpr int T = plat::TWIPS_PER_PIXEL;
-    for (plat::Label* l : {Unit_Frequency, Unit_Amplitude}) plat::Place(l, 8 * T, l->y() * T, 140 * T, 18 * T);
-    for (plat::Label* l : {Label_Frequency, Label_Amplitude}) plat::Place(l, 150 * T, l->y() * T, 52 * T, 18 * T);
+    Axis_Captions();
 }
 
 void Latvane_Spectr::Activate() {
@@ -68,13 +60,7 @@ views::Spectr_Window::Dot_Heights Latvane_Spectr::Drive_Dots() {
 
 Latvane_FFT::Latvane_FFT(model::Model_Module& model, const views::Program& program, const views::Targets& targets)
     : FFT_Window(model, program, targets) {
-    rules_.Min_Periods = 8;
-    rules_.Initial_Range = 4;
-    rules_.Periods_Head = " Sample = ";
-    rules_.Scale_Head = " Spectrum Scale Factor = ";
-    rules_.Harmonics_Caption = "Show harmonics";
-    rules_.One_Colour_Each = true;
-    rules_.Width_Floor = Min_Width + 1;
+    rules_ = views::Moving_Pivot_FFT_Rules();
 }
 
 // ---- Printed figures -----------------------------------------------------------

@@ -296,6 +296,27 @@ TEST_F(Harmonics, FineStepsCountHalfOscillations) {
 // start, the other level after each step that completes half a drive period
 // counted since the last switch (the phase starting again there). Where n
 // does not divide the steps the halves are a step longer and drift.
+// The ratios to the first harmonic, or to the second when the first is too
+// small, two a line; neither: the heading alone.
+TEST_F(Harmonics, RatioText) {
+    const std::string head = "Amplitudes of Harmonics:  \n";
+    const auto set = [this](std::initializer_list<float> a) {
+        S.Angle_Harm_Ampl.fill(0);
+        size_t k = 1;
+        for (const float x : a) S.Angle_Harm_Ampl[k++] = x;
+    };
+    set({0.2f, 0.1f, 0.05f, 0, 0, 0, 0, 0, 0.01f});
+    EXPECT_EQ(Harmonic_Ratios_Text(S), head +
+                                           "A2/A1 = 0.500    A3/A1 = 0.250\n"
+                                           "A4/A1 = 0.000    A5/A1 = 0.000\n"
+                                           "A6/A1 = 0.000    A7/A1 = 0.000\n"
+                                           "A8/A1 = 0.000    A9/A1 = 0.050\n");
+    set({0.01f, 0.2f, 0.1f});
+    EXPECT_EQ(Harmonic_Ratios_Text(S).substr(0, head.size() + 31), head + "A1/A2 = 0.050    A3/A2 = 0.500\n");
+    set({0.01f, 0.01f, 0.3f});
+    EXPECT_EQ(Harmonic_Ratios_Text(S), head);
+}
+
 TEST(SpectrHeldDrive, HalvesOfWholeSteps) {
     struct Case {
         int n, steps;

@@ -181,12 +181,12 @@ Spectr_Scales Spectr_Compute_Scales(const Shared_State& S, int angle_half_height
     return r;
 }
 
-void Spectr_Set_Step(model::Model_Module& m, int n) {
-    m.Set_Anim_Step(2 * PI * n / (SPECTR_TICKS_PER_PERIOD * SPECTR_FINE_STEPS));
+void Spectr_Set_Step(model::Model_Module& m, int n, int fine_steps, int divisor) {
+    m.Set_Anim_Step(2 * PI * n / (SPECTR_TICKS_PER_PERIOD * std::max(1, fine_steps)) / std::max(1, divisor));
 }
 
-bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Drive_Rule& drive) {
-    for (int i = 0; i < SPECTR_FINE_STEPS; ++i) {
+bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Drive_Rule& drive, int fine_steps) {
+    for (int i = 0; i < fine_steps; ++i) {
         m.View_Step();
         if (drive.After_Step) drive.After_Step(m.S);
     }
@@ -222,6 +222,26 @@ std::string Draw_Caption(int k) {
 std::string Add_Caption(int k) { return "&Add up to " + std::to_string(k); }
 std::string Up_To_Caption(int k) { return "up to " + std::to_string(k); }
 int Bar_Spacing(int chart_width) { return num::nint(chart_width / 7.0); }
+
+std::string Harmonic_Ratios_Text(const Shared_State& S) {
+    std::string text = "Amplitudes of Harmonics:  \n";
+    const auto& a = S.Angle_Harm_Ampl;
+    // The reference is the first harmonic, or the second when the first is
+    // too small to divide by.
+    int ref = 0;
+    if (a[1] > 0.01f) ref = 1;
+    else if (a[2] > 0.01f) ref = 2;
+    if (ref == 0) return text;
+    const std::string base = "A" + std::to_string(ref);
+    const auto ratio = [&](int k) {
+        const Single r = a[ix(k)] / a[ix(ref)];
+        return "A" + std::to_string(k) + "/" + base + " = " + num::Format(r, "0.000");
+    };
+    const int firsts[4] = {ref == 1 ? 2 : 1, 4, 6, 8};
+    const int seconds[4] = {3, 5, 7, 9};
+    for (int line = 0; line < 4; ++line) text += ratio(firsts[line]) + "    " + ratio(seconds[line]) + "\n";
+    return text;
+}
 
 Single Harmonic_Y(const Shared_State& S, const Spectr_Tables& t, Curve c, Single scale, int k, int j) {
     k = Clamp_Harmonic(k);

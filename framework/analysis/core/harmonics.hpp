@@ -144,15 +144,18 @@ struct Spectr_Scales {
 // that is not positive (no pre-run yet) is taken as 1.
 Spectr_Scales Spectr_Compute_Scales(const Shared_State& S, int angle_half_height, int velocity_half_height);
 
-// Animation step: one steady period of n drive periods in 210 x 32 steps.
-void Spectr_Set_Step(model::Model_Module& m, int n);
+// Animation step: one steady period of n drive periods in 210 ticks of
+// `fine_steps` steps, the whole divided by `divisor` (a period that fills the
+// graph once instead of three times takes a third of the step).
+void Spectr_Set_Step(model::Model_Module& m, int n, int fine_steps = SPECTR_FINE_STEPS, int divisor = 1);
 
 // One tick's integration: 32 view steps, then the half-oscillation test: a
 // strict change of the velocity's sign against prev_sign is a reversal;
 // prev_sign becomes the velocity's sign. True at a reversal. The replay of the
 // analysed period is no time of the motion: its counters (Osc_Count, the
 // revolutions) stay as they are, and the angle is not wrapped.
-bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Drive_Rule& drive = {});
+bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Drive_Rule& drive = {},
+                       int fine_steps = SPECTR_FINE_STEPS);
 
 // Whether the angle's harmonics are shown: a motion without revolutions, or
 // always by the rules.
@@ -169,6 +172,11 @@ std::string Draw_Caption(int k);   // "&Draw 1-st", "&Draw 2-nd", "&Draw 3-rd", 
 std::string Add_Caption(int k);    // "&Add up to k"
 std::string Up_To_Caption(int k);  // "up to k"
 int Bar_Spacing(int chart_width);  // nint(width / 7)
+// The ratios of the angle's harmonics to the first (or, when the first is
+// 0.01 rad or less, to the second; when both are, none), two a line:
+//   "Amplitudes of Harmonics:  " LF "A2/A1 = 0.123    A3/A1 = 0.045" LF ...
+// up to A9, each ratio formed in single precision, lines ended by LF.
+std::string Harmonic_Ratios_Text(const Shared_State& S);
 
 // Points of the curves, 210 per steady period at every fifth sample instant
 // (j = 0..210); y in pixels upward from the zero line.

@@ -12,8 +12,8 @@ namespace {
 // of the downward vertical), also where the figures measure it from an
 // equilibrium: one turn off as the rows go, more for a start angle of
 // several turns. A value that is no finite number stays as it is.
-double wrapped(const model::Model_Module& m, double x) {
-    model::Wrap(x, m.Frame(model::Frame_Use::Motion), model::Wrap_Edge::Open);
+double wrapped(const model::Model_Module& m, const Motion_Request& r, double x) {
+    model::Wrap(x, r.Row_Frame ? *r.Row_Frame : m.Frame(model::Frame_Use::Motion), model::Wrap_Edge::Open);
     return x;
 }
 
@@ -38,7 +38,7 @@ bool Write_Data_Rows(model::Model_Module& m, const Motion_Request& request,
     Shared_State& S = m.S;
     const char sep = request.Separator != 0 ? request.Separator : num::Decimal_Separator();
     out(Zoned({"time", "angle", "vel.", "kin.", "pot.", "full"}) + std::string(CRLF));
-    out(row(0.0f, wrapped(m, S.Angle), S.Velocity, sep));
+    out(row(0.0f, wrapped(m, request, S.Angle), S.Velocity, sep));
     const int samples = request.Samples_Per_Period;
     if (samples <= 0) return true;
     for (int k = 0; k < request.Periods; ++k) {
@@ -46,7 +46,7 @@ bool Write_Data_Rows(model::Model_Module& m, const Motion_Request& request,
             // Each sample is a unit of a held drive's period.
             m.Enter_Drive_Unit(j, samples);
             m.Step_Anim_Block();
-            S.Angle = wrapped(m, S.Angle);
+            S.Angle = wrapped(m, request, S.Angle);
             const float time = static_cast<float>(k + static_cast<double>(j) / samples);
             out(row(time, S.Angle, S.Velocity, sep));
             if (progress && j % MOTION_PROGRESS_SAMPLES == 0 && j < samples && !progress(k, false)) return false;

@@ -36,6 +36,8 @@ struct Motion_Request {
     std::string Title = "Forced oscillations and rotations of the pendulum under a sinusoidal torque";
     // The decimal separator of the numbers; 0 takes the user's.
     char Separator = 0;
+    // The frame the rows' angle is wrapped into; none: the motion's frame.
+    std::optional<model::Wrap_Frame> Row_Frame;
 };
 
 // Progress while the rows are computed: called with the periods done after

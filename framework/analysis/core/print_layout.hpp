@@ -19,7 +19,9 @@
 namespace analysis {
 
 enum Print_Unit { UNIT_CM = 1, UNIT_INCH = 2, UNIT_POINT = 3, UNIT_PIXEL = 4 };
-enum Figure_Kind { FIG_ANGLE = 1, FIG_VELOCITY = 2, FIG_ANGVEL = 3, FIG_PHASE = 4, FIG_ENERGY = 5 };
+// FIG_TRAJECTORY, the path of the bob in space, only where the print window
+// offers it.
+enum Figure_Kind { FIG_ANGLE = 1, FIG_VELOCITY = 2, FIG_ANGVEL = 3, FIG_PHASE = 4, FIG_ENERGY = 5, FIG_TRAJECTORY = 6 };
 
 // Kept free on every side of the paper, in twips.
 constexpr int32_t PAPER_EDGE_TWIPS = 160;

@@ -1,0 +1,126 @@
+// dravik's analysis windows and printing. They measure the angle from the
+// graphs' zero (the lower or, with the inverted dial, the upper position) and
+// draw the pivot's height and velocity where torvik draws the torque:
+//   - Spectr samples one steady period with ten classical Runge-Kutta
+//     substeps a sample, analyses it at every activation, animates 64 steps a
+//     tick paced by time, shows a steady period of 12 once across the graphs
+//     and offers the ratios of the harmonics;
+//   - FFT is the moving-pivot window: 32 periods of 20 steps a sample;
+//   - printing adds a sixth figure, the path of the bob in space, draws the
+//     pivot at Drive_Print_Scale, turns the figures over with the inverted
+//     dial and takes the energies in the laboratory frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dravik_model.hpp"
+#include "fft_window.hpp"
+#include "harmonics_window.hpp"
+#include "print_dialog.hpp"
+#include "print_figures.hpp"
+
+namespace dravik {
+
+// ---- Qt-free arithmetic ------------------------------------------------------
+
+// Substeps of the harmonics window's sampling: 1050 samples of ten steps of
+// 2 pi n / 10500 each per steady period of n drive periods.
+constexpr int SPECTR_SUBSTEPS = 10;
+
+// One steady period of n drive periods from Spectr_Start_Angle/Velocity into
+// the samples, by the classical fourth-order Runge-Kutta scheme on (angle,
+// velocity) with the model's acceleration, the drive phase advanced by h/2
+// before the second and the fourth evaluation and the drive factor cos of it.
+// After each substep the angle is brought into the graphs' frame; the
+// samples give it from the frame's zero. Leaves the motion at the period's
+// end and the view step at h.
+void Sample_Steady_Period(model::Dravik_Model& m, analysis::Spectr_Data& d, int n);
+
+// The drive-period separators of the harmonics window's time graphs (x in
+// pixels, 0..630) for a steady period of n drive periods: none while no
+// period is known (n < 0), every third drive period for 6, every drive
+// period across the one repetition of 12, else every drive period of the
+// three repetitions.
+std::vector<double> Spectr_Separators(int n);
+
+// The quality factor as the harmonics window shows it: "##0" from 1000,
+// "#0.0#" from 100, "#0.0##" from 10, else "0.0###", after a blank.
+std::string Quality_Text(double q);
+
+// Printer pixels of the pivot's curve for an amplitude b/l (negative when the
+// pivot starts up) and a frame of half height H: b/l H, halved from 0.5, a
+// quarter from 1, an eighth from 2 and a sixteenth from 4; a negative
+// amplitude keeps b/l H, so its curve is the mirror image at full size.
+float Drive_Print_Scale(double ampl, int32_t half_height);
+
+// Points of one drive period of the bob's printed path for S samples a
+// period: a quarter, a half and a quarter of the period, each rounded down.
+inline int32_t Trajectory_Points(int32_t samples) { return samples / 4 + samples / 2 + samples / 4; }
+
+// ---- windows -----------------------------------------------------------------
+
+class Dravik_Spectr : public views::Spectr_Window {
+public:
+    Dravik_Spectr(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
+
+protected:
+    void Load() override;
+    void Activate() override;
+    void Sample_Period(int n) override;
+    Dot_Heights Drive_Dots() override;
+    std::vector<double> Separators() const override;
+
+private:
+    void Show_Dravik_Params();
+};
+
+class Dravik_FFT : public views::FFT_Window {
+public:
+    Dravik_FFT(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
+};
+
+class Dravik_Print_Figures : public views::Print_Figures {
+public:
+    Dravik_Print_Figures(model::Model_Module& model, plat::Surface& page, float drive_scale)
+        : Print_Figures(model, page), drive_scale_(drive_scale) {}
+
+    // Figure 6: the bob's path with the pivot moving up and down.
+    void Trajectory_Plot() override;
+    // Figure 6 has no axes.
+    void Axes() override;
+
+protected:
+    Phase_Rules Phase_Plot_Rules() const override;
+    int32_t Drive_Y() const override;
+    float Kinetic_Energy() const override;
+    float Potential_Energy() const override;
+    bool Harmonic_Drawn(const float* ampl, int i, float threshold) const override;
+    std::string Period_Label(int32_t i, bool every) const override;
+
+private:
+    float drive_scale_;
+};
+
+class Dravik_Print_Set : public views::Print_Set {
+public:
+    Dravik_Print_Set(model::Model_Module& model, const views::Targets& targets,
+                     std::unique_ptr<plat::Print_Device> device = {});
+
+    float Drive_Scale() const { return drive_scale_; }
+    void Figure_Option_Click(int figure_type) override;
+
+protected:
+    std::string Default_Header() const override;
+    void Print_Prepare() override;
+    std::string Values_Line() const override;
+    std::unique_ptr<views::Print_Figures> Make_Figures(plat::Surface& page) override;
+    analysis::Motion_Request Make_Motion_Request() const override;
+
+private:
+    float drive_scale_ = 0;
+};
+
+}  // namespace dravik
