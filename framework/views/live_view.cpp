@@ -254,14 +254,17 @@ void Live_View::Leave(const std::function<void()>& target, bool hide) {
     Go_To(target);
 }
 
+model::Wrap_Frame Live_View::Turn_Label_Frame() const {
+    return program_.Live_Views().Turn_Labels_Absolute ? M.Frame(model::Frame_Use::Motion) : Angle_Frame();
+}
+
 void Live_View::Reversal_Test() {
     const int s = model::sign_of(S.Velocity);
     if (s * Prev_Velocity_Sign >= 0) return;
     S.Osc_Count += 0.5f;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     const std::string turn = num::Format(S.Angle * 180 / S.Pi, "##0.0");
-    const model::Wrap_Frame f =
-        program_.Live_Views().Turn_Labels_Absolute ? M.Frame(model::Frame_Use::Motion) : Angle_Frame();
+    const model::Wrap_Frame f = Turn_Label_Frame();
     if (S.Angle < f.Zero || S.Angle > f.Zero + f.Limit)
         Label_Neg->Set_Text(turn);
     else
@@ -318,7 +321,7 @@ void Live_View::Set_Periods(int n) {
 void Live_View::Build_Param_Panel(Param_Panel panel, QWidget* properties, QWidget* initial,
                                   const Param_Geometry& g, const QFont& value_font) {
     size_t used[2] = {0, 0};
-    for (const Param_Row& row : program_.Param_Rows(panel)) {
+    for (const Param_Row& row : Panel_Rows(panel)) {
         const int group = row.Group == 1 ? 1 : 0;
         const std::vector<std::pair<int, int>>& tops = g.Tops[group];
         const size_t k = used[group]++;

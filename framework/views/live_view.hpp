@@ -119,6 +119,11 @@ protected:
     virtual bool Glide_Ends_With_Redraw() const { return true; }
     virtual int Ticks_Per_Timer_Event() const { return 1; }
     virtual bool Is_Graph_View() const { return false; }
+    // The rows of the view's parameter panel (the program's by default).
+    virtual std::vector<Param_Row> Panel_Rows(Param_Panel panel) const { return program_.Param_Rows(panel); }
+    // The frame whose upper half the turning-angle labels call positive (a
+    // turn below the zero or beyond the zero and the limit goes to Label_Neg).
+    virtual model::Wrap_Frame Turn_Label_Frame() const;
     // The paused time label: Drive_Phase / 2 pi in the view's format.
     virtual std::string Paused_Time_Text() const;
     virtual std::string Go_Caption() const { return "Go"; }

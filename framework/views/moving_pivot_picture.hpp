@@ -115,4 +115,9 @@ private:
     Pivot_Frame Make_Frame() const;
 };
 
+// The pivot's stroke A in pixels of a window's picture, as its last dial set
+// it (0 for a picture without a moving pivot): the pivot's curves of the
+// graphs stand at 1.5 A.
+int Pivot_Stroke_Px(const Pendulum_Picture& picture);
+
 }  // namespace views

@@ -30,11 +30,6 @@ views::Pivot_Params Latvane_Program::Pivot(views::Dial_Window window) {
     return p;
 }
 
-int Pivot_Stroke_Px(const views::Pendulum_Picture& picture) {
-    const auto* moving = dynamic_cast<const views::Moving_Pivot_Picture*>(&picture);
-    return moving ? moving->Pivot().A : 0;
-}
-
 std::unique_ptr<views::Pendulum_Picture> Latvane_Program::Make_Pendulum_Picture(Shared_State& state,
                                                                                 plat::Surface& hidden,
                                                                                 std::function<void()> copy,

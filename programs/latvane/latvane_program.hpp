@@ -98,9 +98,7 @@ public:
 // Poincare sections on; its seventh (always 0) is the time scale.
 const analysis::Example_Format& Latvane_Example_Format();
 
-// The pivot's stroke A in pixels of a window's picture, as its last dial set
-// it (0 for a picture without a moving pivot): the pivot's curves of the
-// graphs stand at 1.5 A.
-int Pivot_Stroke_Px(const views::Pendulum_Picture& picture);
+// The pivot's stroke A in pixels of a window's picture (the framework's).
+using views::Pivot_Stroke_Px;
 
 }  // namespace latvane
