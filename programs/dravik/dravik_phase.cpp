@@ -138,9 +138,14 @@ void Dravik_Phase::Load() {
     Moving_Pivot_Phase::Load();
     Frame_Vel->Set_Caption("     Angular Velocity and Axis Velocity");
     Frame_Ang->Set_Caption("Angle");
+    // The units in small print under their boxes.
+    const QFont small = plat::Make_Font("Arial", 7);
     Label_Skip_Unit->Set_Text("periods of axis oscillations");
+    Label_Skip_Unit->setFont(small);
+    plat::Place(Label_Skip_Unit, 1300, 720, 2260, 180);
     Label_N1_Unit->Set_Text("(axis periods)");
-    plat::Place(Label_N1_Unit, 1100, 330, 680, 520);
+    Label_N1_Unit->setFont(small);
+    plat::Place(Label_N1_Unit, 120, 720, 1600, 180);
     Command_Rest->Set_Caption("Restart");
 }
 
