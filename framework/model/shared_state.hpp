@@ -175,6 +175,7 @@ struct View_Controls {
     Integer Twips_Y = 0;
     Integer Speed = 0;         // 0..50; timer interval 2 Speed + 1 ms
     Integer Time_Scale = 0;    // drive periods last chosen for the graphs
+    Integer Graph_Periods = 0; // drive periods along the time axes of the graph view laid out last
 };
 
 // Which window was active last and how a view resumes.

@@ -113,7 +113,11 @@ void Phase_Trace::Mouse_Up(int button, double, double) {
 }
 
 void Phase_Trace::Double_Click() {
-    if (Band_Shown && Inside_Band(Last_Mouse_X, Last_Mouse_Y)) Zoom_Setup();
+    if (!Band_Shown || !Inside_Band(Last_Mouse_X, Last_Mouse_Y)) return;
+    if (Zoom)
+        Zoom();
+    else
+        Zoom_Setup();
 }
 
 void Phase_Trace::Zoom_Setup() {

@@ -32,6 +32,7 @@ public:
     std::function<void()> Go;                // Go/Pause
     std::function<void()> Context_Menu;      // right-button release
     std::function<void()> Draw_History;      // the section history (both pictures)
+    std::function<void()> Zoom;              // the view's set-up of the trace window (Zoom_Setup if none)
     // Scales of the phase plane and the half sizes of the pendulum picture.
     float Angle_Scale = 1, Velocity_Scale = 1;
     int Picture_Half_Width = 0, Picture_Half_Height = 0;

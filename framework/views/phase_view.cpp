@@ -145,14 +145,14 @@ void Phase_View::Build() {
     Text_N1 = new plat::Text_Box(scale, "", 240, 330, 600, 400);
     Text_N1->Set_Alignment(plat::Align::Center);
     Spin_N1 = new plat::Spin_Button(scale, 840, 330, 240, 400);
-    new plat::Label(scale, "periods", 1120, 400, 640, 260);
+    Label_N1_Unit = new plat::Label(scale, "periods", 1120, 400, 640, 260);
 
     auto* skip = new plat::Frame(c, "Skip animation", 5040, 7320, 3600, 900);
     Command_Skip = new plat::Command_Button(skip, "Skip over", 120, 320, 1100, 420);
     Skip = new plat::Text_Box(skip, "", 1300, 330, 600, 400);
     Skip->Set_Alignment(plat::Align::Center);
     Skip_Spin = new plat::Spin_Button(skip, 1900, 330, 240, 400);
-    new plat::Label(skip, " driving periods", 2220, 280, 1300, 520);
+    Label_Skip_Unit = new plat::Label(skip, " driving periods", 2220, 280, 1300, 520);
     Pic_Wait = new plat::Picture(plat::Container_Of(skip));
     Pic_Wait->Set_Twips_Geometry(2220, 380, 1260, 300);
     Pic_Wait->Auto_Redraw = true;
@@ -193,6 +193,7 @@ void Phase_View::Build() {
     trace_->Go = [this] { Go_Click(); };
     trace_->Context_Menu = [this] { plat::Popup_Menu(Mnu_Context); };
     trace_->Draw_History = [this] { Phase_Draw_History(); };
+    trace_->Zoom = [this] { Phase_Zoom_Setup(); };
     P_Phase->setMouseTracking(true);
     P_Phase->On_Mouse_Down = [this](int b, double x, double y) { trace_->Mouse_Down(b, x, y); };
     P_Phase->On_Mouse_Move = [this](int b, double x, double y) { trace_->Mouse_Move(b, x, y); };
@@ -248,8 +249,8 @@ void Phase_View::Build_Menus() {
     QMenu* back = plat::Add_Menu(bar, "&Back");
     plat::Add_Item(back, "Skip one cycle &back", [this] { Skip_Back_Click(); });
     plat::Add_Item(back, "&Set current values as initial", [this] { Set_Initial_Click(); });
-    Mnu_Increase = plat::Add_Item(back, "Increase integr. step", [this] { Increase_Integr_Step(); });
-    Mnu_Decrease = plat::Add_Item(back, "Decrease integr. step", [this] { Decrease_Integr_Step(); });
+    Mnu_Increase = plat::Add_Item(back, menus.Phase_Increase_Step, [this] { Increase_Integr_Step(); });
+    Mnu_Decrease = plat::Add_Item(back, menus.Phase_Decrease_Step, [this] { Decrease_Integr_Step(); });
     // Without these items the step density stays where the program set it.
     if (!menus.Integr_Step)
         for (QAction* a : {Mnu_Increase, Mnu_Decrease}) back->removeAction(a);
@@ -543,7 +544,7 @@ void Phase_View::Phase_Draw_Separatrix() {
     // The separatrix of the free pendulum, velocity = +-2 cos(angle / 2) in
     // natural units; the angle advances in single precision as it always has.
     const Single A = S.Auto_Max_Angle;
-    Single c = -A;
+    Single c = static_cast<Single>(-Separatrix_Zero()) - A;
     const double k = 2 * static_cast<double>(Velocity_Scale) / S.Drive_Freq;
     double d = k * std::cos(c / 2);
     if (d > S.Auto_Max_Velocity) return;
@@ -770,12 +771,7 @@ void Phase_View::Phase_Period_End() {
     if (S.Poincare_On != FALSE_FLAG) {
         Label_Poinc_Angle->Set_Text(num::Format(S.Angle * 180 / S.Pi, "##0.0##"));
         Label_Poinc_Vel->Set_Text(num::Format(S.Velocity * S.Drive_Freq, "#0.0###"));
-        P_Phase->Draw_Width = 1;
-        P_Phase->Fill_Solid = true;
-        P_Phase->Fill_Color = S.Graph_Back_Color;
-        P_Phase->Circle(Plane_X, Plane_Y, 2, S.Curve_Color);
-        P_Phase->Fill_Solid = false;
-        trace_->Section_Point();
+        Phase_Draw_Section_Point();
     }
     // Compared before the restore point moves to this boundary.
     const analysis::Detection_Result r =
@@ -790,9 +786,19 @@ void Phase_View::Phase_Period_End() {
             P_Vel->Print(text);
             Last_Announcement = text;
         }
+        Phase_Announced(r);
     }
     Live_View::Period_End();
     if (Revs_Shown_At_Period_End()) Show_Revs();
+}
+
+void Phase_View::Phase_Draw_Section_Point() {
+    P_Phase->Draw_Width = 1;
+    P_Phase->Fill_Solid = true;
+    P_Phase->Fill_Color = S.Graph_Back_Color;
+    P_Phase->Circle(Plane_X, Plane_Y, 2, S.Curve_Color);
+    P_Phase->Fill_Solid = false;
+    trace_->Section_Point();
 }
 
 void Phase_View::Phase_Plot_Full() {

@@ -40,7 +40,7 @@ public:
     void Phase_Step_Click();
     virtual void Phase_Skip_Click();
     virtual void Phase_Rest_Click();
-    void Phase_Erase_Click();
+    virtual void Phase_Erase_Click();
     void Change_Click();
     void Options_Click();
     void Exit_Click();
@@ -105,6 +105,8 @@ public:
     plat::Label* Label_Zero = nullptr;
     plat::Label* Label_Vel = nullptr;
     plat::Label* Label_Vel_Neg = nullptr;
+    plat::Label* Label_Skip_Unit = nullptr;  // under the skip box
+    plat::Label* Label_N1_Unit = nullptr;    // beside the periods box
     QAction* Mnu_Spectr = nullptr;
     QAction* Mnu_FFT = nullptr;
     QAction* Mnu_Increase = nullptr;
@@ -149,6 +151,11 @@ protected:
     virtual void Phase_Draw_Angle_Row();
     virtual void Phase_Draw_Velocity_Column();
     virtual void Phase_Period_End();
+    // The Poincare section point of a period end (labels aside), in the phase
+    // plane and the trace window.
+    virtual void Phase_Draw_Section_Point();
+    // A period end that announced a period, after the text is printed.
+    virtual void Phase_Announced(const analysis::Detection_Result& /*r*/) {}
     virtual void Phase_Plot_Full();
     virtual void Phase_Layout();
     virtual void Phase_Set_Step();
@@ -172,6 +179,10 @@ protected:
     }
     virtual void Phase_Restart_Drawing();
     virtual void Phase_Draw_Separatrix();
+    // The absolute angle from which the separatrix is reckoned at the plane's
+    // zero is minus this one (the free pendulum's separatrix about the lower
+    // position is the same curve about every whole turn).
+    virtual double Separatrix_Zero() const { return 0; }
     virtual void Phase_Draw_History();
     virtual void Phase_Zoom_Setup() { trace_->Zoom_Setup(); }
     virtual void Phase_Skip_Periods(int periods);

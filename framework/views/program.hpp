@@ -42,6 +42,9 @@ struct Program_Menus {
     bool Physics_Help = true;  // "&Help on Physics" in the "&Help" menu
     bool Integr_Step = true;   // Phase: "Increase integr. step" and "Decrease integr. step" in "&Back"
     const char* Phase_Print = "&Print";  // Phase: the print item of "&File"
+    // Phase: the captions of the two items of "&Back" that change the step density.
+    const char* Phase_Increase_Step = "Increase integr. step";
+    const char* Phase_Decrease_Step = "Decrease integr. step";
     // Syst, Plots and Energy: "&Tutorial" and "&Help on Physics", which open
     // the physics document (a program without one has neither).
     bool View_Physics = true;

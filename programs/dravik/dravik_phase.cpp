@@ -1,3 +1,319 @@
-#include "dravik_program.hpp"
+#include "dravik_phase.hpp"
 
-namespace dravik {}  // namespace dravik
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "dravik_program.hpp"
+#include "numbers.hpp"
+
+namespace dravik {
+
+namespace {
+using Pixel_Fn = int (*)(double);
+constexpr Pixel_Fn Pixel = analysis::Phase_Pixel;
+// The smallest scale of the automatic plane: a hundredth of a radian and of
+// a natural frequency unit.
+constexpr double MIN_AUTO_SCALE = 0.01;
+}  // namespace
+
+// ------------------------------------------------------------ the arithmetic
+
+analysis::Period_Detector Phase_Detector() {
+    analysis::Detect_Tolerances t;
+    t.Steady = 5e-4;
+    t.Search = 0.001;
+    t.Period_One_Angle = 0.001;
+    t.Period_One_Velocity = 0.001;
+    return analysis::Period_Detector(32, t);
+}
+
+bool Slow_Angle_Shown(double ampl, double drive_freq, bool gravity) {
+    return std::fabs(ampl) < 0.7 && (!gravity || drive_freq > 5);
+}
+
+Ampl_Spin_Texts Ampl_Spin_Label(double ampl) {
+    const std::string number = num::Format(100 * ampl, "#0.0#");
+    const std::string label = std::fabs(ampl) < 0.2 ? number + "%" : (ampl > 0 ? " " + number : number);
+    return {label, num::Format(std::fabs(ampl) * 100, "#0.0####")};
+}
+
+std::string Panel_Amplitude_Text(const Shared_State& S) {
+    const double a = S.Drive_Ampl;
+    std::string text;
+    if (std::fabs(a) >= 1)
+        text = num::Format(-100 * a, "#0.0");
+    else
+        text = num::Format(-100 * a, "#0.0#") + (S.Ampl_Text.size() <= 4 ? "%" : "");
+    return a < 0 ? " " + text : text;
+}
+
+namespace {
+void Velocity_Labels(Phase_Scales& s, double natural, bool fine) {
+    s.Vel_Label = num::Format(natural, fine ? "0.0#" : "0.0");
+    s.Vel_Neg_Label = num::Format(natural, fine ? "-0.0#" : "-0.0");
+}
+}  // namespace
+
+Phase_Scales Auto_Phase_Scales(double max_angle, double max_velocity, double drive_freq, int half_width,
+                               int half_height) {
+    Phase_Scales s;
+    s.Max_Angle = std::fabs(max_angle) < MIN_AUTO_SCALE ? MIN_AUTO_SCALE : max_angle;
+    s.Max_Velocity =
+        std::fabs(max_velocity * drive_freq) < MIN_AUTO_SCALE ? MIN_AUTO_SCALE / drive_freq : max_velocity;
+    s.Angle_Scale = static_cast<Single>(half_width / std::fabs(s.Max_Angle));
+    s.Vel_Scale = static_cast<Single>(half_height / std::fabs(s.Max_Velocity));
+    const double natural = std::fabs(s.Max_Velocity * drive_freq);
+    Velocity_Labels(s, natural, natural < 0.1);
+    return s;
+}
+
+Phase_Scales Custom_Phase_Scales(double max_angle, double max_velocity, double drive_freq, int half_width,
+                                 int half_height) {
+    Phase_Scales s;
+    s.Max_Angle = max_angle;
+    const double v = std::fabs(max_velocity) >= MIN_CUSTOM_VELOCITY ? std::fabs(max_velocity) : MIN_CUSTOM_VELOCITY;
+    // The custom maximum is in natural units, as the labels name it.
+    s.Max_Velocity = v / drive_freq;
+    s.Angle_Scale = static_cast<Single>(half_width / max_angle);
+    s.Vel_Scale = static_cast<Single>(half_height / v * drive_freq);
+    Velocity_Labels(s, v, false);
+    return s;
+}
+
+std::string Setting_Number(double x) {
+    std::string t = num::Format(x, "0.##############");
+    // A whole number ends without its separator.
+    if (!t.empty() && !std::isdigit(static_cast<unsigned char>(t.back()))) t.pop_back();
+    return t;
+}
+
+// ------------------------------------------------------------ the window
+
+views::Program_Menus Dravik_Phase::Phase_Menus() const {
+    views::Program_Menus m = program_.Menus();
+    m.Tutorial = false;
+    m.Phase_Increase_Step = "&Increase step";
+    m.Phase_Decrease_Step = "&Decrease step";
+    return m;
+}
+
+std::vector<views::Param_Row> Dravik_Phase::Panel_Rows(views::Param_Panel panel) const {
+    using V = views::Param_Value;
+    std::vector<views::Param_Row> rows = Moving_Pivot_Phase::Panel_Rows(panel);
+    if (panel != views::Param_Panel::Phase) return rows;
+    rows = views::Driven_Param_Rows(panel);
+    for (views::Param_Row& r : rows) {
+        switch (r.Value) {
+            case V::Frequency:
+                r.Caption = " Axis Frequency:";
+                r.Unit = "  (in natural frequency) ";
+                // Without gravity the axis frequency sets no time scale.
+                r.Custom = [](const Shared_State& s) {
+                    return s.Gravity_On != FALSE_FLAG ? " " + num::Format(s.Drive_Freq, "#0.0##") : "   -- ";
+                };
+                break;
+            case V::Amplitude:
+                r.Caption = " Axis Amplitude:";
+                r.Unit = "  (in % of pend. length)";
+                r.Custom = Panel_Amplitude_Text;
+                break;
+            case V::Angle: r.Unit = "  (in degrees)"; break;
+            case V::Velocity: r.Unit = "  (in natural frequency)"; break;
+            case V::Quality:
+            case V::Custom: break;
+        }
+    }
+    return rows;
+}
+
+void Dravik_Phase::Load() {
+    S.Angle_Zero = S.Inverted_Dial != FALSE_FLAG ? S.Pi : 0;
+    Moving_Pivot_Phase::Load();
+    Frame_Vel->Set_Caption("     Angular Velocity and Axis Velocity");
+    Frame_Ang->Set_Caption("Angle");
+    // The units in small print under their boxes.
+    const QFont small = plat::Make_Font("Arial", 7);
+    Label_Skip_Unit->Set_Text("periods of axis oscillations");
+    Label_Skip_Unit->setFont(small);
+    plat::Place(Label_Skip_Unit, 1300, 720, 2260, 180);
+    Label_N1_Unit->Set_Text("(axis periods)");
+    Label_N1_Unit->setFont(small);
+    plat::Place(Label_N1_Unit, 120, 720, 1600, 180);
+    Command_Rest->Set_Caption("Restart");
+}
+
+void Dravik_Phase::Activate() {
+    S.Angle_Zero = S.Inverted_Dial != FALSE_FLAG ? S.Pi : 0;
+    Moving_Pivot_Phase::Activate();
+    // Without gravity there is no frequency to step.
+    Spin_Freq_Button->setEnabled(S.Gravity_On != FALSE_FLAG);
+    if (S.Period_Count < Periods_Shown()) Mnu_FFT->setEnabled(false);
+}
+
+void Dravik_Phase::Reset() {
+    Moving_Pivot_Phase::Reset();
+    S.Periodic_No_Rev = TRUE_FLAG;
+}
+
+// ----------------------------------------------------------- the pivot
+
+int Dravik_Phase::Pivot_Stroke_Px() const {
+    // The stroke signed like b/l: with the axis starting up the curves start
+    // at the top.
+    const auto* moving = dynamic_cast<const views::Moving_Pivot_Picture*>(picture_.get());
+    return moving ? num::nint(S.Drive_Ampl * moving->Pivot().Rod) : 0;
+}
+
+int Dravik_Phase::Pivot_Position_Px() const { return Pixel(-1.5 * Pivot_Px * S.Drive_Factor); }
+
+int Dravik_Phase::Pivot_Velocity_Px() const { return Pixel(1.5 * Pivot_Px * std::sin(S.Drive_Phase)); }
+
+analysis::Trace_Point Dravik_Phase::Trace_Pivot(double drive_factor) const {
+    return {0, num::nint(-drive_factor * Trace_Pivot_Px)};
+}
+
+// ----------------------------------------------------------- the animation
+
+void Dravik_Phase::Phase_Take_Over_Params() {
+    if (!Params_Pending) return;
+    const std::optional<double> w = num::read_locale(S.Freq_Text);
+    const std::optional<double> q = num::read_locale(S.Q_Text);
+    // The spins keep both within the settings' range; a text that does not
+    // read back leaves the model as it was.
+    if (w && q && *w >= analysis::SPIN_FREQ_MIN && *q >= analysis::SPIN_Q_MIN) {
+        const bool gravity = S.Gravity_On != FALSE_FLAG;
+        // The initial velocity keeps its value in natural units.
+        if (gravity) S.Velocity0 = S.Velocity0 * S.Drive_Freq / *w;
+        M.Set_Frequency(*w, 1 / *q, S.Friction_On != FALSE_FLAG, true);
+        if (gravity) S.Velocity0_Text = Setting_Number(S.Velocity0 * S.Drive_Freq);
+    }
+    Params_Pending = false;
+}
+
+void Dravik_Phase::Phase_Draw_Section_Point() {
+    P_Phase->Draw_Width = 1;
+    P_Phase->Fill_Solid = true;
+    P_Phase->Fill_Color = S.Graph_Back_Color;
+    P_Phase->Circle(Plane_X, Plane_Y, 3, S.Curve_Color);
+    P_Phase->Fill_Solid = false;
+    P_Phase->PSet(Plane_X, Plane_Y, S.Curve_Color);
+    trace_->Section_Point();
+    Bob_Section_Mark();
+}
+
+void Dravik_Phase::Phase_Announced(const analysis::Detection_Result&) {
+    // With the extended angle a revolution is a full turn beyond the upright
+    // position either way: the angle's harmonics stay meaningful.
+    if (S.Wrap_Limit > S.Pi) S.Periodic_No_Rev = TRUE_FLAG;
+}
+
+void Dravik_Phase::Phase_Plot_Full() {
+    // "Erase old plots and go on": the erase pauses, the plot goes on.
+    const bool was_running = Running();
+    Moving_Pivot_Phase::Phase_Plot_Full();
+    if (S.Full_Mode == 1 && was_running && !Running()) Go_Click();
+}
+
+// ------------------------------------------------------------- drawing runs
+
+void Dravik_Phase::Phase_Layout() {
+    S.Graph_Periods = static_cast<Integer>(Periods_Shown());
+    Moving_Pivot_Phase::Phase_Layout();
+}
+
+void Dravik_Phase::Phase_Axes_Extras() {
+    // The cleared plane holds no band any more.
+    trace_->Band_Shown = trace_->Band_Dragging = trace_->Band_Moving = false;
+    Moving_Pivot_Phase::Phase_Axes_Extras();
+}
+
+void Dravik_Phase::Phase_Scale_And_Labels() {
+    Phase_Scales s;
+    if (S.Auto_Scale_On != FALSE_FLAG) {
+        M.Auto_Scale(static_cast<Integer>(Periods_Shown()));
+        s = Auto_Phase_Scales(S.Auto_Max_Angle, S.Auto_Max_Velocity, S.Drive_Freq, Plane_Half_Width,
+                              Plane_Half_Height);
+        S.Auto_Max_Angle = s.Max_Angle;
+        S.Auto_Max_Velocity = s.Max_Velocity;
+    } else {
+        s = Custom_Phase_Scales(S.Custom_Max_Angle, S.Custom_Max_Velocity, S.Drive_Freq, Plane_Half_Width,
+                                Plane_Half_Height);
+        S.Auto_Max_Angle = S.Custom_Max_Angle;
+        S.Angle_Label_Deg = num::cint(180 / S.Pi * S.Custom_Max_Angle);
+    }
+    Angle_Scale = s.Angle_Scale;
+    Velocity_Scale = s.Vel_Scale;
+    Label_Vel->Set_Text(s.Vel_Label);
+    Label_Vel_Neg->Set_Text(s.Vel_Neg_Label);
+    // The angle axes count from the upright position with the inverted dial.
+    const int label = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    const bool inverted = S.Inverted_Dial != FALSE_FLAG;
+    Label_Zero->Set_Text(inverted ? "180" : "0");
+    Label_Ang->Set_Text(std::to_string(inverted ? label + 180 : label));
+}
+
+void Dravik_Phase::Phase_Restart_Drawing() {
+    M.Start_Drive();
+    Schedule_Step = Column = Row = 0;
+    M.Restore_Checkpoint();
+    Glide_Without_Trace();
+    // Within the graphs' frame, whatever the settings left: the same
+    // position, so no revolution is counted.
+    Into_Graph_Frame();
+    if (Trace_Shown)
+        Trace_To_State();
+    else if (trace_->Shown())
+        trace_->Move_To_State();
+    // The glide ends without a frame: the picture shows the restored state.
+    picture_->Draw_Pendulum();
+    Prev_Torque_X = Pivot_Position_Px();
+    Prev_Torque_Y = Pivot_Velocity_Px();
+    const double rel = Graph_Angle(S.Angle);
+    S.Slow_Angle = static_cast<Single>(rel);
+    Plane_X = Pixel(rel * Angle_Scale);
+    Plane_Y = Pixel(S.Velocity * Velocity_Scale);
+    P_Phase->Draw_Width = 1;
+    P_Phase->Fill_Solid = true;
+    P_Phase->Fill_Color = S.Graph_Back_Color;
+    P_Phase->Circle(Plane_X, Plane_Y, 2, S.Curve_Color);
+    P_Phase->Fill_Solid = false;
+    Prev_Angle_X = Plane_X;
+    Prev_Velocity_Y = Plane_Y;
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+    trace_->Mark_Region();
+}
+
+// ---------------------------------------------------------------- commands
+
+void Dravik_Phase::Spin_Ampl(bool up) {
+    const std::optional<double> a = analysis::Ampl_Spin(S.Drive_Ampl, Ampl_Step, up);
+    if (!a) return;
+    S.Drive_Ampl = *a;
+    const Ampl_Spin_Texts t = Ampl_Spin_Label(S.Drive_Ampl);
+    if (Label_Amplitude) Label_Amplitude->Set_Text(t.Label);
+    S.Ampl_Text = t.Setting;
+}
+
+void Dravik_Phase::Phase_Erase_Click() {
+    // Erase leaves the animation paused, the graphs and the open window
+    // cleared to the restore point.
+    Pause();
+    S.Last_Shown_Angle = static_cast<Single>(S.Angle);
+    M.Restore_Checkpoint();
+    Schedule_Step = 0;
+    Phase_Draw_Axes();
+    Command_Go->Set_Caption("Go");
+    Label_Osc->Set_Text(num::plain(S.Osc_Count));
+    Label_Time->Set_Text(std::to_string(S.Period_Count));
+    Label_RevR->Set_Text(std::to_string(S.Rev_Right));
+    Label_RevL->Set_Text(std::to_string(S.Rev_Left));
+    Command_Clear->On_Click();
+}
+
+std::unique_ptr<views::Phase_View> Dravik_Program::Make_Phase(model::Model_Module& model,
+                                                             const views::Targets& targets) const {
+    return std::make_unique<Dravik_Phase>(model, *this, targets);
+}
+
+}  // namespace dravik

@@ -56,6 +56,10 @@ public:
                                                     const views::Targets& targets) const override;
 
     // --- Phase with the bob trajectory and zoom (dravik_phase.cpp)
+    // The Phase view with the vertically moving pivot, the bob's trajectory
+    // window and the magnified band of the phase plane.
+    std::unique_ptr<views::Phase_View> Make_Phase(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
 
     // --- Spectr, FFT and printing (dravik_analysis.cpp)
     // Spectr analyses the steady period from the graphs' zero at every

@@ -108,4 +108,13 @@ std::string Trace_Caption(float zoom_factor) {
     return "Phase trajectory (" + num::Format(zoom_factor, "0.0") + " : 1)";
 }
 
+Trace_Point Bob_Trace_Point(double angle, int radius, Trace_Point pivot) {
+    const auto c = static_cast<float>(std::cos(angle));
+    return {pivot.X + num::nint(radius * std::sin(angle)), pivot.Y + num::nint(-(static_cast<float>(radius) * c))};
+}
+
+int Trace_Radius(int half_width, double ampl) {
+    return std::max(0, num::nint(half_width / (1 + std::fabs(ampl)) - 5));
+}
+
 }  // namespace analysis

@@ -73,4 +73,22 @@ float Zoom_Factor(int band_width, int band_height, int trace_half_w, int trace_h
 // "Phase trajectory (f : 1)".
 std::string Trace_Caption(float zoom_factor);
 
+// A point of the bob's trajectory window, in its pixels (origin at the
+// pivot's mean position, y up).
+struct Trace_Point {
+    int X = 0, Y = 0;
+    bool operator==(const Trace_Point&) const = default;
+};
+
+// The bob in the trajectory window: `radius` pixels from the pivot along the
+// rod at `angle` from the downward vertical, the pivot at `pivot`. The cosine
+// is taken in single precision and each product rounded, as the pendulum
+// picture places its bob.
+Trace_Point Bob_Trace_Point(double angle, int radius, Trace_Point pivot);
+
+// The radius of the bob's circle in a trajectory window of half width
+// `half_width` pixels, so that the path fits with the pivot's swing b/l
+// (either sign).
+int Trace_Radius(int half_width, double ampl);
+
 }  // namespace analysis

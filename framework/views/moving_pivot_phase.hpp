@@ -1,0 +1,107 @@
+// The Phase view of the programs whose pivot is shaken (horizontally or
+// vertically): what their views share beyond the driven pendulum's.
+//
+//   - The time graphs draw the pivot instead of a torque: its position on the
+//     angle graph and its velocity on the velocity graph, at 1.5 times its
+//     stroke in the pendulum picture.
+//   - The angle graph adds the slow angle, the motion averaged over the fast
+//     pivot swing, where the program says the averaging holds.
+//   - The trajectory window: beside the graphs, the path of the bob in the
+//     laboratory frame, the pivot moving with the drive. It shares its frame
+//     with the magnified phase plane of a selected band; opening one closes
+//     the other. Every frame of the moving-pivot picture extends the path
+//     (its On_Frame callback) and every dial sets the window's circle from the
+//     pivot's amplitude (On_Dial); the Poincare sections and the history are
+//     marked at the bob's period-boundary positions.
+//   - The FFT menu follows the periods run: enabled at every period end, at a
+//     full plot and after a skip, disabled by Restart. The motion starts again
+//     from the initial conditions after the settings, the options and the
+//     examples, and the revolution counters appear at the first turn.
+#pragma once
+
+#include <string>
+
+#include "moving_pivot_picture.hpp"
+#include "phase_layout.hpp"
+#include "phase_view.hpp"
+
+namespace views {
+
+class Moving_Pivot_Phase : public Phase_View {
+public:
+    using Phase_View::Phase_View;
+
+    void Phase_Skip_Click() override;
+    void Phase_Rest_Click() override;
+
+    // The trajectory window: the menu item "T&rajectory", Clear and Close
+    // (both buttons serve the magnified phase plane too, when that is open).
+    void Trace_Click();
+    void Clear_Trace();
+    void Close_Trace();
+    // One segment of the bob's path, from the last point to the bob of the
+    // current state, when the window is shown and no glide runs. It belongs
+    // to each frame of the pendulum picture.
+    void Phase_Draw_Bob_Segment();
+    // The window's numbers that follow the pivot's amplitude when the dial
+    // is drawn: the circle's radius, the pivot's swing in the window and in
+    // the picture. When shown, the window is cleared to its circle and cross.
+    void Trace_Dial();
+
+    // Form state (read by tests).
+    bool Trace_Shown = false;     // the bob's trajectory (not the magnified plane)
+    bool Gliding = false;
+    int Trace_Radius_Px = 0;      // the bob's circle in the window
+    Single Trace_Pivot_Px = 0;    // the pivot's swing in the window, signed like b/l
+    int Pivot_Px = 0;             // the pivot's stroke in the pendulum picture
+    int Trace_X = 0, Trace_Y = 0; // the bob's last point in the window
+    QAction* Mnu_Trace = nullptr;
+
+protected:
+    std::vector<std::string> Restart_Codes() const override { return {"St", "Op", "Ex"}; }
+    bool Revs_Shown_At_Period_End() const override { return S.Rev_Right == 1 || S.Rev_Left == 1; }
+    void Phase_Menu_Extras(QMenuBar* bar) override;
+
+    void Load() override;
+    void Activate() override;
+
+    void Phase_Draw_Angle_Row() override;
+    void Phase_Draw_Velocity_Column() override;
+    void Phase_Draw_Section_Point() override;
+    void Phase_Period_End() override;
+    void Phase_Plot_Full() override;
+    void Phase_Axes_Extras() override;
+    void Phase_Draw_History() override;
+    void Phase_Zoom_Setup() override;
+    // The history waits for the redraw of the graphs that follows the skip.
+    void Phase_Skip_Periods(int periods) override { Live_View::Skip_Periods(periods); }
+
+    // The pivot: its stroke in the picture (as the last dial set it), its
+    // position on the angle graph and its velocity on the velocity graph (at
+    // 1.5 strokes), and its offset in the trajectory window. By default the
+    // horizontally shaken pivot, at Pivot_Px x sin of the drive phase.
+    virtual int Pivot_Stroke_Px() const { return views::Pivot_Stroke_Px(Picture_Const()); }
+    virtual int Pivot_Position_Px() const;
+    virtual int Pivot_Velocity_Px() const;
+    virtual analysis::Trace_Point Trace_Pivot(double drive_factor) const;
+    // The slow angle: whether the angle graph shows it, and its value at a
+    // row from the one before and the angle from the graphs' zero.
+    virtual bool Slow_Angle_Shown() const { return false; }
+    virtual Single Next_Slow_Angle(Single /*previous*/, double rel) const { return static_cast<Single>(rel); }
+    // The radius of the circle marking a Poincare section in the window.
+    virtual int Bob_Section_Radius() const { return 2; }
+    // The Poincare section at the bob's last point, when the window is shown.
+    void Bob_Section_Mark();
+
+    // The bob of the current state becomes the window's last point.
+    void Trace_To_State();
+    // The glide of the picture to the restore point, drawing no path.
+    void Glide_Without_Trace();
+
+private:
+    // The window cleared to the bob's circle and the cross at its centre.
+    void Draw_Trace_Axes();
+    const Pendulum_Picture& Picture_Const() const { return *picture_; }
+};
+
+}  // namespace views
