@@ -124,8 +124,8 @@ void Dravik_Sweep::Arrange() {
     plat::Place(Label_Freq, 5880, 5420, 1300, 260);
     plat::Place(Label_Period, 5880, 5740, 1300, 260);
 
-    new plat::Label(Frame_Curves, "Amplitude Scale:", 120, 6180, 1500, 260);
-    Spin_Scale_Button = new plat::Spin_Button(Frame_Curves, 1620, 6120, 240, 420);
+    new plat::Label(Frame_Curves, "Amplitude Scale:", 120, 6180, 1900, 260);
+    Spin_Scale_Button = new plat::Spin_Button(Frame_Curves, 2040, 6120, 240, 420);
     Spin_Scale_Button->On_Up = [this] { Spin_Scale(+1); };
     Spin_Scale_Button->On_Down = [this] { Spin_Scale(-1); };
 
@@ -150,11 +150,9 @@ void Dravik_Sweep::Load() {
 }
 
 void Dravik_Sweep::Activation_Preset() {
-    for (plat::Label* l : {Label_UpR, Label_DownR, Label_UpL, Label_DownL}) {
-        // New settings: the jumps measured before belong to the old ones.
-        if (S.Form_Code == "St") l->Set_Text("");
-        plat::Set_Fore_Color(l, S.Curve_Color);
-    }
+    // New settings: the jumps measured before belong to the old ones.
+    if (S.Form_Code == "St")
+        for (plat::Label* l : {Label_UpR, Label_DownR, Label_UpL, Label_DownL}) l->Set_Text("");
 }
 
 void Dravik_Sweep::Activation_Prepare() {
