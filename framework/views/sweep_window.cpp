@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "dialogs.hpp"
@@ -33,6 +34,7 @@ constexpr int PLOT_LEFT = 600, PLOT_WIDTH = 6600;
 Sweep_Window::Sweep_Window(model::Model_Module& model, const Program& program, const Targets& targets)
     : M(model), S(model.S), program_(program), targets_(targets), rules_(program.Make_Sweep_Rules()) {
     engine_ = std::make_unique<analysis::Sweep_Engine>(M, *rules_);
+    loop_timer_.On_Tick = [this] { Loop_Tick(); };
 }
 
 Sweep_Window::~Sweep_Window() = default;
@@ -49,14 +51,16 @@ void Sweep_Window::Build() {
         p->Set_Twips_Geometry(left, top, width, height);
         return p;
     };
-    auto* curves = new plat::Frame(c, "Amplitude and phase lag vs frequency", 120, 60, 7620, 7260);
+    const analysis::Sweep_Texts texts = rules_->Texts();
+    auto* curves = new plat::Frame(c, texts.Curves_Caption, 120, 60, 7620, 7260);
+    Frame_Curves = curves;
     Pic_ScaleAmpl = picture(curves, 120, 360, 480, 3300);
     Pic_Ampl = picture(curves, PLOT_LEFT, 360, PLOT_WIDTH, 3300);
     Label_Up = new plat::Label(Pic_Ampl, "", 3900, 60, 1300, 240);
     Label_Down = new plat::Label(Pic_Ampl, "", 5200, 60, 1300, 240);
-    new plat::Label(curves, "0", 360, 3720, 240, 240);
-    new plat::Label(curves, "-\xCF\x80/2", 120, 4320, 480, 240);
-    new plat::Label(curves, "-\xCF\x80", 300, 5040, 300, 240);
+    Label_Lag_Zero = new plat::Label(curves, "0", 360, 3720, 240, 240);
+    Label_Lag_Half = new plat::Label(curves, "-\xCF\x80/2", 120, 4320, 480, 240);
+    Label_Lag_Pi = new plat::Label(curves, "-\xCF\x80", 300, 5040, 300, 240);
     Pic_Lag = picture(curves, PLOT_LEFT, 3720, PLOT_WIDTH, 1560);
     Pic_Freq = picture(curves, PLOT_LEFT, 5340, PLOT_WIDTH, 300);
     Pic_ScaleFreq = picture(curves, PLOT_LEFT, 5640, PLOT_WIDTH, 300);
@@ -95,7 +99,7 @@ void Sweep_Window::Build() {
     Command_Excite->setEnabled(false);
 
     auto* params = new plat::Frame(c, "Parameters:", 120, 7380, 2100, 1380);
-    new plat::Label(params, "Q:", 120, 360, 600, 260);
+    Label12 = new plat::Label(params, texts.Quality_Caption, 120, 360, 600, 260);
     Label_Quality = new plat::Label(params, "", 720, 360, 1200, 260);
     Label14 = new plat::Label(params, rules_->Amplitude_Caption(), 120, 780, 600, 260);
     Label_Amplitude = new plat::Label(params, "", 720, 780, 1200, 260);
@@ -162,7 +166,7 @@ void Sweep_Window::Build() {
         M.Restore_Checkpoint();
         Go_To(targets_.Options_Modal);
     });
-    plat::Add_Item(Mnu_Context, "Close", [this] { Leave(targets_.Phase); });
+    Mnu_Context_Close = plat::Add_Item(Mnu_Context, "Close", [this] { Leave(targets_.Phase); });
     plat::Add_Item(Mnu_Context, "Exit", [this] { Close_Click(); });
     for (QWidget* w : std::initializer_list<QWidget*>{this, c, curves, phase, params, range, mode, Pic_Ampl, Pic_Lag,
                                                       Pic_Freq, Pic_ScaleAmpl, Pic_ScaleFreq, Pic_Phase, Pic_Osc1})
@@ -200,6 +204,7 @@ void Sweep_Window::Build_Menus() {
 void Sweep_Window::Load() {
     plat::Set_Busy(true);
     Build();
+    Arrange();
     picture_ = program_.Make_Pendulum_Picture(
         S, *Pic_Osc, [this] { Pic_Osc1->Copy_From(*Pic_Osc); }, Sweep_Dial());
     picture_->Setup_Scale();
@@ -228,8 +233,9 @@ void Sweep_Window::Load() {
     Label1->Set_Text(texts.Label_Line);
     if (texts.Excite) {
         Command_Excite->show();
-        Command_Excite->setEnabled(engine_->Subresonance_On);
+        Command_Excite->setEnabled(engine_->Subresonance_On || !texts.Subresonance);
     }
+    if (!texts.Subresonance) Check_Subresonance->hide();
     plat::Set_Busy(false);
 }
 
@@ -366,6 +372,8 @@ void Sweep_Window::Settings_Click() {
 void Sweep_Window::Stop_Loop() {
     running_ = false;
     guard_.Request_Stop();
+    loop_timer_.Set_Enabled(false);
+    paced_run_.reset();
     if (Command_Go) Command_Go->Set_Caption("Go");
 }
 
@@ -378,6 +386,10 @@ void Sweep_Window::Stop_Sweeping() {
 }
 
 void Sweep_Window::Go_Click() {
+    if (Loop_From_Events) {
+        Go_From_Events();
+        return;
+    }
     if (guard_.Running()) {
         // A second Go while the loop runs only stops it.
         Stop_Loop();
@@ -405,7 +417,54 @@ void Sweep_Window::Go_Click() {
     Command_Go->Set_Caption("Go");
 }
 
+void Sweep_Window::Go_From_Events() {
+    if (guard_.Running()) {
+        // A second Go while the loop runs only stops it.
+        Stop_Loop();
+        return;
+    }
+    paced_run_.emplace(guard_.Start());
+    Command_Go->Set_Caption("Pause");
+    running_ = true;
+    pace_start_ = std::chrono::steady_clock::now();
+    pace_steps_ = 0;
+    // A paced loop wakes every few milliseconds for the steps then due; one
+    // as fast as it can comes back as soon as the events are served.
+    loop_timer_.Set_Interval(Step_Pace_Us > 0 ? 4 : 1);
+    loop_timer_.Set_Enabled(true);
+}
+
+void Sweep_Window::Loop_Tick() {
+    if (!running_ || !paced_run_) return;
+    // Quitting, or the window gone from the screen, ends the loop.
+    if (guard_.Stop_Requested() || !isVisible()) {
+        Stop_Loop();
+        return;
+    }
+    using clock = std::chrono::steady_clock;
+    const auto t0 = clock::now();
+    const auto slice = std::chrono::milliseconds(std::max(Event_Interval_Ms, 0));
+    long long due = std::numeric_limits<long long>::max();
+    if (Step_Pace_Us > 0) {
+        const double elapsed_us = std::chrono::duration<double, std::micro>(t0 - pace_start_).count();
+        due = static_cast<long long>(elapsed_us / Step_Pace_Us) - pace_steps_;
+        // A loop held up (a slow paint, a busy machine) goes on at its pace
+        // instead of catching up in a burst: at most one slice of steps.
+        const long long cap = static_cast<long long>(std::max(Event_Interval_Ms, 1) * 1000.0 / Step_Pace_Us) + 1;
+        if (due > cap) {
+            pace_steps_ += due - cap;
+            due = cap;
+        }
+    }
+    for (long long n = 0; n < due && running_; ++n) {
+        engine_->Step(*this);
+        ++pace_steps_;
+        if (Event_Interval_Ms <= 0 || ((n & 31) == 31 && clock::now() - t0 >= slice)) break;
+    }
+}
+
 void Sweep_Window::Up_Click() {
+    if (!Sweep_Allowed()) return;
     engine_->Start_Sweep(+1);
     Command_Up->Set_Caption_Color(RED);
     Command_Down->Set_Caption_Color(BLACK);
@@ -413,6 +472,7 @@ void Sweep_Window::Up_Click() {
 }
 
 void Sweep_Window::Down_Click() {
+    if (!Sweep_Allowed()) return;
     engine_->Start_Sweep(-1);
     Command_Down->Set_Caption_Color(RED);
     Command_Up->Set_Caption_Color(BLACK);
@@ -501,6 +561,7 @@ void Sweep_Window::Spin_Right(int direction) {
 }
 
 void Sweep_Window::Spin_Start(int direction) {
+    if (!Sweep_Allowed()) return;
     Stop_Sweeping();
     Stop_Loop();
     M.Restore_Checkpoint();
@@ -597,7 +658,7 @@ void Sweep_Window::Prepare() {
     Label_VelMin->Set_Text(sc.Label_VelMin);
     Label_AngMax->Set_Text(sc.Label_AngMax);
     Label_AngMin->Set_Text(sc.Label_AngMin);
-    Label_Zero->Set_Text("0");
+    Label_Zero->Set_Text(sc.Label_Zero);
 }
 
 void Sweep_Window::Reset_Measure() {
@@ -765,7 +826,7 @@ void Sweep_Window::Draw_Separatrix() {
         // stays within the plane; on a plane measured from an angle other
         // than 0 each column shows the curve at its absolute angle, the
         // zero plus the column's deviation.
-        const double zero = M.Frame(model::Frame_Use::Graph).Zero;
+        const double zero = rules_->Phase_Frame(M).Zero;
         for (const analysis::Separatrix_Dot& d :
              analysis::Sweep_Separatrix(S.Auto_Max_Angle, e.Scales.Phase_Vel_Scale, S.Drive_Freq,
                                         S.Auto_Max_Velocity, e.Half_W, zero)) {
@@ -833,8 +894,12 @@ void Sweep_Window::Show_Label(analysis::Sweep_Label which, const std::string& te
         case L::Pos: l = Label_Pos; break;
         case L::Neg: l = Label_Neg; break;
         case L::Ampl: l = Label_Ampl; break;
-        case L::Up: l = Label_Up; break;
-        case L::Down: l = Label_Down; break;
+        case L::Up:
+        case L::Up_Right:
+        case L::Up_Left: l = Label_Up; break;
+        case L::Down:
+        case L::Down_Right:
+        case L::Down_Left: l = Label_Down; break;
         case L::Poinc_Angle: l = Label_Poinc_Angle; break;
         case L::Poinc_Vel: l = Label_Poinc_Vel; break;
         case L::Freq: l = Label_Freq; break;

@@ -8,12 +8,15 @@
 // The arithmetic and the loop step are analysis::Sweep_Engine; what a
 // program changes in its sweep is its analysis::Sweep_Rules (from
 // Program::Make_Sweep_Rules). This window draws what they return, runs the
-// loop and holds the controls. Unlike the live views it has no timer: "Go"
-// runs a loop that serves events every few milliseconds, so the window
-// answers while the sweep runs as fast as it can.
+// loop and holds the controls. "Go" runs the loop in one of two ways: inside
+// the click, serving events every few milliseconds (torvik's), or from the
+// event loop (Loop_From_Events), where a timer's ticks each run a slice of
+// steps, paced when the steps stand for a fixed time each; either way the
+// window answers while the sweep runs.
 #pragma once
 
 #include <QMenu>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,11 +45,12 @@ public:
     void Sweep_Click();
     void Clear_Click();
     void Erase_Click();
-    void Mode_Click(bool steady);
     void Spin_Uniform(int direction);
     void Spin_Left(int direction);
     void Spin_Right(int direction);
     void Spin_Start(int direction);
+    // The mode options; torvik's also empty the curves.
+    virtual void Mode_Click(bool steady);
     void Subresonance_Click(bool on);
     void Display_Click(bool on);
     void Excite_Click();
@@ -65,8 +69,18 @@ public:
     bool Theory_On() const { return theory_on_; }
 
     // How often the loop serves events, in milliseconds; 0 serves them after
-    // every step.
+    // every step. From the event loop: the longest slice of steps a tick runs
+    // (0: one step a tick).
     int Event_Interval_Ms = 5;
+    // The loop runs from the event loop: Go returns at once and the timer's
+    // ticks (Loop_Tick) run the steps, so nothing runs nested in a click.
+    bool Loop_From_Events = false;
+    // The time each step of such a loop stands for, in microseconds: the
+    // scan's pace (0: as fast as it can).
+    double Step_Pace_Us = 0;
+    // One tick of the loop from the event loop: the steps due by the pace,
+    // within one slice. Nothing when the loop does not run.
+    void Loop_Tick();
     // The save box of "&Store Data ..."; nothing when cancelled. Tests
     // replace it.
     std::function<std::optional<std::string>()> Ask_Data_Path;
@@ -93,7 +107,11 @@ public:
     plat::Spin_Button *Spin_Uniform_Button = nullptr, *Spin_Left_Button = nullptr, *Spin_Right_Button = nullptr,
                       *Spin_Start_Button = nullptr;
     plat::Scroll_Bar* Speed_Scroll = nullptr;
+    plat::Label* Label12 = nullptr;  // names Q in "Parameters:"
     plat::Label* Label14 = nullptr;  // names the drive amplitude in "Parameters:"
+    plat::Frame* Frame_Curves = nullptr;
+    // The labels around the lag picture (its scale).
+    plat::Label *Label_Lag_Zero = nullptr, *Label_Lag_Half = nullptr, *Label_Lag_Pi = nullptr;
     plat::Label *Label_Freq = nullptr, *Label_Period = nullptr, *Label_Ampl = nullptr, *Label_Quality = nullptr,
                 *Label_Amplitude = nullptr, *Label_Left = nullptr, *Label_Right = nullptr, *Label_Start = nullptr,
                 *Label_Up = nullptr, *Label_Down = nullptr, *Label_Poinc_Angle = nullptr,
@@ -102,8 +120,15 @@ public:
     QMenu* Mnu_Context = nullptr;
     QAction* Mnu_Curve = nullptr;
     QAction* Mnu_Animation = nullptr;
+    QAction* Mnu_Context_Close = nullptr;
 
 protected:
+    // After the controls are built and before their sizes are read: a
+    // program that places them otherwise moves them here.
+    virtual void Arrange() {}
+    // Whether a scan may start (the arrows, "Scan", the start spin); a
+    // program that refuses one says why.
+    virtual bool Sweep_Allowed() { return true; }
     // The picture routines; a program whose phase plane differs overrides them.
     virtual void Set_Scales();
     virtual void Draw_Backbone();
@@ -160,7 +185,9 @@ private:
     void Draw_Marker();
     void Clear_Curve_Pictures();
     void Polyline(plat::Picture* pic, const std::vector<analysis::Theory_Point>& pts, bool lag, Color c);
+    void Go_From_Events();
 
+protected:
     // Sweep_Canvas: what the engine draws.
     void Draw_Pendulum() override;
     void Phase_Dot(int x, int y, Color c) override;
@@ -174,6 +201,7 @@ private:
     void Jump_Beep() override;
     void Sweeping_Stopped() override;
 
+private:
     // The motion as the window left it when another of the program's windows
     // (the print window, a dialog) became active over it. A print job or a
     // pre-run moves the shared motion; coming back puts the sweep's own in
@@ -191,6 +219,12 @@ private:
     std::optional<Kept_Motion> kept_;
 
     plat::Loop_Guard guard_;
+    // The loop from the event loop: its timer, its run of the guard, and the
+    // pace's start and steps taken.
+    plat::Timer loop_timer_;
+    std::optional<plat::Loop_Guard::Run> paced_run_;
+    std::chrono::steady_clock::time_point pace_start_{};
+    long long pace_steps_ = 0;
     bool running_ = false;
     bool theory_on_ = true;
     double initial_uniform_rate_ = 0;

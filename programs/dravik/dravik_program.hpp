@@ -73,6 +73,9 @@ public:
                                                      const views::Targets& targets) const override;
 
     // --- Sweep (dravik_sweep.cpp)
+    std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
+                                                    const views::Targets& targets) const override;
+    std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const override;
 };
 
 }  // namespace dravik

@@ -160,7 +160,10 @@ std::vector<Separatrix_Dot> Sweep_Separatrix(double max_angle, double vel_scale,
 }
 
 std::vector<Theory_Point> Analytic_Backbone(int H, double px_per_rad, bool subresonance) {
-    const double factor = subresonance ? 3 : 1;
+    return Analytic_Backbone(H, px_per_rad, subresonance ? 3.0 : 1.0);
+}
+
+std::vector<Theory_Point> Analytic_Backbone(int H, double px_per_rad, double factor) {
     std::vector<Theory_Point> out;
     out.push_back({factor, 0, 0});
     if (!(px_per_rad > 0)) return out;
@@ -173,9 +176,10 @@ std::vector<Theory_Point> Analytic_Backbone(int H, double px_per_rad, bool subre
 
 // ---- Rules ----------------------------------------------------------------
 
-bool Is_Steady(double angle, double velocity, Single ref_angle, Single ref_velocity) {
-    return std::fabs(static_cast<Single>(angle) - ref_angle) < static_cast<Single>(STEADY_TOLERANCE) &&
-           std::fabs(static_cast<Single>(velocity) - ref_velocity) < static_cast<Single>(STEADY_TOLERANCE);
+bool Is_Steady(double angle, double velocity, Single ref_angle, Single ref_velocity, double tolerance) {
+    const Single tol = static_cast<Single>(tolerance);
+    return std::fabs(static_cast<Single>(angle) - ref_angle) < tol &&
+           std::fabs(static_cast<Single>(velocity) - ref_velocity) < tol;
 }
 
 bool Is_Jump(double previous_deg, double current_deg) {
@@ -324,8 +328,8 @@ void Sweep_Engine::Set_Step() {
 }
 
 void Sweep_Engine::Set_Freq(double f) {
-    // The sweep always applies friction.
-    M.Set_Frequency(f, S.Inv_Q, true, true);
+    // torvik's sweep always applies friction.
+    M.Set_Frequency(f, S.Inv_Q, !R.Friction_As_Set() || S.Friction_On != FALSE_FLAG, true);
     R.Frequency_Set(S);
 }
 
@@ -339,7 +343,11 @@ void Sweep_Engine::Set_Ampl_Scale() {
     Px_Per_Rad = static_cast<Single>(Px_Per_Deg * 180 / PI);
 }
 
-double Sweep_Engine::Graph_Angle(double angle) const { return angle - M.Frame(model::Frame_Use::Graph).Zero; }
+double Sweep_Engine::Graph_Angle(double angle) const { return angle - R.Phase_Frame(M).Zero; }
+
+double Sweep_Engine::Swing(double angle) const {
+    return Rec.Swing_From_Bottom ? std::remainder(angle, 2 * PI) : Graph_Angle(angle);
+}
 
 void Sweep_Engine::Phase_Point(int& x, int& y) const {
     x = num::nint(Graph_Angle(S.Angle) * Scales.Phase_Angle_Scale);
@@ -393,7 +401,7 @@ void Sweep_Engine::Reset_Measure(Sweep_Canvas& c) {
     S.Tick_Count = 0;
     M.Start_Drive();
     M.Restore_Checkpoint();
-    model::Wrap(S.Angle, M.Frame(model::Frame_Use::Graph), model::Wrap_Edge::Open);
+    model::Wrap(S.Angle, R.Phase_Frame(M), model::Wrap_Edge::Open);
     Phase_Point(Phase_X, Phase_Y);
     Last_Vel_Sign = model::sign_of(S.Velocity);
     c.Draw_Pendulum();
@@ -438,7 +446,7 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
     // angle the picture shows.
     const int s = model::sign_of(S.Velocity);
     if (s * Last_Vel_Sign <= 0) {
-        const double swing = Graph_Angle(S.Angle);
+        const double swing = Swing(S.Angle);
         S.Turn_Amplitude = static_cast<Single>(std::fabs(swing));
         const Single turn = static_cast<Single>(deg(std::fabs(swing)));
         if (swing > 0)
@@ -446,7 +454,7 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
         else
             Turn_Neg_Deg = turn;
         S.Osc_Count += 0.5f;
-        if (!Steady_Mode) {
+        if (!Steady_Mode && Rec.Turning_Dots) {
             c.Ampl_Dot(S.Drive_Freq, Turn_Pos_Deg, Sweep_Color, 1);
             c.Ampl_Dot(S.Drive_Freq, Turn_Neg_Deg, Sweep_Color, 1);
         }
@@ -466,7 +474,7 @@ void Sweep_Engine::Plot_Phase(Sweep_Canvas& c) {
         else
             c.Phase_Segment(x0, y0, Phase_X, Phase_Y, Trace_Color);
     }
-    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
+    const model::Wrap_Frame frame = R.Phase_Frame(M);
     const double shift = frame.Span() * Scales.Phase_Angle_Scale;
     // All the turns made since the last wrap, however many.
     double wrapped = S.Angle;
@@ -500,27 +508,61 @@ void Sweep_Engine::Stop(Sweep_Canvas& c) {
     c.Sweeping_Stopped();
 }
 
+void Sweep_Engine::Jump_Label(Sweep_Canvas& c, bool up, bool rise, double f) {
+    if (Rec.Jump_Labels_By_Change) {
+        (rise ? S.Jump_Up_Freq : S.Jump_Down_Freq) = static_cast<Single>(f);
+        const Sweep_Label l = up ? (rise ? Sweep_Label::Up_Right : Sweep_Label::Down_Right)
+                                 : (rise ? Sweep_Label::Up_Left : Sweep_Label::Down_Left);
+        c.Show_Label(l, num::Format(f, "0.0##"));
+    } else if (up) {
+        S.Jump_Up_Freq = static_cast<Single>(f);
+        c.Show_Label(Sweep_Label::Up, "Up: " + num::Format(S.Jump_Up_Freq, "0.0##"));
+    } else {
+        S.Jump_Down_Freq = static_cast<Single>(f);
+        c.Show_Label(Sweep_Label::Down, "Down: " + num::Format(S.Jump_Down_Freq, "0.0##"));
+    }
+}
+
+void Sweep_Engine::Record_Down(int k) {
+    if (Rec.Down_Both_Sides) {
+        put(S.Ampl_Down[0], k, Turn_Pos_Deg);
+        put(S.Ampl_Down[1], k, Turn_Neg_Deg);
+    } else {
+        put(S.Ampl_Down[1], k, S.Sweep_Amplitude);
+    }
+}
+
 void Sweep_Engine::Steady_Point(Sweep_Canvas& c) {
     Single ref_angle = 0, ref_velocity = 0;
-    if (!Subresonance_On) {
+    const auto ring_back = [&](int back) {
+        // The ring is written after this period end: Period_Count holds the
+        // previous one.
+        if (S.Period_Count < back) return;
+        const size_t i = static_cast<size_t>(S.Period_Count - (back - 1));
+        ref_angle = S.Ring_Angle[i];
+        ref_velocity = S.Ring_Velocity[i];
+    };
+    if (Subresonance_On) {
+        // The subharmonic repeats after three drive periods.
+        ring_back(3);
+    } else if (Rec.Steady_Periods_Back <= 1) {
         ref_angle = S.Ring_Angle[static_cast<size_t>(S.Period_Count)];
         ref_velocity = S.Ring_Velocity[static_cast<size_t>(S.Period_Count)];
-    } else if (S.Period_Count >= 3) {
-        // The subharmonic repeats after three drive periods.
-        ref_angle = S.Ring_Angle[static_cast<size_t>(S.Period_Count - 2)];
-        ref_velocity = S.Ring_Velocity[static_cast<size_t>(S.Period_Count - 2)];
+    } else {
+        ring_back(std::min(Rec.Steady_Periods_Back, RING_SIZE - 1));
     }
-    if (!Is_Steady(S.Angle, S.Velocity, ref_angle, ref_velocity)) return;
+    if (!Is_Steady(S.Angle, S.Velocity, ref_angle, ref_velocity, Rec.Steady_Tolerance)) return;
 
     double a0 = S.Sweep_Amplitude, l0 = Sweep_Lag;
-    S.Sweep_Amplitude = static_cast<Single>(deg(S.Turn_Amplitude));
+    S.Sweep_Amplitude = std::max(static_cast<Single>(deg(S.Turn_Amplitude)), Rec.Ampl_Floor_Deg);
+    const bool at_floor = Rec.Ampl_Floor_Deg > 0 && S.Sweep_Amplitude == Rec.Ampl_Floor_Deg;
     Sweep_Lag = Period_Lag;
     if (First_Point) {
         a0 = S.Sweep_Amplitude;
         l0 = Sweep_Lag;
     }
     const double f = S.Drive_Freq, amp = S.Sweep_Amplitude, lag = Sweep_Lag;
-    const bool up = Steady_Step > 0, lags = !Subresonance_On;
+    const bool up = Steady_Step > 0, lags = !Subresonance_On && Rec.Records_Lag;
     const int k = Pixel_Index, last = S.Sweep_Pixels;
     if (Is_Jump(a0, amp)) {
         c.Jump_Beep();
@@ -534,13 +576,7 @@ void Sweep_Engine::Steady_Point(Sweep_Canvas& c) {
             a1 = a0 + at(S.Ampl_Down[1], k + 1) - at(S.Ampl_Down[1], k + 2);
             l1 = l0 + at(S.Lag_Down, k + 1) - at(S.Lag_Down, k + 2);
         }
-        if (up) {
-            S.Jump_Up_Freq = static_cast<Single>(f);
-            c.Show_Label(Sweep_Label::Up, "Up: " + num::Format(S.Jump_Up_Freq, "0.0##"));
-        } else {
-            S.Jump_Down_Freq = static_cast<Single>(f);
-            c.Show_Label(Sweep_Label::Down, "Down: " + num::Format(S.Jump_Down_Freq, "0.0##"));
-        }
+        Jump_Label(c, up, amp > a0, f);
         c.Ampl_Line(Prev_Freq, a0, f, a1, Sweep_Color, 2);
         c.Ampl_Line(f, a1, f, amp, Sweep_Color, 2);
         if (lags) {
@@ -549,8 +585,10 @@ void Sweep_Engine::Steady_Point(Sweep_Canvas& c) {
         }
     } else if (!First_Point) {
         c.Ampl_Line(Prev_Freq, a0, f, amp, Sweep_Color, 2);
-        c.Ampl_Dot(f, Turn_Pos_Deg, Sweep_Color, 2);
-        c.Ampl_Dot(f, Turn_Neg_Deg, Sweep_Color, 2);
+        if (Rec.Turning_Dots) {
+            c.Ampl_Dot(f, Turn_Pos_Deg, Sweep_Color, 2);
+            c.Ampl_Dot(f, Turn_Neg_Deg, Sweep_Color, 2);
+        }
         if (lags) c.Lag_Line(Prev_Freq, l0, f, lag, Sweep_Color, 2);
     }
     bool stopped = false;
@@ -566,29 +604,35 @@ void Sweep_Engine::Steady_Point(Sweep_Canvas& c) {
         if (k < 1) {
             stopped = true;
         } else {
-            put(S.Ampl_Down[0], k, Turn_Pos_Deg);
-            put(S.Ampl_Down[1], k, Turn_Neg_Deg);
+            Record_Down(k);
             if (lags) put(S.Lag_Down, k, Sweep_Lag);
             --Pixel_Index;
         }
     }
-    c.Show_Label(Sweep_Label::Ampl, num::Format(S.Sweep_Amplitude, "##0.0#"));
+    c.Show_Label(Sweep_Label::Ampl, at_floor ? "0.0" : num::Format(S.Sweep_Amplitude, "##0.0#"));
     if (stopped) {
         Stop(c);
         return;
     }
-    Move_Freq(c, Steady_Step);
+    Move_Freq(c, Steady_Step, Rec.Steady_Velocity_Follows);
+    if (at_floor) S.Angle = Rec.Floor_Nudge_Angle;
 }
 
 void Sweep_Engine::Uniform_Point(Sweep_Canvas& c) {
-    double l0 = Sweep_Lag;
+    double a0 = S.Sweep_Amplitude, l0 = Sweep_Lag;
     S.Sweep_Amplitude = static_cast<Single>(deg(S.Turn_Amplitude));
     Sweep_Lag = Period_Lag;
-    if (First_Point) l0 = Sweep_Lag;
+    if (First_Point) {
+        a0 = S.Sweep_Amplitude;
+        l0 = Sweep_Lag;
+    }
     First_Point = false;
-    const bool lags = !Subresonance_On;
+    const bool lags = !Subresonance_On && Rec.Records_Lag;
+    // Without the turning dots the curve is a line from period to period.
+    if (!Rec.Turning_Dots) c.Ampl_Line(Prev_Freq, a0, S.Drive_Freq, S.Sweep_Amplitude, Sweep_Color, 2);
     if (lags) c.Lag_Line(Prev_Freq, l0, S.Drive_Freq, Sweep_Lag, Sweep_Color, 2);
-    c.Show_Label(Sweep_Label::Ampl, num::Format(S.Sweep_Amplitude, "##0.0#"));
+    const bool at_floor = Rec.Ampl_Floor_Deg > 0 && S.Sweep_Amplitude <= Rec.Ampl_Floor_Deg;
+    c.Show_Label(Sweep_Label::Ampl, at_floor ? "0.0" : num::Format(S.Sweep_Amplitude, Rec.Uniform_Ampl_Pattern));
     const double prev = S.Drive_Freq, next = prev + Uniform_Step;
     const int last = S.Sweep_Pixels;
     int& k = Pixel_Index;
@@ -608,8 +652,7 @@ void Sweep_Engine::Uniform_Point(Sweep_Canvas& c) {
             k = std::max(n, 0);
         }
     } else {
-        put(S.Ampl_Down[0], k, Turn_Pos_Deg);
-        put(S.Ampl_Down[1], k, Turn_Neg_Deg);
+        Record_Down(k);
         if (lags) put(S.Lag_Down, k, Sweep_Lag);
         const int n = k > 0 ? index_of(next) : 0;
         if (n < 1 || !(next > 0)) {
@@ -624,15 +667,15 @@ void Sweep_Engine::Uniform_Point(Sweep_Canvas& c) {
         Stop(c);
         return;
     }
-    Move_Freq(c, Uniform_Step);
+    Move_Freq(c, Uniform_Step, true);
 }
 
-void Sweep_Engine::Move_Freq(Sweep_Canvas& c, double step) {
+void Sweep_Engine::Move_Freq(Sweep_Canvas& c, double step, bool velocity_follows) {
     Prev_Freq = S.Drive_Freq;
     Set_Freq(S.Drive_Freq + step);
     // The stored velocity is per radian of drive phase: it follows the new
     // frequency.
-    S.Velocity -= (S.Velocity + S.Drive_Ampl * std::cos(S.Angle)) * step / S.Drive_Freq;
+    if (velocity_follows) S.Velocity -= (S.Velocity + S.Drive_Ampl * std::cos(S.Angle)) * step / S.Drive_Freq;
     First_Point = false;
     Show_Freq(c);
 }

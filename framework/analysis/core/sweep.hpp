@@ -113,11 +113,16 @@ std::vector<Separatrix_Dot> Sweep_Separatrix(double max_angle, double vel_scale,
 // amplitude a = i / px_per_rad of every row i = 1 .. H from (1, 0); three
 // times that from (3, 0) for the subresonance.
 std::vector<Theory_Point> Analytic_Backbone(int H, double px_per_rad, bool subresonance);
+// The same curve times `factor` from (factor, 0): the drive frequency at
+// which a resonance of that order of the free oscillation stands (2 for the
+// principal parametric resonance).
+std::vector<Theory_Point> Analytic_Backbone(int H, double px_per_rad, double factor);
 
 // ---- Rules ----------------------------------------------------------------
 
 // The motion repeats its reference within the tolerance (single precision).
-bool Is_Steady(double angle, double velocity, Single ref_angle, Single ref_velocity);
+bool Is_Steady(double angle, double velocity, Single ref_angle, Single ref_velocity,
+               double tolerance = STEADY_TOLERANCE);
 bool Is_Jump(double previous_deg, double current_deg);
 
 class Sweep_Engine;
@@ -128,6 +133,7 @@ struct Sweep_Scales {
     double Phase_Angle_Scale = 1;
     double Phase_Vel_Scale = 1;
     std::string Label_VelMax, Label_VelMin, Label_AngMax, Label_AngMin;
+    std::string Label_Zero = "0";  // the angle at the plane's centre
 };
 
 // What a program changes in its sweep. torvik's versions are the defaults.
@@ -136,6 +142,42 @@ struct Sweep_Texts {
     std::string Caption = "Scanning across nonlinear resonance";
     std::string Label_Line = "Frequency:       Period:        Amplitude:";  // above the numbers of the curves
     bool Excite = false;  // the "V" button that excites the subresonance
+    // The "Subresonance" check box; without it "V" is always enabled.
+    bool Subresonance = true;
+    std::string Curves_Caption = "Amplitude and phase lag vs frequency";
+    std::string Quality_Caption = "Q:";
+};
+
+// How the sweep records a drive period (torvik's rules by default).
+struct Sweep_Recording {
+    // Steady when the period's end state repeats the one this many drive
+    // periods back (1: the previous period end); a ring holding fewer
+    // periods is compared with the rest state (0, 0).
+    int Steady_Periods_Back = 1;
+    double Steady_Tolerance = STEADY_TOLERANCE;
+    // Lowest amplitude a steady period records, in degrees (0: none). A
+    // period recorded at it (a pendulum at rest) is shown as 0 and the motion
+    // gets Floor_Nudge_Angle, so that a parametric instability can grow.
+    Single Ampl_Floor_Deg = 0;
+    double Floor_Nudge_Angle = 0;
+    // Jump labels by the scan's direction alone ("Up: ", "Down: "), or by the
+    // scan's direction and whether the amplitude rose or fell (four labels
+    // showing the frequency).
+    bool Jump_Labels_By_Change = false;
+    // The turning angles as dots (steady: at each recorded column; uniform:
+    // at every turn); without them a uniform scan draws a line each period.
+    bool Turning_Dots = true;
+    // Ampl_Down keeps both sides' turning angles ([0] positive, [1]
+    // negative), or the recorded amplitude alone in [1].
+    bool Down_Both_Sides = true;
+    bool Records_Lag = true;
+    // The stored velocity follows each frequency step of the steady mode as
+    // it does in the uniform mode.
+    bool Steady_Velocity_Follows = true;
+    // The amplitude is the swing from the downward vertical, whatever angle
+    // the phase plane is measured from.
+    bool Swing_From_Bottom = false;
+    const char* Uniform_Ampl_Pattern = "##0.0#";
 };
 
 class Sweep_Rules {
@@ -147,6 +189,16 @@ public:
     // After the sweep has set a new frequency: what else in the model follows
     // the frequency (an equilibrium that depends on it).
     virtual void Frequency_Set(Shared_State& /*S*/) const {}
+    // The friction the sweep applies with each frequency: always (torvik), or
+    // as the settings say, so that the other views find the damping their
+    // panels show.
+    virtual bool Friction_As_Set() const { return false; }
+    // The frame of the phase plane and of its wrap: the graphs' frame, or one
+    // a program narrows to its plane.
+    virtual model::Wrap_Frame Phase_Frame(const model::Model_Module& m) const {
+        return m.Frame(model::Frame_Use::Graph);
+    }
+    virtual Sweep_Recording Recording() const { return {}; }
 
     // Load values of the window.
     virtual double Load_Left() const { return 0.3; }
@@ -231,7 +283,11 @@ public:
 
 // Where the engine draws. Amplitudes are in degrees, lags in units of pi,
 // frequencies as they are; phase-plane points in pixels from the centre.
-enum class Sweep_Label { Pos, Neg, Ampl, Up, Down, Poinc_Angle, Poinc_Vel, Freq, Period };
+// Up_Right ... Down_Left: a jump by the scan's direction (right: rising
+// frequency) and the amplitude's (up: rising).
+enum class Sweep_Label {
+    Pos, Neg, Ampl, Up, Down, Poinc_Angle, Poinc_Vel, Freq, Period, Up_Right, Down_Right, Up_Left, Down_Left
+};
 
 class Sweep_Canvas {
 public:
@@ -257,11 +313,13 @@ public:
 class Sweep_Engine {
 public:
     Sweep_Engine(model::Model_Module& model, const Sweep_Rules& rules)
-        : M(model), S(model.S), R(rules), Held_Drive(model.Drive() == model::Drive_Kind::Held) {}
+        : M(model), S(model.S), R(rules), Rec(rules.Recording()),
+          Held_Drive(model.Drive() == model::Drive_Kind::Held) {}
 
     model::Model_Module& M;
     Shared_State& S;
     const Sweep_Rules& R;
+    const Sweep_Recording Rec;
 
     bool Sweeping = false;
     bool Steady_Mode = true;
@@ -313,9 +371,11 @@ public:
     void Set_Ampl_Scale();
     // The phase-plane point of the current state.
     void Phase_Point(int& x, int& y) const;
-    // An angle as the sweep measures it: from the zero of the graphs' frame
-    // (an equilibrium off the vertical, or 0), about which it also wraps.
+    // An angle as the sweep measures it: from the zero of the phase plane's
+    // frame (an equilibrium off the vertical, or 0), about which it also wraps.
     double Graph_Angle(double angle) const;
+    // The swing whose size is the amplitude and whose sign names the side.
+    double Swing(double angle) const;
 
     // One turn of the loop: a Runge-Kutta step, the lag capture, the period
     // end, the phase plane, the pendulum and the reversal test.
@@ -333,7 +393,9 @@ public:
 private:
     void Steady_Point(Sweep_Canvas& c);
     void Uniform_Point(Sweep_Canvas& c);
-    void Move_Freq(Sweep_Canvas& c, double step);
+    void Move_Freq(Sweep_Canvas& c, double step, bool velocity_follows);
+    void Jump_Label(Sweep_Canvas& c, bool up, bool rise, double f);
+    void Record_Down(int k);
     void Stop(Sweep_Canvas& c);
     void Show_Freq(Sweep_Canvas& c);
 };
