@@ -95,6 +95,10 @@ protected:
 
     // The bob of the current state becomes the window's last point.
     void Trace_To_State();
+    // The end of a restart: the picture of the restored state, the pivot's
+    // first points, the slow angle from the state, and the state's point on
+    // the phase plane (a circle filled with `fill`) as every curve's start.
+    void Mark_Restored_State(Color fill);
     // The glide of the picture to the restore point, drawing no path.
     void Glide_Without_Trace();
 

@@ -191,22 +191,7 @@ void Latvane_Phase::Phase_Restart_Drawing() {
     // same position, so no revolution is counted.
     S.Angle -= Turns_Beyond(Graph_Angle(S.Angle), S.Pi, S.Two_Pi) * S.Two_Pi;
     if (Trace_Shown) Trace_To_State();
-    // The glide ends without a frame: the picture shows the restored state.
-    picture_->Draw_Pendulum();
-    Prev_Torque_X = Pivot_Position_Px();
-    Prev_Torque_Y = Pivot_Velocity_Px();
-    const double rel = Graph_Angle(S.Angle);
-    S.Slow_Angle = static_cast<Single>(rel);
-    Plane_X = Pixel(rel * Angle_Scale);
-    Plane_Y = Pixel(S.Velocity * Velocity_Scale);
-    P_Phase->Draw_Width = 1;
-    P_Phase->Fill_Solid = true;
-    P_Phase->Fill_Color = S.Curve_Color;
-    P_Phase->Circle(Plane_X, Plane_Y, 2, S.Curve_Color);
-    P_Phase->Fill_Solid = false;
-    Prev_Angle_X = Plane_X;
-    Prev_Velocity_Y = Plane_Y;
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+    Mark_Restored_State(S.Curve_Color);
 }
 
 std::unique_ptr<views::Phase_View> Latvane_Program::Make_Phase(model::Model_Module& model,
