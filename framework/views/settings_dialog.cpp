@@ -272,7 +272,7 @@ void Settings_Dialog::Build() {
     };
     auto make_check = [&](QWidget* frame, int k) {
         const Setting_Check& check = layout_.Checks[static_cast<size_t>(k)];
-        auto* b = new plat::Check_Box(frame, check.Caption, 120, check.Top, 2400, 300);
+        auto* b = new plat::Check_Box(frame, check.Caption, 120, check.Top, check.Width, 300);
         checks_[static_cast<size_t>(k)] = b;
         b->On_Click = [this, k](bool on) { Flag_Click(k, on); };
         b->On_Got_Focus = [this, k] { topic_ = Rows() + 1 + k; };

@@ -83,6 +83,7 @@ struct Setting_Check {
     const char* Caption;
     Setting_Help Help;                // an empty text: the dialog's general help
     bool Enables_Friction_Rows = false;
+    int Width = 2400;                 // twips, for a longer caption
 };
 
 // The dialog's rows, its check boxes and the texts around them.

@@ -102,8 +102,9 @@ private:
         pic.Line(f.Kx1, f.Ky1, f.Kx2, f.Ky2, rod);
         pic.Circle(f.Bx, f.By, Bob, bob);
         pic.Circle(f.Bx, f.By, Bob + 1, bob);
-        pic.Line(Rail[0], p, Rail[1], p, marker);
-        pic.Line(Rail[2], p, Rail[3], p, marker);
+        // Inside the rails' outlines, which a marker must not wear away.
+        pic.Line(Rail[0], p, Rail[1] - 1, p, marker);
+        pic.Line(Rail[2], p, Rail[3] - 1, p, marker);
     }
 
     Parts old_;
@@ -201,12 +202,12 @@ views::Settings_Layout Dravik_Program::Settings() const {
     q.Top = 3000;
     angle.Top = 700;
     vel.Top = 1600;
-    l.Properties_Height = 4260;
+    l.Properties_Height = 3960;
     l.Initial_Height = 2580;
     views::Setting_Check& friction = l.Checks[0];
     friction.Top = 2580;
     l.Checks.push_back({&Shared_State::Gravity_On, 0, 1200, "Gravitation", {}});
-    l.Checks.push_back({&Shared_State::Axis_Up, 1, 280, "Axis Initial Position -- Up", {}});
+    l.Checks.push_back({&Shared_State::Axis_Up, 1, 280, "Axis Initial Position -- Up", {}, false, 3780});
     return l;
 }
 
