@@ -236,7 +236,7 @@ bool Model_Roles<Program>::Apply_Settings() {
     const std::optional<double> angle0 = num::read_locale(S.Angle0_Text);
     const std::optional<double> vel0 = num::read_locale(S.Velocity0_Text);
     if (!ampl || !freq || !q || !angle0 || !vel0) return false;
-    if (!Freq_Usable(*freq) || !Q_Usable(*q) || !Ampl_Usable(*ampl) || !Angle_Usable(*angle0) ||
+    if (!(*freq >= MIN_FREQ && *freq <= Cfg.Max_Freq) || !Q_Usable(*q) || !Ampl_Usable(*ampl) || !Angle_Usable(*angle0) ||
         !Velocity_Usable(*vel0))
         return false;
 

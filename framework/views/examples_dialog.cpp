@@ -527,9 +527,10 @@ void Examples_Dialog::Create_Click() {
     if (Editing_Comment()) OK_Click();
     if (Ask("Would you like to replace the initial conditons with the current values?", "Create new example") ==
         Msg_Answer::Yes) {
-        // The current angle once into [-pi, pi]; the motion itself is not touched.
+        // The current angle once into its frame ([-pi, pi] about 0 unless the
+        // program's dial counts otherwise); the motion itself is not touched.
         double angle = S.Angle;
-        model::Wrap_Turns(angle, S.Pi, S.Two_Pi, true);
+        model::Wrap(angle, Example_Angle_Frame(), model::Wrap_Edge::Open);
         S.Angle0_Text = " " + num::Format(angle * 180 / S.Pi, Angle_Pattern());
         S.Velocity0_Text = " " + num::Format(S.Velocity * S.Drive_Freq, Velocity_Pattern());
     }

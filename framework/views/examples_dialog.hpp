@@ -105,6 +105,9 @@ protected:
     // The forms of the current angle and velocity when an example takes them
     // as its initial conditions.
     virtual std::string Angle_Pattern() const { return "##0.0######"; }
+    // The frame the current angle is brought into, once, before it becomes
+    // an example's initial angle (about 0 by pi).
+    virtual model::Wrap_Frame Example_Angle_Frame() const { return {0, S.Pi}; }
     virtual std::string Velocity_Pattern() const { return "#0.00######"; }
 
     model::Model_Module& M;

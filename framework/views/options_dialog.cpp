@@ -1,6 +1,7 @@
 #include "options_dialog.hpp"
 
 #include <QMenuBar>
+#include <algorithm>
 #include <cmath>
 
 #include "dialogs.hpp"
@@ -17,6 +18,9 @@ std::unique_ptr<Options_Dialog> Program::Make_Options(model::Model_Module& model
 namespace {
 constexpr Color LIGHT_YELLOW = 0x0080FFFF, WHITE = 0xFFFFFF, SILVER = 0xC0C0C0;
 const char* const ANGLE_RANGE = "Admissible values of maximal angle \nlie in the interval (0.5 - 180) degrees.";
+// A custom maximum of a full turn, the widest range the extended graphs show.
+constexpr double WIDE_CUSTOM_ANGLE = 360;
+const char* const WIDE_ANGLE_RANGE = "Admissible values of maximal angle \nlie in the interval (0.5 - 360) degrees.";
 const char* const VELOCITY_RANGE =
     "Admissible values of maximal angular velocity \nlie in the interval (0.1 - 10) units of natural frequency.";
 
@@ -39,13 +43,31 @@ using analysis::VEL_SLIDE_MAX;
 using analysis::VEL_SLIDE_MIN;
 
 Options_Dialog::Options_Dialog(model::Model_Module& model, const Options_Rules& rules)
-    : M(model), S(model.S), rules_(rules) {}
+    : M(model), S(model.S), rules_(rules) {
+    for (Flag Shared_State::*f : {&Shared_State::Auto_Scale_On, &Shared_State::Poincare_On, &Shared_State::Dark_Back,
+                                  &Shared_State::Thin_Lines, &Shared_State::Separatrix_On, &Shared_State::History_On,
+                                  &Shared_State::Extended_Angle})
+        pending_.push_back({f, S.*f});
+}
+
+Flag& Options_Dialog::Choice_Ref(Flag Shared_State::*setting) {
+    if (rules_.Pending_Copies)
+        for (Pending_Flag& p : pending_)
+            if (p.Setting == setting) return p.Value;
+    return S.*setting;
+}
+
+Flag Options_Dialog::Choice(Flag Shared_State::*setting) const {
+    return const_cast<Options_Dialog*>(this)->Choice_Ref(setting);
+}
 
 void Options_Dialog::Build() {
-    // The extended-angle box stands under the scales, which grow to hold it.
+    // The extended-angle box stands under the scales, which grow to hold it;
+    // a program's own options stand between the scales and "Confirm".
     const int extra = rules_.Extended_Angle_Box ? 360 : 0;
+    const int own = Extras_Height();
     Set_Caption("OPTIONS");
-    Set_Geometry_Twips(7650, 1170, 4200, 6765 + extra);
+    Set_Geometry_Twips(7650, 1170, 4200, 6765 + extra + own);
     Set_Back_Color(SILVER);
     Set_Dialog(false);
     // The small dialog font its captions were laid out for.
@@ -86,25 +108,25 @@ void Options_Dialog::Build() {
         Check_Extended->On_Click = [this](bool on) { Extended_Click(on); };
     }
 
-    auto* confirm = new plat::Frame(c, "Confirm", 60, 5700 + extra, 4020, 720);
+    auto* confirm = new plat::Frame(c, "Confirm", 60, 5700 + extra + own, 4020, 720);
     Command_OK = new plat::Command_Button(confirm, "OK", 120, 240, 1180, 380);
     Command_Help = new plat::Command_Button(confirm, "Help", 1420, 240, 1180, 380);
     Command_Cancel = new plat::Command_Button(confirm, "Cancel", 2720, 240, 1180, 380);
 
-    Check_Dark->On_Click = [this](bool on) { S.Dark_Back = to_flag(on); };
-    Check_Thin->On_Click = [this](bool on) { S.Thin_Lines = to_flag(on); };
-    Check_Separatrix->On_Click = [this](bool on) { S.Separatrix_On = to_flag(on); };
-    Check_Poincare->On_Click = [this](bool on) { S.Poincare_On = to_flag(on); };
-    Check_History->On_Click = [this](bool on) { S.History_On = to_flag(on); };
+    Check_Dark->On_Click = [this](bool on) { Choice_Ref(&Shared_State::Dark_Back) = to_flag(on); };
+    Check_Thin->On_Click = [this](bool on) { Choice_Ref(&Shared_State::Thin_Lines) = to_flag(on); };
+    Check_Separatrix->On_Click = [this](bool on) { Choice_Ref(&Shared_State::Separatrix_On) = to_flag(on); };
+    Check_Poincare->On_Click = [this](bool on) { Choice_Ref(&Shared_State::Poincare_On) = to_flag(on); };
+    Check_History->On_Click = [this](bool on) { Choice_Ref(&Shared_State::History_On) = to_flag(on); };
     Option_Go->On_Click = [this] { S.Full_Mode = 0; };
     Option_Erase->On_Click = [this] { S.Full_Mode = 1; };
     Option_Pause->On_Click = [this] { S.Full_Mode = 2; };
     Option_Auto->On_Click = [this] {
-        S.Auto_Scale_On = TRUE_FLAG;
+        Choice_Ref(&Shared_State::Auto_Scale_On) = TRUE_FLAG;
         Options_Disable_Custom();
     };
     Option_Custom->On_Click = [this] {
-        S.Auto_Scale_On = FALSE_FLAG;
+        Choice_Ref(&Shared_State::Auto_Scale_On) = FALSE_FLAG;
         Options_Enable_Custom();
     };
 
@@ -157,7 +179,7 @@ void Options_Dialog::Build() {
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
     // F1 opened the program's help file, which is not shipped.
     Set_Help([] { plat::Help_Not_Available(); });
-    Build_Extras();
+    Build_Extras(c, 5700 + extra);
 }
 
 void Options_Dialog::Box_Color(plat::Text_Box* box, bool white) {
@@ -201,6 +223,7 @@ void Options_Dialog::Activate() {
     saved_poincare_ = S.Poincare_On;
     saved_thin_ = S.Thin_Lines;
     saved_separatrix_ = S.Separatrix_On;
+    for (Pending_Flag& p : pending_) p.Value = S.*(p.Setting);
     // The boxes show the flags as they stand (examples and Cancel change
     // them while the dialog is hidden).
     Check_Dark->Set_Checked(S.Dark_Back == TRUE_FLAG);
@@ -208,6 +231,7 @@ void Options_Dialog::Activate() {
     Check_Separatrix->Set_Checked(S.Separatrix_On == TRUE_FLAG);
     Check_History->Set_Checked(S.History_On == TRUE_FLAG);
     Check_Poincare->Set_Checked(S.Poincare_On == TRUE_FLAG);
+    if (Check_Extended && rules_.Pending_Copies) Check_Extended->Set_Checked(S.Extended_Angle == TRUE_FLAG);
     if (S.Auto_Max_Angle == 0) S.Auto_Max_Angle = 1;
     if (S.Auto_Max_Velocity == 0) S.Auto_Max_Velocity = 1;
     switch (S.Full_Mode) {
@@ -294,6 +318,13 @@ void Options_Dialog::Max_Angle_Lost_Focus() {
     }
     double x = *v;
     int pos = num::nint(10 * x);
+    if (rules_.Wide_Custom_Angle) {
+        x = std::clamp(x, analysis::MIN_CUSTOM_ANGLE, WIDE_CUSTOM_ANGLE);
+        Max_Angle_Scroll->Set_Value(analysis::Angle_Slide_Position(x));
+        Max_Angle->Set_Text(with_blank(num::Format(x, "##0.0###")));
+        edited_angle_ = Max_Angle->Text();
+        return;
+    }
     if (!Angle_In_Range(x)) {
         warning_ = true;
         plat::Msg_Box(ANGLE_RANGE, "Warning!", model::Msg_Icon::Exclamation);
@@ -333,7 +364,7 @@ void Options_Dialog::Max_Velocity_Lost_Focus() {
 }
 
 void Options_Dialog::OK_Click() {
-    if (S.Auto_Scale_On != TRUE_FLAG) {
+    if (Choice(&Shared_State::Auto_Scale_On) != TRUE_FLAG) {
         auto refuse = [this](const char* text, plat::Text_Box* box) {
             warning_ = true;
             plat::Msg_Box(text, "Warning!", model::Msg_Icon::Exclamation);
@@ -342,8 +373,14 @@ void Options_Dialog::OK_Click() {
         };
         const double angle = value_of(edited_angle_).value_or(-1);
         const double velocity = value_of(edited_velocity_).value_or(-1);
-        if (angle > analysis::MAX_CUSTOM_ANGLE) return refuse("Maximal deflection can not exceed 180 degrees", Max_Angle);
-        if (angle < analysis::MIN_CUSTOM_ANGLE) return refuse(ANGLE_RANGE, Max_Angle);
+        if (rules_.Wide_Custom_Angle) {
+            if (angle > WIDE_CUSTOM_ANGLE || angle < analysis::MIN_CUSTOM_ANGLE)
+                return refuse(WIDE_ANGLE_RANGE, Max_Angle);
+        } else {
+            if (angle > analysis::MAX_CUSTOM_ANGLE)
+                return refuse("Maximal deflection can not exceed 180 degrees", Max_Angle);
+            if (angle < analysis::MIN_CUSTOM_ANGLE) return refuse(ANGLE_RANGE, Max_Angle);
+        }
         if (velocity > analysis::MAX_CUSTOM_VELOCITY)
             return refuse("Maximal velocity should not exceed 10 units\nof the frequency of natural oscillations",
                           Max_Velocity);
@@ -353,10 +390,25 @@ void Options_Dialog::OK_Click() {
         S.Custom_Max_Angle = static_cast<Single>(S.Pi / 180 * angle);
         S.Custom_Max_Velocity = static_cast<Single>(velocity);
     }
+    if (rules_.Pending_Copies) {
+        for (const Pending_Flag& p : pending_)
+            if (p.Setting != &Shared_State::Extended_Angle) S.*(p.Setting) = p.Value;
+        const Flag extended = Choice(&Shared_State::Extended_Angle);
+        if (extended != S.Extended_Angle) {
+            S.Extended_Angle = extended;
+            S.Wrap_Limit = extended == TRUE_FLAG ? S.Two_Pi : S.Pi;
+            S.Ring_Full = 0;
+        }
+        Commit_Extras();
+    }
     Hide();
 }
 
 void Options_Dialog::Extended_Click(bool ticked) {
+    if (rules_.Pending_Copies) {
+        Choice_Ref(&Shared_State::Extended_Angle) = to_flag(ticked);
+        return;
+    }
     S.Wrap_Limit = ticked ? S.Two_Pi : S.Pi;
     S.Ring_Full = 0;
 }

@@ -11,6 +11,8 @@
 // the line width and the separatrix, and keeps the other choices.
 #pragma once
 
+#include <vector>
+
 #include "controls.hpp"
 #include "form.hpp"
 #include "model_module.hpp"
@@ -31,6 +33,10 @@ public:
     void Max_Angle_Lost_Focus();
     virtual void Max_Velocity_Lost_Focus();
     int Key_Filter(plat::Text_Box* box, int key);
+
+    // The dialog's choice of a flag: its pending copy with
+    // Options_Rules::Pending_Copies, else the shared flag itself.
+    Flag Choice(Flag Shared_State::*setting) const;
 
     const std::string& Committed_Angle_Text() const { return committed_angle_; }
     const std::string& Committed_Velocity_Text() const { return committed_velocity_; }
@@ -62,10 +68,15 @@ protected:
     void Load() override;
     void Activate() override;
     bool Query_Unload(plat::Unload_Reason reason) override;
-    // A program with more options adds its controls here (the dialog is
-    // built before).
-    virtual void Build_Extras() {}
+    // A program with more options adds its controls in a band of
+    // Extras_Height twips kept free above "Confirm", from `top` on (the
+    // dialog is built before); Activate_Extras sets them when the dialog
+    // opens, Commit_Extras stores them at OK.
+    virtual int Extras_Height() const { return 0; }
+    virtual void Build_Extras(QWidget* /*client*/, int /*top*/) {}
     virtual void Activate_Extras() {}
+    virtual void Commit_Extras() {}
+    Flag& Choice_Ref(Flag Shared_State::*setting);
     // The velocity slide at activation, from the committed maximum.
     virtual void Activate_Velocity_Scroll();
     // Maxima a box accepts without a message (degrees, natural units).
@@ -84,6 +95,12 @@ protected:
     std::string committed_angle_, committed_velocity_;
     std::string edited_angle_, edited_velocity_;
     Flag saved_auto_ = 0, saved_poincare_ = 0, saved_thin_ = 0, saved_separatrix_ = 0;
+    // The pending copies (Options_Rules::Pending_Copies).
+    struct Pending_Flag {
+        Flag Shared_State::*Setting;
+        Flag Value;
+    };
+    std::vector<Pending_Flag> pending_;
     bool warning_ = false;  // a range message is showing
 
 private:

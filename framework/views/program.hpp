@@ -72,6 +72,11 @@ struct Title_Texts {
     std::string Package = "VELTRANE";  // the package's title line
     std::string System;                // the line naming the simulated system
     std::vector<Title_Section> Sections = Driven_Title_Sections();  // one button each, the last quits
+    // The menu bar's "&Demo Examples" (the demo examples over Phase) in
+    // place of "&Tutorial".
+    bool Demo_Examples_Menu = false;
+    // "&Nonlinear Resonance" in the "&View" menu when the program has a sweep.
+    bool Sweep_Menu = true;
 };
 
 // The files and texts of the Examples dialog.
@@ -96,6 +101,15 @@ struct Options_Rules {
     // The "Extended Angle" box: ticked, the graphs wrap the angle beyond
     // +-2 pi (Wrap_Limit) instead of +-pi; it acts at once.
     bool Extended_Angle_Box = false;
+    // The check boxes and the scale choice (and the extended angle, kept in
+    // Extended_Angle) change only the dialog's copies: OK commits them all
+    // at once, Cancel drops them. What to do when a plot is full still acts
+    // at once.
+    bool Pending_Copies = false;
+    // The custom maximum angle may exceed 180 degrees, up to the full turn
+    // the extended graphs show; a value outside 0.5 .. 360 becomes the
+    // nearer limit without a message.
+    bool Wide_Custom_Angle = false;
 };
 
 // The period detection of the Phase view.

@@ -30,7 +30,12 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     // The demo examples open over Phase, which shows them when it activates.
     targets_.Examples_From_Title = [this] { phase_->Show(); };
     targets_.Settings_Modal = [this] { settings_->Show_Modal(); };
-    targets_.Settings_Modeless = [this] { settings_->Show(plat::Activation::Current()); };
+    // A program whose Settings is always modal has it so from the views'
+    // Change buttons as well.
+    if (settings_->Layout().Modal)
+        targets_.Settings_Modeless = [this] { settings_->Show_Modal(); };
+    else
+        targets_.Settings_Modeless = [this] { settings_->Show(plat::Activation::Current()); };
     settings_->On_Before_Apply = [this] { Pause_Views(); };
 
     // A window the program lacks leaves its target empty: the menus then

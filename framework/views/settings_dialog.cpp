@@ -186,6 +186,31 @@ int Settings_Dialog::Friction() const {
     return friction_check_ < 0 ? S.Friction_On : flags_[static_cast<size_t>(friction_check_)];
 }
 
+bool Settings_Dialog::Row_On(int f) const {
+    const Setting_Row& r = Row(f);
+    if (r.Needs_Friction && Friction() == 0) return false;
+    if (!r.Needs_Flag) return true;
+    for (int k = 0; k < Flags(); ++k)
+        if (layout_.Checks[static_cast<size_t>(k)].Setting == r.Needs_Flag) return flags_[static_cast<size_t>(k)] != 0;
+    return S.*(r.Needs_Flag) != 0;
+}
+
+void Settings_Dialog::Show_Flag_Rows(Flag Shared_State::*which) {
+    for (int f = 0; f < Rows(); ++f) {
+        const Setting_Row& r = Row(f);
+        if (!r.Needs_Flag || (which && r.Needs_Flag != which)) continue;
+        const size_t k = static_cast<size_t>(f);
+        const bool on = Row_On(f);
+        boxes_[k]->setEnabled(on);
+        slides_[k]->setEnabled(on);
+        // Ticked again, the row shows what is stored, not what was typed
+        // before the box was unticked.
+        stash_[k] = S.*(r.Text);
+        boxes_[k]->Set_Text(on ? " " + trim_left(stash_[k]) : r.Off_Text);
+        checked_[k] = boxes_[k]->Text();
+    }
+}
+
 void Settings_Dialog::Show_Flags() {
     for (int k = 0; k < Flags(); ++k) {
         const size_t i = static_cast<size_t>(k);
@@ -247,7 +272,7 @@ void Settings_Dialog::Build() {
     };
     auto make_check = [&](QWidget* frame, int k) {
         const Setting_Check& check = layout_.Checks[static_cast<size_t>(k)];
-        auto* b = new plat::Check_Box(frame, check.Caption, 120, check.Top, 2400, 300);
+        auto* b = new plat::Check_Box(frame, check.Caption, 120, check.Top, check.Width, 300);
         checks_[static_cast<size_t>(k)] = b;
         b->On_Click = [this, k](bool on) { Flag_Click(k, on); };
         b->On_Got_Focus = [this, k] { topic_ = Rows() + 1 + k; };
@@ -298,7 +323,7 @@ void Settings_Dialog::Build() {
 
     QMenuBar* bar = Menu_Bar();
     plat::Add_Bar_Command(bar, "&Instructions", [this] { Help_Click(); });
-    plat::Add_Bar_Command(bar, "Info", [this] { Info_Click(); });
+    if (layout_.Info_Menu) plat::Add_Bar_Command(bar, "Info", [this] { Info_Click(); });
     plat::Add_Bar_Command(bar, "&Return", [this] { OK_Click(); });
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
 }
@@ -368,6 +393,7 @@ void Settings_Dialog::Activate() {
         Whiten(f, false);
         checked_[static_cast<size_t>(f)] = boxes_[static_cast<size_t>(f)]->Text();
     }
+    Show_Flag_Rows();
     Command_OK->setFocus();
     topic_ = 0;
     plat::Set_Busy(false);
@@ -426,7 +452,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
     plat::Text_Box* b = boxes_[k];
     const std::string typed = trim(b->Text());
     const Setting_Rule rule = row.Rule;
-    if (row.Needs_Friction && Friction() == 0) return true;
+    if (!Row_On(f)) return true;
     const bool reformats = rule == Setting_Rule::Refuse_Outside;
     if (!reformats && rule != Setting_Rule::Refuse_Magnitude) Whiten(f, false);
     const std::optional<double> value = num::read_locale(typed);
@@ -458,7 +484,8 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
                 Set_Slide(f, slide.Min);
                 return Refuse(f, row.Below_Text);
             }
-            if (v >= row.Slide_From) Set_Slide(f, slide_at(v));
+            const bool slide_stays = row.Slide_Stays_Beyond && std::fabs(v) > row.Slide_End;
+            if (v >= row.Slide_From && !slide_stays) Set_Slide(f, slide_at(v));
             if (rule == Setting_Rule::Keep_Typed) {
                 b->Set_Text(" " + num::Format(v, row.Box_Pattern));
                 stash_[k] = typed;
@@ -482,13 +509,22 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
             return true;
         }
         case Setting_Rule::Degrees_Wrapped: {
-            // One remainder brings any angle into [-180, 180].
-            double a = std::fmod(v, 360.0);
-            if (a > 180) a -= 360;
-            if (a < -180) a += 360;
+            // One remainder brings any angle into [-w, w].
+            const double w = row.Wrap_Degrees;
+            double a = std::fmod(v, 2 * w);
+            if (a > w) a -= 2 * w;
+            if (a < -w) a += 2 * w;
             Set_Slide(f, num::nint(slide.Factor * a));
             stash_[k] = num::Format(a, row.Pending_Pattern);
             b->Set_Text(" " + stash_[k]);
+            return true;
+        }
+        case Setting_Rule::Clamped: {
+            const double x = std::clamp(v, row.Min, row.Max);
+            Set_Slide(f, slide_at(x));
+            stash_[k] = num::Format(x, row.Pending_Pattern);
+            b->Set_Text(" " + stash_[k]);
+            Whiten(f, false);
             return true;
         }
         case Setting_Rule::Warn_Beyond: {
@@ -513,6 +549,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
 
 void Settings_Dialog::Flag_Click(int k, bool ticked) {
     flags_[static_cast<size_t>(k)] = ticked ? TRUE_FLAG : FALSE_FLAG;
+    Show_Flag_Rows(layout_.Checks[static_cast<size_t>(k)].Setting);
     if (k != friction_check_) return;
     Show_Quality(ticked);
     if (ticked && quality_ >= 0) boxes_[static_cast<size_t>(quality_)]->setFocus();
@@ -548,6 +585,7 @@ void Settings_Dialog::Cancel_Click() {
     for (int f = 0; f < Rows(); ++f)
         if (!Row(f).Needs_Friction) boxes_[static_cast<size_t>(f)]->Set_Text(S.*(Row(f).Text));
     for (size_t k = 0; k < rows_.size(); ++k) checked_[k] = boxes_[k]->Text();
+    Show_Flag_Rows();
     Hide();
     plat::Set_Busy(false);
 }
@@ -556,10 +594,12 @@ void Settings_Dialog::Help_Click() {
     // 0 the dialog, 1.. the rows, then the check boxes.
     const int topic = std::clamp(topic_, 0, Rows() + Flags());
     const size_t check = static_cast<size_t>(std::max(topic - Rows() - 1, 0));
-    const Setting_Help& help = topic == 0       ? layout_.General_Help
+    // A check box without a help of its own has the dialog's.
+    const bool general = topic == 0 || (topic > Rows() && layout_.Checks[check].Help.Text.empty());
+    const Setting_Help& help = general          ? layout_.General_Help
                                : topic > Rows() ? layout_.Checks[check].Help
                                                 : Row(topic - 1).Help;
-    QWidget* focus = topic == 0       ? nullptr
+    QWidget* focus = general          ? nullptr
                      : topic > Rows() ? static_cast<QWidget*>(checks_[check])
                                       : static_cast<QWidget*>(boxes_[static_cast<size_t>(topic - 1)]);
     plat::Msg_Box(help.Text, help.Title, help.Icon);

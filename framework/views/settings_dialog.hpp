@@ -52,6 +52,8 @@ public:
     void Help_Click();
     void Info_Click();
 
+    const Settings_Layout& Layout() const { return layout_; }
+
     // Runs before OK applies a change: stops a view that was started while
     // the dialog stood open without blocking.
     std::function<void()> On_Before_Apply;
@@ -85,6 +87,12 @@ private:
     void Show_Flags();
     // The friction's tick: its box's, or the state's without one.
     int Friction() const;
+    // Whether a row stands by the ticks of the dialog (a row needing a
+    // flag whose box is unticked does not).
+    bool Row_On(int f) const;
+    // Rows needing a flag (that flag, or any when null): enabled with the
+    // stored text, or disabled with their Off_Text, by the ticks of the dialog.
+    void Show_Flag_Rows(Flag Shared_State::*which = nullptr);
 
     model::Model_Module& M;
     Shared_State& S;

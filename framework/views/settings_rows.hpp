@@ -21,6 +21,7 @@ enum class Setting_Rule {
     Refuse_Magnitude, // |x| > Max refused, the box keeping the refused text
     Degrees_Wrapped,  // any angle, brought into [-180, 180]
     Warn_Beyond,      // |x| > Max refused; |x| > Slide_End accepted with a warning
+    Clamped,          // outside [Min, Max] brought to the nearer limit, without a message
 };
 
 struct Setting_Slide {
@@ -59,6 +60,18 @@ struct Setting_Row {
     Setting_Help Help{};
     // Refuse_Magnitude: a refused value leaves the slide where it stands.
     bool Refusal_Keeps_Slide = false;
+    // An accepted value beyond Slide_End leaves the slide where it stands
+    // (instead of putting it at its end).
+    bool Slide_Stays_Beyond = false;
+    // Degrees_Wrapped: the angle is brought into [-Wrap_Degrees, Wrap_Degrees]
+    // by whole multiples of twice that.
+    double Wrap_Degrees = 180;
+    // A row that only means something while a check box of the dialog is
+    // ticked (the frequency while there is gravity): unticked, the box and
+    // its slide are disabled and the box shows Off_Text; ticked again, they
+    // show the stored setting. Null for a row that always stands.
+    Flag Shared_State::*Needs_Flag = nullptr;
+    std::string Off_Text{};
 };
 
 // A check box of the dialog: a flag of the shared state, stored by OK with
@@ -68,8 +81,9 @@ struct Setting_Check {
     int Group;                        // 0 "Properties", 1 "Initial Conditions"
     int Top;                          // twips inside its frame
     const char* Caption;
-    Setting_Help Help;
+    Setting_Help Help;                // an empty text: the dialog's general help
     bool Enables_Friction_Rows = false;
+    int Width = 2400;                 // twips, for a longer caption
 };
 
 // The dialog's rows, its check boxes and the texts around them.
@@ -78,6 +92,11 @@ struct Settings_Layout {
     std::vector<Setting_Check> Checks;  // the driven pendulum's: the friction box
     int Properties_Height = 3900, Initial_Height = 2100;  // the two frames, twips
     Setting_Help General_Help;        // the help of the dialog as a whole
+    // Shown modal from every window, the views' Change buttons too (they
+    // otherwise leave it open beside them).
+    bool Modal = false;
+    // The menu item "Info" with the critical amplitude and Q of friction.
+    bool Info_Menu = true;
 };
 
 // The driven pendulum's five rows: amplitude, frequency and Q; angle and

@@ -35,8 +35,8 @@ void Title_Pendulum::Restart() {
     M.Set_Anim_Step(S.Two_Pi / Steps_Per_Period);
     S.Drive_Phase = 0;
     Tick_Count = 0;
-    X = 0;
-    V = Start_Velocity;
+    X = Start_X();
+    V = Start_V();
 }
 
 double Title_Pendulum::Title_Accel(double x, double v) const {
@@ -69,15 +69,18 @@ void Title_Pendulum::Title_Draw_Dial(plat::Surface& pic) {
     pic.Line(0, R, 0, R2, S.Mark_Color);
     pic.Line(0, -R, 0, -R2, S.Mark_Color);
     pic.Draw_Width = 1;
-    // The rails, filled and outlined.
-    pic.Box(-O - 1, Rail[0] - 1, O + 1, Rail[1], S.Support_Color, true);
-    pic.Box(-O - 1, Rail[2] - 1, O + 1, Rail[3], S.Support_Color, true);
-    pic.Box(-O - 1, Rail[0] - 1, O + 1, Rail[1], S.Mark_Color, false);
-    pic.Box(-O - 1, Rail[2] - 1, O + 1, Rail[3], S.Mark_Color, false);
+    Title_Draw_Rails(pic);
     radial(S.Angle0, R, R2, S.Init_Mark_Color);
     old_ = Frame{};
     S.Drive_Factor = Title_Drive(0);
     Title_Draw_Frame(pic);
+}
+
+void Title_Pendulum::Title_Draw_Rails(plat::Surface& pic) {
+    pic.Box(-O - 1, Rail[0] - 1, O + 1, Rail[1], S.Support_Color, true);
+    pic.Box(-O - 1, Rail[2] - 1, O + 1, Rail[3], S.Support_Color, true);
+    pic.Box(-O - 1, Rail[0] - 1, O + 1, Rail[1], S.Mark_Color, false);
+    pic.Box(-O - 1, Rail[2] - 1, O + 1, Rail[3], S.Mark_Color, false);
 }
 
 void Title_Pendulum::Title_Draw_Frame(plat::Surface& pic) {

@@ -31,9 +31,13 @@ public:
     // The picture's scale (origin at the centre, y up) and the geometry. A
     // program with other proportions adjusts the sizes after the base.
     virtual void Setup(plat::Surface& pic);
-    // Back to the start: angle 0, velocity -0.201, drive phase 0, and the view
-    // step of 40 steps per period.
+    // Back to the start (Start_X, Start_V), drive phase 0, and the view step
+    // of 40 steps per period.
     void Restart();
+    // The decorative pendulum's start: angle 0 and velocity -0.201 unless a
+    // program's title swings otherwise.
+    virtual double Start_X() const { return 0; }
+    virtual double Start_V() const { return Start_Velocity; }
 
     virtual double Title_Accel(double x, double v) const;
     // The title's own drive at a phase: the carriage's position on its rails
@@ -45,6 +49,9 @@ public:
     virtual void Title_Draw_Dial(plat::Surface& pic);
     // One frame: the moving parts erased at their old places and drawn anew.
     virtual void Title_Draw_Frame(plat::Surface& pic);
+    // The rails of the dial, filled and outlined: above and below the pivot
+    // for a carriage that slides sideways.
+    virtual void Title_Draw_Rails(plat::Surface& pic);
 
     double X = 0, V = 0;  // the decorative pendulum's state
     int Half_W = 0, Half_H = 0;

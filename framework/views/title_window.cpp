@@ -145,7 +145,10 @@ void Title_Window::Build_Menus() {
         });
     };
     const Program_Menus menus = program_.Menus();
-    if (menus.Tutorial) bar_item("&Tutorial", [this] {
+    if (texts_.Demo_Examples_Menu)
+        bar_item("&Demo Examples", [this] { Go_To_Section(Title_Target::Demo_Examples); });
+    else if (menus.Tutorial)
+        bar_item("&Tutorial", [this] {
             if (targets_.Help_Physics) targets_.Help_Physics();
         });
     QMenu* view = bar->addMenu("&View");
@@ -154,7 +157,7 @@ void Title_Window::Build_Menus() {
     add(view, "Phase &Trajectory", [this] { Go_To_Section(Title_Target::Phase); });
     add(view, "&Energy Transformations", [this] { Go_To_Section(Title_Target::Energy); });
     // A program without the sweep has no item for it.
-    if (targets_.Sweep) {
+    if (targets_.Sweep && texts_.Sweep_Menu) {
         view->addSeparator();
         add(view, "&Nonlinear Resonance", [this] { Go_To_Section(Title_Target::Sweep); });
     }

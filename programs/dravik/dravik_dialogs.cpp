@@ -1,11 +1,416 @@
+// dravik's title, Settings, Options, Examples and help texts: the framework's
+// windows with the vertically shaken pivot's numbers, codes and wording.
+#include "dravik_dialogs.hpp"
+
+#include <cmath>
+#include <limits>
+
 #include "dravik_program.hpp"
+#include "examples_dialog.hpp"
+#include "help_texts.hpp"
+#include "model_roles.hpp"
+#include "numbers.hpp"
+#include "settings_dialog.hpp"
 
 namespace dravik {
 
+// ---- title ------------------------------------------------------------------
+
+namespace {
+
+int rnd(double v) { return num::cint(v); }
+
+// The title's own pendulum on a pivot shaken up and down: the pivot stands
+// at -0.268 sin(tau) rod lengths, and
+//   x'' = -(1/1.63^2 + 0.268 sin tau) sin x - 0.02 x',
+// released from 20 degrees at rest, one step every 30 ms. The rails stand
+// left and right of the dial; the pivot's cross slides between them.
+class Dravik_Title_Pendulum final : public views::Title_Pendulum {
+public:
+    using Title_Pendulum::Title_Pendulum;
+
+    static constexpr double Title_Restoring = 0.3763784862057285;  // 1/1.63^2
+    static constexpr double Title_Friction = 0.02;
+
+    int Tick_Interval() const override { return 30; }
+    double Start_X() const override { return 20 * S.Pi / 180; }
+    double Start_V() const override { return 0; }
+
+    void Setup(plat::Surface& pic) override {
+        Title_Pendulum::Setup(pic);
+        Pivot = rnd(R / 12.0 + 1);
+        Pivot_Inner = rnd(Pivot / 3.0);
+        old_ = {};
+    }
+
+    double Title_Accel(double x, double v) const override {
+        return -(Title_Restoring + Drive_Coef * S.Drive_Factor) * std::sin(x) - Title_Friction * v;
+    }
+
+    void Title_Draw_Rails(plat::Surface& pic) override {
+        pic.Box(Rail[0] - 1, -O - 1, Rail[1], O + 1, S.Support_Color, true);
+        pic.Box(Rail[2] - 1, -O - 1, Rail[3], O + 1, S.Support_Color, true);
+        pic.Box(Rail[0] - 1, -O - 1, Rail[1], O + 1, S.Mark_Color, false);
+        pic.Box(Rail[2] - 1, -O - 1, Rail[3], O + 1, S.Mark_Color, false);
+    }
+
+    void Title_Draw_Dial(plat::Surface& pic) override {
+        old_ = {};
+        first_ = true;
+        Title_Pendulum::Title_Draw_Dial(pic);
+    }
+
+    // The pivot's cross, the rod through it, the bob and the markers on the
+    // rails, erased where the last frame drew them and drawn at the pivot's
+    // height now.
+    void Title_Draw_Frame(plat::Surface& pic) override {
+        const Color back = S.Picture_Back_Color;
+        pic.Draw_Width = 1;
+        if (!first_) Draw_Parts(pic, old_, back, back, back, S.Support_Color);
+        Parts now;
+        now.P = rnd(-O * S.Drive_Factor);
+        const double s = std::sin(X), c = std::cos(X);
+        const int q = Pivot;
+        // The bob's side points at X from the downward vertical.
+        now.Rx1 = rnd(q * s), now.Ry1 = rnd(now.P - q * c);
+        now.Rx2 = rnd(L * s), now.Ry2 = rnd(now.P - L * c);
+        now.Kx1 = rnd(-q * s), now.Ky1 = rnd(now.P + q * c);
+        now.Kx2 = rnd(-0.5 * L * s), now.Ky2 = rnd(now.P + 0.5 * L * c);
+        now.Bx = rnd(B * s), now.By = rnd(now.P - B * c);
+        Draw_Parts(pic, now, S.Drive_Color, S.Rod_Color, S.Rod_Color, S.Rod_Color);
+        old_ = now;
+        first_ = false;
+    }
+
+private:
+    struct Parts {
+        int P = 0;  // the pivot's height
+        int Rx1 = 0, Ry1 = 0, Rx2 = 0, Ry2 = 0;  // the rod to the bob's side
+        int Kx1 = 0, Ky1 = 0, Kx2 = 0, Ky2 = 0;  // the short end beyond the pivot
+        int Bx = 0, By = 0;                      // the bob's centre
+    };
+
+    void Draw_Parts(plat::Surface& pic, const Parts& f, Color cross, Color rod, Color bob, Color marker) {
+        const int q = Pivot, p = f.P;
+        pic.Line(-Arm, p, 1 - q, p, cross);
+        pic.Line(q + 1, p, Arm + 1, p, cross);
+        pic.Line(0, p + q, 0, p + Arm, cross);
+        pic.Line(0, p - q, 0, p - Arm, cross);
+        pic.Circle(0, p, q, cross);
+        pic.Circle(0, p, Pivot_Inner, rod);
+        pic.Line(f.Rx1, f.Ry1, f.Rx2, f.Ry2, rod);
+        pic.Line(f.Kx1, f.Ky1, f.Kx2, f.Ky2, rod);
+        pic.Circle(f.Bx, f.By, Bob, bob);
+        pic.Circle(f.Bx, f.By, Bob + 1, bob);
+        // Inside the rails' outlines, which a marker must not wear away.
+        pic.Line(Rail[0], p, Rail[1] - 1, p, marker);
+        pic.Line(Rail[2], p, Rail[3] - 1, p, marker);
+    }
+
+    Parts old_;
+    bool first_ = true;
+};
+
+}  // namespace
+
 views::Title_Texts Dravik_Program::Title() const {
+    using T = views::Title_Target;
     views::Title_Texts t;
-    t.System = "Pendulum with a Vertically Oscillating Axis";
+    t.Caption = " Pendulum with Oscillating Pivot";
+    t.System = "Rigid Pendulum with Oscillating Suspension Point";
+    t.Sections = {
+        {"Demo Examples",
+         "A set of predefined examples that illustrate behaviour of the simulated physical system in typical or "
+         "interesting situations.",
+         T::Demo_Examples, {}},
+        {"Physical System",
+         "In this section the parameters of the pendulum and its motion are shown on the screen (without any "
+         "graphs).",
+         T::Syst, {}},
+        {"Plots of Oscillations",
+         "The graphs of the angle and angular velocity vs time are plotted on the screen simultaneously with the "
+         "simulation of motion.",
+         T::Plots, {}},
+        {"Phase Trajectory",
+         "The phase trajectory is added to the simulation of motion and graphs of time dependency of the angle and "
+         "angular velocity.",
+         T::Phase, {}},
+        {"Energy Transformations",
+         "The potential well and the graphs of kinetic and potential energy versus time are added to the time "
+         "dependent graphs of the angle and angular velocity.",
+         T::Energy, {}},
+        {"Quit the Program", "\nExit the program.", T::Quit, {}},
+    };
+    t.Demo_Examples_Menu = true;
+    // The parametric resonance sweep opens from Phase only.
+    t.Sweep_Menu = false;
     return t;
+}
+
+std::unique_ptr<views::Title_Pendulum> Dravik_Program::Make_Title_Pendulum(model::Model_Module& model) const {
+    return std::make_unique<Dravik_Title_Pendulum>(model);
+}
+
+// ---- Settings -----------------------------------------------------------------
+
+views::Settings_Layout Dravik_Program::Settings() const {
+    using F = views::Settings_Dialog::Field;
+    views::Settings_Layout l = views::Moving_Axis_Settings("vertical");
+    l.Modal = true;
+    l.Info_Menu = false;
+    views::Setting_Row& freq = l.Rows[F::Freq];
+    views::Setting_Row& ampl = l.Rows[F::Ampl];
+    views::Setting_Row& q = l.Rows[F::Qual];
+    views::Setting_Row& angle = l.Rows[F::Angle];
+    views::Setting_Row& vel = l.Rows[F::Vel];
+
+    // The frequency up to 50; the slide covers 0.1 .. 32 and stays where it
+    // stands for a frequency beyond. Without gravity the frequency means
+    // nothing (the time unit is the pivot's period).
+    const std::string freq_range =
+        "Admissible values of the axis frequency lie in the range 0.1 - 50 units of natural frequency.";
+    freq.Max = model::Dravik_Config().Max_Freq;
+    freq.Below_Text = freq_range;
+    freq.Above_Text = freq_range;
+    freq.Slide_End = 32;
+    freq.Slide_Stays_Beyond = true;
+    freq.Activation_Slide = [](const Shared_State& S) {
+        return num::nint(1000 * num::read_locale(S.Freq_Text).value_or(0));
+    };
+    freq.Needs_Flag = &Shared_State::Gravity_On;
+    freq.Off_Text = "No gravity";
+
+    // The amplitude b/l: 0 .. 60 percent on the slide, anything above 60
+    // taken as 60 without a message.
+    ampl.Slide = {0, 30000, 500, "##0.0###"};
+    ampl.Rule = views::Setting_Rule::Clamped;
+    ampl.Min = 0;
+    ampl.Max = 60;
+    ampl.Slide_End = 60;
+    ampl.Activation_Slide = [](const Shared_State& S) {
+        return num::nint(500 * std::fabs(num::read_locale(S.Ampl_Text).value_or(0)));
+    };
+
+    // Any angle, folded into [-360, 360].
+    angle.Wrap_Degrees = 360;
+    angle.Pending_Pattern = "##0.0##########";
+
+    // Properties: amplitude, gravity, frequency, friction, Q; then the
+    // axis's start above the initial angle and velocity.
+    ampl.Top = 300;
+    freq.Top = 1620;
+    q.Top = 3000;
+    angle.Top = 700;
+    vel.Top = 1600;
+    l.Properties_Height = 3960;
+    l.Initial_Height = 2580;
+    views::Setting_Check& friction = l.Checks[0];
+    friction.Top = 2580;
+    l.Checks.push_back({&Shared_State::Gravity_On, 0, 1200, "Gravitation", {}});
+    l.Checks.push_back({&Shared_State::Axis_Up, 1, 280, "Axis Initial Position -- Up", {}, false, 3780});
+    return l;
+}
+
+// ---- Options --------------------------------------------------------------------
+
+views::Options_Rules Dravik_Program::Options() const {
+    views::Options_Rules r;
+    r.Auto_Velocity_Slide_Max = true;
+    r.Auto_Velocity_Slide_Only_Max = true;
+    r.Strict_Velocity_Range = true;
+    r.Extended_Angle_Box = true;
+    r.Pending_Copies = true;
+    r.Wide_Custom_Angle = true;
+    return r;
+}
+
+std::unique_ptr<views::Options_Dialog> Dravik_Program::Make_Options(model::Model_Module& model) const {
+    return std::make_unique<Dravik_Options>(model, Options());
+}
+
+void Dravik_Options::Build_Extras(QWidget* client, int top) {
+    auto* zero = new plat::Frame(client, "Zero Point of the Dial", 60, top, 4020, 960);
+    Option_Ordinary = new plat::Option_Button(zero, "In Lower Position (Ordinary)", 120, 260, 3800, 300);
+    Option_Inverted =
+        new plat::Option_Button(zero, "In Inverted Position (for Dravik's Pendulum)", 120, 580, 3800, 300);
+    Option_Ordinary->On_Click = [this] { inverted_ = FALSE_FLAG; };
+    Option_Inverted->On_Click = [this] { inverted_ = TRUE_FLAG; };
+}
+
+void Dravik_Options::Activate_Extras() {
+    inverted_ = S.Inverted_Dial;
+    (inverted_ == TRUE_FLAG ? Option_Inverted : Option_Ordinary)->Set_Checked(true);
+}
+
+void Dravik_Options::Commit_Extras() { S.Inverted_Dial = inverted_; }
+
+// ---- Examples -------------------------------------------------------------------
+
+namespace {
+
+constexpr Integer FLAG_MIN = -1, FLAG_MAX = 0;
+constexpr Integer CODE_MAX = std::numeric_limits<Integer>::max();
+// The largest time scale a view writes (Phase shows up to 24 periods).
+constexpr Integer MAX_TIME_SCALE = 24;
+constexpr Integer AXIS_UP_CODE = 3, NO_GRAVITY_UP_CODE = -3, NO_GRAVITY_DOWN_CODE = -4;
+
+class Dravik_Examples final : public views::Examples_Dialog {
+public:
+    Dravik_Examples(model::Model_Module& model, const views::Example_Texts& texts)
+        : Examples_Dialog(model, texts, Dravik_Example_Format()) {}
+
+protected:
+    analysis::Example_Record Record_From_State() const override {
+        // An example with the extended range brings its history along.
+        if (S.Extended_Angle == TRUE_FLAG) S.History_On = TRUE_FLAG;
+        return Examples_Dialog::Record_From_State();
+    }
+    std::string Angle_Pattern() const override { return "##0.0#######"; }
+    std::string Velocity_Pattern() const override { return "#0.0########"; }
+    // The current angle about the dial's zero, within the angle range.
+    model::Wrap_Frame Example_Angle_Frame() const override { return {S.Angle_Zero, S.Wrap_Limit}; }
+};
+
+}  // namespace
+
+bool Mode_Code_Valid(Integer code) {
+    return code >= 0 || code == NO_GRAVITY_UP_CODE || code == NO_GRAVITY_DOWN_CODE;
+}
+
+void Apply_Mode_Code(Shared_State& S, Integer code) {
+    S.Gravity_On = to_flag(code >= 0);
+    S.Axis_Up = to_flag(code >= AXIS_UP_CODE || code == NO_GRAVITY_UP_CODE);
+    S.Full_Mode = code >= 0 && code <= 2 ? code : 0;
+}
+
+Integer Make_Mode_Code(const Shared_State& S) {
+    const bool up = S.Axis_Up == TRUE_FLAG;
+    if (S.Gravity_On != TRUE_FLAG) return up ? NO_GRAVITY_UP_CODE : NO_GRAVITY_DOWN_CODE;
+    return up ? AXIS_UP_CODE : S.Full_Mode;
+}
+
+void Apply_History_Code(Shared_State& S, Integer code) {
+    const bool extended = code > 0;
+    S.History_On = extended ? TRUE_FLAG : code;
+    S.Extended_Angle = to_flag(extended);
+    S.Wrap_Limit = extended ? S.Two_Pi : S.Pi;
+}
+
+Integer Make_History_Code(const Shared_State& S) { return S.Extended_Angle == TRUE_FLAG ? 1 : S.History_On; }
+
+const analysis::Example_Format& Dravik_Example_Format() {
+    using analysis::Example_Record;
+    static const analysis::Example_Format format = [] {
+        analysis::Example_Format f;
+        f.Tag = "$1$";
+        // What Settings admits (the angle and velocity within what the
+        // model takes).
+        f.Texts = {
+            {&Example_Record::Freq_Text, "Freq_Text", 0.1, model::Dravik_Config().Max_Freq, &Shared_State::Freq_Text},
+            {&Example_Record::Ampl_Text, "Ampl_Text", 0, 60, &Shared_State::Ampl_Text},
+            {&Example_Record::Q_Text, "Q_Text", model::MIN_Q, model::MAX_Q, &Shared_State::Q_Text},
+            {&Example_Record::Angle0_Text, "Angle0_Text", -model::MAX_ANGLE_DEG, model::MAX_ANGLE_DEG,
+             &Shared_State::Angle0_Text},
+            {&Example_Record::Velocity0_Text, "Velocity0_Text", -model::MAX_VELOCITY, model::MAX_VELOCITY,
+             &Shared_State::Velocity0_Text},
+        };
+        f.Integers = {{
+            {&Example_Record::Friction_On, "Friction_On", FLAG_MIN, FLAG_MAX, &Shared_State::Friction_On},
+            {&Example_Record::Mode_Code, "Mode_Code", NO_GRAVITY_DOWN_CODE, CODE_MAX, nullptr, Apply_Mode_Code,
+             Make_Mode_Code, Mode_Code_Valid},
+            {&Example_Record::Auto_Scale_On, "Auto_Scale_On", FLAG_MIN, FLAG_MAX, &Shared_State::Auto_Scale_On},
+            {&Example_Record::Separatrix_On, "Separatrix_On", FLAG_MIN, FLAG_MAX, &Shared_State::Separatrix_On},
+            {&Example_Record::Time_Scale, "Time_Scale", 0, MAX_TIME_SCALE, &Shared_State::Time_Scale},
+            {&Example_Record::History_Code, "History_Code", FLAG_MIN, CODE_MAX, nullptr, Apply_History_Code,
+             Make_History_Code},
+            {&Example_Record::Inverted_Dial, "Inverted_Dial", FLAG_MIN, FLAG_MAX, &Shared_State::Inverted_Dial},
+        }};
+        f.Faults_Corrupt = true;
+        return f;
+    }();
+    return format;
+}
+
+std::unique_ptr<views::Examples_Dialog> Dravik_Program::Make_Examples(model::Model_Module& model) const {
+    return std::make_unique<Dravik_Examples>(model, Examples());
+}
+
+// ---- help texts -------------------------------------------------------------------
+
+namespace {
+
+class Dravik_Help_Texts final : public views::Help_Texts {
+public:
+    Dravik_Help_Texts() : Help_Texts("Kestrand.pdf") {}
+
+    std::string Physics() const override {
+        return "A description and investigation of the simulated physical system can be found in the paper "
+               "'The Pendulum on a Vibrating Pivot: Parametric Resonance, Dynamic Stability and Chaos' attached "
+               "to this program as a PDF file 'Kestrand.pdf'. To read it or to print out a hard copy (25 pages), "
+               "you should use the 'Adobe Acrobat Reader' program. \n\n"
+               "Yes, I want to open the Manual now:";
+    }
+    std::string General() const override {
+        return "If you have used any Windows application programs earlier, you will have no difficulty in "
+               "running this one: it is controlled with the mouse (command buttons, menu items and the slides of "
+               "scroll bars) or with the keyboard (Tab and Shift+Tab move between the controls, Enter presses "
+               "the chosen button, and the underlined letter with Alt opens a menu).\n\n"
+               "Begin with the 'Demo Examples' of the title page: they show the parametric resonance, the "
+               "inverted pendulum held upright by a fast vibration of its axis, rotations and chaotic motion "
+               "without typing any data. Then change the amplitude and frequency of the axis, the friction and "
+               "the initial conditions with 'Settings', and the way the motion is shown with 'Options'. A click "
+               "with the right mouse button in a view opens a menu of its commands.\n\n"
+               "Before you begin experimental work on your own, please read the paper that 'Help on Physics' "
+               "opens.";
+    }
+    std::string Controls() const override {
+        return "Command buttons perform the following functions:     \n\n"
+               "Start, Pause, Go -- begin, pause and resume the simulation;\n"
+               "Step -- advance the paused simulation by one step;\n"
+               "Restart -- return to the initial conditions and begin again;\n"
+               "Input -- open the control panel for the properties of the system and the initial "
+               "conditions;\n"
+               "Erase -- remove the old plots before going on;\n"
+               "Options -- open the panel of options;\n"
+               "Exit -- return to the title page;\n"
+               "Skip over -- skip the simulation over several periods of the axis oscillations,\n"
+               "      the number of periods being typed into the box beside the button;\n"
+               "Time Scale -- the number of periods of the axis shown on the plots;\n"
+               "Animation -- speed the animation up or slow it down.";
+    }
+    std::string Options() const override {
+        return "If you click on the button <Options> or on the item 'Options' in the menu, a panel opens in which "
+               "you choose the mode of simulation and display: whether the simulation pauses when the plot area "
+               "is full and waits for your command, or goes on drawing over the old plots or after erasing them; "
+               "a dark or a white background; thin or thick lines; whether the separatrix, the Poincare sections "
+               "of the phase trajectory and their history are shown; an automatic scale of the plots, or a "
+               "'Custom Scale' with the largest values of the angle and angular velocity to display; an "
+               "'Extended Angle' of two turns either way; and whether the dial and the angle axes count from the "
+               "lower or from the inverted position of the pendulum. The choices take effect when you click "
+               "'OK'.";
+    }
+    std::string Properties() const override {
+        return "To change the properties of the system (the amplitude and frequency of the vertical oscillations "
+               "of the axis, gravity, friction and the quality factor) and the initial conditions (the position "
+               "of the axis, the deflection angle and angular velocity at t = 0), click the button <Input> or "
+               "the menu item 'Settings': a panel with input boxes and scroll bars opens.\n\n"
+               "Instead, you can choose one of the prepared examples with the menu item 'Examples'.";
+    }
+    std::string Spectr_Explain() const override {
+        return "This screen allows you to plot separate harmonic components of the steady periodic motion of the "
+               "pendulum whose axis oscillates vertically. <Draw> draws the next harmonic, <Skip> skips one, and "
+               "<Add> draws the sum of the harmonics so far; the spin button sets the highest harmonic, and the "
+               "buttons of the second row draw all of them at once or their sum.\n\n"
+               "      In parametric resonance the motion repeats after two periods of the axis: its main "
+               "harmonic has half the frequency of the axis. <Go> starts the simulation, so that you can compare "
+               "the whole periodic motion with its harmonics or with their sum.";
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<views::Help_Texts> Dravik_Program::Make_Help_Texts() const {
+    return std::make_unique<Dravik_Help_Texts>();
 }
 
 }  // namespace dravik

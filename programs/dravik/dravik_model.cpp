@@ -10,6 +10,9 @@ const Program_Config& Dravik_Config() {
         c.Back_Depth = 32;
         c.Step_Density_Default = 64;
         c.Skip_Default = 60;
+        // The pivot may shake faster than Settings' slide reaches: up to 50
+        // times the natural frequency.
+        c.Max_Freq = 50;
         // A motion at rest still gets a scale a quarter of a degree wide.
         c.Scale_Floor_Parts = 720;
         // Printing: small marks, the phase diagram once per printer pixel,

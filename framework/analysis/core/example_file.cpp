@@ -104,12 +104,13 @@ public:
         return From_File_Chars(*item);
     }
 
-    Integer integer(Integer min, Integer max) {
+    Integer integer(Integer min, Integer max, bool (*valid)(Integer) = nullptr) {
         std::optional<std::string> item = items_.next();
         if (!item) throw Parse_Failure{file_errors::Input_Past_End()};
         long v = 0;
         if (auto e = parse_integer(*item, v)) throw Parse_Failure{*e};
         if (v < min || v > max) throw Parse_Failure{file_errors::Invalid_Value()};
+        if (valid && !valid(static_cast<Integer>(v))) throw Parse_Failure{file_errors::Invalid_Value()};
         return static_cast<Integer>(v);
     }
 
@@ -276,12 +277,12 @@ Example_Result Examples_Parse(std::string_view bytes, const std::string& path, c
             r.Name = in.text();
             r.Comment = in.text();
             for (std::string* t : Setting_Texts_Of(r, format)) *t = in.text();
-            for (const Example_Integer_Field& f : format.Integers) r.*(f.Field) = in.integer(f.Min, f.Max);
+            for (const Example_Integer_Field& f : format.Integers) r.*(f.Field) = in.integer(f.Min, f.Max, f.Valid);
             if (auto e = check_texts(r, format)) return corrupted(*e);
             set.Records.push_back(std::move(r));
         }
     } catch (const Parse_Failure& failure) {
-        return damaged(failure.Error);
+        return format.Faults_Corrupt ? corrupted(failure.Error) : damaged(failure.Error);
     }
     if (comma_decimal) Examples_To_Commas(set.Records, format);
     set.Path = path;

@@ -46,6 +46,11 @@ struct Example_Record {
     Integer History_On = 0;
     Integer Poincare_On = 0;  // stored by programs whose layout has it
     Integer Reserved = 0;     // kept as read; 0 for an example made by the program
+    // Codes that pack several settings, and the dial's zero, in the layouts
+    // that hold them.
+    Integer Mode_Code = 0;
+    Integer History_Code = 0;
+    Integer Inverted_Dial = 0;
 
     bool operator==(const Example_Record&) const = default;
 };
@@ -85,12 +90,19 @@ struct Example_Integer_Field {
     Integer Shared_State::*Setting = nullptr;
     void (*Apply)(Shared_State&, Integer) = nullptr;
     Integer (*Make)(const Shared_State&) = nullptr;
+    // A code table with gaps: false for a value between Min and Max that
+    // means nothing (null: every value between them is valid).
+    bool (*Valid)(Integer) = nullptr;
 };
 
 struct Example_Format {
     std::string_view Tag;  // first item of the file, without quotes
     std::vector<Example_Text_Field> Texts;  // in file order
     std::array<Example_Integer_Field, 7> Integers;
+    // Every fault after the tag (a missing item, an item that is no number,
+    // a value outside its table, a bad count) is reported as corrupted
+    // example data, not only the setting texts.
+    bool Faults_Corrupt = false;
 };
 
 // torvik's layout: tag "$&$"; Friction_On, Full_Mode, Auto_Scale_On,

@@ -1,0 +1,942 @@
+// dravik's title, Settings, Options, Examples and help texts, and what each
+// shipped example promises in its comment.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "dialogs.hpp"
+#include "dravik_dialogs.hpp"
+#include "dravik_program.hpp"
+#include "example_file.hpp"
+#include "examples_dialog.hpp"
+#include "graph_scales.hpp"
+#include "help.hpp"
+#include "help_texts.hpp"
+#include "numbers.hpp"
+#include "program_windows.hpp"
+#include "recording_surface.hpp"
+#include "settings_dialog.hpp"
+#include "test_guards.hpp"
+#include "title_window.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using F = views::Settings_Dialog::Field;
+using model::Msg_Answer;
+
+struct Dravik_Dialogs : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
+    Dravik_Dialogs() {
+        m.Ui = &ui;
+        m.Init_Defaults();
+        m.Set_Colors();
+    }
+    ~Dravik_Dialogs() override { m.Ui = nullptr; }
+    bool Shown(const std::string& text, const std::string& title) const {
+        return std::any_of(script.Shown.begin(), script.Shown.end(),
+                           [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
+    }
+    dravik::Dravik_Program program;
+    Shared_State S;
+    model::Dravik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    plat::Dialog_Script script;
+};
+
+std::vector<std::string> Menu_Texts(QMenuBar* bar) {
+    std::vector<std::string> texts;
+    for (QAction* a : bar->actions()) {
+        texts.push_back(a->text().toStdString());
+        if (a->menu())
+            for (QAction* b : a->menu()->actions())
+                if (!b->isSeparator()) texts.push_back("  " + b->text().toStdString());
+    }
+    return texts;
+}
+
+// ---------------------------------------------------------------- title
+
+TEST_F(Dravik_Dialogs, TitleHasDravikSectionsAndMenus) {
+    views::Targets targets;
+    targets.Sweep = [] {};  // the program has a sweep; the title offers none
+    views::Title_Window title(m, program, targets);
+    title.Show();
+    EXPECT_EQ(title.Timer_Osc().Interval(), 30);
+    ASSERT_EQ(title.Sections(), 6);
+    EXPECT_EQ(title.White_Label(4)->text().toStdString(), "Energy Transformations");
+    EXPECT_EQ(program.Title().Sections[4].Target, views::Title_Target::Energy);
+    EXPECT_EQ(title.Info_Label()->text().toStdString(),
+              "A set of predefined examples that illustrate behaviour of the simulated physical system in typical "
+              "or interesting situations.");
+    EXPECT_EQ(program.Title().Sections[5].Info, "\nExit the program.");
+    const std::vector<std::string> expected = {
+        "&Demo Examples", "&View", "  &Physical System", "  Plots of Time &Dependence", "  Phase &Trajectory",
+        "  &Energy Transformations", "&Settings", "&Options", "&Help", "  &General Instructions",
+        "  &Screen Configuration", "  &Help on Physics", "  A&bout...", "&Quit"};
+    EXPECT_EQ(Menu_Texts(title.Menu_Bar()), expected);
+    title.Hide();
+}
+
+// With a picture 270 pixels high the dial's radius L is 100: the pivot
+// circle 9 (100/12 + 1) with an inner circle of 3, the rod 76 with the bob
+// (radius 12) at 57, the pivot's stroke o = 20 between rails at x = 108 ..
+// 127 either side.
+TEST_F(Dravik_Dialogs, TitlePendulumShakesItsPivotVertically) {
+    plat::Recording_Surface pic{300, 270};
+    auto pendulum = program.Make_Title_Pendulum(m);
+    pendulum->Setup(pic);
+    pendulum->Restart();
+    ASSERT_EQ(pendulum->R, 100);
+    EXPECT_EQ(pendulum->L, 76);
+    EXPECT_EQ(pendulum->O, 20);
+    EXPECT_DOUBLE_EQ(pendulum->X, 20 * S.Pi / 180);
+    EXPECT_EQ(pendulum->V, 0.0);
+    // The equation: -(1/1.63^2 + 0.268 f) sin x - 0.02 v.
+    S.Drive_Factor = -0.5;
+    EXPECT_DOUBLE_EQ(pendulum->Title_Accel(1.0, 2.0), -(1 / (1.63 * 1.63) - 0.134) * std::sin(1.0) - 0.04);
+
+    auto drawn = [&](plat::Drawn::Kind kind, Color c, auto&& match) {
+        return std::any_of(pic.Ops.begin(), pic.Ops.end(),
+                           [&](const plat::Drawn& d) { return d.kind == kind && d.color == c && match(d); });
+    };
+    // The initial-angle mark follows the settings (a simulated angle of 45
+    // degrees), not the title pendulum's 20.
+    S.Angle0 = S.Pi / 4;
+    pendulum->Title_Draw_Dial(pic);
+    EXPECT_TRUE(drawn(plat::Drawn::Line, S.Init_Mark_Color, [&](const plat::Drawn& d) {
+        return std::abs(d.x1 - 100 * std::sin(S.Pi / 4)) < 1e-9 && std::abs(d.y1 + 100 * std::cos(S.Pi / 4)) < 1e-9;
+    }));
+    // The rails stand left and right, as high as the pivot's stroke.
+    EXPECT_TRUE(drawn(plat::Drawn::Filled_Box, S.Support_Color, [](const plat::Drawn& d) {
+        return d.x1 == -128 && d.x2 == -108 && d.y1 == -21 && d.y2 == 21;
+    }));
+    EXPECT_TRUE(drawn(plat::Drawn::Filled_Box, S.Support_Color, [](const plat::Drawn& d) {
+        return d.x1 == 107 && d.x2 == 127 && d.y1 == -21 && d.y2 == 21;
+    }));
+    // A frame with the pivot at its lowest (f = 1): the pivot circle, the
+    // markers across the rails and the bob all 20 pixels down.
+    pic.Ops.clear();
+    S.Drive_Factor = 1;
+    pendulum->X = 0;
+    pendulum->Title_Draw_Frame(pic);
+    EXPECT_TRUE(drawn(plat::Drawn::Circle, S.Drive_Color,
+                      [](const plat::Drawn& d) { return d.r == 9 && d.x1 == 0 && d.y1 == -20; }));
+    EXPECT_TRUE(drawn(plat::Drawn::Circle, S.Rod_Color,
+                      [](const plat::Drawn& d) { return d.r == 12 && d.x1 == 0 && d.y1 == -20 - 57; }));
+    EXPECT_TRUE(drawn(plat::Drawn::Line, S.Rod_Color, [](const plat::Drawn& d) {
+        return d.y1 == -20 && d.y2 == -20 && d.x1 == 108 && d.x2 == 126;
+    }));
+    // The rod from the pivot circle to 76 below the pivot, the short end up to 38.
+    EXPECT_TRUE(drawn(plat::Drawn::Line, S.Rod_Color,
+                      [](const plat::Drawn& d) { return d.x1 == 0 && d.y1 == -29 && d.y2 == -96; }));
+    EXPECT_TRUE(drawn(plat::Drawn::Line, S.Rod_Color,
+                      [](const plat::Drawn& d) { return d.x1 == 0 && d.y1 == -11 && d.y2 == 18; }));
+    // The next frame erases the old markers in the rails' colour.
+    pic.Ops.clear();
+    S.Drive_Factor = -1;
+    pendulum->Title_Draw_Frame(pic);
+    EXPECT_TRUE(drawn(plat::Drawn::Line, S.Support_Color,
+                      [](const plat::Drawn& d) { return d.y1 == -20 && d.x1 == 108; }));
+    EXPECT_TRUE(drawn(plat::Drawn::Circle, S.Drive_Color,
+                      [](const plat::Drawn& d) { return d.r == 9 && d.y1 == 20; }));
+}
+
+// ---------------------------------------------------------------- Settings
+
+TEST_F(Dravik_Dialogs, SettingsChecksEveryBox) {
+    views::Settings_Dialog dlg{m, program.Settings()};
+    dlg.Show();
+    const std::string freq_range =
+        "Admissible values of the axis frequency lie in the range 0.1 - 50 units of natural frequency.";
+    const std::string q_low = "Values of Q smaller than 0.1 are inadmissible. ";
+    const std::string vel_warning =
+        "Recommended values of the initial angular velocity \nlie in the interval (-5, 5) units of natural "
+        "frequency.";
+    constexpr int KEEP = std::numeric_limits<int>::min();  // the slide stays where activation put it
+    struct Case {
+        F field;
+        const char* typed;
+        bool accepted;
+        const char* box;  // the box afterwards
+        int slide;
+        const std::string* message;
+        const char* title;
+    } cases[] = {
+        {F::Freq, "12.5", true, " 12.5", 12500, nullptr, ""},
+        {F::Freq, "0.1", true, " 0.1", 100, nullptr, ""},
+        // Beyond the slide up to 50: accepted, the slide stays.
+        {F::Freq, "40", true, " 40.0", KEEP, nullptr, ""},
+        {F::Freq, "50", true, " 50.0", KEEP, nullptr, ""},
+        {F::Freq, "60", false, "60.0", 32000, &freq_range, "Warning !"},
+        {F::Freq, "0.05", false, "0.05", 100, &freq_range, "Warning !"},
+        // The amplitude in percent, above 60 taken as 60 without a message.
+        {F::Ampl, "30", true, " 30.0", 15000, nullptr, ""},
+        {F::Ampl, "60", true, " 60.0", 30000, nullptr, ""},
+        {F::Ampl, "75", true, " 60.0", 30000, nullptr, ""},
+        {F::Ampl, "0", true, " 0.0", 0, nullptr, ""},
+        // Q below the slide's 1 is admitted, the slide held at its start.
+        {F::Qual, "0.5", true, " 0.5", 100, nullptr, ""},
+        {F::Qual, "500", true, " 500.0", 30000, nullptr, ""},
+        {F::Qual, "0.05", false, "0.05", 100, &q_low, "WARNING !"},
+        // Angles folded into [-360, 360] by whole double turns.
+        {F::Angle, "400", true, " -320.0", -18000, nullptr, ""},
+        {F::Angle, "-500", true, " 220.0", 18000, nullptr, ""},
+        {F::Angle, "360", true, " 360.0", 18000, nullptr, ""},
+        {F::Angle, "-45.5", true, " -45.5", -4550, nullptr, ""},
+        {F::Vel, "-1.5", true, " -1.5", -3000, nullptr, ""},
+        {F::Vel, "6", true, " 6.0", 10000, &vel_warning, "Warning!"},
+    };
+    for (const Case& c : cases) {
+        dlg.Cancel_Click();
+        dlg.Show();
+        const int before = dlg.Slide(c.field)->Value();
+        const std::string pending = dlg.Pending(c.field);
+        script.Shown.clear();
+        dlg.Box(c.field)->Set_Text(c.typed);
+        EXPECT_EQ(dlg.Check(c.field), c.accepted) << c.typed;
+        EXPECT_EQ(dlg.Box(c.field)->Text(), c.box) << c.typed;
+        EXPECT_EQ(dlg.Slide(c.field)->Value(), c.slide == KEEP ? before : c.slide) << c.typed;
+        if (!c.accepted) {
+            EXPECT_EQ(dlg.Pending(c.field), pending) << c.typed;
+        }
+        ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u) << c.typed;
+        if (c.message) {
+            EXPECT_EQ(script.Shown[0].Text, *c.message);
+            EXPECT_EQ(script.Shown[0].Title, c.title);
+        }
+    }
+    // Activation defaults: 15 percent, frequency 2, Q 18.1.
+    dlg.Cancel_Click();
+    dlg.Show();
+    EXPECT_EQ(dlg.Slide(F::Ampl)->Value(), 7500);
+    EXPECT_EQ(dlg.Slide(F::Freq)->Value(), 2000);
+    EXPECT_EQ(dlg.Slide(F::Qual)->Value(), 1810);
+}
+
+// A frequency above the slide reaches the model, and the slide stands at
+// its end when the dialog opens again; a Q below the slide likewise.
+TEST_F(Dravik_Dialogs, SettingsBeyondTheSlidesReachTheModel) {
+    views::Settings_Dialog dlg{m, program.Settings()};
+    dlg.Show();
+    dlg.Box(F::Freq)->Set_Text("40");
+    ASSERT_TRUE(dlg.Check(F::Freq));
+    dlg.Box(F::Qual)->Set_Text("0.5");
+    ASSERT_TRUE(dlg.Check(F::Qual));
+    dlg.OK_Click();
+    EXPECT_EQ(S.Form_Code, "St");
+    EXPECT_DOUBLE_EQ(S.Drive_Freq, 40);
+    EXPECT_DOUBLE_EQ(S.Damping, 2.0 / 40);
+    dlg.Show();
+    EXPECT_EQ(dlg.Slide(F::Freq)->Value(), 32000);
+    EXPECT_EQ(dlg.Slide(F::Qual)->Value(), 100);
+    EXPECT_EQ(dlg.Box(F::Freq)->Text(), " 40.0");
+}
+
+TEST_F(Dravik_Dialogs, SettingsGravityAndAxisChecks) {
+    views::Settings_Dialog dlg{m, program.Settings()};
+    dlg.Show();
+    ASSERT_EQ(dlg.Flags(), 3);  // friction, gravity, axis up
+    plat::Check_Box* gravity = dlg.Flag_Box(1);
+    plat::Check_Box* up = dlg.Flag_Box(2);
+    EXPECT_EQ(gravity->text().toStdString(), "Gravitation");
+    EXPECT_EQ(up->text().toStdString(), "Axis Initial Position -- Up");
+    EXPECT_TRUE(gravity->Checked());
+
+    // OK without a change restarts nothing.
+    S.Form_Code = "Ph";
+    dlg.OK_Click();
+    EXPECT_EQ(S.Form_Code, "Ph");
+
+    // Gravity off and on again: the frequency box shows the stored text,
+    // not the one typed before.
+    dlg.Show();
+    dlg.Box(F::Freq)->Set_Text("5");
+    ASSERT_TRUE(dlg.Check(F::Freq));
+    gravity->Set_Checked(false);
+    EXPECT_FALSE(dlg.Box(F::Freq)->isEnabled());
+    EXPECT_FALSE(dlg.Slide(F::Freq)->isEnabled());
+    EXPECT_EQ(dlg.Box(F::Freq)->Text(), "No gravity");
+    gravity->Set_Checked(true);
+    EXPECT_TRUE(dlg.Box(F::Freq)->isEnabled());
+    EXPECT_EQ(dlg.Box(F::Freq)->Text(), " 2.0");
+    EXPECT_EQ(dlg.Pending(F::Freq), " 2.0");
+
+    // Without gravity OK stores the flag and the stored frequency text; the
+    // model's frequency is then 1.
+    gravity->Set_Checked(false);
+    dlg.OK_Click();
+    EXPECT_EQ(S.Form_Code, "St");
+    EXPECT_EQ(S.Gravity_On, FALSE_FLAG);
+    EXPECT_EQ(S.Freq_Text, " 2.0");
+    EXPECT_EQ(S.Drive_Freq, 1.0);
+    EXPECT_EQ(S.Inv_Freq_Sq, 0.0);
+    // Opened again without gravity: "No gravity", nothing to check.
+    dlg.Show();
+    EXPECT_EQ(dlg.Box(F::Freq)->Text(), "No gravity");
+    EXPECT_FALSE(dlg.Box(F::Freq)->isEnabled());
+    gravity->Set_Checked(true);
+
+    // The axis starting up alone restarts the run with a negative amplitude.
+    S.Form_Code = "Ph";
+    up->Set_Checked(true);
+    dlg.OK_Click();
+    EXPECT_EQ(S.Form_Code, "St");
+    EXPECT_EQ(S.Gravity_On, TRUE_FLAG);
+    EXPECT_EQ(S.Axis_Up, TRUE_FLAG);
+    EXPECT_DOUBLE_EQ(S.Drive_Ampl, -0.15);
+
+    // Cancel returns the ticks to the stored flags.
+    dlg.Show();
+    gravity->Set_Checked(false);
+    up->Set_Checked(false);
+    dlg.Cancel_Click();
+    EXPECT_TRUE(gravity->Checked());
+    EXPECT_TRUE(up->Checked());
+    EXPECT_TRUE(dlg.Box(F::Freq)->isEnabled());
+    EXPECT_EQ(dlg.Box(F::Freq)->Text(), " 2.0");
+}
+
+// The helps by topic: the rows' own, friction's, and the dialog's for the
+// gravity and axis boxes; no "Info" item.
+TEST_F(Dravik_Dialogs, SettingsHelpsAndMenus) {
+    views::Settings_Dialog dlg{m, program.Settings()};
+    dlg.Show();
+    std::vector<std::string> bar = Menu_Texts(dlg.Menu_Bar());
+    EXPECT_EQ(bar, (std::vector<std::string>{"&Instructions", "&Return", "&Quit"}));
+    struct Case {
+        std::function<void()> focus;
+        const char* title;
+        const char* begins;
+    } cases[] = {
+        {[&] { dlg.Slide(F::Freq)->On_Got_Focus(); }, "Settings",
+         "The frequency of forced vertical oscillations of the pendulum pivot must be expressed in units of the "
+         "natural frequency and lay somewhere in the interval 0.1 -- 32. "},
+        {[&] { dlg.Slide(F::Ampl)->On_Got_Focus(); }, "Settings", "The amplitutude of oscillations of the axis "},
+        {[&] { dlg.Slide(F::Vel)->On_Got_Focus(); }, "Context Help",
+         "The initial angular velocity which you are going "},
+        {[&] { dlg.Flag_Box(0)->On_Got_Focus(); }, "Settings",
+         "Click the check-box marked  Viscous Friction  to choose "},
+        {[&] { dlg.Flag_Box(1)->On_Got_Focus(); }, "Settings",
+         "This control panel allows you to change properties of the system (the amplitude of forced vertical "
+         "oscillations of the axis, "},
+        {[&] { dlg.Flag_Box(2)->On_Got_Focus(); }, "Settings", "This control panel allows you to change properties "},
+    };
+    for (const Case& c : cases) {
+        script.Shown.clear();
+        c.focus();
+        dlg.Help_Click();
+        ASSERT_EQ(script.Shown.size(), 1u) << c.begins;
+        EXPECT_EQ(script.Shown[0].Title, c.title);
+        EXPECT_EQ(script.Shown[0].Text.rfind(c.begins, 0), 0u) << script.Shown[0].Text;
+    }
+}
+
+// Settings is modal from the views' Change buttons too.
+TEST_F(Dravik_Dialogs, SettingsIsModalFromEveryWindow) {
+    views::Program_Windows windows(m, program);
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        modal = windows.Settings().Is_Modal_Running();
+        windows.Settings().Cancel_Click();
+    });
+    windows.Links().Settings_Modeless();
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(windows.Settings().isVisible());
+}
+
+// ---------------------------------------------------------------- Options
+
+struct Options_Fixture : Dravik_Dialogs {
+    std::unique_ptr<views::Options_Dialog> made = program.Make_Options(m);
+    dravik::Dravik_Options& options = dynamic_cast<dravik::Dravik_Options&>(*made);
+};
+
+// Every choice waits for OK; Cancel leaves the state as it was.
+TEST_F(Options_Fixture, ChoicesArePendingUntilOK) {
+    S.Auto_Scale_On = TRUE_FLAG;
+    S.Auto_Max_Angle = 0.5f;
+    S.Auto_Max_Velocity = 0.5f;
+    const Shared_State before = S;
+    struct Choice {
+        std::function<void()> make;
+        Flag Shared_State::*flag;
+        Flag committed;
+    } choices[] = {
+        {[&] { options.Check_Dark->Set_Checked(false); }, &Shared_State::Dark_Back, FALSE_FLAG},
+        {[&] { options.Check_Thin->Set_Checked(false); }, &Shared_State::Thin_Lines, FALSE_FLAG},
+        {[&] { options.Check_Separatrix->Set_Checked(false); }, &Shared_State::Separatrix_On, FALSE_FLAG},
+        {[&] { options.Check_Poincare->Set_Checked(false); }, &Shared_State::Poincare_On, FALSE_FLAG},
+        {[&] { options.Check_History->Set_Checked(true); }, &Shared_State::History_On, TRUE_FLAG},
+        {[&] { options.Check_Extended->Set_Checked(true); }, &Shared_State::Extended_Angle, TRUE_FLAG},
+        {[&] { options.Option_Inverted->Set_Checked(true); }, &Shared_State::Inverted_Dial, TRUE_FLAG},
+        {[&] { options.Option_Custom->Set_Checked(true); }, &Shared_State::Auto_Scale_On, FALSE_FLAG},
+    };
+    options.Show();
+    EXPECT_EQ(S.Form_Code, "Op");
+    EXPECT_TRUE(options.Option_Ordinary->Checked());
+    for (const Choice& c : choices) c.make();
+    // Leaving the dial's zero changes nothing yet.
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(options.Option_Inverted, &out);
+    for (const Choice& c : choices) EXPECT_EQ(S.*(c.flag), before.*(c.flag));
+    EXPECT_DOUBLE_EQ(S.Wrap_Limit, S.Pi);
+    options.Cancel_Click();
+    for (const Choice& c : choices) EXPECT_EQ(S.*(c.flag), before.*(c.flag));
+    EXPECT_DOUBLE_EQ(S.Wrap_Limit, S.Pi);
+
+    // Opened again, the controls show the state, not the cancelled choices.
+    options.Show();
+    EXPECT_TRUE(options.Check_Dark->Checked());
+    EXPECT_FALSE(options.Check_Extended->Checked());
+    EXPECT_TRUE(options.Option_Ordinary->Checked());
+    for (const Choice& c : choices) c.make();
+    S.Ring_Full = 1023;
+    options.OK_Click();
+    for (const Choice& c : choices) EXPECT_EQ(S.*(c.flag), c.committed);
+    EXPECT_DOUBLE_EQ(S.Wrap_Limit, 2 * S.Pi);
+    EXPECT_DOUBLE_EQ(model::Wrap_Frame({S.Angle_Zero, S.Wrap_Limit}).Span(), 4 * S.Pi);
+    EXPECT_EQ(S.Ring_Full, 0);
+    // OK again without a change leaves the range and the ring.
+    S.Ring_Full = 7;
+    options.Show();
+    EXPECT_TRUE(options.Check_Extended->Checked());
+    EXPECT_TRUE(options.Option_Inverted->Checked());
+    options.OK_Click();
+    EXPECT_DOUBLE_EQ(S.Wrap_Limit, 2 * S.Pi);
+    EXPECT_EQ(S.Ring_Full, 7);
+    EXPECT_EQ(S.Inverted_Dial, TRUE_FLAG);
+}
+
+TEST_F(Options_Fixture, CustomMaximaWithinWhatTheGraphsCanShow) {
+    S.Auto_Scale_On = FALSE_FLAG;
+    options.Show();
+    struct Case {
+        bool angle;
+        const char* typed;
+        bool message;
+        const char* box;
+        int slide;
+    } cases[] = {
+        {true, "270", false, " 270.0", analysis::ANGLE_SLIDE_MAX},
+        {true, "400", false, " 360.0", analysis::ANGLE_SLIDE_MAX},
+        {true, "0.2", false, " 0.5", analysis::ANGLE_SLIDE_MIN},
+        {true, "45.25", false, " 45.25", 452},  // 452.5 to the even
+        {false, "0", true, " 0.1", analysis::VEL_SLIDE_MIN},
+        {false, "25", true, " 10.0", analysis::VEL_SLIDE_MAX},
+        {false, "2.5", false, " 2.5", 2500},
+    };
+    for (const Case& c : cases) {
+        script.Shown.clear();
+        plat::Text_Box* box = c.angle ? options.Max_Angle : options.Max_Velocity;
+        box->Set_Text(c.typed);
+        if (c.angle)
+            options.Max_Angle_Lost_Focus();
+        else
+            options.Max_Velocity_Lost_Focus();
+        EXPECT_EQ(box->Text(), c.box) << c.typed;
+        EXPECT_EQ((c.angle ? options.Max_Angle_Scroll : options.Max_Vel_Scroll)->Value(), c.slide) << c.typed;
+        EXPECT_EQ(script.Shown.size(), c.message ? 1u : 0u) << c.typed;
+    }
+    // A typed 0 never reaches the velocity scales: the box holds 0.1.
+    options.Max_Velocity->Set_Text("0");
+    options.Max_Velocity_Lost_Focus();
+    options.Max_Angle->Set_Text("270");
+    options.Max_Angle_Lost_Focus();
+    options.OK_Click();
+    EXPECT_FLOAT_EQ(S.Custom_Max_Velocity, 0.1f);
+    EXPECT_FLOAT_EQ(S.Custom_Max_Angle, static_cast<float>(1.5 * S.Pi));
+    EXPECT_FALSE(options.isVisible());
+}
+
+// Automatic maxima outside the slides' ranges put the slides at their ends.
+TEST_F(Options_Fixture, AutomaticMaximaHoldTheSlidesInRange) {
+    S.Auto_Scale_On = TRUE_FLAG;
+    struct Case {
+        double angle, velocity;
+        int angle_slide, velocity_slide;
+    } cases[] = {
+        {0.001, 0.001, analysis::ANGLE_SLIDE_MIN, analysis::VEL_SLIDE_MIN},
+        {5.5, 20, analysis::ANGLE_SLIDE_MAX, analysis::VEL_SLIDE_MAX},
+        // Up to 4 natural units the velocity slide stays where it stands.
+        {0.5, 3, 286, analysis::VEL_SLIDE_MAX},
+    };
+    for (const Case& c : cases) {
+        S.Auto_Max_Angle = static_cast<Single>(c.angle);
+        S.Auto_Max_Velocity = static_cast<Single>(c.velocity / S.Drive_Freq);
+        options.Show();
+        EXPECT_EQ(options.Max_Angle_Scroll->Value(), c.angle_slide) << c.angle;
+        EXPECT_EQ(options.Max_Vel_Scroll->Value(), c.velocity_slide) << c.velocity;
+        EXPECT_FALSE(options.Max_Angle->isEnabled());
+        options.Cancel_Click();
+    }
+}
+
+// ---------------------------------------------------------------- example codes
+
+TEST(Dravik_Codes, ModeCodeTable) {
+    struct Case {
+        Integer code;
+        Flag gravity, up;
+        Integer full_mode;
+        Integer written;  // what an example made from that state holds
+    } cases[] = {
+        {0, TRUE_FLAG, FALSE_FLAG, 0, 0},   {1, TRUE_FLAG, FALSE_FLAG, 1, 1},
+        {2, TRUE_FLAG, FALSE_FLAG, 2, 2},   {3, TRUE_FLAG, TRUE_FLAG, 0, 3},
+        {7, TRUE_FLAG, TRUE_FLAG, 0, 3},    {-3, FALSE_FLAG, TRUE_FLAG, 0, -3},
+        {-4, FALSE_FLAG, FALSE_FLAG, 0, -4},
+    };
+    for (const Case& c : cases) {
+        Shared_State S;
+        S.Full_Mode = 1;
+        ASSERT_TRUE(dravik::Mode_Code_Valid(c.code)) << c.code;
+        dravik::Apply_Mode_Code(S, c.code);
+        EXPECT_EQ(S.Gravity_On, c.gravity) << c.code;
+        EXPECT_EQ(S.Axis_Up, c.up) << c.code;
+        EXPECT_EQ(S.Full_Mode, c.full_mode) << c.code;
+        EXPECT_EQ(dravik::Make_Mode_Code(S), c.written) << c.code;
+    }
+    for (Integer bad : {-1, -2, -5}) EXPECT_FALSE(dravik::Mode_Code_Valid(bad)) << bad;
+}
+
+TEST(Dravik_Codes, HistoryCodeTable) {
+    struct Case {
+        Integer code;
+        Flag history, extended;
+        double wrap_turns;  // Wrap_Limit in half turns
+        Integer written;
+    } cases[] = {
+        {0, FALSE_FLAG, FALSE_FLAG, 1, 0},
+        {-1, TRUE_FLAG, FALSE_FLAG, 1, -1},
+        {1, TRUE_FLAG, TRUE_FLAG, 2, 1},
+        {5, TRUE_FLAG, TRUE_FLAG, 2, 1},
+    };
+    for (const Case& c : cases) {
+        Shared_State S;
+        S.Pi = 4 * std::atan(1.0);
+        S.Two_Pi = 2 * S.Pi;
+        S.History_On = c.history == TRUE_FLAG ? FALSE_FLAG : TRUE_FLAG;
+        dravik::Apply_History_Code(S, c.code);
+        EXPECT_EQ(S.History_On, c.history) << c.code;
+        EXPECT_EQ(S.Extended_Angle, c.extended) << c.code;
+        EXPECT_DOUBLE_EQ(S.Wrap_Limit, c.wrap_turns * S.Pi) << c.code;
+        EXPECT_EQ(dravik::Make_History_Code(S), c.written) << c.code;
+    }
+}
+
+// One record with every field; the faults below change one item each.
+std::string Dravik_Set(const std::string& last_index, const std::vector<std::string>& items) {
+    std::string s = "\"$1$\"\r\n\"Test set\"\r\n" + last_index + "\r\n\" One\"\r\n\"A comment\"\r\n";
+    for (const std::string& i : items) s += i + "\r\n";
+    return s;
+}
+const std::vector<std::string> GOOD = {"2", "15", "18.1", "20", "0", "-1 ", "-4 ", "-1 ", " 0 ", " 8 ", " 1 ", "-1 "};
+
+TEST(Dravik_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
+    const analysis::Example_Format& format = dravik::Dravik_Example_Format();
+    analysis::Example_Set good;
+    ASSERT_TRUE(analysis::Examples_Parse(Dravik_Set(" 0 ", GOOD), "good.dat", format, false, good).ok());
+    ASSERT_EQ(good.Records.size(), 1u);
+    const analysis::Example_Record& r = good.Records[0];
+    EXPECT_EQ(r.Mode_Code, -4);
+    EXPECT_EQ(r.History_Code, 1);
+    EXPECT_EQ(r.Inverted_Dial, TRUE_FLAG);
+    EXPECT_EQ(r.Time_Scale, 8);
+    // Written again, the set is the same bytes.
+    EXPECT_EQ(analysis::Examples_Format_File(good, format, false), Dravik_Set(" 0 ", GOOD));
+
+    const std::string bad_value = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value (Error  380)";
+    const std::string no_number = std::string(analysis::CORRUPTED_EXAMPLE) + "Type mismatch (Error  13)";
+    const std::string past_end = std::string(analysis::CORRUPTED_EXAMPLE) + "Input past end of file (Error  62)";
+    struct Case {
+        size_t item;  // index into GOOD; npos: Last_Index
+        const char* value;
+        const std::string* message;
+    } cases[] = {
+        {0, "0.05", &bad_value},  // frequency below 0.1
+        {0, "50.5", &bad_value},  // above 50
+        {0, "fast", &no_number},
+        {1, "61", &bad_value},    // amplitude above 60 percent
+        {1, "-5", &bad_value},    // the axis's start is a code, never a sign
+        {2, "0.05", &bad_value},  // Q below 0.1
+        {5, " 1 ", &bad_value},   // flags are -1 or 0
+        {6, "-1 ", &bad_value},   // no Mode_Code -1, -2, or below -4
+        {6, "-2 ", &bad_value},
+        {6, "-5 ", &bad_value},
+        {7, "-2 ", &bad_value},
+        {8, " 1 ", &bad_value},
+        {9, " 25 ", &bad_value},  // Time_Scale 0 .. 24
+        {9, "-1 ", &bad_value},
+        {10, "-2 ", &bad_value},  // History_Code -1, 0 or above 0
+        {11, " 2 ", &bad_value},  // Inverted_Dial -1 or 0
+        {std::string::npos, "-2 ", &bad_value},
+        {std::string::npos, " 1 ", &past_end},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> items = GOOD;
+        std::string last = " 0 ";
+        (c.item == std::string::npos ? last : items[c.item]) = c.value;
+        analysis::Example_Set into = good;
+        const analysis::Example_Result res =
+            analysis::Examples_Parse(Dravik_Set(last, items), "bad.dat", format, false, into);
+        EXPECT_EQ(res.Status, analysis::Example_Status::Damaged) << c.item << " " << c.value;
+        EXPECT_EQ(res.Message.Text, *c.message) << c.item << " " << c.value;
+        EXPECT_EQ(res.Message.Title, "Examples");
+        EXPECT_EQ(into, good) << c.item << " " << c.value;
+    }
+    // Another program's set is refused as irrelevant.
+    analysis::Example_Set into = good;
+    const analysis::Example_Result foreign =
+        analysis::Examples_Parse("\"$&$\"\r\n\"T\"\r\n-1\r\n", "other.dat", format, false, into);
+    EXPECT_EQ(foreign.Status, analysis::Example_Status::Foreign);
+    EXPECT_EQ(foreign.Message.Text, "The file <other.dat> is either corrupted or irrelevant.  Choose another file.");
+}
+
+// In a comma locale the list holds commas and the file dots.
+TEST(Dravik_Codes, CommaLocaleReadsAndWritesDots) {
+    test_guards::Separator_Guard comma{','};
+    const analysis::Example_Format& format = dravik::Dravik_Example_Format();
+    std::vector<std::string> items = GOOD;
+    items[0] = "2.5";
+    items[4] = "-.5";
+    analysis::Example_Set set;
+    ASSERT_TRUE(analysis::Examples_Parse(Dravik_Set(" 0 ", items), "c.dat", format, true, set).ok());
+    EXPECT_EQ(set.Records[0].Freq_Text, "2,5");
+    EXPECT_EQ(set.Records[0].Q_Text, "18,1");
+    EXPECT_EQ(set.Records[0].Velocity0_Text, "-,5");
+    EXPECT_EQ(analysis::Examples_Format_File(set, format, true), Dravik_Set(" 0 ", items));
+    EXPECT_EQ(set.Records[0].Freq_Text, "2,5");
+    // The model reads the comma form.
+    Shared_State S;
+    model::Dravik_Model m{S};
+    m.Init_Defaults();
+    analysis::Apply_Example(format, set.Records[0], S);
+    ASSERT_TRUE(m.Apply_Settings());
+    EXPECT_DOUBLE_EQ(S.Velocity0, -0.5);  // without gravity the velocity is per radian of the axis's phase
+    EXPECT_EQ(S.Drive_Freq, 1.0);
+}
+
+// ---------------------------------------------------------------- Examples window
+
+struct Examples_Fixture : Dravik_Dialogs {
+    Examples_Fixture() {
+        std::string pattern = (fs::temp_directory_path() / "dravik_examples_XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+        for (const char* f : {"dravik1.dat", "dravik2.dat", "dravik3.dat"}) fs::copy_file(bin / f, dir / f);
+        cwd = std::make_unique<test_guards::Directory_Guard>(dir);
+    }
+    ~Examples_Fixture() override {
+        cwd.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+    std::unique_ptr<test_guards::Directory_Guard> cwd;
+};
+
+// A gravity-off example with the axis down, made from the state, saved and
+// chosen again: it comes back as it was (gravity off, axis down), with the
+// history and the extended range.
+TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
+    auto examples = program.Make_Examples(m);
+    examples->Show();
+    ASSERT_EQ(examples->Label_Examples->Text(), "Basic Set of Examples");
+    S.Gravity_On = FALSE_FLAG;
+    S.Axis_Up = FALSE_FLAG;
+    S.Full_Mode = 1;
+    S.Extended_Angle = TRUE_FLAG;
+    S.Wrap_Limit = S.Two_Pi;
+    S.History_On = FALSE_FLAG;
+    S.Inverted_Dial = TRUE_FLAG;
+    S.Angle_Zero = S.Pi;
+    // The current angle, 3 pi + 0.5, into the dial's frame [-pi, 3 pi).
+    S.Angle = 3 * S.Pi + 0.5;
+    S.Velocity = 0.25;
+    script.Answer(Msg_Answer::Yes);
+    script.Answer_Input("No gravity");
+    examples->Create_Click();
+    examples->OK_Click();  // ends the comment
+    EXPECT_EQ(S.History_On, TRUE_FLAG);
+    const analysis::Example_Record r = examples->Set().Records.back();
+    EXPECT_EQ(r.Mode_Code, -4);
+    EXPECT_EQ(r.History_Code, 1);
+    EXPECT_EQ(r.Inverted_Dial, TRUE_FLAG);
+    EXPECT_EQ(r.Angle0_Text, " -151.35211024");
+    EXPECT_EQ(r.Velocity0_Text, " 0.5");  // in natural units, at the state's frequency 2
+    script.Answer(Msg_Answer::Yes);
+    script.Answer_Input("Mine");
+    examples->Save_Click();  // "Save" asks first: overwrite dravik3.dat
+    analysis::Example_Set back;
+    ASSERT_TRUE(
+        analysis::Examples_Read_File("dravik3.dat", dravik::Dravik_Example_Format(), false, back).ok());
+    // Saved, it reads back the same (the file holds the texts without their
+    // leading blanks).
+    analysis::Example_Record saved = back.Records.back();
+    for (std::string* t : analysis::Setting_Texts_Of(saved, dravik::Dravik_Example_Format())) *t = " " + *t;
+    EXPECT_EQ(saved, r);
+
+    // Chosen later, the example brings everything back.
+    S.Gravity_On = TRUE_FLAG;
+    S.Axis_Up = TRUE_FLAG;
+    S.Full_Mode = 2;
+    S.Extended_Angle = FALSE_FLAG;
+    S.Wrap_Limit = S.Pi;
+    S.History_On = FALSE_FLAG;
+    S.Inverted_Dial = FALSE_FLAG;
+    examples->List1->Set_List_Index(static_cast<int>(examples->Set().Records.size()) - 1);
+    examples->OK_Click();
+    EXPECT_EQ(S.Form_Code, "Ex");
+    EXPECT_EQ(S.Gravity_On, FALSE_FLAG);
+    EXPECT_EQ(S.Axis_Up, FALSE_FLAG);
+    EXPECT_EQ(S.Full_Mode, 0);
+    EXPECT_EQ(S.Extended_Angle, TRUE_FLAG);
+    EXPECT_DOUBLE_EQ(S.Wrap_Limit, 2 * S.Pi);
+    EXPECT_EQ(S.History_On, TRUE_FLAG);
+    EXPECT_EQ(S.Inverted_Dial, TRUE_FLAG);
+    EXPECT_EQ(S.Poincare_On, TRUE_FLAG);
+    EXPECT_DOUBLE_EQ(S.Drive_Ampl, 0.15);
+}
+
+// A damaged set leaves the list and the settings as they were.
+TEST_F(Examples_Fixture, DamagedSetChangesNothing) {
+    auto examples = program.Make_Examples(m);
+    examples->Show();
+    const analysis::Example_Set before = examples->Set();
+    std::vector<std::string> items = GOOD;
+    items[6] = "-2 ";
+    {
+        std::ofstream f(dir / "bad.dat", std::ios::binary);
+        f << Dravik_Set(" 0 ", items);
+    }
+    const Shared_State state = S;
+    examples->File_Box = [](bool, const std::string&) { return std::optional<std::string>("bad.dat"); };
+    script.Shown.clear();
+    examples->Open_Click();
+    EXPECT_TRUE(Shown(std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value (Error  380)", "Examples"));
+    EXPECT_EQ(examples->Set(), before);
+    EXPECT_EQ(S.Freq_Text, state.Freq_Text);
+    EXPECT_EQ(S.Gravity_On, state.Gravity_On);
+}
+
+// ---------------------------------------------------------------- help
+
+TEST_F(Dravik_Dialogs, HelpBoxesShowDraviksTexts) {
+    views::Install_Help_Texts(program.Make_Help_Texts());
+    struct Case {
+        void (*box)();
+        const char* title;
+        const char* begins;
+    } cases[] = {
+        {views::Help_General, "General Instructions", "If you have used any Windows application programs earlier, "},
+        {views::Help_Controls, "Instructions", "Command buttons perform the following functions:     \n"},
+        {views::Help_Spectr_Explain, "Explanation", "This screen allows you to plot separate harmonic components "},
+        {views::Help_Properties, "Instructions", "To change the properties of the system (the amplitude and "},
+    };
+    for (const Case& c : cases) {
+        script.Shown.clear();
+        c.box();
+        ASSERT_EQ(script.Shown.size(), 1u) << c.title;
+        EXPECT_EQ(script.Shown[0].Title, c.title);
+        EXPECT_EQ(script.Shown[0].Text.rfind(c.begins, 0), 0u) << script.Shown[0].Text;
+    }
+    // The physics box offers the paper; No opens nothing, Yes reports the
+    // paper missing beside the program.
+    int opened = 0;
+    const plat::Document_Opener previous = plat::Set_Document_Opener([&](const QString&) {
+        ++opened;
+        return true;
+    });
+    script.Shown.clear();
+    script.Answer(Msg_Answer::No);
+    views::Help_Physics();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Title, "Theoretical background");
+    EXPECT_EQ(script.Shown[0].Text.rfind("A description and investigation of the simulated physical system can be "
+                                         "found in the paper '",
+                                         0),
+              0u);
+    EXPECT_NE(script.Shown[0].Text.find("attached to this program as a PDF file 'Kestrand.pdf'. To read it or to "
+                                        "print out a hard copy (25 pages), you should use the 'Adobe Acrobat "
+                                        "Reader' program. \n\nYes, I want to open the Manual now:"),
+              std::string::npos);
+    EXPECT_EQ(opened, 0);
+    script.Answer(Msg_Answer::Yes);
+    views::Help_Physics();
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(script.Shown.size(), 3u);  // the question and the missing paper's message
+    plat::Set_Document_Opener(previous);
+    views::Install_Help_Texts(std::make_unique<views::Help_Texts>());
+}
+
+// ---------------------------------------------------------------- shipped sets
+
+// Turns over the top once settled (Any for a pendulum standing about the
+// top, where they mean nothing).
+enum class Revs { Any, None, Right_Each_Period, Left_Each_Period, Both_Ways };
+
+struct Run_Result {
+    int Period = 0;  // drive periods until the state repeats; 0 none up to 16
+    long Right = 0, Left = 0;  // turns over the top while measured
+    // Distance from hanging down, degrees (0 .. 180): while measured, and
+    // the least over the whole run.
+    double Low = 180, High = 0, Whole_Low = 180;
+};
+
+// The skip integrator of the model from the example's initial state.
+Run_Result Run_Example(model::Dravik_Model& m, Shared_State& S, int transient, int measured) {
+    Run_Result r;
+    std::vector<std::pair<double, double>> ends;
+    double x = S.Angle, v = S.Velocity;
+    model::Wrap_Turns(x, S.Pi, S.Two_Pi);
+    for (int p = 0; p < transient + measured; ++p) {
+        const bool measuring = p >= transient;
+        S.Skip_Phase = 0;
+        S.Drive_Factor = m.Drive_Factor_At(0);
+        for (int i = 0; i < S.Steps_Per_Period; ++i) {
+            m.Step_RK4(x, v);
+            const double turns = model::Wrap_Turns(x, S.Pi, S.Two_Pi);
+            const double d = std::fabs(x) * 180 / S.Pi;
+            r.Whole_Low = std::min(r.Whole_Low, d);
+            if (!measuring) continue;
+            if (turns > 0) r.Right += static_cast<long>(turns);
+            if (turns < 0) r.Left -= static_cast<long>(turns);
+            r.Low = std::min(r.Low, d);
+            r.High = std::max(r.High, d);
+        }
+        if (measuring) ends.emplace_back(x, v);
+    }
+    for (int k = 1; k <= 16 && r.Period == 0; ++k) {
+        bool repeats = true;
+        for (size_t i = 0; i + k < ends.size() && repeats; ++i)
+            repeats = std::fabs(std::remainder(ends[i].first - ends[i + k].first, S.Two_Pi)) < 1e-3 &&
+                      std::fabs(ends[i].second - ends[i + k].second) < 1e-3;
+        if (repeats) r.Period = k;
+    }
+    return r;
+}
+
+constexpr double ANY = std::numeric_limits<double>::quiet_NaN();
+constexpr int ANY_PERIOD = -1;
+
+// What each shipped example's comment promises, in degrees from hanging
+// down: the least and the largest distance once settled, and the least over
+// the whole run (180 - the farthest it ever gets from the top).
+struct Promise {
+    const char* name;
+    int period;  // 0: none; ANY_PERIOD: not checked
+    Revs revs;
+    double low_lo, low_hi;
+    double high_lo, high_hi;
+    double whole_low_min;
+    bool inverted_dial;
+};
+const Promise PROMISES[] = {
+    // dravik1.dat
+    {" Parametric resonance", 2, Revs::None, 0, 5, 77.5, 79.5, ANY, false},
+    {" Growth from a tiny deflection", 2, Revs::None, 0, 5, 77.5, 79.5, ANY, false},
+    {" Below the threshold", ANY_PERIOD, Revs::None, 0, 0.5, 0, 0.5, ANY, false},
+    {" Just above the threshold", 2, Revs::None, 0, 5, 23, 24.5, ANY, false},
+    {" Inverted pendulum", ANY_PERIOD, Revs::Any, 179, 180, 179, 180, 160, true},
+    {" Too slow to hold it up", ANY_PERIOD, Revs::None, 0, 1, 0, 1, ANY, true},
+    {" Rotation", 1, Revs::Right_Each_Period, ANY, ANY, ANY, ANY, ANY, false},
+    {" Chaotic motion", 0, Revs::Both_Ways, ANY, ANY, ANY, ANY, ANY, false},
+    // dravik2.dat
+    {" Two motions at one frequency: rest", ANY_PERIOD, Revs::None, 0, 0.5, 0, 0.5, ANY, false},
+    {" Two motions at one frequency: swing", 2, Revs::None, 0, 5, 107, 108.5, ANY, false},
+    {" Upper edge of the resonance", 2, Revs::None, 0, 5, 5.5, 7, ANY, false},
+    {" Upright, the axis starting up", ANY_PERIOD, Revs::Any, 177, 180, 177, 180, 145, true},
+    {" No gravity: at rest upside down", ANY_PERIOD, Revs::Any, 179.5, 180, 179.5, 180, ANY, true},
+    {" No gravity: at rest hanging down", ANY_PERIOD, Revs::None, 0, 0.5, 0, 0.5, ANY, false},
+    {" Rotation to the left", 1, Revs::Left_Each_Period, ANY, ANY, ANY, ANY, ANY, false},
+    {" Chaos over two turns", 0, Revs::Both_Ways, ANY, ANY, ANY, ANY, ANY, false},
+    // dravik3.dat
+    {" Faster rotation", 1, Revs::Right_Each_Period, ANY, ANY, ANY, ANY, ANY, false},
+    {" Upright at 15 times", ANY_PERIOD, Revs::Any, 178, 180, 178, 180, 150, true},
+};
+
+void Expect_Within(double x, double lo, double hi, const std::string& what) {
+    if (std::isnan(lo)) return;
+    EXPECT_GE(x, lo) << what;
+    EXPECT_LE(x, hi) << what;
+}
+
+// Initial angle (degrees) and velocity (natural units) added to the stored ones.
+constexpr std::pair<double, double> OFFSETS[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 0.05}, {0, -0.05}};
+
+TEST_F(Dravik_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
+    constexpr int TRANSIENT = 300, MEASURED = 60;
+    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+    const std::pair<const char*, const char*> sets[] = {{"dravik1.dat", "Basic Set of Examples"},
+                                                        {"dravik2.dat", "Extended Set of Examples"},
+                                                        {"dravik3.dat", "Custom Set of Examples"}};
+    const analysis::Example_Format& format = dravik::Dravik_Example_Format();
+    int checked = 0;
+    for (const auto& [file, title] : sets) {
+        analysis::Example_Set set;
+        ASSERT_TRUE(analysis::Examples_Read_File((bin / file).string(), format, false, set).ok()) << file;
+        EXPECT_EQ(set.Title, title);
+        for (const analysis::Example_Record& rec : set.Records) {
+            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
+                                            [&](const Promise& q) { return rec.Name == q.name; });
+            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
+            EXPECT_FALSE(rec.Comment.empty()) << rec.Name;
+            EXPECT_EQ(rec.Inverted_Dial, p->inverted_dial ? TRUE_FLAG : FALSE_FLAG) << rec.Name;
+            // The example as stored, and started a little off: a claim that
+            // holds only on the edge of its basin would fail with the views'
+            // other step sizes.
+            for (const auto& [d_angle, d_velocity] : OFFSETS) {
+                analysis::Apply_Example(format, rec, S);
+                ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
+                S.Angle += d_angle * S.Pi / 180;
+                S.Velocity += d_velocity / S.Drive_Freq;
+                const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
+                const std::string name = rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " +
+                                         std::to_string(d_velocity);
+                if (p->period != ANY_PERIOD) {
+                    EXPECT_EQ(r.Period, p->period) << name;
+                }
+                Expect_Within(r.Low, p->low_lo, p->low_hi, name + " nearest to hanging down");
+                Expect_Within(r.High, p->high_lo, p->high_hi, name + " farthest from hanging down");
+                if (!std::isnan(p->whole_low_min)) {
+                    EXPECT_GE(r.Whole_Low, p->whole_low_min) << name;
+                }
+                switch (p->revs) {
+                    case Revs::Any: break;
+                    case Revs::None: EXPECT_EQ(r.Right + r.Left, 0) << name; break;
+                    case Revs::Right_Each_Period:
+                        EXPECT_EQ(r.Right, MEASURED) << name;
+                        EXPECT_EQ(r.Left, 0) << name;
+                        break;
+                    case Revs::Left_Each_Period:
+                        EXPECT_EQ(r.Left, MEASURED) << name;
+                        EXPECT_EQ(r.Right, 0) << name;
+                        break;
+                    case Revs::Both_Ways:
+                        EXPECT_GT(r.Right, 0) << name;
+                        EXPECT_GT(r.Left, 0) << name;
+                        break;
+                }
+            }
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
+}
+
+}  // namespace
