@@ -284,6 +284,7 @@ TEST(DravikPhaseSpins, StepTables) {
 
 // The amplitude acts at once and keeps its sign; its label is in percent.
 TEST(DravikPhaseSpins, AmplitudeLabels) {
+    test_guards::Separator_Guard separator{'.'};
     struct Case {
         double ampl;
         const char *label, *setting;
@@ -387,6 +388,7 @@ TEST_F(DravikPhase, SlowAngleDrawnAtAFastDrive) {
 // A custom maximal velocity below the admissible 0.1 (an automatic one kept,
 // or none) scales the graphs as 0.1 does: finite, and labelled so.
 TEST(DravikPhaseScales, CustomVelocityNeverBelowATenth) {
+    test_guards::Separator_Guard separator{'.'};
     struct Case {
         double custom, used;
     } cases[] = {{0, 0.1}, {0.02, 0.1}, {-0.05, 0.1}, {NAN, 0.1}, {0.1, 0.1}, {2.5, 2.5}};
