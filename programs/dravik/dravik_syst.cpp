@@ -163,16 +163,11 @@ void Dravik_Syst::Show_Params() {
 }
 
 void Dravik_Syst::Syst_Restore_Checkpoint() {
-    // Unlike the model's restore, the period count goes back with the
-    // motion, and the count of periods since a restore is left alone.
-    S.Angle = S.Saved_Angle;
-    S.Velocity = S.Saved_Velocity;
-    S.Period_Count = S.Saved_Period_Count;
-    S.Osc_Count = S.Saved_Osc_Count;
-    S.Rev_Right = S.Saved_Rev_Right;
-    S.Rev_Left = S.Saved_Rev_Left;
-    S.Tick_Count = 0;
-    S.Drive_Phase = S.Two_Pi * S.Period_Count;
+    // Unlike dravik's model, the period count goes back with the motion (the
+    // framework's restore), and the count of periods since a restore is left
+    // alone.
+    auto& m = static_cast<model::Dravik_Model&>(M);
+    m.Model_Roles<model::Dravik_Model>::Restore_Checkpoint();
 }
 
 void Dravik_Syst::Start_Animation() {
