@@ -41,6 +41,8 @@ struct Program_Config {
     bool Print_Custom_Scales = true;         // the custom maxima of Options, when chosen, scale the figures
     int FFT_Substeps = 80;                   // FFT: Runge-Kutta steps per sample
     int FFT_Width = 512;                     // FFT: graph width at load, pixels
+    bool Gravity_Switch = false;             // Gravity_On can switch gravity off (Set_Frequency)
+    bool Dark_Green_Drive = false;           // light scheme: drive and initial mark in dark green
 };
 
 // What the model asks of the windowing side: a message box and the end of the
@@ -140,6 +142,15 @@ public:
     // the sweep by W^2 (squared_first): the two may differ in the last bit,
     // and each keeps its own.
     virtual void Set_Frequency(double freq, double inv_q, bool friction, bool squared_first = false) {
+        if (Cfg.Gravity_Switch && S.Gravity_On == FALSE_FLAG) {
+            // Without gravity the pendulum moves in the drive's field alone:
+            // the frequency is 1 and only the damping 1/Q remains.
+            S.Drive_Freq = 1;
+            S.Inv_Q = inv_q;
+            S.Inv_Freq_Sq = 0;
+            S.Damping = friction ? inv_q : 0;
+            return;
+        }
         S.Drive_Freq = freq;
         S.Inv_Q = inv_q;
         S.Inv_Freq_Sq = squared_first ? 1 / (freq * freq) : 1 / freq / freq;

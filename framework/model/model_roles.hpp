@@ -584,6 +584,10 @@ void Model_Roles<Program>::Set_Colors() {
         S.Extra_Color4 = red;
         S.Extra_Color5 = magenta;
         S.Drive_Mark_Color = white;
+        if (Cfg.Dark_Green_Drive) {
+            S.Drive_Color = rgb(0, 128, 0);
+            S.Init_Mark_Color = rgb(0, 128, 0);
+        }
     }
 }
 

@@ -22,6 +22,10 @@ const Program_Config& Dravik_Config() {
         c.Print_Phase_Samples_Per_Pixel = 1;
         c.Print_Custom_Scales = false;
         c.FFT_Substeps = 20;
+        // Gravity can be switched off; the light scheme draws the drive in
+        // dark green.
+        c.Gravity_Switch = true;
+        c.Dark_Green_Drive = true;
         return c;
     }();
     return config;
@@ -37,17 +41,6 @@ Vertical_Energies Vertical_Pivot_Energies(double x, double v, double drive_freq,
 Single Dravik_Model::Scale_Energy(double x, double v, double tau) const {
     const Vertical_Energies e = Vertical_Pivot_Energies(x, v, S.Drive_Freq, S.Drive_Ampl, tau);
     return static_cast<Single>(std::fabs(e.Kinetic + e.Potential));
-}
-
-void Dravik_Model::Set_Frequency(double freq, double inv_q, bool friction, bool squared_first) {
-    if (S.Gravity_On != FALSE_FLAG) {
-        Model_Roles::Set_Frequency(freq, inv_q, friction, squared_first);
-        return;
-    }
-    S.Drive_Freq = 1;
-    S.Inv_Q = inv_q;
-    S.Inv_Freq_Sq = 0;
-    S.Damping = friction ? inv_q : 0;
 }
 
 void Dravik_Model::Init_Defaults() {
@@ -90,14 +83,6 @@ void Dravik_Model::Restore_Checkpoint() {
     S.Period_Count = periods;
     S.Drive_Phase = 2 * S.Pi * periods;
     S.Restored_Periods = 0;
-}
-
-void Dravik_Model::Set_Colors() {
-    Model_Roles::Set_Colors();
-    if (S.Dark_Back == FALSE_FLAG) {
-        S.Drive_Color = rgb(0, 128, 0);
-        S.Init_Mark_Color = rgb(0, 128, 0);
-    }
 }
 
 std::string Dravik_Model::About_Text() const {

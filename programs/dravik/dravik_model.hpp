@@ -50,10 +50,7 @@ public:
         Model_Roles::Auto_Scale(n);
         S.Max_Energy = S.Max_Energy_Raw;
     }
-    void Set_Colors() override;
     void Quit_Program() override;
-    // Without gravity the frequency is 1 and only the damping 1/Q remains.
-    void Set_Frequency(double freq, double inv_q, bool friction, bool squared_first = false) override;
 
     double Pendulum_Accel(const double& angle, const double& velocity) const {
         return -(S.Inv_Freq_Sq + S.Drive_Ampl * S.Drive_Factor) * std::sin(angle) - velocity * S.Damping;
