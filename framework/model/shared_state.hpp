@@ -66,6 +66,12 @@ struct Model_Params {
     // starting at its highest point (the amplitude negated).
     Flag Gravity_On = 0;
     Flag Axis_Up = 0;
+    // A pendulum of modulated length (lenvar): the modulation period in
+    // natural periods, its direction (+1: longest at the start, -1:
+    // shortest) and the bob's drawn distance factor 0.82 / (1 + m).
+    double Period_Ratio = 0;
+    Integer Mod_Sign = 0;
+    Single Bob_Scale = 0;
 };
 
 // The state the live views integrate and draw.
@@ -75,6 +81,12 @@ struct Motion_State {
     double Drive_Factor = 0;  // the drive's current factor (sin of the phase in torvik)
     double Drive_Phase = 0;   // drive phase of the views, radians
     Single Slow_Angle = 0;    // the angle averaged over a fast pivot motion, from Equil_Angle
+    // A pendulum of modulated length (lenvar) integrates the angle with the
+    // angular momentum L = l^2 d(angle)/d(phase); the length l = 1 + A cos
+    // phase and its square follow the live motion.
+    double Ang_Momentum = 0;
+    double Length = 0;
+    double Length_Sq = 0;
 };
 
 // Counters the views show and keep per drive period.
@@ -150,6 +162,7 @@ struct Scale_Limits {
     Single Max_Energy = 0;         // 1.05 x the largest energy of the pre-run
     Single Max_Energy_Raw = 0;
     Integer Angle_Label_Deg = 0;   // 180 when the pre-run wrapped, else the largest angle
+    Single Max_Angle_Deg = 0;      // the pre-run's largest angle in degrees, for captions (lenvar)
     Single Custom_Max_Angle = 0;   // radians
     Single Custom_Max_Velocity = 0;// units of the natural frequency
 };

@@ -93,8 +93,8 @@ std::string Dravik_Model::About_Text() const {
            "written by Renquist\n"
            "of Marwickton in 2004. \n\n"
            "This program simulates\n"
-           "the motion of a rigid pendulum excited by\n"
-           "forced vertical oscillations of the pivot.";
+           "the motion of a rigid pendulum excited\n"
+           "by forced vertical oscillations of the pivot.";
 }
 
 void Dravik_Model::Quit_Program() {

@@ -1,0 +1,208 @@
+#include "lenvar_model.hpp"
+
+#include <utility>
+
+namespace model {
+
+const Program_Config& Lenvar_Config() {
+    static const Program_Config config = [] {
+        Program_Config c;
+        c.Name = "lenvar";
+        c.Steps_Per_Period = 160;
+        c.Back_Depth = 32;
+        c.Step_Density_Default = 64;
+        c.Skip_Default = 16;
+        // A motion at rest still gets a scale a quarter of a degree wide.
+        c.Scale_Floor_Parts = 720;
+        c.Gravity_Switch = true;
+        c.Dark_Green_Drive = true;
+        return c;
+    }();
+    return config;
+}
+
+double Lenvar_Energy(double x, double v, double ampl, double inv_freq_sq, double tau) {
+    const double l = 1 + ampl * std::cos(tau);
+    const double vl = v * l, u = ampl * std::sin(tau);
+    return vl * vl + u * u + 2 * (1 + ampl - l * std::cos(x)) * inv_freq_sq;
+}
+
+// The depth of the modulation stays below the whole length, so the length
+// never reaches zero; the period ratio keeps the frequency in the model's range.
+namespace {
+constexpr double MAX_DEPTH_PERCENT = 95;
+constexpr double MIN_PERIOD_RATIO = 1 / MAX_FREQ, MAX_PERIOD_RATIO = 1 / MIN_FREQ;
+}  // namespace
+
+void Lenvar_Model::Init_Defaults() {
+    S.Gravity_On = TRUE_FLAG;
+    S.Mod_Sign = 1;
+    S.Extended_Angle = FALSE_FLAG;
+    Model_Roles::Init_Defaults();
+    S.Freq_Text = " " + num::Format(0.5, "0.0");
+    S.Ampl_Text = " " + num::Format(15, "##0.0#");
+    S.Q_Text = " " + num::Format(18.1, "##0.0#");
+    S.Angle0_Text = " " + num::Format(20, "##0.0#");
+    S.Velocity0_Text = " " + num::Format(0, "##0.0#");
+    S.History_On = FALSE_FLAG;
+    Apply_Settings();
+    S.Time_Scale = 8;
+}
+
+bool Lenvar_Model::Apply_Settings() {
+    // Everything is read and checked before anything changes.
+    const std::optional<double> depth = num::read_locale(S.Ampl_Text);
+    const std::optional<double> ratio = num::read_locale(S.Freq_Text);
+    const std::optional<double> q = num::read_locale(S.Q_Text);
+    const std::optional<double> angle0 = num::read_locale(S.Angle0_Text);
+    const std::optional<double> vel0 = num::read_locale(S.Velocity0_Text);
+    if (!depth || !ratio || !q || !angle0 || !vel0) return false;
+    if (!(*depth >= 0 && *depth <= MAX_DEPTH_PERCENT) || !(*ratio >= MIN_PERIOD_RATIO && *ratio <= MAX_PERIOD_RATIO) ||
+        !Q_Usable(*q) || !Angle_Usable(*angle0) || !Velocity_Usable(*vel0))
+        return false;
+
+    const double m = 0.01 * *depth;
+    S.Bob_Scale = static_cast<Single>(0.82 / (1 + m));
+    S.Period_Ratio = *ratio;
+    S.Drive_Ampl = m * (S.Mod_Sign < 0 ? -1 : 1);
+    Set_Frequency(1 / *ratio, 1 / *q, S.Friction_On == TRUE_FLAG);
+    S.Angle0 = S.Pi / 180 * *angle0;
+    S.Velocity0 = *vel0 / S.Drive_Freq;
+
+    S.Osc_Count = 0;
+    S.Rev_Right = 0;
+    S.Rev_Left = 0;
+    S.Angle = S.Angle0;
+    S.Velocity = S.Velocity0;
+    S.Period_Count = 0;
+    S.Ring_Full = 0;
+    S.Ring_Angle[0] = static_cast<Single>(S.Angle);
+    S.Ring_Velocity[0] = static_cast<Single>(S.Velocity);
+    S.Saved_Angle = S.Angle;
+    S.Saved_Velocity = S.Velocity;
+    S.Drive_Phase = 0;
+    Boundary_State();
+    S.Tick_Count = 0;
+    S.Restored_Periods = 0;
+    S.Periodic_No_Rev = TRUE_FLAG;
+    S.Steady_State = FALSE_FLAG;
+    S.Steady_Period = -1;
+    Push_Checkpoint();
+    S.Fourier_Done = FALSE_FLAG;
+    return true;
+}
+
+void Lenvar_Model::Boundary_State() {
+    S.Length = 1 + S.Drive_Ampl;
+    S.Length_Sq = S.Length * S.Length;
+    S.Ang_Momentum = S.Velocity * S.Length_Sq;
+}
+
+void Lenvar_Model::Step_Motion(const Motion_Ref& m, const RK4_Coeffs& c, Half_Step_Clock* /*clock*/) {
+    const bool live = &m.Angle == &S.Angle;
+    double* momentum = m.Momentum ? m.Momentum : (live ? &S.Ang_Momentum : nullptr);
+    double x = m.Angle, p = m.Phase;
+    double len = Length_At(p), len2 = len * len;
+    double L = momentum ? *momentum : m.Velocity * len2;
+    const double w2 = S.Inv_Freq_Sq, d = S.Damping, a = S.Drive_Ampl;
+    const auto rates = [&](double xx, double ll) {
+        const double r = ll / len2;
+        return std::pair{r, -w2 * len * std::sin(xx) - d * r};
+    };
+    const auto length = [&](double phase) {
+        len = 1 + a * std::cos(phase);
+        len2 = len * len;
+    };
+    const int n = Step_Substeps(c.h);
+    const RK4_Coeffs sub = n <= 1 ? c : Make_Coeffs(c.h / n);
+    for (int i = 0; i < std::max(n, 1); ++i) RK4_Step_First_Order(x, L, p, sub, rates, length);
+    m.Angle = x;
+    m.Phase = p;
+    m.Velocity = L / len2;
+    if (momentum) *momentum = L;
+    if (live) {
+        S.Length = len;
+        S.Length_Sq = len2;
+    }
+}
+
+void Lenvar_Model::Step_Period() {
+    S.Skip_Phase = 0;
+    Boundary_State();
+    const Wrap_Frame frame = Frame(Frame_Use::Motion);
+    const RK4_Coeffs c = Skip_Coeffs();
+    for (int i = 0; i < S.Steps_Per_Period; ++i) {
+        const double v0 = S.Velocity;
+        Step_Motion({S.Angle, S.Velocity, S.Skip_Phase, &S.Ang_Momentum}, c);
+        // A step that starts or ends at rest counts as a reversal.
+        if (sign_of(S.Velocity) * sign_of(v0) <= 0) S.Osc_Count += 0.5;
+        Count_Turns(Wrap(S.Angle, frame, Wrap_Edge::Half_Open), S.Rev_Right, S.Rev_Left);
+    }
+    S.Length = Length_At(S.Skip_Phase);
+    S.Length_Sq = S.Length * S.Length;
+    S.Period_Count = S.Period_Count >= RING_SIZE - 1 ? 0 : static_cast<Integer>(S.Period_Count + 1);
+    ++S.Restored_Periods;
+    S.Ring_Angle[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Angle);
+    S.Ring_Velocity[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Velocity);
+    // Every skipped period is a restore point of its own.
+    Push_Checkpoint();
+}
+
+void Lenvar_Model::Restore_Checkpoint() {
+    Model_Roles::Restore_Checkpoint();
+    Boundary_State();
+    S.Restored_Periods = 0;
+}
+
+void Lenvar_Model::Auto_Scale(const Integer& n) {
+    const Wrap_Frame frame = Frame(Frame_Use::Motion);
+    const RK4_Coeffs c = Skip_Coeffs();
+    double x = S.Saved_Angle, v = S.Saved_Velocity, p = 0;
+    double L = v * Length_At(0) * Length_At(0);
+    const double floor_value = S.Pi / Cfg.Scale_Floor_Parts;
+    double max_angle = floor_value, max_velocity = floor_value, max_energy = 0;
+    const Long steps = static_cast<Long>(n) * S.Steps_Per_Period;
+    for (Long i = 0; i < steps; ++i) {
+        Step_Motion({x, v, p, &L}, c);
+        Wrap(x, frame, Wrap_Edge::Half_Open);
+        max_angle = std::max(max_angle, std::fabs(x));
+        max_velocity = std::max(max_velocity, std::fabs(v));
+        max_energy = std::max(max_energy, std::fabs(Lenvar_Energy(x, v, S.Drive_Ampl, S.Inv_Freq_Sq, p)));
+    }
+    S.Skip_Phase = p;
+    S.Auto_Max_Angle = static_cast<Single>(max_angle);
+    S.Auto_Max_Velocity = static_cast<Single>(max_velocity);
+    S.Max_Energy = static_cast<Single>(max_energy);
+    S.Max_Energy_Raw = S.Max_Energy;
+    S.Max_Angle_Deg = static_cast<Single>(max_angle * 180 / S.Pi);
+    S.Angle_Label_Deg = static_cast<Integer>(num::nint(max_angle * 180 / S.Pi));
+    // The live state stays at the restore point.
+    S.Angle = S.Saved_Angle;
+    S.Velocity = S.Saved_Velocity;
+    S.Drive_Phase = 0;
+    Boundary_State();
+}
+
+std::string Lenvar_Model::About_Text() const {
+    return "Brennick, version 3.0\n"
+           "Nonlinear Oscillations teaching package\n"
+           "written by Renquist\n"
+           "of Marwickton in 2004. \n\n"
+           "This program simulates\n"
+           "the motion of a rigid pendulum excited\n"
+           "by sinusoidal modulation of its length. ";
+}
+
+void Lenvar_Model::Quit_Program() {
+    if (!Ui) return;
+    Ui->Unload_Examples();
+    if (Ui->Message_Box("You were investigating the motion of a rigid pendulum \n"
+                        "excited by periodic modulation of its length. ",
+                        "Exit", Msg_Icon::Information, Msg_Buttons::OK_Cancel) != Msg_Answer::OK)
+        return;
+    Ui->End_Program();
+}
+
+template class Model_Roles<Lenvar_Model>;
+
+}  // namespace model

@@ -1,0 +1,61 @@
+// lenvar: a pendulum whose length is modulated sinusoidally (a child on a
+// swing): the bob slides along a rod that turns about a fixed axis.
+//
+// The independent variable is the drive phase tau (2 pi per modulation
+// period T); the length in units of its mean is l = 1 + A cos tau with
+// A = m Mod_Sign (m the depth). The state is the angle phi and the angular
+// momentum L = l^2 d(phi)/d(tau), integrated as a first-order pair:
+//   d(phi)/d(tau) = L / l^2,
+//   dL/d(tau)     = -(T/T0)^2 l sin phi - D L / l^2,
+// with Inv_Freq_Sq = (T/T0)^2 and D = (T/T0)/Q with friction (Drive_Freq =
+// T0/T). Velocity = L / l^2 is kept beside it. There is no acceleration and
+// no drive factor: the drive enters through the length. Without gravity
+// (an example may switch it off) the modulation alone moves the bob.
+//
+// Every integrator steps the model through Step_Motion; a motion handed
+// without its momentum (an analysis window's own copy) has it rebuilt from
+// the velocity and the length at its phase, which is what the step left.
+#pragma once
+
+#include "model_roles.hpp"
+
+namespace model {
+
+const Program_Config& Lenvar_Config();
+
+// Twice the energy per unit of m l0^2 W^2 of the modulated pendulum at angle
+// x with velocity v and drive phase tau (the pre-run's energy):
+//   (v l)^2 + (A sin tau)^2 + 2 (1 + A - l cos x) / W^2.
+double Lenvar_Energy(double x, double v, double ampl, double inv_freq_sq, double tau);
+
+class Lenvar_Model final : public Model_Roles<Lenvar_Model> {
+public:
+    explicit Lenvar_Model(Shared_State& state, const Program_Config& config = Lenvar_Config())
+        : Model_Roles(state, config) {}
+
+    static constexpr Drive_Kind DRIVE = Drive_Kind::None;
+
+    void Init_Defaults() override;
+    bool Apply_Settings() override;
+    void Step_Motion(const Motion_Ref& m, const RK4_Coeffs& c, Half_Step_Clock* clock = nullptr) override;
+    void Step_Period() override;
+    void Restore_Checkpoint() override;
+    void Auto_Scale(const Integer& n) override;
+    void Quit_Program() override;
+
+    // One frame about 0 by +-Wrap_Limit for the motion and the graphs.
+    Wrap_Frame Frame(Frame_Use /*use*/) const override { return {0, S.Wrap_Limit}; }
+
+    // The length at a drive phase.
+    double Length_At(double phase) const { return 1 + S.Drive_Ampl * std::cos(phase); }
+
+protected:
+    std::string About_Text() const override;
+
+private:
+    // The live state's length, its square and momentum at a period boundary
+    // (phase 0), from the velocity.
+    void Boundary_State();
+};
+
+}  // namespace model

@@ -1,0 +1,3 @@
+#include "lenvar_program.hpp"
+
+namespace lenvar {}  // namespace lenvar

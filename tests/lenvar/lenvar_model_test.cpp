@@ -1,0 +1,139 @@
+// The modulated-length model: its defaults, the direction of the modulation,
+// its energy, its first-order step against an independent integration, and
+// parametric resonance inside the first zone only.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "lenvar_model.hpp"
+#include "numbers.hpp"
+#include "test_guards.hpp"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+class LenvarModel : public ::testing::Test {
+protected:
+    test_guards::Separator_Guard separator_{'.'};
+    void SetUp() override {
+        m.Init_Defaults();
+        m.Set_Colors();
+    }
+    void Set(const char* ratio, const char* depth, const char* angle0, const char* vel0, bool friction = true) {
+        S.Freq_Text = ratio;
+        S.Ampl_Text = depth;
+        S.Angle0_Text = angle0;
+        S.Velocity0_Text = vel0;
+        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
+        ASSERT_TRUE(m.Apply_Settings());
+    }
+    Shared_State S;
+    model::Lenvar_Model m{S};
+};
+
+TEST_F(LenvarModel, Defaults) {
+    EXPECT_EQ(S.Steps_Per_Period, 160);
+    EXPECT_EQ(S.Step_Density, 64);
+    EXPECT_EQ(S.Skip_Count_Text, " 16");
+    EXPECT_EQ(S.Time_Scale, 8);
+    EXPECT_EQ(m.Cfg.Back_Depth, 32);
+    EXPECT_EQ(S.Freq_Text, " 0.5");
+    EXPECT_DOUBLE_EQ(S.Drive_Freq, 2);
+    EXPECT_DOUBLE_EQ(S.Inv_Freq_Sq, 0.25);
+    EXPECT_DOUBLE_EQ(S.Damping, 0.5 / 18.1);
+    EXPECT_EQ(S.History_On, FALSE_FLAG);
+    // The direction of the modulation: longest or shortest at the start.
+    struct Case {
+        Integer sign;
+        double length;
+    } cases[] = {{1, 1.15}, {-1, 0.85}};
+    for (const Case& c : cases) {
+        S.Mod_Sign = c.sign;
+        ASSERT_TRUE(m.Apply_Settings());
+        EXPECT_DOUBLE_EQ(S.Length, c.length);
+        EXPECT_DOUBLE_EQ(S.Ang_Momentum, S.Velocity * c.length * c.length);
+        EXPECT_FLOAT_EQ(S.Bob_Scale, static_cast<float>(0.82 / 1.15));
+    }
+}
+
+TEST_F(LenvarModel, RefusesWhatTheModelCannotTake) {
+    const double kept = S.Drive_Ampl;
+    for (const char* depth : {"-1", " 100", "abc"}) {
+        S.Ampl_Text = depth;
+        EXPECT_FALSE(m.Apply_Settings()) << depth;
+        EXPECT_EQ(S.Drive_Ampl, kept);
+    }
+}
+
+// Without a modulation the pre-run's energy is the fixed pendulum's.
+TEST_F(LenvarModel, EnergyWithoutModulation) {
+    Set(" 0.5", " 0", " 30", " 0", false);
+    m.Auto_Scale(3);
+    EXPECT_NEAR(S.Max_Energy_Raw, 2 * (1 - std::cos(PI / 6)) * 0.25, 1e-4);
+    EXPECT_EQ(S.Angle, S.Saved_Angle);
+    EXPECT_EQ(S.Drive_Phase, 0.0);
+    EXPECT_DOUBLE_EQ(model::Lenvar_Energy(0.4, 0.3, 0, 0.25, 1.0), 0.09 + 2 * (1 - std::cos(0.4)) * 0.25);
+}
+
+// Step_Period against the same equations integrated with a step 16 times
+// smaller, written apart from the model's integrators.
+TEST_F(LenvarModel, StepPeriodFollowsTheEquations) {
+    Set(" 0.7", " 20", " 40", " 0.5");
+    const double a = S.Drive_Ampl, w2 = S.Inv_Freq_Sq, d = S.Damping;
+    double x = S.Angle, L = S.Velocity * (1 + a) * (1 + a), t = 0;
+    const auto rates = [&](double xx, double ll, double tt) {
+        const double l = 1 + a * std::cos(tt);
+        return std::pair{ll / (l * l), -w2 * l * std::sin(xx) - d * ll / (l * l)};
+    };
+    const int fine = 16 * S.Steps_Per_Period;
+    const double h = 2 * PI / fine;
+    for (int period = 0; period < 3; ++period) {
+        m.Step_Period();
+        for (int i = 0; i < fine; ++i) {
+            const auto [r1, g1] = rates(x, L, t);
+            const auto [r2, g2] = rates(x + h / 2 * r1, L + h / 2 * g1, t + h / 2);
+            const auto [r3, g3] = rates(x + h / 2 * r2, L + h / 2 * g2, t + h / 2);
+            const auto [r4, g4] = rates(x + h * r3, L + h * g3, t + h);
+            x += h / 6 * (r1 + 2 * r2 + 2 * r3 + r4);
+            L += h / 6 * (g1 + 2 * g2 + 2 * g3 + g4);
+            t += h;
+        }
+        EXPECT_NEAR(S.Angle, std::remainder(x, 2 * PI), 1e-7);
+        EXPECT_NEAR(S.Ang_Momentum, L, 1e-7);
+        EXPECT_NEAR(S.Velocity, L / ((1 + a) * (1 + a)), 1e-7);
+    }
+    EXPECT_EQ(S.Period_Count, 3);
+    EXPECT_EQ(S.Saved_Period_Count, 3);  // every skipped period is pushed
+}
+
+// Without friction, depth 15 %, from 1 degree at rest: modulating at twice
+// the natural frequency (T/T0 = 0.5) pumps the swing past 30 degrees within
+// 20 periods; outside the first zone (T/T0 = 1/2.4 and 1/1.6) it stays small.
+TEST_F(LenvarModel, ParametricResonanceInsideTheFirstZoneOnly) {
+    struct Case {
+        double ratio;
+        int periods;
+        bool grows;
+    } cases[] = {{0.5, 20, true}, {1 / 2.4, 200, false}, {1 / 1.6, 200, false}};
+    for (const Case& c : cases) {
+        S.Freq_Text = " " + num::plain(c.ratio);
+        S.Ampl_Text = " 15";
+        S.Angle0_Text = " 1";
+        S.Velocity0_Text = " 0";
+        S.Friction_On = FALSE_FLAG;
+        ASSERT_TRUE(m.Apply_Settings());
+        double largest = 0;
+        for (int p = 0; p < c.periods; ++p) {
+            m.Step_Period();
+            largest = std::max(largest, std::fabs(S.Angle) * 180 / PI);
+        }
+        if (c.grows)
+            EXPECT_GT(largest, 30) << c.ratio;
+        else
+            EXPECT_LT(largest, 3) << c.ratio;
+    }
+}
+
+}  // namespace
