@@ -210,6 +210,9 @@ TEST_F(DravikPhase, SixSubTicksPerTickAndOnePerStep) {
     phase->Command_Step->On_Click();
     EXPECT_EQ(phase->Column, 1);
     phase->Go_Click();
+    // The event is the test's own: the real timer must not add one while a
+    // slow machine serves the events between the sub-ticks.
+    phase->Timer1().Set_Enabled(false);
     phase->Timer_Event();
     phase->Pause();
     EXPECT_EQ(phase->Column, 4);
@@ -525,6 +528,7 @@ TEST_F(DravikPhase, EraseAndFullPlot) {
     phase->Phase_Layout();
     phase->Phase_Rest_Click();
     phase->Go_Click();
+    phase->Timer1().Set_Enabled(false);  // only the test's own ticks
     for (int i = 0; i < 3 * phase->Rows_Per_Period; ++i) phase->Tick();
     EXPECT_EQ(S.Period_Count, 1);
     EXPECT_EQ(phase->Row, 0);
