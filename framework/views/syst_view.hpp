@@ -55,6 +55,13 @@ protected:
 
     // Counts a tick: the 64th ends the drive period.
     void Count_Tick();
+    // The heading followed on its line by a formula written in pieces, each a
+    // label of its own in the heading's font (a Greek letter among them).
+    std::vector<plat::Label*> Build_Formula(const std::vector<std::string>& parts);
+    // A key pressed on Go (a modifier is none) flips the running flag and the
+    // caption, "&Go" now stopped or "&Pause" now set, without starting the
+    // animation: the click that may follow acts on the new flag.
+    void Go_Key_Flip(int key);
 
     // The menu bar, and the items of the context menu.
     virtual void Build_Menus();

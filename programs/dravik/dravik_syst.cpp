@@ -71,11 +71,6 @@ std::string Q_Label(const Shared_State& S) { return " " + S.Q_Text; }
 std::string Angle_Label(const Shared_State& S) { return " " + S.Angle0_Text; }
 std::string Velocity_Label(const Shared_State& S) { return " " + S.Velocity0_Text; }
 
-bool Is_Modifier(int key) {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
-           key == Qt::Key_Meta;
-}
-
 }  // namespace
 
 std::vector<views::Param_Row> Dravik_Syst::Panel_Rows(views::Param_Panel panel) const {
@@ -102,20 +97,8 @@ std::string Dravik_Syst::Heading() const {
 void Dravik_Syst::Build_Heading() {
     // The formula follows the heading's text: " z ( t ) =  b", "cos", omega
     // (the Symbol font's "w"), "t".
-    const QFontMetrics fm(Label_Heading->font());
-    const int twips = plat::TWIPS_PER_PIXEL;
-    int left = 240 + (fm.horizontalAdvance(QString::fromStdString(Heading())) + 4) * twips;
-    plat::Place(Label_Heading, 240, 60, left - 240, 300);
-    const char* parts[4] = {" z ( t ) =  b", "cos", "\xCF\x89", "t"};
-    for (int i = 0; i < 4; ++i) {
-        auto* l = new plat::Label(Client(), parts[i], left, 60, 100, 300);
-        l->setFont(Label_Heading->font());
-        const int width = (fm.horizontalAdvance(QString::fromStdString(parts[i])) + 4) * twips;
-        plat::Place(l, left, 60, width, 300);
-        l->show();
-        Label_Formula[i] = l;
-        left += width;
-    }
+    const std::vector<plat::Label*> labels = Build_Formula({" z ( t ) =  b", "cos", "\xCF\x89", "t"});
+    for (int i = 0; i < 4; ++i) Label_Formula[i] = labels[static_cast<size_t>(i)];
 }
 
 void Dravik_Syst::Set_Angle_Zero() { S.Angle_Zero = S.Inverted_Dial != FALSE_FLAG ? S.Pi : 0; }
@@ -135,19 +118,7 @@ void Dravik_Syst::Load() {
     };
 }
 
-void Dravik_Syst::Go_Key_Down(int key) {
-    // A key on Go flips the running flag and the caption without starting
-    // the loop; the click that may follow acts on the new flag. The modifier
-    // of an access key is no key of its own here.
-    if (Is_Modifier(key)) return;
-    if (running_) {
-        Stop_Animation();
-        Command_Go->Set_Caption("&Go");
-    } else {
-        running_ = true;
-        Command_Go->Set_Caption("&Pause");
-    }
-}
+void Dravik_Syst::Go_Key_Down(int key) { Go_Key_Flip(key); }
 
 void Dravik_Syst::Activate() {
     Set_Angle_Zero();
