@@ -202,6 +202,45 @@ void Syst_View::Go_Key_Flip(int key) {
     }
 }
 
+void Syst_View::Build_Tutorial_Menus() {
+    QMenuBar* bar = Menu_Bar();
+    QMenu* file = plat::Add_Menu(bar, "&File");
+    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
+    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    // The tutorial lives in the title window.
+    plat::Add_Bar_Command(bar, "&Tutorial", [] {});
+    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
+    QMenu* view = plat::Add_Menu(bar, "&View");
+    plat::Add_Item(view, "&Plots of Time Dependence", [this] {
+        // Plots takes the restored angle as the one shown: it does not glide.
+        if (running_) Go_Click();
+        Stop_Animation();
+        Restore_Point();
+        S.Last_Shown_Angle = static_cast<Single>(S.Angle);
+        Hide();
+        Go_To(targets_.Plots);
+    });
+    plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
+    plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
+    plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
+    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    Add_Help_Menu(bar, "Help on &Controls", [this] {
+        if (running_) Go_Click();
+        Go_To(targets_.Help_Physics);
+    });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
+}
+
+void Syst_View::Fill_Short_Context_Menu() {
+    plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
+    Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
+    plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
+    Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
+    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
+    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
+    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
+}
+
 void Syst_View::Set_Step() { M.Set_Anim_Step(S.Two_Pi / 20 / 64); }
 
 std::string Syst_View::Paused_Time_Text() const { return num::Format(S.Drive_Phase / S.Two_Pi, "#0.00"); }

@@ -66,6 +66,12 @@ protected:
     // The menu bar, and the items of the context menu.
     virtual void Build_Menus();
     virtual void Fill_Context_Menu();
+    // The menus of a program whose tutorial lives in the title window:
+    // "&Tutorial" does nothing here, the physics help sits under "Help on
+    // &Controls", and Plots takes the restored angle as the one shown, without
+    // a glide. The context menu then has no Skip and restarts with "Restart".
+    void Build_Tutorial_Menus();
+    void Fill_Short_Context_Menu();
     // The load starts the motion again from the initial conditions (else the
     // activation that follows resumes at the restore point).
     virtual bool Load_Resets() const { return true; }

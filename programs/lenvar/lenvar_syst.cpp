@@ -204,6 +204,7 @@ void Lenvar_Syst::Load() {
     S.Speed = 20;
     Syst_View::Load();
     Set_Caption("Pendulum with Modulated Length");
+    Command_Rest->Set_Caption("&Restart");
     Label_Skip_Unit->Set_Text("periods of modulation");
     // Two lines beside the progress box.
     plat::Place(Label_Skip_Unit, 3720, 690, 1600, 520);

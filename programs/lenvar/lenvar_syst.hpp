@@ -80,6 +80,9 @@ protected:
     double Glide_Step() const override { return 0.01; }
     bool Glide_Scales_With_Distance() const override { return false; }
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
+    // The tutorial lives in the title window, as in dravik.
+    void Build_Menus() override { Build_Tutorial_Menus(); }
+    void Fill_Context_Menu() override { Fill_Short_Context_Menu(); }
 
 private:
     void Syst_Advance();

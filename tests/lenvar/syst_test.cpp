@@ -316,3 +316,24 @@ TEST_F(LenvarSyst, RevolutionsWrapAndShow180) {
 }
 
 }  // namespace
+
+namespace {
+
+// A skip ends on a period boundary: the time shows whole periods and the
+// length and momentum are those of the boundary.
+TEST_F(LenvarSyst, SkipEndsOnAPeriodBoundary) {
+    Settings(" 15", " 20", " 0");
+    auto syst = Syst();
+    for (int i = 0; i < 10; ++i) syst->Tick();  // a part period, given up by the skip
+    S.Skip_Periods = 3;
+    syst->Command_Skip->click();
+    EXPECT_EQ(S.Period_Count, 3);
+    EXPECT_NEAR(S.Drive_Phase, 6 * PI, 1e-12);
+    EXPECT_EQ(syst->Label_Time->Text(), "3.00");
+    EXPECT_NEAR(S.Length, 1.15, 1e-12);
+    EXPECT_NEAR(S.Ang_Momentum, S.Velocity * 1.15 * 1.15, 1e-12);
+    EXPECT_EQ(S.Angle, S.Saved_Angle);
+    EXPECT_EQ(syst->Command_Go->Caption(), "Go");
+}
+
+}  // namespace
