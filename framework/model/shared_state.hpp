@@ -119,6 +119,9 @@ struct Period_Samples {
     std::array<Single, RING_SIZE> Ring_Angle{};
     std::array<Single, RING_SIZE> Ring_Velocity{};
     Integer Ring_Full = 0;       // 1023 once the sweep's counter wrapped, else 0
+    // A window that keeps its own place in the ring (lenvar's Syst) writes
+    // here; a new setting starts it at 0.
+    Integer Ring_Index = 0;
     Flag Steady_State = 0;       // the motion repeats a stored boundary state
     Integer Steady_Period = 0;   // drive periods of the steady motion, -1 unknown
     Single Spectr_Start_Angle = 0;

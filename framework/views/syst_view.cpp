@@ -1,10 +1,12 @@
 #include "syst_view.hpp"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QWindowStateChangeEvent>
 
 #include "dialogs.hpp"
+#include "events.hpp"
 #include "numbers.hpp"
 
 namespace views {
@@ -167,6 +169,76 @@ void Syst_View::Build_Menus() {
     if (doc) plat::Add_Bar_Command(bar, "&Tutorial", physics);
     Add_Help_Menu(bar, "Help on &Controls", doc ? std::function<void()>(physics) : nullptr);
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
+}
+
+std::vector<plat::Label*> Syst_View::Build_Formula(const std::vector<std::string>& parts) {
+    const QFontMetrics fm(Label_Heading->font());
+    const int twips = plat::TWIPS_PER_PIXEL;
+    int left = 240 + (fm.horizontalAdvance(QString::fromStdString(Heading())) + 4) * twips;
+    plat::Place(Label_Heading, 240, 60, left - 240, 300);
+    std::vector<plat::Label*> labels;
+    for (const std::string& part : parts) {
+        auto* l = new plat::Label(Client(), part, left, 60, 100, 300);
+        l->setFont(Label_Heading->font());
+        const int width = (fm.horizontalAdvance(QString::fromStdString(part)) + 4) * twips;
+        plat::Place(l, left, 60, width, 300);
+        l->show();
+        labels.push_back(l);
+        left += width;
+    }
+    return labels;
+}
+
+void Syst_View::Go_Key_Flip(int key) {
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+        key == Qt::Key_Meta)
+        return;
+    if (running_) {
+        Stop_Animation();
+        Command_Go->Set_Caption("&Go");
+    } else {
+        running_ = true;
+        Command_Go->Set_Caption("&Pause");
+    }
+}
+
+void Syst_View::Build_Tutorial_Menus() {
+    QMenuBar* bar = Menu_Bar();
+    QMenu* file = plat::Add_Menu(bar, "&File");
+    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
+    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    // The tutorial lives in the title window.
+    plat::Add_Bar_Command(bar, "&Tutorial", [] {});
+    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
+    QMenu* view = plat::Add_Menu(bar, "&View");
+    plat::Add_Item(view, "&Plots of Time Dependence", [this] {
+        // Plots takes the restored angle as the one shown: it does not glide.
+        if (running_) Go_Click();
+        Stop_Animation();
+        Restore_Point();
+        S.Last_Shown_Angle = static_cast<Single>(S.Angle);
+        Hide();
+        Go_To(targets_.Plots);
+    });
+    plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
+    plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
+    plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
+    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    Add_Help_Menu(bar, "Help on &Controls", [this] {
+        if (running_) Go_Click();
+        Go_To(targets_.Help_Physics);
+    });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
+}
+
+void Syst_View::Fill_Short_Context_Menu() {
+    plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
+    Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
+    plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
+    Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
+    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
+    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
+    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
 }
 
 void Syst_View::Set_Step() { M.Set_Anim_Step(S.Two_Pi / 20 / 64); }

@@ -55,10 +55,23 @@ protected:
 
     // Counts a tick: the 64th ends the drive period.
     void Count_Tick();
+    // The heading followed on its line by a formula written in pieces, each a
+    // label of its own in the heading's font (a Greek letter among them).
+    std::vector<plat::Label*> Build_Formula(const std::vector<std::string>& parts);
+    // A key pressed on Go (a modifier is none) flips the running flag and the
+    // caption, "&Go" now stopped or "&Pause" now set, without starting the
+    // animation: the click that may follow acts on the new flag.
+    void Go_Key_Flip(int key);
 
     // The menu bar, and the items of the context menu.
     virtual void Build_Menus();
     virtual void Fill_Context_Menu();
+    // The menus of a program whose tutorial lives in the title window:
+    // "&Tutorial" does nothing here, the physics help sits under "Help on
+    // &Controls", and Plots takes the restored angle as the one shown, without
+    // a glide. The context menu then has no Skip and restarts with "Restart".
+    void Build_Tutorial_Menus();
+    void Fill_Short_Context_Menu();
     // The load starts the motion again from the initial conditions (else the
     // activation that follows resumes at the restore point).
     virtual bool Load_Resets() const { return true; }

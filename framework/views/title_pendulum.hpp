@@ -32,8 +32,9 @@ public:
     // program with other proportions adjusts the sizes after the base.
     virtual void Setup(plat::Surface& pic);
     // Back to the start (Start_X, Start_V), drive phase 0, and the view step
-    // of 40 steps per period.
-    void Restart();
+    // of 40 steps per period. A title that keeps more state of its own starts
+    // it again too.
+    virtual void Restart();
     // The decorative pendulum's start: angle 0 and velocity -0.201 unless a
     // program's title swings otherwise.
     virtual double Start_X() const { return 0; }
@@ -45,6 +46,12 @@ public:
     // whose model is driven otherwise may still slide its title by sin.
     virtual double Title_Drive(double phase) const { return std::sin(phase); }
     virtual void Title_Step();
+    // Counts the tick that has just been stepped and drawn: the counter
+    // returns to 0 after a drive period. A title that runs away starts again
+    // from here.
+    virtual void Title_Count_Tick() {
+        if (++Tick_Count >= Steps_Per_Period) Tick_Count = 0;
+    }
     // The dial, the rails and the initial-angle mark, then the first frame.
     virtual void Title_Draw_Dial(plat::Surface& pic);
     // One frame: the moving parts erased at their old places and drawn anew.

@@ -224,7 +224,7 @@ void Title_Window::Paint() {
 void Title_Window::Tick() {
     pendulum_->Title_Step();
     pendulum_->Title_Draw_Frame(*pic_);
-    if (++pendulum_->Tick_Count >= Title_Pendulum::Steps_Per_Period) pendulum_->Tick_Count = 0;
+    pendulum_->Title_Count_Tick();
 }
 
 bool Title_Window::Query_Unload(plat::Unload_Reason) {

@@ -71,11 +71,6 @@ std::string Q_Label(const Shared_State& S) { return " " + S.Q_Text; }
 std::string Angle_Label(const Shared_State& S) { return " " + S.Angle0_Text; }
 std::string Velocity_Label(const Shared_State& S) { return " " + S.Velocity0_Text; }
 
-bool Is_Modifier(int key) {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
-           key == Qt::Key_Meta;
-}
-
 }  // namespace
 
 std::vector<views::Param_Row> Dravik_Syst::Panel_Rows(views::Param_Panel panel) const {
@@ -102,20 +97,8 @@ std::string Dravik_Syst::Heading() const {
 void Dravik_Syst::Build_Heading() {
     // The formula follows the heading's text: " z ( t ) =  b", "cos", omega
     // (the Symbol font's "w"), "t".
-    const QFontMetrics fm(Label_Heading->font());
-    const int twips = plat::TWIPS_PER_PIXEL;
-    int left = 240 + (fm.horizontalAdvance(QString::fromStdString(Heading())) + 4) * twips;
-    plat::Place(Label_Heading, 240, 60, left - 240, 300);
-    const char* parts[4] = {" z ( t ) =  b", "cos", "\xCF\x89", "t"};
-    for (int i = 0; i < 4; ++i) {
-        auto* l = new plat::Label(Client(), parts[i], left, 60, 100, 300);
-        l->setFont(Label_Heading->font());
-        const int width = (fm.horizontalAdvance(QString::fromStdString(parts[i])) + 4) * twips;
-        plat::Place(l, left, 60, width, 300);
-        l->show();
-        Label_Formula[i] = l;
-        left += width;
-    }
+    const std::vector<plat::Label*> labels = Build_Formula({" z ( t ) =  b", "cos", "\xCF\x89", "t"});
+    for (int i = 0; i < 4; ++i) Label_Formula[i] = labels[static_cast<size_t>(i)];
 }
 
 void Dravik_Syst::Set_Angle_Zero() { S.Angle_Zero = S.Inverted_Dial != FALSE_FLAG ? S.Pi : 0; }
@@ -135,19 +118,7 @@ void Dravik_Syst::Load() {
     };
 }
 
-void Dravik_Syst::Go_Key_Down(int key) {
-    // A key on Go flips the running flag and the caption without starting
-    // the loop; the click that may follow acts on the new flag. The modifier
-    // of an access key is no key of its own here.
-    if (Is_Modifier(key)) return;
-    if (running_) {
-        Stop_Animation();
-        Command_Go->Set_Caption("&Go");
-    } else {
-        running_ = true;
-        Command_Go->Set_Caption("&Pause");
-    }
-}
+void Dravik_Syst::Go_Key_Down(int key) { Go_Key_Flip(key); }
 
 void Dravik_Syst::Activate() {
     Set_Angle_Zero();
@@ -214,43 +185,9 @@ void Dravik_Syst::Tick() {
     }
 }
 
-void Dravik_Syst::Build_Menus() {
-    QMenuBar* bar = Menu_Bar();
-    QMenu* file = plat::Add_Menu(bar, "&File");
-    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
-    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
-    // The tutorial lives in the title window.
-    plat::Add_Bar_Command(bar, "&Tutorial", [] {});
-    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
-    QMenu* view = plat::Add_Menu(bar, "&View");
-    plat::Add_Item(view, "&Plots of Time Dependence", [this] {
-        // Plots takes the restored angle as the one shown: it does not glide.
-        if (running_) Go_Click();
-        Stop_Animation();
-        Syst_Restore_Checkpoint();
-        S.Last_Shown_Angle = static_cast<Single>(S.Angle);
-        Hide();
-        views::Go_To(targets_.Plots);
-    });
-    plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
-    plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
-    plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
-    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
-    Add_Help_Menu(bar, "Help on &Controls", [this] {
-        if (running_) Go_Click();
-        views::Go_To(targets_.Help_Physics);
-    });
-    plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
-}
+// The menus with the tutorial and the short context menu.
+void Dravik_Syst::Build_Menus() { Build_Tutorial_Menus(); }
 
-void Dravik_Syst::Fill_Context_Menu() {
-    plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
-    Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
-    plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
-    Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
-    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
-    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
-    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
-}
+void Dravik_Syst::Fill_Context_Menu() { Fill_Short_Context_Menu(); }
 
 }  // namespace dravik

@@ -75,6 +75,7 @@ bool Lenvar_Model::Apply_Settings() {
     S.Angle = S.Angle0;
     S.Velocity = S.Velocity0;
     S.Period_Count = 0;
+    S.Ring_Index = 0;
     S.Ring_Full = 0;
     S.Ring_Angle[0] = static_cast<Single>(S.Angle);
     S.Ring_Velocity[0] = static_cast<Single>(S.Velocity);

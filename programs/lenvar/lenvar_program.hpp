@@ -11,6 +11,7 @@
 
 #include "lenvar_model.hpp"
 #include "program.hpp"
+#include "rotor_picture.hpp"
 
 namespace lenvar {
 
@@ -30,6 +31,16 @@ public:
     std::string Physics_Document() const override { return "Kestrand.pdf"; }
 
     // --- the rotor picture and Syst (lenvar_syst.cpp)
+    // Every window shows the rotor, each with its own bob and hub sizes; the
+    // title its own demonstration rotor.
+    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
+                                                                   std::function<void()> copy,
+                                                                   const views::Dial_Params& params) const override;
+    static views::Rotor_Params Rotor(views::Dial_Window window);
+    std::unique_ptr<views::Title_Pendulum> Make_Title_Pendulum(model::Model_Module& model) const override;
+    // Syst on the framework's timer (lenvar_syst.hpp).
+    std::unique_ptr<views::Syst_View> Make_Syst(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
 };
 
 }  // namespace lenvar

@@ -1,3 +1,301 @@
-#include "lenvar_program.hpp"
+// lenvar's rotor picture in every window, the title's demonstration rotor,
+// and Syst.
+#include "lenvar_syst.hpp"
 
-namespace lenvar {}  // namespace lenvar
+#include <algorithm>
+#include <cmath>
+
+#include "lenvar_program.hpp"
+#include "events.hpp"
+#include "numbers.hpp"
+
+namespace lenvar {
+
+namespace {
+int rnd(double v) { return num::cint(v); }
+}  // namespace
+
+// ---- the picture -----------------------------------------------------------
+
+views::Rotor_Params Lenvar_Program::Rotor(views::Dial_Window window) {
+    using W = views::Dial_Window;
+    views::Rotor_Params p;
+    switch (window) {
+        case W::Syst: p.Bob_Mul = 0.12; break;
+        case W::Spectr: p.Hub_Add = 3; break;
+        // Phase marks the start even at the bottom: its bob path begins there.
+        case W::Phase: p.Initial_Mark_Always = true; break;
+        case W::Plots:
+        case W::Energy:
+        case W::Sweep: break;
+    }
+    return p;
+}
+
+std::unique_ptr<views::Pendulum_Picture> Lenvar_Program::Make_Pendulum_Picture(Shared_State& state,
+                                                                              plat::Surface& hidden,
+                                                                              std::function<void()> copy,
+                                                                              const views::Dial_Params& params) const {
+    return std::make_unique<views::Rotor_Picture>(state, hidden, std::move(copy), Dial(params),
+                                                  Rotor(params.Window));
+}
+
+// ---- the title's rotor -------------------------------------------------------
+
+std::unique_ptr<views::Title_Pendulum> Lenvar_Program::Make_Title_Pendulum(model::Model_Module& model) const {
+    return std::make_unique<Lenvar_Title_Rotor>(model);
+}
+
+void Lenvar_Title_Rotor::Setup(plat::Surface& pic) {
+    Title_Pendulum::Setup(pic);
+    Axis = rnd(R / 9.0);
+    Cross = rnd(R / 3.0);
+    Counter = rnd(R / 2.5);
+    Bob = rnd(R / 7.0);
+    Arc = rnd(0.7 * R / 7.0);
+    old_rotor_ = {};
+    first_ = true;
+}
+
+void Lenvar_Title_Rotor::Restart() {
+    Tick_Count = 0;
+    l = l2 = 1;
+    phase = 0;
+    x = static_cast<float>(Start_X());
+    v = Lm = 0;
+    X = x;
+    V = v;
+}
+
+void Lenvar_Title_Rotor::Title_Step() {
+    constexpr float h = 2 * 3.14159265f / Title_Steps, half = h / 2, sixth = h / 6;
+    const auto rate_x = [&](float mom) { return mom / l2; };
+    const auto rate_L = [&](float xx) { return -Title_Restoring * l * std::sin(xx); };
+    const auto length = [&] {
+        l = 1 + Title_Depth * std::sin(phase);
+        l2 = l * l;
+    };
+    const float x0 = x, L0 = Lm;
+    const float r1 = rate_x(L0), g1 = rate_L(x0);
+    phase += half;
+    length();
+    const float r2 = rate_x(L0 + g1 * half), g2 = rate_L(x0 + r1 * half);
+    const float r3 = rate_x(L0 + g2 * half), g3 = rate_L(x0 + r2 * half);
+    phase += half;
+    length();
+    const float r4 = rate_x(L0 + g3 * h), g4 = rate_L(x0 + r3 * h);
+    Lm = L0 + (g1 + 2 * g2 + 2 * g3 + g4) * sixth;
+    x = x0 + (r1 + 2 * r2 + 2 * r3 + r4) * sixth;
+    v = Lm / l2;
+    X = x;
+    V = v;
+}
+
+void Lenvar_Title_Rotor::Title_Count_Tick() {
+    if (++Tick_Count < Title_Steps) return;
+    Tick_Count = 0;
+    if (std::fabs(x) > Runaway) Restart();
+}
+
+void Lenvar_Title_Rotor::Title_Draw_Dial(plat::Surface& pic) {
+    pic.Mode = plat::Draw_Mode::Copy;
+    pic.Fill_Solid = false;
+    pic.Back_Color = S.Picture_Back_Color;
+    pic.Cls();
+    pic.Draw_Width = 2 + S.Thin_Lines;
+    auto radial = [&](double phi, double r1, double r2, Color c) {
+        const double s = std::sin(phi), co = std::cos(phi);
+        pic.Line(r1 * s, -r1 * co, r2 * s, -r2 * co, c);
+    };
+    for (int i = 0; i < 36; ++i) radial(i * S.Pi / 18, R, R1, S.Tick_Color);
+    for (int deg = 0; deg < 360; deg += 30) {
+        radial(deg * S.Pi / 180, R, R1, S.Picture_Back_Color);
+        radial(deg * S.Pi / 180, R, R2, S.Mark_Color);
+    }
+    pic.Draw_Width = 3;
+    pic.Line(0, R, 0, R2, S.Mark_Color);
+    pic.Draw_Width = 1;
+    old_rotor_ = {};
+    first_ = true;
+    Title_Draw_Frame(pic);
+    pic.Circle(0, 0, Axis, S.Drive_Color);
+    pic.Circle(0, 0, 3, S.Rod_Color);
+    pic.PSet(0, 0, S.Rod_Color);
+}
+
+void Lenvar_Title_Rotor::Draw_Parts(plat::Surface& pic, const Rotor_Parts& f, Color rod, Color bob, Color arc) {
+    pic.Line(f.Rx1, f.Ry1, f.Rx2, f.Ry2, rod);
+    pic.Line(f.Kx1, f.Ky1, f.Kx2, f.Ky2, rod);
+    pic.Circle(f.Bx, f.By, Bob, bob);
+    pic.Circle(f.Bx, f.By, Bob + 1, bob);
+    pic.Arc(f.Bx, f.By, Arc, arc, S.Arc_Start, S.Arc_End);
+}
+
+void Lenvar_Title_Rotor::Title_Draw_Frame(plat::Surface& pic) {
+    const Color back = S.Picture_Back_Color;
+    pic.Draw_Width = 1;
+    if (!first_) Draw_Parts(pic, old_rotor_, back, back, back);
+    // The angle from the downward vertical; the bob at 0.64 l of the rod.
+    const double s = std::sin(x), c = std::cos(x), d = Title_Bob * l * R;
+    Rotor_Parts f;
+    f.Rx1 = rnd(Axis * s), f.Ry1 = rnd(-Axis * c), f.Rx2 = rnd(R * s), f.Ry2 = rnd(-R * c);
+    f.Kx1 = rnd(-Axis * s), f.Ky1 = rnd(Axis * c), f.Kx2 = rnd(-Counter * s), f.Ky2 = rnd(Counter * c);
+    f.Bx = rnd(d * s), f.By = rnd(-d * c);
+    Draw_Parts(pic, f, S.Rod_Color, S.Bob_Color, S.Rod_Color);
+    // The axis cross and circle mend what the erasing touched.
+    pic.Line(0, Axis, 0, Cross, S.Drive_Color);
+    pic.Line(0, -Axis, 0, -Cross, S.Drive_Color);
+    pic.Line(Axis, 0, Cross, 0, S.Drive_Color);
+    pic.Line(-Axis, 0, -Cross, 0, S.Drive_Color);
+    pic.Circle(0, 0, Axis, S.Drive_Color);
+    old_rotor_ = f;
+    first_ = false;
+}
+
+// ---- Syst ------------------------------------------------------------------
+
+std::unique_ptr<views::Syst_View> Lenvar_Program::Make_Syst(model::Model_Module& model,
+                                                            const views::Targets& targets) const {
+    return std::make_unique<Lenvar_Syst>(model, *this, targets);
+}
+
+namespace {
+
+// A setting text as the panel shows it: its first characters read as a
+// number and written in the panel's format (as typed when they are none).
+std::string Panel_Number(const std::string& text, size_t chars, const char* pattern) {
+    const std::string head = text.substr(0, chars);
+    const std::optional<double> value = num::read_locale(head);
+    return " " + (value ? num::Format(*value, pattern) : head);
+}
+
+std::string Period_Label(const Shared_State& S) { return Panel_Number(S.Freq_Text, 6, "0.0#####"); }
+std::string Depth_Label(const Shared_State& S) { return Panel_Number(S.Ampl_Text, 5, "#0.0####") + "%"; }
+std::string Q_Label(const Shared_State& S) { return Panel_Number(S.Q_Text, 6, "###0.0##"); }
+std::string Angle_Label(const Shared_State& S) { return Panel_Number(S.Angle0_Text, 6, "##0.0##"); }
+std::string Velocity_Label(const Shared_State& S) { return Panel_Number(S.Velocity0_Text, 6, "#0.0###"); }
+
+}  // namespace
+
+std::vector<views::Param_Row> Lenvar_Syst::Panel_Rows(views::Param_Panel panel) const {
+    if (panel != views::Param_Panel::Syst) return Syst_View::Panel_Rows(panel);
+    using V = views::Param_Value;
+    return {
+        {.Group = 0, .Caption = "   Period of Modulation:", .Unit = "   (in natural periods)", .Value = V::Frequency,
+         .Custom = Period_Label},
+        {.Group = 0, .Caption = "   Depth of Modulation:", .Unit = "   (in % of pendulum length)",
+         .Value = V::Amplitude, .Custom = Depth_Label},
+        {.Group = 0, .Caption = "   Quality Factor:", .Unit = nullptr, .Value = V::Quality,
+         .Off_Text = "    -    ", .Custom = Q_Label},
+        {.Group = 1, .Caption = "   Deflection Angle:", .Unit = "   (in degrees)", .Value = V::Angle,
+         .Custom = Angle_Label},
+        {.Group = 1, .Caption = "   Angular Velocity:", .Unit = "   (in natural frequency units) ",
+         .Value = V::Velocity, .Custom = Velocity_Label},
+    };
+}
+
+std::string Lenvar_Syst::Heading() const { return "The distance of the weight from the axis is modulated with time:"; }
+
+std::string Lenvar_Syst::Paused_Time_Text() const { return num::Format(S.Drive_Phase / S.Two_Pi, "##0.00"); }
+
+void Lenvar_Syst::Show_Time() { Label_Time->Set_Text(Paused_Time_Text()); }
+
+void Lenvar_Syst::Load() {
+    S.Speed = 20;
+    Syst_View::Load();
+    Set_Caption("Pendulum with Modulated Length");
+    Command_Rest->Set_Caption("&Restart");
+    Label_Skip_Unit->Set_Text("periods of modulation");
+    // Two lines beside the progress box.
+    plat::Place(Label_Skip_Unit, 3720, 690, 1600, 520);
+    // L(t) = Lo(1 + m cos omega t), omega from the Symbol font's "w".
+    const std::vector<plat::Label*> formula = Build_Formula({" L ( t ) =  Lo(1 + m cos", "\xCF\x89", "t ) "});
+    for (int i = 0; i < 3; ++i) Label_Formula[i] = formula[static_cast<size_t>(i)];
+    Command_Go->On_Key_Down = [this](int key, Qt::KeyboardModifiers) {
+        Go_Key_Flip(key);
+        return false;
+    };
+}
+
+void Lenvar_Syst::Reset() {
+    Syst_View::Reset();
+    // The motion starts again at a period boundary, where l = 1 + A.
+    S.Length = 1 + S.Drive_Ampl;
+    S.Length_Sq = S.Length * S.Length;
+    S.Drive_Phase = 0;
+    S.Ang_Momentum = S.Velocity0 * S.Length_Sq;
+}
+
+void Lenvar_Syst::Show_Params() {
+    Write_Param_Labels();
+    Label1->Set_Text(S.Friction_On != FALSE_FLAG ? "   Quality Factor:" : "   No friction");
+    Show_Counters();
+}
+
+void Lenvar_Syst::Half_Oscillation_Test() {
+    const int s = model::sign_of(S.Velocity);
+    if (s * Prev_Velocity_Sign > 0) return;
+    S.Osc_Count += 0.5;
+    Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
+    const std::string turn = num::Format(S.Angle * 180 / S.Pi, "##0.0");
+    if (S.Angle < 0 || S.Angle > S.Pi)
+        Label_Neg->Set_Text(turn);
+    else
+        Label_Pos->Set_Text(turn);
+    Prev_Velocity_Sign = s;
+}
+
+void Lenvar_Syst::Syst_Advance() {
+    for (int frame = 0; frame < Frames_Per_Tick; ++frame) {
+        for (int i = 0; i < Frame_Steps; ++i) {
+            M.View_Step();
+            Half_Oscillation_Test();
+        }
+        picture_->Draw_Pendulum();
+    }
+    // Within a half turn of the bottom; every turn since the last wrap counts.
+    while (S.Angle > S.Pi) {
+        S.Angle -= S.Two_Pi;
+        ++S.Rev_Right;
+        Label_RevR->Set_Text(std::to_string(S.Rev_Right));
+        Label_Pos->Set_Text(num::Format(180, "##0.0"));
+    }
+    while (S.Angle < -S.Pi) {
+        S.Angle += S.Two_Pi;
+        ++S.Rev_Left;
+        Label_RevL->Set_Text(std::to_string(S.Rev_Left));
+        Label_Neg->Set_Text(num::Format(-180, "##0.0"));
+    }
+    Show_Time();
+}
+
+void Lenvar_Syst::Syst_Count_Tick() {
+    if (++S.Tick_Count < Ticks_Per_Period) return;
+    S.Tick_Count = 0;
+    S.Period_Count = S.Period_Count >= RING_SIZE - 1 ? 0 : static_cast<Integer>(S.Period_Count + 1);
+    M.Push_Checkpoint();
+    // The window's own place in the ring runs on whatever the period count
+    // does.
+    ++S.Ring_Index;
+    S.Ring_Full = std::max(S.Ring_Full, S.Ring_Index);
+    if (S.Ring_Index >= RING_SIZE) {
+        S.Ring_Index = 0;
+        S.Ring_Full = RING_SIZE - 1;
+    }
+    S.Ring_Angle[static_cast<size_t>(S.Ring_Index)] = static_cast<Single>(S.Angle);
+    S.Ring_Velocity[static_cast<size_t>(S.Ring_Index)] = static_cast<Single>(S.Velocity);
+}
+
+void Lenvar_Syst::Tick() {
+    Syst_Advance();
+    Syst_Count_Tick();
+    if (S.Period_Count != 0 && (S.Rev_Right == 1 || S.Rev_Left == 1)) Show_Revs();
+}
+
+void Lenvar_Syst::Skip_Extras() {
+    Glide();
+    Show_Time();
+    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+}
+
+}  // namespace lenvar
