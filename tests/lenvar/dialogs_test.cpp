@@ -18,6 +18,8 @@
 #include "numbers.hpp"
 #include "test_guards.hpp"
 
+#include <stdlib.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -396,6 +398,74 @@ TEST(Lenvar_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
     EXPECT_EQ(analysis::Examples_Parse(Lenvar_Set("$1$", GOOD), "x.dat", format, false, set).Status,
               analysis::Example_Status::Foreign);
     EXPECT_EQ(set, good);
+}
+
+struct Examples_Fixture : Lenvar_Dialogs {
+    Examples_Fixture() {
+        std::string pattern = (fs::temp_directory_path() / "lenvar_examples_XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+        for (const char* f : {"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}) fs::copy_file(bin / f, dir / f);
+        cwd = std::make_unique<test_guards::Directory_Guard>(dir);
+    }
+    ~Examples_Fixture() override {
+        cwd.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+    std::unique_ptr<test_guards::Directory_Guard> cwd;
+};
+
+// An example made without gravity and with the length decreasing at the
+// start, saved and chosen again, comes back without gravity, with the same
+// direction, the history and the extended range.
+TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
+    auto examples = program.Make_Examples(m);
+    examples->Show();
+    ASSERT_EQ(examples->Label_Examples->Text(), "Basic Set of Examples");
+    S.Gravity_On = FALSE_FLAG;
+    S.Full_Mode = 1;
+    S.Extended_Angle = TRUE_FLAG;
+    S.Wrap_Limit = S.Two_Pi;
+    S.History_On = FALSE_FLAG;
+    S.Mod_Sign = -1;
+    // The current angle once about 0 within +-2 pi.
+    S.Angle = 2 * S.Pi + 0.5;
+    S.Velocity = 0.25;
+    script.Answer(model::Msg_Answer::Yes);
+    script.Answer_Input("No gravity");
+    examples->Create_Click();
+    examples->OK_Click();  // ends the comment
+    const analysis::Example_Record r = examples->Set().Records.back();
+    EXPECT_EQ(r.Mode_Code, -4);
+    EXPECT_EQ(r.History_Code, 1);
+    EXPECT_EQ(r.Inverted_Dial, -1);  // the direction
+    EXPECT_EQ(r.Angle0_Text, " " + num::Format((0.5 - 2 * S.Pi) * 180 / S.Pi, "##0.0#######"));
+    EXPECT_EQ(r.Velocity0_Text, " 0.5");  // natural units at the state's frequency 2
+    script.Answer(model::Msg_Answer::Yes);
+    script.Answer_Input("Mine");
+    examples->Save_Click();
+    analysis::Example_Set back;
+    ASSERT_TRUE(analysis::Examples_Read_File("pnd_cs3.dat", lenvar::Lenvar_Example_Format(), false, back).ok());
+    EXPECT_EQ(back.Records.back().Mode_Code, -4);
+
+    S.Gravity_On = TRUE_FLAG;
+    S.Full_Mode = 2;
+    S.Extended_Angle = FALSE_FLAG;
+    S.Wrap_Limit = S.Pi;
+    S.Mod_Sign = 1;
+    examples->List1->Set_List_Index(static_cast<int>(examples->Set().Records.size()) - 1);
+    examples->OK_Click();
+    EXPECT_EQ(S.Form_Code, "Ex");
+    EXPECT_EQ(S.Gravity_On, FALSE_FLAG);
+    EXPECT_EQ(S.Full_Mode, 0);
+    EXPECT_EQ(S.Mod_Sign, -1);
+    EXPECT_EQ(S.Extended_Angle, TRUE_FLAG);
+    EXPECT_EQ(S.History_On, TRUE_FLAG);
+    // Without gravity the time unit is the modulation's and nothing pulls.
+    EXPECT_EQ(S.Inv_Freq_Sq, 0);
+    EXPECT_DOUBLE_EQ(S.Length, 0.85);
 }
 
 // ---------------------------------------------------------------- help
