@@ -146,4 +146,40 @@ void Help_Physics() {
         plat::Open_Document(t.Physics_Document());
 }
 
+std::string Parametric_Help_Texts::Physics() const {
+    return "A description and investigation of the simulated physical system can be found in the paper "
+           "'The Pendulum on a Vibrating Pivot: Parametric Resonance, Dynamic Stability and Chaos' attached "
+           "to this program as a PDF file 'Kestrand.pdf'. To read it or to print out a hard copy (25 pages), "
+           "you should use the 'Adobe Acrobat Reader' program. \n\n"
+           "Yes, I want to open the Manual now:";
+}
+std::string Parametric_Help_Texts::General() const {
+    return "If you have used any Windows application programs earlier, you will have no difficulty in "
+           "running this one: it is controlled with the mouse (command buttons, menu items and the slides of "
+           "scroll bars) or with the keyboard (Tab and Shift+Tab move between the controls, Enter presses "
+           "the chosen button, and the underlined letter with Alt opens a menu).\n\n"
+           "Begin with the 'Demo Examples' of the title page: they show the parametric resonance, the "
+           "inverted pendulum held upright by a fast vibration of its axis, rotations and chaotic motion "
+           "without typing any data. Then change the amplitude and frequency of the axis, the friction and "
+           "the initial conditions with 'Settings', and the way the motion is shown with 'Options'. A click "
+           "with the right mouse button in a view opens a menu of its commands.\n\n"
+           "Before you begin experimental work on your own, please read the paper that 'Help on Physics' "
+           "opens.";
+}
+std::string Parametric_Help_Texts::Controls() const {
+    return "Command buttons perform the following functions:     \n\n"
+           "Start, Pause, Go -- begin, pause and resume the simulation;\n"
+           "Step -- advance the paused simulation by one step;\n"
+           "Restart -- return to the initial conditions and begin again;\n"
+           "Input -- open the control panel for the properties of the system and the initial "
+           "conditions;\n"
+           "Erase -- remove the old plots before going on;\n"
+           "Options -- open the panel of options;\n"
+           "Exit -- return to the title page;\n"
+           "Skip over -- skip the simulation over several periods of the axis oscillations,\n"
+           "      the number of periods being typed into the box beside the button;\n"
+           "Time Scale -- the number of periods of the axis shown on the plots;\n"
+           "Animation -- speed the animation up or slow it down.";
+}
+
 }  // namespace views

@@ -40,6 +40,17 @@ private:
     std::string physics_document_;
 };
 
+// The texts shared by the parametric programs (the pendulum on a shaken
+// pivot and the pendulum of modulated length): the paper beside them and the
+// general and command-button instructions.
+class Parametric_Help_Texts : public Help_Texts {
+public:
+    Parametric_Help_Texts() : Help_Texts("Kestrand.pdf") {}
+    std::string Physics() const override;
+    std::string General() const override;
+    std::string Controls() const override;
+};
+
 // The running program's texts (torvik's until a program installs its own).
 const Help_Texts& Current_Help_Texts();
 void Install_Help_Texts(std::unique_ptr<Help_Texts> texts);

@@ -12,6 +12,17 @@
 
 namespace views {
 
+Options_Rules Parametric_Options_Rules() {
+    Options_Rules r;
+    r.Auto_Velocity_Slide_Max = true;
+    r.Auto_Velocity_Slide_Only_Max = true;
+    r.Strict_Velocity_Range = true;
+    r.Extended_Angle_Box = true;
+    r.Pending_Copies = true;
+    r.Wide_Custom_Angle = true;
+    return r;
+}
+
 std::unique_ptr<Options_Dialog> Program::Make_Options(model::Model_Module& model) const {
     return std::make_unique<Options_Dialog>(model, Options());
 }

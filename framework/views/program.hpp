@@ -32,6 +32,7 @@ class Plots_View;
 class Phase_View;
 class Energy_View;
 class Options_Dialog;
+class Settings_Dialog;
 class Examples_Dialog;
 class Help_Texts;
 struct Targets;
@@ -112,6 +113,12 @@ struct Options_Rules {
     bool Wide_Custom_Angle = false;
 };
 
+// The rules of the parametric programs' Options (the shaken pivot's and the
+// modulated length's): pending copies committed by OK, the extended angle,
+// a custom angle beyond 180 degrees, the velocity slide at its end only for
+// large automatic maxima, and the velocity's limits refused.
+Options_Rules Parametric_Options_Rules();
+
 // The period detection of the Phase view.
 struct Detection_Rules {
     bool On = true;              // off: no settled state and no period is ever announced
@@ -182,6 +189,9 @@ public:
     virtual Options_Rules Options() const { return {}; }
     // The rows of the Settings dialog.
     virtual Settings_Layout Settings() const { return Driven_Settings(); }
+    // The Settings dialog built from those rows; a program with a panel of
+    // its own returns its own dialog.
+    virtual std::unique_ptr<Settings_Dialog> Make_Settings(model::Model_Module& model) const;
     virtual Example_Texts Examples() const { return {}; }
     // The texts of the help boxes (torvik's by default).
     virtual std::unique_ptr<Help_Texts> Make_Help_Texts() const;

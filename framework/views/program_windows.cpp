@@ -21,7 +21,7 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     Install_Help_Texts(program.Make_Help_Texts());
     title_ = std::make_unique<Title_Window>(M, program, targets_);
     syst_ = program.Make_Syst(M, targets_);
-    settings_ = std::make_unique<Settings_Dialog>(M, program.Settings());
+    settings_ = program.Make_Settings(M);
     phase_ = program.Make_Phase(M, targets_);
 
     targets_.Title = [this] { title_->Show(); };

@@ -7,6 +7,7 @@
 #include "dialogs.hpp"
 #include "model_roles.hpp"
 #include "numbers.hpp"
+#include "program.hpp"
 
 namespace views {
 namespace {
@@ -167,6 +168,10 @@ Settings_Layout Moving_Axis_Settings(const std::string& direction) {
     return l;
 }
 
+std::unique_ptr<Settings_Dialog> Program::Make_Settings(model::Model_Module& model) const {
+    return std::make_unique<Settings_Dialog>(model, Settings());
+}
+
 Settings_Dialog::Settings_Dialog(model::Model_Module& model, Settings_Layout layout)
     : M(model), S(model.S), layout_(std::move(layout)) {
     const size_t n = rows_.size();
@@ -231,8 +236,8 @@ int Settings_Dialog::Row_Of(std::string Shared_State::*text) const {
 void Settings_Dialog::Build() {
     const int init_top = 60 + layout_.Properties_Height + 60;
     const int buttons_top = init_top + layout_.Initial_Height + 120;
-    Set_Caption(" Settings");
-    Set_Geometry_Twips(0, 0, 4320, buttons_top + 1110);
+    Set_Caption(layout_.Caption);
+    Set_Geometry_Twips(0, 0, 4320 + Extras_Width(), buttons_top + 1110);
     Set_Back_Color(SILVER);
     Set_Dialog(false);
     QWidget* c = Client();
@@ -321,6 +326,8 @@ void Settings_Dialog::Build() {
     Command_Help->setFocusPolicy(Qt::NoFocus);  // the topic stays the one of the control before
     Command_Help->On_Click = [this] { Help_Click(); };
 
+    if (Extras_Width() > 0) Build_Extras(c, 4320, buttons_top + 540);
+
     QMenuBar* bar = Menu_Bar();
     plat::Add_Bar_Command(bar, "&Instructions", [this] { Help_Click(); });
     if (layout_.Info_Menu) plat::Add_Bar_Command(bar, "Info", [this] { Info_Click(); });
@@ -396,6 +403,7 @@ void Settings_Dialog::Activate() {
     Show_Flag_Rows();
     Command_OK->setFocus();
     topic_ = 0;
+    Activate_Extras();
     plat::Set_Busy(false);
 }
 
@@ -525,6 +533,12 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
             stash_[k] = num::Format(x, row.Pending_Pattern);
             b->Set_Text(" " + stash_[k]);
             Whiten(f, false);
+            const std::string& warning = x > v ? row.Below_Text : row.Above_Text;
+            if (row.Clamp_Warns && x != v && !on_ok && !warning.empty()) {
+                checking_ = true;
+                plat::Msg_Box(warning, row.Warning_Title, model::Msg_Icon::Exclamation);
+                checking_ = false;
+            }
             return true;
         }
         case Setting_Rule::Warn_Beyond: {
@@ -563,6 +577,7 @@ void Settings_Dialog::OK_Click() {
     // Every box again, the focused one included: nothing refused is applied.
     for (int f = 0; f < Rows(); ++f)
         if (!Check(f, true)) return;
+    if (!Accept_OK()) return;
     bool changed = false;
     for (size_t k = 0; k < flags_.size(); ++k) changed = changed || flags_[k] != S.*(layout_.Checks[k].Setting);
     for (size_t k = 0; k < rows_.size(); ++k) changed = changed || stash_[k] != S.*(rows_[k].Text);
@@ -576,6 +591,11 @@ void Settings_Dialog::OK_Click() {
     }
     Hide();
     plat::Set_Busy(false);
+}
+
+std::string Settings_Dialog::Pending_Text(std::string Shared_State::*text) const {
+    const int f = Row_Of(text);
+    return f < 0 ? std::string() : stash_[static_cast<size_t>(f)];
 }
 
 void Settings_Dialog::Cancel_Click() {

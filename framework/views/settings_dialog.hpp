@@ -53,6 +53,9 @@ public:
     void Info_Click();
 
     const Settings_Layout& Layout() const { return layout_; }
+    // The pending text of a setting (what OK would store); empty when the
+    // dialog has no row for it.
+    std::string Pending_Text(std::string Shared_State::*text) const;
 
     // Runs before OK applies a change: stops a view that was started while
     // the dialog stood open without blocking.
@@ -68,6 +71,19 @@ protected:
     void Load() override;
     void Activate() override;
     bool Query_Unload(plat::Unload_Reason reason) override;
+
+    // A program's own panel beside the frames: Extras_Width twips are added
+    // to the right of the dialog, Build_Extras fills them (left edge and
+    // height of the dialog's client), Activate_Extras runs at the end of
+    // every activation.
+    virtual int Extras_Width() const { return 0; }
+    virtual void Build_Extras(QWidget* /*client*/, int /*left*/, int /*height*/) {}
+    virtual void Activate_Extras() {}
+    // OK asks this after every box has passed its checks and before anything
+    // is stored; false keeps the dialog open and stores nothing.
+    virtual bool Accept_OK() { return true; }
+    bool Pending_Friction() const { return Friction() != 0; }
+    Shared_State& State() { return S; }
 
 private:
     void Build();

@@ -72,6 +72,9 @@ struct Setting_Row {
     // show the stored setting. Null for a row that always stands.
     Flag Shared_State::*Needs_Flag = nullptr;
     std::string Off_Text{};
+    // Clamped: a value brought to a limit is also announced, with Below_Text
+    // or Above_Text under Warning_Title (the focus stays where it went).
+    bool Clamp_Warns = false;
 };
 
 // A check box of the dialog: a flag of the shared state, stored by OK with
@@ -97,6 +100,7 @@ struct Settings_Layout {
     bool Modal = false;
     // The menu item "Info" with the critical amplitude and Q of friction.
     bool Info_Menu = true;
+    std::string Caption = " Settings";
 };
 
 // The driven pendulum's five rows: amplitude, frequency and Q; angle and

@@ -213,16 +213,7 @@ views::Settings_Layout Dravik_Program::Settings() const {
 
 // ---- Options --------------------------------------------------------------------
 
-views::Options_Rules Dravik_Program::Options() const {
-    views::Options_Rules r;
-    r.Auto_Velocity_Slide_Max = true;
-    r.Auto_Velocity_Slide_Only_Max = true;
-    r.Strict_Velocity_Range = true;
-    r.Extended_Angle_Box = true;
-    r.Pending_Copies = true;
-    r.Wide_Custom_Angle = true;
-    return r;
-}
+views::Options_Rules Dravik_Program::Options() const { return views::Parametric_Options_Rules(); }
 
 std::unique_ptr<views::Options_Dialog> Dravik_Program::Make_Options(model::Model_Module& model) const {
     return std::make_unique<Dravik_Options>(model, Options());
@@ -289,14 +280,6 @@ Integer Make_Mode_Code(const Shared_State& S) {
     return up ? AXIS_UP_CODE : S.Full_Mode;
 }
 
-void Apply_History_Code(Shared_State& S, Integer code) {
-    const bool extended = code > 0;
-    S.History_On = extended ? TRUE_FLAG : code;
-    S.Extended_Angle = to_flag(extended);
-    S.Wrap_Limit = extended ? S.Two_Pi : S.Pi;
-}
-
-Integer Make_History_Code(const Shared_State& S) { return S.Extended_Angle == TRUE_FLAG ? 1 : S.History_On; }
 
 const analysis::Example_Format& Dravik_Example_Format() {
     using analysis::Example_Record;
@@ -339,45 +322,8 @@ std::unique_ptr<views::Examples_Dialog> Dravik_Program::Make_Examples(model::Mod
 
 namespace {
 
-class Dravik_Help_Texts final : public views::Help_Texts {
+class Dravik_Help_Texts final : public views::Parametric_Help_Texts {
 public:
-    Dravik_Help_Texts() : Help_Texts("Kestrand.pdf") {}
-
-    std::string Physics() const override {
-        return "A description and investigation of the simulated physical system can be found in the paper "
-               "'The Pendulum on a Vibrating Pivot: Parametric Resonance, Dynamic Stability and Chaos' attached "
-               "to this program as a PDF file 'Kestrand.pdf'. To read it or to print out a hard copy (25 pages), "
-               "you should use the 'Adobe Acrobat Reader' program. \n\n"
-               "Yes, I want to open the Manual now:";
-    }
-    std::string General() const override {
-        return "If you have used any Windows application programs earlier, you will have no difficulty in "
-               "running this one: it is controlled with the mouse (command buttons, menu items and the slides of "
-               "scroll bars) or with the keyboard (Tab and Shift+Tab move between the controls, Enter presses "
-               "the chosen button, and the underlined letter with Alt opens a menu).\n\n"
-               "Begin with the 'Demo Examples' of the title page: they show the parametric resonance, the "
-               "inverted pendulum held upright by a fast vibration of its axis, rotations and chaotic motion "
-               "without typing any data. Then change the amplitude and frequency of the axis, the friction and "
-               "the initial conditions with 'Settings', and the way the motion is shown with 'Options'. A click "
-               "with the right mouse button in a view opens a menu of its commands.\n\n"
-               "Before you begin experimental work on your own, please read the paper that 'Help on Physics' "
-               "opens.";
-    }
-    std::string Controls() const override {
-        return "Command buttons perform the following functions:     \n\n"
-               "Start, Pause, Go -- begin, pause and resume the simulation;\n"
-               "Step -- advance the paused simulation by one step;\n"
-               "Restart -- return to the initial conditions and begin again;\n"
-               "Input -- open the control panel for the properties of the system and the initial "
-               "conditions;\n"
-               "Erase -- remove the old plots before going on;\n"
-               "Options -- open the panel of options;\n"
-               "Exit -- return to the title page;\n"
-               "Skip over -- skip the simulation over several periods of the axis oscillations,\n"
-               "      the number of periods being typed into the box beside the button;\n"
-               "Time Scale -- the number of periods of the axis shown on the plots;\n"
-               "Animation -- speed the animation up or slow it down.";
-    }
     std::string Options() const override {
         return "If you click on the button <Options> or on the item 'Options' in the menu, a panel opens in which "
                "you choose the mode of simulation and display: whether the simulation pauses when the plot area "

@@ -28,8 +28,8 @@ Integer Make_Mode_Code(const Shared_State& S);
 // -1 history on, 0 off, both with the range +-pi; above 0 the history on
 // and the range +-2 pi (an example made with the extended range always has
 // its history on, and 1).
-void Apply_History_Code(Shared_State& S, Integer code);
-Integer Make_History_Code(const Shared_State& S);
+using analysis::Apply_History_Code;
+using analysis::Make_History_Code;
 
 // Options on pending copies, with the frame "Zero Point of the Dial": the
 // dial and the angle axes count from the lower or the inverted position.

@@ -25,10 +25,26 @@ public:
 
     // --- title, settings, options, examples and help (lenvar_dialogs.cpp)
     views::Title_Texts Title() const override;
+    // Modal everywhere: the depth (up to 80 percent) and the period (0.1 ..
+    // 10 natural periods) of the modulation, friction and Q, the angle and
+    // the velocity; no gravity or axis boxes. Its information panel shows
+    // the resonance zones for the values being typed (lenvar_dialogs.hpp).
+    views::Settings_Layout Settings() const override;
+    std::unique_ptr<views::Settings_Dialog> Make_Settings(model::Model_Module& model) const override;
+    // Pending copies committed by OK, the extended angle, and the direction
+    // of the modulation (a new direction restarts the run).
+    views::Options_Rules Options() const override;
+    std::unique_ptr<views::Options_Dialog> Make_Options(model::Model_Module& model) const override;
+    // The sets "pnd_cs1.dat" .. "pnd_cs3.dat", tag "$9$", with the packed
+    // mode and history codes and the direction of the modulation.
     views::Example_Texts Examples() const override {
         return {"pnd_cs", "Choose one of the listed examples and click OK button", 13};
     }
+    std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module& model) const override;
     std::string Physics_Document() const override { return "Kestrand.pdf"; }
+    // The parametric programs' shared texts with lenvar's options,
+    // properties and harmonics.
+    std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;
 
     // --- the rotor picture and Syst (lenvar_syst.cpp)
     // Every window shows the rotor, each with its own bob and hub sizes; the

@@ -235,6 +235,15 @@ Example_Record Example_From_State(const Example_Format& format, const Shared_Sta
     return r;
 }
 
+void Apply_History_Code(Shared_State& S, Integer code) {
+    const bool extended = code > 0;
+    S.History_On = extended ? TRUE_FLAG : code;
+    S.Extended_Angle = to_flag(extended);
+    S.Wrap_Limit = extended ? S.Two_Pi : S.Pi;
+}
+
+Integer Make_History_Code(const Shared_State& S) { return S.Extended_Angle == TRUE_FLAG ? 1 : S.History_On; }
+
 void Examples_Fix_Quotes(std::string& text) {
     for (char& c : text)
         if (c == '"') c = '\'';

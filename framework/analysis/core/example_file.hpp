@@ -111,6 +111,13 @@ struct Example_Format {
 // 1000 degrees, angle up to 3600 degrees, velocity up to 100 either way).
 const Example_Format& Torvik_Example_Format();
 
+// History_Code of the parametric programs packs the Poincare history and the
+// extended angle range: -1 history on, 0 off, both with the range +-pi;
+// above 0 the history on and the range +-2 pi (an example made with the
+// extended range always has its history on, and 1).
+void Apply_History_Code(Shared_State& S, Integer code);
+Integer Make_History_Code(const Shared_State& S);
+
 // The start of the message for an example that cannot be applied.
 inline constexpr const char* CORRUPTED_EXAMPLE = "This example data is corrupted!  ";
 

@@ -1,0 +1,581 @@
+// lenvar's Settings with the resonance-zone advice, Options with the
+// direction of the modulation, the example record and what each shipped
+// example promises in its comment, and the help texts it shares.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "dialogs.hpp"
+#include "example_file.hpp"
+#include "examples_dialog.hpp"
+#include "help_texts.hpp"
+#include "lenvar_dialogs.hpp"
+#include "lenvar_program.hpp"
+#include "numbers.hpp"
+#include "test_guards.hpp"
+
+#include <stdlib.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using F = views::Settings_Dialog::Field;
+
+struct Lenvar_Dialogs : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
+    Lenvar_Dialogs() {
+        m.Ui = &ui;
+        m.Init_Defaults();
+        m.Set_Colors();
+    }
+    ~Lenvar_Dialogs() override { m.Ui = nullptr; }
+    bool Shown(const std::string& text, const std::string& title) const {
+        return std::any_of(script.Shown.begin(), script.Shown.end(),
+                           [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
+    }
+    lenvar::Lenvar_Settings& Settings() {
+        if (!settings_) settings_ = program.Make_Settings(m);
+        return dynamic_cast<lenvar::Lenvar_Settings&>(*settings_);
+    }
+    lenvar::Lenvar_Program program;
+    Shared_State S;
+    model::Lenvar_Model m{S};
+    plat::Qt_Ui_Services ui;
+    plat::Dialog_Script script;
+    std::unique_ptr<views::Settings_Dialog> settings_;
+};
+
+lenvar::Advice_Input Input(double depth, double period, bool friction, double q, double angle, double velocity) {
+    lenvar::Advice_Input in;
+    in.Depth_Percent = depth;
+    in.Period = period;
+    in.Friction = friction;
+    in.Q = q;
+    in.Angle_Deg = angle;
+    in.Velocity = velocity;
+    in.Depth_Text = " " + num::Format(depth, "##0.0###");
+    in.Period_Text = " " + num::Format(period, "#0.0####");
+    in.Angle_Text = " " + num::Format(angle, "##0.0###");
+    in.Velocity_Text = " " + num::Format(velocity, "##0.0##");
+    return in;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// ---------------------------------------------------------------- the advice
+
+// The defaults (15 percent, T = 0.5, Q = 18.1 with friction): zone 1 from
+// the form for depths above 12 percent.
+TEST(Lenvar_Advice, DefaultsUseTheLargeDepthForm) {
+    const lenvar::Resonance_Advice a = lenvar::Compute_Advice(Input(15, 0.5, true, 18.1, 20, 0));
+    EXPECT_DOUBLE_EQ(a.Omega0, 2.0309375);
+    EXPECT_DOUBLE_EQ(a.T1, 1 / 2.1809375);
+    EXPECT_DOUBLE_EQ(a.T2, 1 / 1.8809375);
+    EXPECT_DOUBLE_EQ(a.T5, 1 / (1 + 5.0 / 12 * 0.0225));
+    // At exact resonance (d = 0) the threshold is 1/sqrt(m^2 - (5/8 m^2)^2).
+    const double e = 5.0 / 8 * 0.0225;
+    EXPECT_DOUBLE_EQ(a.Q_Min, 1 / std::sqrt(0.0225 - e * e));
+    EXPECT_FALSE(a.Impossible);
+    // Friction narrows zone 1: s = sqrt(m^2 - 1/Q^2).
+    const double g = 1 / 18.1, s = std::sqrt(0.0225 - g * g);
+    EXPECT_DOUBLE_EQ(a.T1f, 1 / (2.0309375 + s - 0.75 * g * g));
+    EXPECT_DOUBLE_EQ(a.T2f, 1 / (2.0309375 - s - 0.75 * g * g));
+    // m^2 < 4/Q: no zone 2 with this friction, and no advice for the start.
+    EXPECT_EQ(a.T3f, 0);
+    EXPECT_EQ(a.Info3, "");
+    EXPECT_TRUE(Contains(a.Info1, "Conditions of excitation at  m = 15.0% :\n"
+                                  "Resonance  n = 1:     0.459   <  T  <   0.532\n"
+                                  "Exact res. at T = 0.4924 To,   Qmin =   6.7\n"));
+    EXPECT_TRUE(Contains(a.Info1, "At m = 15.0% and T = 0.5 To parametric resonance occurs at  Q > 6.7"));
+    EXPECT_TRUE(Contains(a.Info2, "At   Q =  18.1   resonance   n = 1   exists  if   m > 5.52%"));
+    EXPECT_TRUE(Contains(a.Info2, "0.461  <  T  <  0.529    (Qmin = 6.7)"));
+}
+
+// Depths up to 12 percent take the zone edges from 8/3 - sqrt(4/9 - x).
+TEST(Lenvar_Advice, SmallDepthUsesTheSecondOrderRoots) {
+    const double m = 0.1, c = 5.0 / 6 * m * m;
+    const lenvar::Resonance_Advice a = lenvar::Compute_Advice(Input(10, 0.5, false, 18.1, 20, 0));
+    EXPECT_DOUBLE_EQ(a.Omega0, 8.0 / 3 - std::sqrt(4.0 / 9 - c));
+    EXPECT_DOUBLE_EQ(a.T1, 1 / (8.0 / 3 - std::sqrt(4.0 / 9 - (c + 4.0 / 3 * m))));
+    EXPECT_DOUBLE_EQ(a.T2, 1 / (8.0 / 3 - std::sqrt(4.0 / 9 - (c - 4.0 / 3 * m))));
+    // Without friction the zone keeps its edges.
+    EXPECT_DOUBLE_EQ(a.T1f, a.T1);
+    EXPECT_DOUBLE_EQ(a.T2f, a.T2);
+    EXPECT_TRUE(Contains(a.Info2, "without friction excitation  n = 1  is possible within the interval of T:"));
+
+    // Outside both zones: impossible, said in both panels.
+    const lenvar::Resonance_Advice out = lenvar::Compute_Advice(Input(10, 0.7, true, 18.1, 20, 0));
+    EXPECT_TRUE(out.Impossible);
+    EXPECT_TRUE(Contains(out.Info1, "At m = 10.0% and T = 0.7 To resonances n = 1, 2 are impossible."));
+    EXPECT_TRUE(Contains(out.Info2, "%  parametric excitation is impossible."));
+
+    // No modulation: only the free oscillations.
+    const lenvar::Resonance_Advice none = lenvar::Compute_Advice(Input(0, 0.5, true, 18.1, 20, 0));
+    EXPECT_EQ(none.Info1, "When there is no modulation of a parameter (m = 0), only free natural oscillations can "
+                          "occur in the system after an initial excitation. \n");
+    EXPECT_EQ(none.Info2, "");
+    EXPECT_EQ(none.Info3, "");
+}
+
+// Near an edge of zone 1 the panel proposes a start for steady oscillations;
+// strong friction or a large depth never puts a NaN into a text.
+TEST(Lenvar_Advice, EdgeAdviceAndNoNumberlessTexts) {
+    const lenvar::Resonance_Advice base = lenvar::Compute_Advice(Input(15, 0.5, false, 18.1, 20, 0));
+    const lenvar::Resonance_Advice edge = lenvar::Compute_Advice(Input(15, base.T1f + 0.002, false, 18.1, 20, 0));
+    const double W = 1 / (base.T1f + 0.002), m = 0.15, phi0 = 20 * M_PI / 180;
+    EXPECT_DOUBLE_EQ(edge.Velocity_Advice, W / 2 * phi0 / (1 + 3.0 / 8 * m) * (1 - 9.0 / 8 * m));
+    EXPECT_TRUE(Contains(edge.Info3, "To get steady oscillations at initial deflection 20.0 degrees, set the initial "
+                                     "velocity "));
+    for (double q : {0.2, 1.0, 1.3, 300.0})
+        for (double p : {0.5, 12.0, 13.0, 80.0})
+            for (double t : {0.1, 0.45, 0.5, 0.55, 0.97, 10.0}) {
+                const lenvar::Resonance_Advice a = lenvar::Compute_Advice(Input(p, t, true, q, 20, 1));
+                for (const double x : {a.T1, a.T2, a.T1f, a.T2f, a.T3f, a.T4f, a.Q_Min, a.Depth_Min,
+                                       a.Velocity_Advice, a.Velocity_Advice_2, a.Deflection_Advice})
+                    EXPECT_TRUE(std::isfinite(x)) << q << " " << p << " " << t;
+                for (const std::string* s : {&a.Info1, &a.Info2, &a.Info3}) {
+                    EXPECT_FALSE(Contains(*s, "nan ") || Contains(*s, "NaN")) << q << " " << p << " " << t;
+                    EXPECT_FALSE(Contains(*s, "inf ") || Contains(*s, "Inf")) << q << " " << p << " " << t;
+                }
+            }
+}
+
+// ---------------------------------------------------------------- Settings
+
+TEST_F(Lenvar_Dialogs, SettingsChecksEveryBox) {
+    lenvar::Lenvar_Settings& dlg = Settings();
+    dlg.Show();
+    const std::string period_range =
+        "Admissible values of the modulation period lie \nin the range 0.1 - 10 average natural periods.";
+    const std::string depth_high = "The depth of modulation shouldn't exceed 80 percent!";
+    const std::string q_low = "Values of Q smaller than 0.2 are inadmissible. ";
+    const std::string angle_range =
+        "Admissible values of the initial angle \nare within the interval (-360, 360) degrees.";
+    const std::string vel_range = "Admissible values of the initial velocity are within the interval (-10, 10) "
+                                  "units of the frequency of natural oscillations.";
+    struct Case {
+        F field;
+        const char* typed;
+        const char* box;  // the box afterwards (the pending text with a blank)
+        int slide;
+        const std::string* message;
+        const char* title;
+    } cases[] = {
+        {F::Freq, "0.75", " 0.75", 750, nullptr, ""},
+        {F::Freq, "10", " 10.0", 10000, nullptr, ""},
+        {F::Freq, "12", " 10.0", 10000, &period_range, "Warning!"},
+        {F::Freq, "0.05", " 0.1", 100, &period_range, "Warning!"},
+        {F::Ampl, "30", " 30.0", 12000, nullptr, ""},
+        {F::Ampl, "80", " 80.0", 32000, nullptr, ""},
+        {F::Ampl, "95", " 80.0", 32000, &depth_high, "Warning !"},
+        {F::Qual, "0.5", " 0.5", 50, nullptr, ""},
+        {F::Qual, "500", " 500.0", 30000, nullptr, ""},
+        {F::Qual, "0.1", " 0.2", 20, &q_low, "Warning!"},
+        {F::Angle, "-45.5", " -45.5", -2275, nullptr, ""},
+        {F::Angle, "400", " 360.0", 18000, &angle_range, "Warning!"},
+        {F::Angle, "-500", " -360.0", -18000, &angle_range, "Warning!"},
+        {F::Vel, "-1.5", " -1.5", -1500, nullptr, ""},
+        {F::Vel, "12", " 10.0", 10000, &vel_range, "Warning!"},
+        {F::Vel, "-11", " -10.0", -10000, &vel_range, "Warning!"},
+    };
+    for (const Case& c : cases) {
+        dlg.Cancel_Click();
+        dlg.Show();
+        script.Shown.clear();
+        dlg.Box(c.field)->Set_Text(c.typed);
+        EXPECT_TRUE(dlg.Check(c.field)) << c.typed;
+        EXPECT_EQ(dlg.Box(c.field)->Text(), c.box) << c.typed;
+        EXPECT_EQ(" " + dlg.Pending(c.field), c.box) << c.typed;
+        EXPECT_EQ(dlg.Slide(c.field)->Value(), c.slide) << c.typed;
+        ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u) << c.typed;
+        if (c.message) {
+            EXPECT_EQ(script.Shown[0].Text, *c.message);
+            EXPECT_EQ(script.Shown[0].Title, c.title);
+        }
+    }
+    // Activation from the defaults: 15 percent, T = 0.5, Q = 18.1, 20 degrees.
+    dlg.Cancel_Click();
+    dlg.Show();
+    EXPECT_EQ(dlg.Slide(F::Ampl)->Value(), 6000);
+    EXPECT_EQ(dlg.Slide(F::Freq)->Value(), 500);
+    EXPECT_EQ(dlg.Slide(F::Qual)->Value(), 1810);
+    EXPECT_EQ(dlg.Slide(F::Angle)->Value(), 1000);
+}
+
+
+// The advice works on the values being typed: opening the dialog or asking
+// for the information never touches the model's initial conditions.
+TEST_F(Lenvar_Dialogs, AdviceLeavesTheInitialConditionsAlone) {
+    const double angle0 = S.Angle0, velocity0 = S.Velocity0, angle = S.Angle;
+    lenvar::Lenvar_Settings& dlg = Settings();
+    dlg.Show();
+    ASSERT_NE(dlg.Command_Refresh, nullptr);
+    EXPECT_TRUE(Contains(dlg.Label_Info1->Text(), "Exact res. at T = 0.4924 To"));
+    dlg.Box(F::Angle)->Set_Text("45");
+    ASSERT_TRUE(dlg.Check(F::Angle));
+    dlg.Box(F::Vel)->Set_Text("1.5");
+    ASSERT_TRUE(dlg.Check(F::Vel));
+    dlg.Box(F::Freq)->Set_Text("0.7");
+    ASSERT_TRUE(dlg.Check(F::Freq));
+    dlg.Command_Refresh->On_Click();
+    EXPECT_TRUE(Contains(dlg.Label_Info1->Text(), "T = 0.7 To resonances n = 1, 2 are impossible."));
+    EXPECT_EQ(S.Angle0, angle0);
+    EXPECT_EQ(S.Velocity0, velocity0);
+    EXPECT_EQ(S.Angle, angle);
+    dlg.Cancel_Click();
+    EXPECT_EQ(S.Angle0, angle0);
+    EXPECT_EQ(S.Velocity0, velocity0);
+    EXPECT_EQ(S.Freq_Text, " 0.5");
+}
+
+// Zero initial angle and velocity are refused with the message, the dialog
+// stays open and nothing is stored; even when nothing else changed.
+TEST_F(Lenvar_Dialogs, OKRefusesZeroInitialConditions) {
+    const std::string warning =
+        "At zero initial conditions parametric excitation is impossible and the pendulum will remain at rest all "
+        "the time -- nothing to study! Choose non-zero initial deflection or non-zero initial velocity. ";
+    lenvar::Lenvar_Settings& dlg = Settings();
+    dlg.Show();
+    dlg.Box(F::Angle)->Set_Text("0");
+    ASSERT_TRUE(dlg.Check(F::Angle));
+    dlg.Box(F::Ampl)->Set_Text("30");
+    ASSERT_TRUE(dlg.Check(F::Ampl));
+    S.Form_Code = "";
+    dlg.OK_Click();
+    EXPECT_TRUE(Shown(warning, "Warning!"));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(S.Angle0_Text, " 20.0");
+    EXPECT_EQ(S.Ampl_Text, " 15.0");
+    EXPECT_EQ(S.Form_Code, "");
+    // A velocity alone is enough.
+    dlg.Box(F::Vel)->Set_Text("0.5");
+    ASSERT_TRUE(dlg.Check(F::Vel));
+    dlg.OK_Click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(S.Form_Code, "St");
+    EXPECT_DOUBLE_EQ(S.Drive_Ampl, 0.3);
+    EXPECT_DOUBLE_EQ(S.Velocity0, 0.5 * 0.5);
+
+    // Stored zeros: OK without a change still warns.
+    S.Angle0_Text = " 0.0";
+    S.Velocity0_Text = " 0.0";
+    ASSERT_TRUE(m.Apply_Settings());
+    dlg.Show();
+    script.Shown.clear();
+    S.Form_Code = "";
+    dlg.OK_Click();
+    EXPECT_TRUE(Shown(warning, "Warning!"));
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.Cancel_Click();
+}
+
+TEST_F(Lenvar_Dialogs, SettingsHasNoGravityOrAxisBox) {
+    lenvar::Lenvar_Settings& dlg = Settings();
+    dlg.Show();
+    EXPECT_EQ(dlg.Flags(), 1);
+    EXPECT_EQ(dlg.Flag_Box(0), dlg.Check3D1);
+    EXPECT_EQ(dlg.windowTitle().toStdString(), "Settings");
+    EXPECT_TRUE(dlg.Layout().Modal);
+    // Without friction the Q box is off and the advice has no friction.
+    dlg.Friction_Click(false);
+    dlg.Command_Refresh->On_Click();
+    EXPECT_TRUE(Contains(dlg.Label_Info2->Text(), "without friction excitation"));
+    dlg.Cancel_Click();
+}
+
+// ---------------------------------------------------------------- Options
+
+struct Options_Fixture : Lenvar_Dialogs {
+    std::unique_ptr<views::Options_Dialog> made = program.Make_Options(m);
+    lenvar::Lenvar_Options& options = dynamic_cast<lenvar::Lenvar_Options&>(*made);
+};
+
+TEST_F(Options_Fixture, ANewDirectionRestartsTheRun) {
+    options.Show();
+    EXPECT_TRUE(options.Option_Ordinary->Checked());
+    options.Option_Opposite->Set_Checked(true);
+    options.Option_Opposite->On_Click();
+    EXPECT_EQ(S.Mod_Sign, 1);  // pending until OK
+    S.Angle = 1.0;
+    options.OK_Click();
+    EXPECT_EQ(S.Mod_Sign, -1);
+    EXPECT_DOUBLE_EQ(S.Drive_Ampl, -0.15);
+    EXPECT_DOUBLE_EQ(S.Length, 0.85);
+    EXPECT_DOUBLE_EQ(S.Angle, S.Angle0);
+    // The same direction again: no restart.
+    options.Show();
+    EXPECT_TRUE(options.Option_Opposite->Checked());
+    S.Angle = 1.0;
+    options.OK_Click();
+    EXPECT_EQ(S.Angle, 1.0);
+    // Cancel drops the choice.
+    options.Show();
+    options.Option_Ordinary->Set_Checked(true);
+    options.Option_Ordinary->On_Click();
+    options.Cancel_Click();
+    EXPECT_EQ(S.Mod_Sign, -1);
+}
+
+// ---------------------------------------------------------------- Examples
+
+TEST(Lenvar_Codes, ModeCodeTable) {
+    struct Case {
+        Integer code;
+        bool gravity;
+        Integer full_mode;
+    } cases[] = {{0, true, 0},   {1, true, 1},   {2, true, 2},   {3, true, 0},
+                 {7, true, 0},   {-1, false, 1}, {-2, false, 2}, {-3, false, 0},
+                 {-4, false, 0}, {std::numeric_limits<Integer>::min(), false, 0}};
+    for (const Case& c : cases) {
+        Shared_State S;
+        S.Full_Mode = 1;
+        lenvar::Apply_Mode_Code(S, c.code);
+        EXPECT_EQ(S.Gravity_On, c.gravity ? TRUE_FLAG : FALSE_FLAG) << c.code;
+        EXPECT_EQ(S.Full_Mode, c.full_mode) << c.code;
+        // Written again, the code gives the same settings (gravity off
+        // comes back off).
+        Shared_State T;
+        lenvar::Apply_Mode_Code(T, lenvar::Make_Mode_Code(S));
+        EXPECT_EQ(T.Gravity_On, S.Gravity_On) << c.code;
+        if (c.gravity) EXPECT_EQ(T.Full_Mode, S.Full_Mode) << c.code;
+    }
+    Shared_State S;
+    S.Gravity_On = FALSE_FLAG;
+    S.Full_Mode = 2;
+    EXPECT_EQ(lenvar::Make_Mode_Code(S), -4);
+}
+
+std::string Lenvar_Set(const std::string& tag, const std::vector<std::string>& items) {
+    std::string s = "\"" + tag + "\"\r\n\"Set\"\r\n 0 \r\n\" One\"\r\n\"Comment\"\r\n";
+    for (const std::string& i : items) s += i + "\r\n";
+    return s;
+}
+const std::vector<std::string> GOOD = {"0.5", "15", "18.1", "20", "0", "-1 ", "-2 ", "-1 ", " 0 ", " 8 ", " 1 ", "-1 "};
+
+// A record is read and checked whole before anything in memory changes.
+TEST(Lenvar_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
+    const analysis::Example_Format& format = lenvar::Lenvar_Example_Format();
+    analysis::Example_Set good;
+    ASSERT_TRUE(analysis::Examples_Parse(Lenvar_Set("$9$", GOOD), "good.dat", format, false, good).ok());
+    ASSERT_EQ(good.Records.size(), 1u);
+    {
+        Shared_State S;
+        model::Lenvar_Model m{S};
+        m.Init_Defaults();
+        analysis::Apply_Example(format, good.Records[0], S);
+        ASSERT_TRUE(m.Apply_Settings());
+        EXPECT_EQ(S.Gravity_On, FALSE_FLAG);
+        EXPECT_EQ(S.Full_Mode, 2);
+        EXPECT_EQ(S.Mod_Sign, -1);
+        EXPECT_DOUBLE_EQ(S.Length, 0.85);
+        EXPECT_EQ(S.Extended_Angle, TRUE_FLAG);
+        EXPECT_EQ(S.History_On, TRUE_FLAG);
+    }
+    // Written again, the same bytes.
+    EXPECT_EQ(analysis::Examples_Format_File(good, format, false), Lenvar_Set("$9$", GOOD));
+
+    struct Bad {
+        size_t item;
+        const char* value;
+    } bad[] = {{0, "12"},  {0, "0.05"}, {1, "90"}, {2, "0.1"}, {3, "400"}, {4, "11"},
+               {4, "x"},   {5, "1"},    {9, "-1"}, {9, "99"}, {11, "0"},  {11, "2"}};
+    for (const Bad& b : bad) {
+        std::vector<std::string> items = GOOD;
+        items[b.item] = b.value;
+        analysis::Example_Set set = good;
+        const analysis::Example_Result r =
+            analysis::Examples_Parse(Lenvar_Set("$9$", items), "bad.dat", format, false, set);
+        EXPECT_EQ(r.Status, analysis::Example_Status::Damaged) << b.item << " " << b.value;
+        EXPECT_EQ(set, good) << b.item << " " << b.value;
+    }
+    // Another program's set is refused.
+    analysis::Example_Set set = good;
+    EXPECT_EQ(analysis::Examples_Parse(Lenvar_Set("$1$", GOOD), "x.dat", format, false, set).Status,
+              analysis::Example_Status::Foreign);
+    EXPECT_EQ(set, good);
+}
+
+struct Examples_Fixture : Lenvar_Dialogs {
+    Examples_Fixture() {
+        std::string pattern = (fs::temp_directory_path() / "lenvar_examples_XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+        for (const char* f : {"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}) fs::copy_file(bin / f, dir / f);
+        cwd = std::make_unique<test_guards::Directory_Guard>(dir);
+    }
+    ~Examples_Fixture() override {
+        cwd.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+    std::unique_ptr<test_guards::Directory_Guard> cwd;
+};
+
+// An example made without gravity and with the length decreasing at the
+// start, saved and chosen again, comes back without gravity, with the same
+// direction, the history and the extended range.
+TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
+    auto examples = program.Make_Examples(m);
+    examples->Show();
+    ASSERT_EQ(examples->Label_Examples->Text(), "Basic Set of Examples");
+    S.Gravity_On = FALSE_FLAG;
+    S.Full_Mode = 1;
+    S.Extended_Angle = TRUE_FLAG;
+    S.Wrap_Limit = S.Two_Pi;
+    S.History_On = FALSE_FLAG;
+    S.Mod_Sign = -1;
+    // The current angle once about 0 within +-2 pi.
+    S.Angle = 2 * S.Pi + 0.5;
+    S.Velocity = 0.25;
+    script.Answer(model::Msg_Answer::Yes);
+    script.Answer_Input("No gravity");
+    examples->Create_Click();
+    examples->OK_Click();  // ends the comment
+    const analysis::Example_Record r = examples->Set().Records.back();
+    EXPECT_EQ(r.Mode_Code, -4);
+    EXPECT_EQ(r.History_Code, 1);
+    EXPECT_EQ(r.Inverted_Dial, -1);  // the direction
+    EXPECT_EQ(r.Angle0_Text, " " + num::Format((0.5 - 2 * S.Pi) * 180 / S.Pi, "##0.0#######"));
+    EXPECT_EQ(r.Velocity0_Text, " 0.5");  // natural units at the state's frequency 2
+    script.Answer(model::Msg_Answer::Yes);
+    script.Answer_Input("Mine");
+    examples->Save_Click();
+    analysis::Example_Set back;
+    ASSERT_TRUE(analysis::Examples_Read_File("pnd_cs3.dat", lenvar::Lenvar_Example_Format(), false, back).ok());
+    EXPECT_EQ(back.Records.back().Mode_Code, -4);
+
+    S.Gravity_On = TRUE_FLAG;
+    S.Full_Mode = 2;
+    S.Extended_Angle = FALSE_FLAG;
+    S.Wrap_Limit = S.Pi;
+    S.Mod_Sign = 1;
+    examples->List1->Set_List_Index(static_cast<int>(examples->Set().Records.size()) - 1);
+    examples->OK_Click();
+    EXPECT_EQ(S.Form_Code, "Ex");
+    EXPECT_EQ(S.Gravity_On, FALSE_FLAG);
+    EXPECT_EQ(S.Full_Mode, 0);
+    EXPECT_EQ(S.Mod_Sign, -1);
+    EXPECT_EQ(S.Extended_Angle, TRUE_FLAG);
+    EXPECT_EQ(S.History_On, TRUE_FLAG);
+    // Without gravity the time unit is the modulation's and nothing pulls.
+    EXPECT_EQ(S.Inv_Freq_Sq, 0);
+    EXPECT_DOUBLE_EQ(S.Length, 0.85);
+}
+
+// ---------------------------------------------------------------- help
+
+TEST_F(Lenvar_Dialogs, HelpSharesTheParametricTexts) {
+    const auto texts = program.Make_Help_Texts();
+    const views::Parametric_Help_Texts shared;
+    EXPECT_EQ(texts->Physics(), shared.Physics());
+    EXPECT_EQ(texts->General(), shared.General());
+    EXPECT_EQ(texts->Controls(), shared.Controls());
+    EXPECT_EQ(texts->Physics_Document(), "Kestrand.pdf");
+    EXPECT_TRUE(Contains(texts->Spectr_Explain(), "This screen allows you to plot separate harmonic components "));
+    EXPECT_TRUE(Contains(texts->Options(), "increases or decreases at the initial moment"));
+    // Answering No in "Theoretical background" opens nothing.
+    views::Install_Help_Texts(program.Make_Help_Texts());
+    script.Answer(model::Msg_Answer::No);
+    views::Help_Physics();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Title, "Theoretical background");
+}
+
+// ---------------------------------------------------------------- shipped examples
+
+// What each shipped example promises in its comment: the swing (the
+// largest deflection over a period, sampled each step) after the transient,
+// and the turns.
+struct Promise {
+    const char* name;
+    double low, high;  // the swing in degrees over the measured periods
+    enum { None, One_Per_Period } turns;
+    double start_low = 0;  // growth: the swing early in the run is below this
+    double beats = 0;      // the swing changes by at least this much while measured
+};
+const Promise PROMISES[] = {
+    {" Parametric resonance", 70, 78, Promise::None},
+    {" Growth from a tiny deflection", 70, 78, Promise::None, 10},
+    {" Outside the first zone", 0, 0.5, Promise::None},
+    {" Too short a period", 0, 0.5, Promise::None},
+    {" Rotation pumped by modulation", 0, 360, Promise::One_Per_Period},
+    {" Rotation dies without modulation", 0, 0.5, Promise::None},
+    {" Second resonance", 25, 40, Promise::None, 0, 5},
+    {" Decreasing length at the start", 70, 78, Promise::None},
+};
+
+struct Run_Result {
+    double Swing_Low = 1e9, Swing_High = 0, Early = 0;
+    long Right = 0, Left = 0;
+};
+
+// Steps the live state with the model's own step, 160 per period.
+Run_Result Run_Example(model::Lenvar_Model& m, Shared_State& S, int transient, int measured) {
+    Run_Result r;
+    const model::RK4_Coeffs c = model::Make_Coeffs(2 * S.Pi / S.Steps_Per_Period);
+    double x = S.Angle, v = S.Velocity, p = 0;
+    double L = v * m.Length_At(0) * m.Length_At(0);
+    long right = 0, left = 0;
+    const model::Wrap_Frame frame{0, S.Pi};
+    for (int k = 0; k < transient + measured; ++k) {
+        double swing = 0;
+        if (k == transient) right = left = 0;
+        for (int i = 0; i < S.Steps_Per_Period; ++i) {
+            m.Step_Motion({x, v, p, &L}, c);
+            model::Count_Turns(model::Wrap(x, frame, model::Wrap_Edge::Half_Open), right, left);
+            swing = std::max(swing, std::fabs(x) * 180 / S.Pi);
+        }
+        if (k < 2) r.Early = std::max(r.Early, swing);
+        if (k >= transient) {
+            r.Swing_Low = std::min(r.Swing_Low, swing);
+            r.Swing_High = std::max(r.Swing_High, swing);
+        }
+    }
+    r.Right = right;
+    r.Left = left;
+    return r;
+}
+
+TEST_F(Lenvar_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
+    constexpr int TRANSIENT = 300, MEASURED = 100;
+    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+    const std::pair<const char*, const char*> sets[] = {{"pnd_cs1.dat", "Basic Set of Examples"},
+                                                        {"pnd_cs2.dat", "Extended Set of Examples"},
+                                                        {"pnd_cs3.dat", "Custom Set of Examples"}};
+    const analysis::Example_Format& format = lenvar::Lenvar_Example_Format();
+    int checked = 0;
+    for (const auto& [file, title] : sets) {
+        analysis::Example_Set set;
+        ASSERT_TRUE(analysis::Examples_Read_File((bin / file).string(), format, false, set).ok()) << file;
+        EXPECT_EQ(set.Title, title);
+        for (const analysis::Example_Record& rec : set.Records) {
+            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
+                                            [&](const Promise& q) { return rec.Name == q.name; });
+            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
+            EXPECT_FALSE(rec.Comment.empty()) << rec.Name;
+            analysis::Apply_Example(format, rec, S);
+            ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
+            const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
+            EXPECT_GE(r.Swing_Low, p->low) << rec.Name;
+            EXPECT_LE(r.Swing_High, p->high) << rec.Name;
+            if (p->start_low > 0) EXPECT_LT(r.Early, p->start_low) << rec.Name;
+            EXPECT_GE(r.Swing_High - r.Swing_Low, p->beats) << rec.Name;
+            if (p->turns == Promise::None) {
+                EXPECT_EQ(r.Right + r.Left, 0) << rec.Name;
+            } else {
+                EXPECT_EQ(r.Right + r.Left, MEASURED) << rec.Name;
+                EXPECT_TRUE(r.Right == 0 || r.Left == 0) << rec.Name;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, static_cast<int>(std::size(PROMISES)));
+}
+
+}  // namespace
