@@ -81,12 +81,7 @@ Phase_Scales Custom_Phase_Scales(double max_angle, double max_velocity, double d
     return s;
 }
 
-std::string Setting_Number(double x) {
-    std::string t = num::Format(x, "0.##############");
-    // A whole number ends without its separator.
-    if (!t.empty() && !std::isdigit(static_cast<unsigned char>(t.back()))) t.pop_back();
-    return t;
-}
+std::string Setting_Number(double x) { return num::general(x); }
 
 // ------------------------------------------------------------ the window
 
