@@ -33,9 +33,8 @@ bool Slow_Angle_Shown(double ampl, double drive_freq, bool gravity) {
 }
 
 Ampl_Spin_Texts Ampl_Spin_Label(double ampl) {
-    const std::string number = num::Format(100 * ampl, "#0.0#");
-    const std::string label = std::fabs(ampl) < 0.2 ? number + "%" : (ampl > 0 ? " " + number : number);
-    return {label, num::Format(std::fabs(ampl) * 100, "#0.0####")};
+    const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(ampl);
+    return {t.Label, t.Setting};
 }
 
 std::string Panel_Amplitude_Text(const Shared_State& S) {

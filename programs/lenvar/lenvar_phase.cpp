@@ -265,6 +265,18 @@ void Lenvar_Phase::Phase_Restart_Drawing() {
     trace_->Mark_Region();
 }
 
+// ---------------------------------------------------------------- commands
+
+void Lenvar_Phase::Spin_Ampl(bool up) {
+    const std::optional<double> a = analysis::Ampl_Spin(S.Drive_Ampl, Ampl_Step, up);
+    if (!a) return;
+    S.Drive_Ampl = *a;
+    // The settings read the depth back in percent.
+    const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(S.Drive_Ampl);
+    if (Label_Amplitude) Label_Amplitude->Set_Text(t.Label);
+    S.Ampl_Text = t.Setting;
+}
+
 std::unique_ptr<views::Phase_View> Lenvar_Program::Make_Phase(model::Model_Module& model,
                                                              const views::Targets& targets) const {
     return std::make_unique<Lenvar_Phase>(model, *this, targets);

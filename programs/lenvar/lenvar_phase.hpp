@@ -53,6 +53,10 @@ class Lenvar_Phase : public views::Moving_Pivot_Phase {
 public:
     using Moving_Pivot_Phase::Moving_Pivot_Phase;
 
+    // The depth acts at once, its sign kept; the label and the setting in
+    // percent of the length.
+    void Spin_Ampl(bool up) override;
+
 protected:
     std::vector<std::string> Restart_Codes() const override { return {"St", "Ex"}; }
     int Ticks_Per_Timer_Event() const override { return 6; }

@@ -449,6 +449,26 @@ TEST_F(Lenvar_Views, PhasePendingPeriodAtThePeriodEnd) {
     EXPECT_GT(num::read_locale(S.Freq_Text).value_or(0), 0);
 }
 
+// The depth spin acts at once and leaves the setting in percent, so the
+// settings read back the same depth (not the angle the driven pendulum's
+// amplitude is written in).
+TEST_F(Lenvar_Views, PhaseDepthSpinKeepsThePercentSetting) {
+    for (int sign : {1, -1}) {
+        Settings(" 0.5", " 15", " 20", " 0", sign);
+        S.Form_Code = "St";
+        auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+        phase->Show();
+        phase->Ampl_Step = 0.001;
+        phase->Spin_Ampl(true);
+        EXPECT_NEAR(S.Drive_Ampl, sign * 0.151, 1e-12) << sign;
+        EXPECT_EQ(S.Ampl_Text, "15.1") << sign;
+        EXPECT_EQ(phase->Label_Amplitude->Text(), sign > 0 ? "15.1%" : "-15.1%");
+        ASSERT_TRUE(m.Apply_Settings());
+        EXPECT_NEAR(S.Drive_Ampl, sign * 0.151, 1e-12) << sign;
+        phase->Hide();
+    }
+}
+
 // The length curve starts at its maximum, or its minimum with the opposite
 // start; the rate curve at 0.
 TEST_F(Lenvar_Views, PhaseLengthCurveStartsAtTheStartLength) {
