@@ -74,6 +74,8 @@ protected:
     int Pivot_Velocity_Px() const override;
     analysis::Trace_Point Trace_Pivot(double /*drive_factor*/) const override { return {0, 0}; }
     int Bob_Section_Radius() const override { return 3; }
+    // On both sides of a wrap, in the velocity's colour.
+    Color Phase_Trajectory_Color() const override { return S.Curve_Color2; }
 
     void Reset() override;
     void Phase_Take_Over_Params() override;

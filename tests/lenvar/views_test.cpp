@@ -469,6 +469,28 @@ TEST_F(Lenvar_Views, PhaseDepthSpinKeepsThePercentSetting) {
     }
 }
 
+// The phase trajectory is drawn in the velocity's colour, also where a
+// revolution continues it from the other edge.
+TEST_F(Lenvar_Views, PhaseTrajectoryInTheVelocitysColour) {
+    Settings(" 0.5", " 0", " 0", " 3", 1, false);
+    S.Form_Code = "St";
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    phase->Show();
+    ASSERT_NE(S.Curve_Color2, S.Trajectory_Color);
+    for (int i = 0; i < 300; ++i) phase->Tick();
+    ASSERT_GT(S.Rev_Right, 0);
+    const int half = phase->Plane_Half_Width, high = phase->Plane_Half_Height;
+    int velocity = 0, other = 0;
+    for (int x = -half; x <= half; x += 2)
+        for (int y = -high; y <= high; ++y) {
+            const Color c = phase->P_Phase->Point(x, y);
+            velocity += c == S.Curve_Color2;
+            other += c == S.Trajectory_Color;
+        }
+    EXPECT_GT(velocity, 100);
+    EXPECT_EQ(other, 0);
+}
+
 // The length curve starts at its maximum, or its minimum with the opposite
 // start; the rate curve at 0.
 TEST_F(Lenvar_Views, PhaseLengthCurveStartsAtTheStartLength) {
