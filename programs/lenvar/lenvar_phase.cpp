@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lenvar_program.hpp"
+#include "lenvar_views.hpp"
 #include "numbers.hpp"
 
 namespace lenvar {
@@ -171,6 +172,11 @@ int Lenvar_Phase::Pivot_Position_Px() const {
 int Lenvar_Phase::Pivot_Velocity_Px() const { return Pixel(-S.Drive_Ampl * std::sin(S.Drive_Phase) * Plane_Half_Width); }
 
 // ----------------------------------------------------------- the animation
+
+void Lenvar_Phase::Phase_Advance() {
+    Moving_Pivot_Phase::Phase_Advance();
+    Label_Time->Set_Text(Running_Time_Text(S.Drive_Phase, S.Period_Count));
+}
 
 void Lenvar_Phase::Phase_Take_Over_Params() {
     if (!Params_Pending) return;

@@ -79,6 +79,8 @@ protected:
 
     void Reset() override;
     void Phase_Take_Over_Params() override;
+    // The time label follows the drive phase at every sub-tick.
+    void Phase_Advance() override;
     void Phase_Draw_Section_Point() override;
     void Phase_Announced(const analysis::Detection_Result& r) override;
     void Phase_Plot_Full() override;

@@ -12,6 +12,10 @@ using analysis::Pixel;
 
 int Mod_Amp_Px(double ampl, int half_height) { return num::cint(ampl * half_height); }
 
+std::string Running_Time_Text(double drive_phase, int period_count) {
+    return num::Format(drive_phase / (2 * M_PI), period_count >= 100 ? "##0.0" : "##0.00");
+}
+
 Energy_Angle_Labels Energy_Angle_Texts(double max_angle_deg) {
     if (max_angle_deg < 1) return {num::Format(max_angle_deg, "0.0"), num::Format(max_angle_deg, "-0.0")};
     if (max_angle_deg < 10) return {num::Format(max_angle_deg, "#.0"), num::Format(max_angle_deg, "-#.0")};
@@ -25,6 +29,11 @@ void Lenvar_Plots::Plots_Tick() {
     // after the second.
     Plots_View::Plots_Tick();
     Plots_View::Plots_Tick();
+}
+
+void Lenvar_Plots::Plots_Advance() {
+    Plots_View::Plots_Advance();
+    Label_Time->Set_Text(Running_Time_Text(S.Drive_Phase, S.Period_Count));
 }
 
 void Lenvar_Plots::Plots_Draw_Torque(plat::Picture* p, int n, int /*t1*/) {
@@ -60,6 +69,11 @@ void Lenvar_Plots::Plots_Restart_Drawing() {
 }
 
 // ---- Energy ----------------------------------------------------------------
+
+void Lenvar_Energy::Energy_Advance() {
+    Energy_View::Energy_Advance();
+    Label_Time->Set_Text(Running_Time_Text(S.Drive_Phase, S.Period_Count));
+}
 
 void Lenvar_Energy::Compute_Energies() {
     const Rotor_Energies e =

@@ -22,6 +22,10 @@ constexpr double MOD_CURVE_GAIN = 1.5;
 // The amplitude of Plots' length curves in pixels: A of the half height.
 int Mod_Amp_Px(double ampl, int half_height);
 
+// The time label while the motion runs: the drive phase in periods, two
+// decimals below 100 periods and one from 100 on.
+std::string Running_Time_Text(double drive_phase, int period_count);
+
 // The angle labels of Energy from the largest angle in degrees: one decimal
 // below 10 degrees ("0.0" below 1), whole degrees above.
 struct Energy_Angle_Labels {
@@ -47,6 +51,7 @@ protected:
     int Max_Periods() const override { return 33; }
     // A tick is two columns.
     void Plots_Tick() override;
+    void Plots_Advance() override;
     void Plots_Draw_Torque(plat::Picture* p, int n, int t1) override;
     void Plots_Scale_And_Labels() override;
     void Plots_Restart_Drawing() override;
@@ -61,6 +66,7 @@ public:
 protected:
     // One turn about the bottom, whatever the extended range.
     model::Wrap_Frame Angle_Frame() const override { return {0, S.Pi}; }
+    void Energy_Advance() override;
     void Compute_Energies() override;
     void Energy_Draw_Torque(int n, int t1) override;
     void Energy_Scale_And_Labels() override;

@@ -374,6 +374,32 @@ TEST_F(Lenvar_Views, ScalesAtRestStayFinite) {
     EXPECT_EQ(phase->Label_Ang->Text(), "0.3");
 }
 
+// While the motion runs the time label shows the drive phase in periods:
+// two decimals below 100 periods, one from 100 on; in every view.
+TEST_F(Lenvar_Views, RunningTimeLabel) {
+    struct Case {
+        double periods;
+        int count;
+        const char* text;
+    } cases[] = {{0.25, 0, "0.25"}, {12.5, 12, "12.50"}, {99.996, 99, "100.00"}, {100.25, 100, "100.3"}};
+    for (const Case& c : cases) EXPECT_EQ(lenvar::Running_Time_Text(c.periods * 2 * PI, c.count), c.text);
+
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    plots->Show();
+    plots->Use_Width(400, "2");
+    plots->Restart_Click();
+    for (int k = 0; k < 25; ++k) plots->Command_Step->On_Click();  // a quarter period
+    EXPECT_EQ(plots->Label_Time->Text(), "0.25");
+    plots->Hide();
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    S.Form_Code = "St";
+    phase->Show();
+    for (int i = 0; i < 1000 && S.Period_Count < 1; ++i) phase->Tick();
+    phase->Tick();
+    EXPECT_EQ(phase->Label_Time->Text(), lenvar::Running_Time_Text(S.Drive_Phase, 1));
+    EXPECT_NE(phase->Label_Time->Text(), "1");
+}
+
 TEST(LenvarEnergyLabels, ByTheLargestAngle) {
     test_guards::Separator_Guard separator{'.'};
     struct Case {
