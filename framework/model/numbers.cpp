@@ -1,5 +1,6 @@
 #include "numbers.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <locale>
@@ -145,6 +146,12 @@ std::string plain_digits(double x, int significant, int max_fixed_exp) {
 }  // namespace
 
 std::string plain(double x) { return plain_digits(x, 15, 15); }
+
+std::string general(double x) {
+    std::string t = Format(x, "0.##############");
+    if (!t.empty() && !std::isdigit(static_cast<unsigned char>(t.back()))) t.pop_back();
+    return t;
+}
 std::string plain(float x) { return plain_digits(static_cast<double>(x), 7, 7); }
 
 double read_plain(std::string_view text) {

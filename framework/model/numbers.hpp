@@ -29,6 +29,10 @@ std::string Format(double x, std::string_view pattern, char sep);
 // As above with the user's decimal separator.
 std::string Format(double x, std::string_view pattern);
 
+// A setting's number in the user's form, as general as it reads: no leading
+// blank, up to 14 decimals, a whole number without its separator.
+std::string general(double x);
+
 // The locale-independent form: a blank or a minus, the digits, "." whatever
 // the locale, no leading zero before the point, no trailing zeros
 // (0.3 -> " .3", -0.5 -> "-.5", 1 -> " 1"). 15 significant digits.

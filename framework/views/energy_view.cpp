@@ -221,6 +221,7 @@ void Energy_View::Energy_Draw_Column() {
     int a1 = Pixel(graph_angle * angle_scale_);
     int x1 = Pixel(graph_angle * well_scale_);
     const Color well_kinetic = Well_Kinetic_Color(), kinetic = Kinetic_Color();
+    const Color potential = Potential_Color(), full = Full_Color(), trace = Phase_Trace_Color();
     ++column_;
     const int t1 = Pixel(angle_scale_ * M.Drive_Display());
     const Single u1 = energy_scale_ * potential_energy_, k1 = energy_scale_ * kinetic_energy_,
@@ -231,13 +232,13 @@ void Energy_View::Energy_Draw_Column() {
     Pic_Plots->Line(n, prev_velocity_y_, column_, v1, S.Curve_Color2);
     Pic_Plots->Line(n, prev_angle_y_, column_, a1, S.Curve_Color);
     Pic_Energy->Line(n, 0, column_, 0, S.Axis_Dot_Color);
-    Pic_Energy->Line(n, prev_potential_y_, column_, u1, S.Curve_Color);
+    Pic_Energy->Line(n, prev_potential_y_, column_, u1, potential);
     Pic_Energy->Line(n, prev_kinetic_y_, column_, k1, kinetic);
-    Pic_Energy->Line(n, prev_full_y_, column_, e1, S.Trajectory_Color);
+    Pic_Energy->Line(n, prev_full_y_, column_, e1, full);
     int x0 = prev_well_x_, a0 = prev_angle_y_;
-    Pic_Phase->Line(x0, prev_velocity_y_, x1, v1, S.Trajectory_Color);
+    Pic_Phase->Line(x0, prev_velocity_y_, x1, v1, trace);
     Pic_Well->Line(x0, prev_kinetic_y_, x1, k1, well_kinetic);
-    Pic_Well->Line(x0, prev_full_y_, x1, e1, S.Trajectory_Color);
+    Pic_Well->Line(x0, prev_full_y_, x1, e1, full);
 
     // A revolution: the traces leave at one side and re-enter at the other.
     const int wrap = Wrap_Revolution();
@@ -250,9 +251,9 @@ void Energy_View::Energy_Draw_Column() {
         x1 += dx;
         x0 += dx;
         Pic_Plots->Line(n, a0, column_, a1, S.Curve_Color);
-        Pic_Phase->Line(x0, prev_velocity_y_, x1, v1, S.Trajectory_Color);
+        Pic_Phase->Line(x0, prev_velocity_y_, x1, v1, trace);
         Pic_Well->Line(x0, prev_kinetic_y_, x1, k1, well_kinetic);
-        Pic_Well->Line(x0, prev_full_y_, x1, e1, S.Trajectory_Color);
+        Pic_Well->Line(x0, prev_full_y_, x1, e1, full);
     }
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
     prev_velocity_y_ = v1;
@@ -367,9 +368,9 @@ void Energy_View::Energy_Draw_Axes() {
     dotted(Pic_Phase, e / 2.0, g, e / 2.0, -g, S.Grid_Color);
     Picture1->Scale_Pixels();
     const double w = Picture1->Scale_Width(), h = Picture1->Scale_Height();
-    Picture1->Line(w / 4, h / 4, 3 * w / 4, h / 4, S.Curve_Color);
+    Picture1->Line(w / 4, h / 4, 3 * w / 4, h / 4, Potential_Color());
     Picture1->Line(w / 4, h / 2, 3 * w / 4, h / 2, Kinetic_Color());
-    Picture1->Line(w / 4, 3 * h / 4, 3 * w / 4, 3 * h / 4, S.Trajectory_Color);
+    Picture1->Line(w / 4, 3 * h / 4, 3 * w / 4, 3 * h / 4, Full_Color());
     Energy_Set_Scale();
     S.Plot_Periods = 0;
 }

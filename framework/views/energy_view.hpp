@@ -100,6 +100,11 @@ protected:
     // and over the well.
     virtual Color Kinetic_Color() const;
     virtual Color Well_Kinetic_Color() const;
+    // The colours of the potential and the full energy (graph, legend and,
+    // for the full energy, the well), and of the phase trajectory.
+    virtual Color Potential_Color() const { return S.Curve_Color; }
+    virtual Color Full_Color() const { return S.Trajectory_Color; }
+    virtual Color Phase_Trace_Color() const { return S.Trajectory_Color; }
     virtual void Energy_Draw_History();
     virtual void Energy_Restart_Drawing();
     virtual void Energy_Show_Params();

@@ -672,7 +672,7 @@ void Phase_View::Phase_Draw_Trajectory() {
     Plane_X = Pixel(Graph_Angle(S.Angle) * Angle_Scale);
     Plane_Y = Pixel(S.Velocity * Velocity_Scale);
     P_Phase->Draw_Width = S.Thin_Lines + 2;
-    P_Phase->Line(a, b, Plane_X, Plane_Y, S.Trajectory_Color);
+    P_Phase->Line(a, b, Plane_X, Plane_Y, Phase_Trajectory_Color());
     // All the turns made since the last wrap, however many.
     const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
     trace_->Frame = frame;
@@ -700,7 +700,7 @@ void Phase_View::Phase_Draw_Trajectory() {
         Plane_X = Pixel(Plane_X + shift);
         P_Ang->Line(Prev_Angle_X, Row, Pixel(x_unwrapped + shift), Row + 1, S.Curve_Color);
         P_Ang->Draw_Width = 1;
-        P_Phase->Line(a, b, Plane_X, Plane_Y, S.Trajectory_Color);
+        P_Phase->Line(a, b, Plane_X, Plane_Y, Phase_Trajectory_Color());
         trace_->After_Wrap(wrap);
     }
     P_Phase->Draw_Width = 1;

@@ -148,6 +148,8 @@ protected:
     virtual void Phase_Tick();
     virtual void Phase_Advance();
     virtual void Phase_Draw_Trajectory();
+    // The colour of the trajectory in the phase plane.
+    virtual Color Phase_Trajectory_Color() const { return S.Trajectory_Color; }
     virtual void Phase_Draw_Angle_Row();
     virtual void Phase_Draw_Velocity_Column();
     virtual void Phase_Period_End();

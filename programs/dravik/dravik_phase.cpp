@@ -33,9 +33,8 @@ bool Slow_Angle_Shown(double ampl, double drive_freq, bool gravity) {
 }
 
 Ampl_Spin_Texts Ampl_Spin_Label(double ampl) {
-    const std::string number = num::Format(100 * ampl, "#0.0#");
-    const std::string label = std::fabs(ampl) < 0.2 ? number + "%" : (ampl > 0 ? " " + number : number);
-    return {label, num::Format(std::fabs(ampl) * 100, "#0.0####")};
+    const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(ampl);
+    return {t.Label, t.Setting};
 }
 
 std::string Panel_Amplitude_Text(const Shared_State& S) {
@@ -81,12 +80,7 @@ Phase_Scales Custom_Phase_Scales(double max_angle, double max_velocity, double d
     return s;
 }
 
-std::string Setting_Number(double x) {
-    std::string t = num::Format(x, "0.##############");
-    // A whole number ends without its separator.
-    if (!t.empty() && !std::isdigit(static_cast<unsigned char>(t.back()))) t.pop_back();
-    return t;
-}
+std::string Setting_Number(double x) { return num::general(x); }
 
 // ------------------------------------------------------------ the window
 

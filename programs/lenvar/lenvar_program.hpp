@@ -6,7 +6,9 @@
 //   - identity and model;
 //   - title, settings with the resonance-zone advice, options, examples and
 //     help (lenvar_dialogs.cpp);
-//   - the rotor picture and Syst (lenvar_syst.cpp).
+//   - the rotor picture and Syst (lenvar_syst.cpp);
+//   - Plots and Energy (lenvar_views.cpp);
+//   - Phase (lenvar_phase.cpp).
 #pragma once
 
 #include "lenvar_model.hpp"
@@ -57,6 +59,23 @@ public:
     // Syst on the framework's timer (lenvar_syst.hpp).
     std::unique_ptr<views::Syst_View> Make_Syst(model::Model_Module& model,
                                                 const views::Targets& targets) const override;
+
+    // --- Plots and Energy (lenvar_views.cpp)
+    // The length's modulation and its rate over the graphs, the energies of
+    // the rotor with a sliding bob and the wells of the longest and the
+    // shortest rod.
+    views::Live_View_Rules Live_Views() const override;
+    std::vector<views::Param_Row> Param_Rows(views::Param_Panel panel) const override;
+    std::unique_ptr<views::Plots_View> Make_Plots(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
+    std::unique_ptr<views::Energy_View> Make_Energy(model::Model_Module& model,
+                                                    const views::Targets& targets) const override;
+
+    // --- Phase (lenvar_phase.cpp)
+    // The Phase view with the length's modulation over the time graphs, the
+    // bob's trajectory window and the magnified band of the phase plane.
+    std::unique_ptr<views::Phase_View> Make_Phase(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
 };
 
 }  // namespace lenvar

@@ -342,7 +342,9 @@ TEST(Lenvar_Codes, ModeCodeTable) {
         Shared_State T;
         lenvar::Apply_Mode_Code(T, lenvar::Make_Mode_Code(S));
         EXPECT_EQ(T.Gravity_On, S.Gravity_On) << c.code;
-        if (c.gravity) EXPECT_EQ(T.Full_Mode, S.Full_Mode) << c.code;
+        if (c.gravity) {
+            EXPECT_EQ(T.Full_Mode, S.Full_Mode) << c.code;
+        }
     }
     Shared_State S;
     S.Gravity_On = FALSE_FLAG;
@@ -564,7 +566,9 @@ TEST_F(Lenvar_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
             const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
             EXPECT_GE(r.Swing_Low, p->low) << rec.Name;
             EXPECT_LE(r.Swing_High, p->high) << rec.Name;
-            if (p->start_low > 0) EXPECT_LT(r.Early, p->start_low) << rec.Name;
+            if (p->start_low > 0) {
+                EXPECT_LT(r.Early, p->start_low) << rec.Name;
+            }
             EXPECT_GE(r.Swing_High - r.Swing_Low, p->beats) << rec.Name;
             if (p->turns == Promise::None) {
                 EXPECT_EQ(r.Right + r.Left, 0) << rec.Name;

@@ -117,4 +117,10 @@ int Trace_Radius(int half_width, double ampl) {
     return std::max(0, num::nint(half_width / (1 + std::fabs(ampl)) - 5));
 }
 
+Percent_Spin_Texts Percent_Spin_Label(double ampl) {
+    const std::string number = num::Format(100 * ampl, "#0.0#");
+    const std::string label = std::fabs(ampl) < 0.2 ? number + "%" : (ampl > 0 ? " " + number : number);
+    return {label, num::Format(std::fabs(ampl) * 100, "#0.0####")};
+}
+
 }  // namespace analysis

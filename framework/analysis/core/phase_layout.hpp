@@ -53,6 +53,14 @@ std::optional<double> Spin_Step(double value, double step, int dir, double lo, d
 // negative), down moves toward zero only while more than one step away.
 std::optional<double> Ampl_Spin(double ampl, double step, bool up);
 
+// An amplitude in parts of the pendulum's length after a spin: the label in
+// percent, signed ("%" below 20 %, else a blank before a positive value),
+// and the setting text it leaves (its magnitude in percent).
+struct Percent_Spin_Texts {
+    std::string Label, Setting;
+};
+Percent_Spin_Texts Percent_Spin_Label(double ampl);
+
 // The selection band on the phase plane, in phase-plane pixels (y up).
 struct Band {
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;

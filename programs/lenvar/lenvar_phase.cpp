@@ -1,0 +1,291 @@
+#include "lenvar_phase.hpp"
+
+#include <cmath>
+
+#include "lenvar_program.hpp"
+#include "lenvar_views.hpp"
+#include "numbers.hpp"
+
+namespace lenvar {
+
+namespace {
+using Pixel_Fn = int (*)(double);
+constexpr Pixel_Fn Pixel = analysis::Phase_Pixel;
+}  // namespace
+
+// ------------------------------------------------------------ the arithmetic
+
+analysis::Period_Detector Phase_Detector() {
+    analysis::Detect_Tolerances t;
+    t.Steady = 5e-4;
+    t.Search = 0.001;
+    t.Period_One_Angle = 0.001;
+    t.Period_One_Velocity = 0.001;
+    return analysis::Period_Detector(32, t);
+}
+
+namespace {
+
+std::string Angle_Label(double deg, bool custom) {
+    if (deg < 1) return num::Format(deg, "0.0");
+    if (deg < 10) return num::Format(deg, custom ? ".0#" : "#.0");
+    return num::Format(deg, "###");
+}
+
+void Velocity_Labels(Phase_Scales& s, double natural) {
+    s.Vel_Label = num::Format(natural, natural < 10 ? "0.0" : "##");
+    s.Vel_Neg_Label = num::Format(natural, natural < 10 ? "-0.0" : "-##");
+}
+
+}  // namespace
+
+Phase_Scales Auto_Phase_Scales(double max_angle, double max_velocity, double max_angle_deg, double drive_freq,
+                               int half_width, int half_height) {
+    Phase_Scales s;
+    const double d = 0.1 * M_PI / 180;
+    if (!(std::fabs(max_angle) >= d)) {
+        // At rest or nearly: a plane a tenth of a degree wide and a tenth of
+        // a degree per drive radian high.
+        s.Max_Angle = s.Max_Velocity = d;
+        s.Angle_Scale = static_cast<float>(half_width / d);
+        s.Vel_Scale = static_cast<float>(half_height / d);
+        s.Angle_Label = "0.1";
+        s.Vel_Label = num::Format(d * drive_freq, ".0#");
+        s.Vel_Neg_Label = num::Format(d * drive_freq, "-.0#");
+        return s;
+    }
+    s.Max_Angle = std::fabs(max_angle);
+    // The pre-run's velocity is at least its floor; a zero would leave no scale.
+    s.Max_Velocity = std::fabs(max_velocity) > 0 ? std::fabs(max_velocity) : d;
+    s.Angle_Scale = static_cast<float>(half_width / s.Max_Angle);
+    s.Vel_Scale = static_cast<float>(half_height / s.Max_Velocity);
+    Velocity_Labels(s, std::fabs(s.Max_Velocity * drive_freq));
+    s.Angle_Label = Angle_Label(max_angle_deg, false);
+    return s;
+}
+
+Phase_Scales Custom_Phase_Scales(double max_angle, double max_velocity, double drive_freq, int half_width,
+                                 int half_height) {
+    Phase_Scales s;
+    const double v = std::fabs(max_velocity) >= MIN_CUSTOM_VELOCITY ? std::fabs(max_velocity) : MIN_CUSTOM_VELOCITY;
+    s.Max_Angle = max_angle;
+    s.Max_Velocity = v / drive_freq;
+    s.Angle_Scale = static_cast<float>(half_width / max_angle);
+    s.Vel_Scale = static_cast<float>(half_height / v * drive_freq);
+    Velocity_Labels(s, v);
+    s.Angle_Label = Angle_Label(180 / M_PI * max_angle, true);
+    return s;
+}
+
+double Velocity0_For_Period(double velocity0, double old_ratio, double new_ratio) {
+    return velocity0 / old_ratio * new_ratio;
+}
+
+// ------------------------------------------------------------ the window
+
+views::Program_Menus Lenvar_Phase::Phase_Menus() const {
+    views::Program_Menus m = program_.Menus();
+    m.Tutorial = false;
+    m.Phase_Increase_Step = "&Increase step";
+    m.Phase_Decrease_Step = "&Decrease step";
+    return m;
+}
+
+namespace {
+std::string Lead_Cut(const std::string& text, const char* pattern, size_t n) {
+    const double v = num::read_locale(text).value_or(num::read_plain(text));
+    return " " + num::Format(v, pattern).substr(0, n);
+}
+}  // namespace
+
+std::vector<views::Param_Row> Lenvar_Phase::Panel_Rows(views::Param_Panel panel) const {
+    using V = views::Param_Value;
+    std::vector<views::Param_Row> rows = Moving_Pivot_Phase::Panel_Rows(panel);
+    if (panel != views::Param_Panel::Phase) return rows;
+    rows = views::Driven_Param_Rows(panel);
+    for (views::Param_Row& r : rows) {
+        switch (r.Value) {
+            case V::Frequency:
+                r.Caption = "Period of Modulation:";
+                r.Unit = " (in natural periods) ";
+                r.Custom = [](const Shared_State& s) { return Lead_Cut(s.Freq_Text, "0.0#####", 5); };
+                break;
+            case V::Amplitude:
+                r.Caption = "Depth of Modulation:";
+                r.Unit = " (in % of pend. length)";
+                r.Custom = [](const Shared_State& s) { return Lead_Cut(s.Ampl_Text, "#0.0####", 4) + "%"; };
+                break;
+            case V::Quality:
+                r.Caption = "Quality Factor:";
+                r.Off_Text = "    -  ";
+                r.Custom = [](const Shared_State& s) { return Lead_Cut(s.Q_Text, "###0.0##", 5); };
+                break;
+            case V::Angle:
+                r.Caption = "Deflection Angle:";
+                r.Unit = " (in degrees)";
+                r.Custom = [](const Shared_State& s) { return Lead_Cut(s.Angle0_Text, "##0.0##", 5); };
+                break;
+            case V::Velocity:
+                r.Caption = "Angular Velocity:";
+                r.Unit = " (in natural frequency)";
+                r.Custom = [](const Shared_State& s) { return Lead_Cut(s.Velocity0_Text, "#0.0###", 5); };
+                break;
+            case V::Custom: break;
+        }
+    }
+    return rows;
+}
+
+void Lenvar_Phase::Load() {
+    Moving_Pivot_Phase::Load();
+    Frame_Vel->Set_Caption("     Angular Velocity and Axis Velocity");
+    Frame_Ang->Set_Caption("Angle");
+    const QFont small = plat::Make_Font("Arial", 7);
+    Label_Skip_Unit->Set_Text("periods of modulation");
+    Label_Skip_Unit->setFont(small);
+    plat::Place(Label_Skip_Unit, 1300, 720, 2260, 180);
+    Label_N1_Unit->Set_Text("modulation periods");
+    Label_N1_Unit->setFont(small);
+    plat::Place(Label_N1_Unit, 120, 720, 1600, 180);
+    Command_Rest->Set_Caption("Restart");
+}
+
+void Lenvar_Phase::Activate() {
+    Moving_Pivot_Phase::Activate();
+    // Without gravity there is no natural period to measure the modulation by.
+    Spin_Freq_Button->setEnabled(S.Gravity_On != FALSE_FLAG);
+    if (S.Period_Count < Periods_Shown()) Mnu_FFT->setEnabled(false);
+}
+
+void Lenvar_Phase::Reset() {
+    Moving_Pivot_Phase::Reset();
+    S.Periodic_No_Rev = TRUE_FLAG;
+}
+
+// ------------------------------------------------------ the length's curves
+
+int Lenvar_Phase::Pivot_Position_Px() const {
+    // l - 1 = A cos tau.
+    return Pixel(S.Drive_Ampl * std::cos(S.Drive_Phase) * Plane_Half_Width);
+}
+
+int Lenvar_Phase::Pivot_Velocity_Px() const { return Pixel(-S.Drive_Ampl * std::sin(S.Drive_Phase) * Plane_Half_Width); }
+
+// ----------------------------------------------------------- the animation
+
+void Lenvar_Phase::Phase_Advance() {
+    Moving_Pivot_Phase::Phase_Advance();
+    Label_Time->Set_Text(Running_Time_Text(S.Drive_Phase, S.Period_Count));
+}
+
+void Lenvar_Phase::Phase_Take_Over_Params() {
+    if (!Params_Pending) return;
+    const std::optional<double> ratio = num::read_locale(S.Freq_Text);
+    const std::optional<double> q = num::read_locale(S.Q_Text);
+    // The spins keep both positive; a text that does not read back leaves
+    // the model as it was.
+    if (ratio && q && *ratio > 0 && *q > 0) {
+        const bool gravity = S.Gravity_On != FALSE_FLAG;
+        if (gravity) {
+            // The initial velocity keeps its value in natural units.
+            S.Velocity0 = Velocity0_For_Period(S.Velocity0, 1 / S.Drive_Freq, *ratio);
+            S.Period_Ratio = *ratio;
+        }
+        M.Set_Frequency(1 / *ratio, 1 / *q, S.Friction_On != FALSE_FLAG);
+        if (gravity) S.Velocity0_Text = num::general(S.Velocity0 * S.Drive_Freq);
+    }
+    Params_Pending = false;
+}
+
+void Lenvar_Phase::Phase_Draw_Section_Point() {
+    P_Phase->Draw_Width = 1;
+    P_Phase->Fill_Solid = true;
+    P_Phase->Fill_Color = S.Graph_Back_Color;
+    P_Phase->Circle(Plane_X, Plane_Y, 3, S.Curve_Color);
+    P_Phase->Fill_Solid = false;
+    P_Phase->PSet(Plane_X, Plane_Y, S.Curve_Color);
+    trace_->Section_Point();
+    Bob_Section_Mark();
+}
+
+void Lenvar_Phase::Phase_Announced(const analysis::Detection_Result&) {
+    // With the extended angle a revolution is a full turn beyond the upright
+    // position either way: the angle's harmonics stay meaningful.
+    if (S.Wrap_Limit > S.Pi) S.Periodic_No_Rev = TRUE_FLAG;
+}
+
+void Lenvar_Phase::Phase_Plot_Full() {
+    // "Erase old plots and go on": the erase pauses, the plot goes on.
+    const bool was_running = Running();
+    Moving_Pivot_Phase::Phase_Plot_Full();
+    if (S.Full_Mode == 1 && was_running && !Running()) Go_Click();
+}
+
+// ------------------------------------------------------------- drawing runs
+
+void Lenvar_Phase::Phase_Layout() {
+    S.Graph_Periods = static_cast<Integer>(Periods_Shown());
+    Moving_Pivot_Phase::Phase_Layout();
+}
+
+void Lenvar_Phase::Phase_Axes_Extras() {
+    // The cleared plane holds no band any more.
+    trace_->Band_Shown = trace_->Band_Dragging = trace_->Band_Moving = false;
+    Moving_Pivot_Phase::Phase_Axes_Extras();
+}
+
+void Lenvar_Phase::Phase_Scale_And_Labels() {
+    Phase_Scales s;
+    if (S.Auto_Scale_On != FALSE_FLAG) {
+        M.Auto_Scale(static_cast<Integer>(Periods_Shown()));
+        s = Auto_Phase_Scales(S.Auto_Max_Angle, S.Auto_Max_Velocity, S.Max_Angle_Deg, S.Drive_Freq,
+                              Plane_Half_Width, Plane_Half_Height);
+        S.Auto_Max_Angle = s.Max_Angle;
+        S.Auto_Max_Velocity = s.Max_Velocity;
+    } else {
+        s = Custom_Phase_Scales(S.Custom_Max_Angle, S.Custom_Max_Velocity, S.Drive_Freq, Plane_Half_Width,
+                                Plane_Half_Height);
+        S.Auto_Max_Angle = S.Custom_Max_Angle;
+        S.Max_Angle_Deg = static_cast<Single>(180 / S.Pi * S.Custom_Max_Angle);
+        S.Angle_Label_Deg = num::cint(180 / S.Pi * S.Custom_Max_Angle);
+    }
+    Angle_Scale = s.Angle_Scale;
+    Velocity_Scale = s.Vel_Scale;
+    Label_Vel->Set_Text(s.Vel_Label);
+    Label_Vel_Neg->Set_Text(s.Vel_Neg_Label);
+    Label_Ang->Set_Text(s.Angle_Label);
+}
+
+void Lenvar_Phase::Phase_Restart_Drawing() {
+    M.Start_Drive();
+    Schedule_Step = Column = Row = 0;
+    // The restore point rebuilds the length, its square and the momentum.
+    M.Restore_Checkpoint();
+    Glide_Without_Trace();
+    Into_Graph_Frame();
+    if (Trace_Shown)
+        Trace_To_State();
+    else if (trace_->Shown())
+        trace_->Move_To_State();
+    Mark_Restored_State(S.Graph_Back_Color);
+    trace_->Mark_Region();
+}
+
+// ---------------------------------------------------------------- commands
+
+void Lenvar_Phase::Spin_Ampl(bool up) {
+    const std::optional<double> a = analysis::Ampl_Spin(S.Drive_Ampl, Ampl_Step, up);
+    if (!a) return;
+    S.Drive_Ampl = *a;
+    // The settings read the depth back in percent.
+    const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(S.Drive_Ampl);
+    if (Label_Amplitude) Label_Amplitude->Set_Text(t.Label);
+    S.Ampl_Text = t.Setting;
+}
+
+std::unique_ptr<views::Phase_View> Lenvar_Program::Make_Phase(model::Model_Module& model,
+                                                             const views::Targets& targets) const {
+    return std::make_unique<Lenvar_Phase>(model, *this, targets);
+}
+
+}  // namespace lenvar

@@ -1,0 +1,96 @@
+// lenvar's Phase view: the moving-pivot phase view with the pivot's curves
+// replaced by the modulation of the length.
+//
+// What differs from the vertically shaken pivot's view:
+//   - angles are absolute (no dial zero, no slow angle); the plane wraps at
+//     the model's frame, +-pi or +-2 pi with the extended range;
+//   - the state is the angle and the angular momentum, stepped by the
+//     model's Runge-Kutta step with the length recomputed at each half step;
+//   - the angle graph draws the length l - 1 = A cos tau and the velocity
+//     graph its rate -A sin tau, both as parts of the angle graph's half
+//     width;
+//   - the frequency spin steps the period of the modulation T/T0; a pending
+//     period or Q becomes the model's at the next period end or skip, the
+//     initial velocity keeping its value in natural units;
+//   - only the settings and the examples restart the motion: after the
+//     options it goes on from the restore point.
+#pragma once
+
+#include <string>
+
+#include "moving_pivot_phase.hpp"
+#include "period_detect.hpp"
+
+namespace lenvar {
+
+// The period detection of the view: 32 back states; a settled motion
+// repeats a back state within 5e-4, a period is a repeat within 0.001, and
+// period one the restore point within 0.001.
+analysis::Period_Detector Phase_Detector();
+
+// The scales of the phase plane and the labels at its edges.
+struct Phase_Scales {
+    double Max_Angle = 0;     // the angle at the plane's edge, radians
+    double Max_Velocity = 0;  // the velocity at its edge, the model's unit
+    float Angle_Scale = 1, Vel_Scale = 1;
+    std::string Angle_Label, Vel_Label, Vel_Neg_Label;
+};
+// From the scale pre-run's maxima: a motion within a tenth of a degree gets
+// the plane of a tenth of a degree.
+Phase_Scales Auto_Phase_Scales(double max_angle, double max_velocity, double max_angle_deg, double drive_freq,
+                               int half_width, int half_height);
+// From the Options' custom maxima (the velocity in natural units). A
+// maximal velocity below the Options' least admissible 0.1 is taken as 0.1.
+Phase_Scales Custom_Phase_Scales(double max_angle, double max_velocity, double drive_freq, int half_width,
+                                 int half_height);
+constexpr double MIN_CUSTOM_VELOCITY = 0.1;
+
+// The initial velocity after the period of the modulation changes from
+// `old_ratio` to `new_ratio` (T/T0): the same in natural units.
+double Velocity0_For_Period(double velocity0, double old_ratio, double new_ratio);
+
+class Lenvar_Phase : public views::Moving_Pivot_Phase {
+public:
+    using Moving_Pivot_Phase::Moving_Pivot_Phase;
+
+    // The depth acts at once, its sign kept; the label and the setting in
+    // percent of the length.
+    void Spin_Ampl(bool up) override;
+
+protected:
+    std::vector<std::string> Restart_Codes() const override { return {"St", "Ex"}; }
+    int Ticks_Per_Timer_Event() const override { return 6; }
+    int Step_Sub_Ticks() const override { return 1; }
+    int Advance_Blocks() const override { return 2; }
+    Form_Heights Heights() const override { return {9260, 9260, 9090}; }
+    views::Program_Menus Phase_Menus() const override;
+    std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
+    model::Wrap_Frame Turn_Frame() const override { return {0, S.Pi}; }
+    analysis::Period_Detector Period_Detection() const override { return Phase_Detector(); }
+
+    // No pivot: the length's curves take the pivot's places.
+    int Pivot_Stroke_Px() const override { return 0; }
+    int Pivot_Position_Px() const override;
+    int Pivot_Velocity_Px() const override;
+    analysis::Trace_Point Trace_Pivot(double /*drive_factor*/) const override { return {0, 0}; }
+    int Bob_Section_Radius() const override { return 3; }
+    // On both sides of a wrap, in the velocity's colour.
+    Color Phase_Trajectory_Color() const override { return S.Curve_Color2; }
+
+    void Reset() override;
+    void Phase_Take_Over_Params() override;
+    // The time label follows the drive phase at every sub-tick.
+    void Phase_Advance() override;
+    void Phase_Draw_Section_Point() override;
+    void Phase_Announced(const analysis::Detection_Result& r) override;
+    void Phase_Plot_Full() override;
+    void Phase_Layout() override;
+    void Phase_Axes_Extras() override;
+    void Phase_Scale_And_Labels() override;
+    void Phase_Restart_Drawing() override;
+
+    void Load() override;
+    void Activate() override;
+};
+
+}  // namespace lenvar

@@ -1,0 +1,207 @@
+#include "lenvar_views.hpp"
+
+#include <cmath>
+
+#include "graph_scales.hpp"
+#include "lenvar_program.hpp"
+#include "numbers.hpp"
+
+namespace lenvar {
+
+using analysis::Pixel;
+
+int Mod_Amp_Px(double ampl, int half_height) { return num::cint(ampl * half_height); }
+
+std::string Running_Time_Text(double drive_phase, int period_count) {
+    return num::Format(drive_phase / (2 * M_PI), period_count >= 100 ? "##0.0" : "##0.00");
+}
+
+Energy_Angle_Labels Energy_Angle_Texts(double max_angle_deg) {
+    if (max_angle_deg < 1) return {num::Format(max_angle_deg, "0.0"), num::Format(max_angle_deg, "-0.0")};
+    if (max_angle_deg < 10) return {num::Format(max_angle_deg, "#.0"), num::Format(max_angle_deg, "-#.0")};
+    return {num::Format(max_angle_deg, "###"), num::Format(max_angle_deg, "-###")};
+}
+
+// ---- Plots -----------------------------------------------------------------
+
+void Lenvar_Plots::Plots_Tick() {
+    // Two columns a tick; a period has an even number of them, so it ends
+    // after the second.
+    Plots_View::Plots_Tick();
+    Plots_View::Plots_Tick();
+}
+
+void Lenvar_Plots::Plots_Advance() {
+    Plots_View::Plots_Advance();
+    Label_Time->Set_Text(Running_Time_Text(S.Drive_Phase, S.Period_Count));
+}
+
+void Lenvar_Plots::Plots_Draw_Torque(plat::Picture* p, int n, int /*t1*/) {
+    // The length l - 1 = A cos tau on the angle graph, its rate -A sin tau
+    // on the velocity graph.
+    const double gain = MOD_CURVE_GAIN * Mod_Px();
+    const bool length = p == P_Ang;
+    int& prev = length ? prev_length_y_ : prev_rate_y_;
+    const int y = Pixel(length ? gain * std::cos(S.Drive_Phase) : -gain * std::sin(S.Drive_Phase));
+    p->Line(n, prev, column_, y, S.Drive_Color2);
+    prev = y;
+}
+
+void Lenvar_Plots::Plots_Scale_And_Labels() {
+    Plots_View::Plots_Scale_And_Labels();
+    if (S.Auto_Scale_On == TRUE_FLAG) {
+        // A pendulum at rest still gets a finite velocity scale.
+        const double bound = analysis::Velocity_Bound(S.Auto_Max_Velocity, S.Drive_Freq);
+        velocity_scale_ = static_cast<Single>(velocity_half_height_ / bound);
+        const double v = std::fabs(bound * S.Drive_Freq);
+        Label_Vel->Set_Text(num::Format(v, "0.0"));
+        Label_Vel_Neg->Set_Text(num::Format(v, "-0.0"));
+    }
+}
+
+void Lenvar_Plots::Plots_Restart_Drawing() {
+    Plots_View::Plots_Restart_Drawing();
+    // The restore point lies on a period boundary: the rod at its start
+    // length, not changing.
+    const double gain = MOD_CURVE_GAIN * Mod_Px();
+    prev_length_y_ = Pixel(gain * std::cos(S.Drive_Phase));
+    prev_rate_y_ = Pixel(-gain * std::sin(S.Drive_Phase));
+}
+
+// ---- Energy ----------------------------------------------------------------
+
+void Lenvar_Energy::Energy_Advance() {
+    Energy_View::Energy_Advance();
+    Label_Time->Set_Text(Running_Time_Text(S.Drive_Phase, S.Period_Count));
+}
+
+void Lenvar_Energy::Compute_Energies() {
+    const Rotor_Energies e =
+        Energies_At(S.Angle, S.Velocity, S.Length, S.Drive_Ampl, S.Inv_Freq_Sq, S.Drive_Phase);
+    kinetic_energy_ = e.Kinetic;
+    potential_energy_ = e.Potential;
+    full_energy_ = e.Full;
+}
+
+void Lenvar_Energy::Energy_Draw_Torque(int n, int /*t1*/) {
+    const int y = Pixel(S.Drive_Ampl * std::cos(S.Drive_Phase) * graph_half_height_);
+    Pic_Plots->Line(n, prev_length_y_, column_, y, S.Drive_Color);
+    prev_length_y_ = y;
+}
+
+void Lenvar_Energy::Energy_Scale_And_Labels() {
+    Energy_View::Energy_Scale_And_Labels();
+    const double e = energy_half_height_;
+    if (S.Auto_Scale_On == TRUE_FLAG) {
+        velocity_scale_ = static_cast<Single>(graph_half_height_ /
+                                              analysis::Velocity_Bound(S.Auto_Max_Velocity, S.Drive_Freq));
+    } else {
+        // The wells' energy at the custom angle, or the custom velocity's.
+        energy_scale_ = static_cast<Single>(analysis::Energy_Scale(
+            e, Custom_Energy_Bound(S.Custom_Max_Velocity, S.Custom_Max_Angle, S.Drive_Ampl, S.Inv_Freq_Sq)));
+        S.Max_Angle_Deg = static_cast<Single>(num::cint(180 / S.Pi * S.Custom_Max_Angle));
+    }
+    const Energy_Angle_Labels labels = Energy_Angle_Texts(S.Max_Angle_Deg);
+    Label_Max_Ang->Set_Text(labels.Max);
+    Label_Zero->Set_Text("0");
+    Label_Min_Ang->Set_Text(labels.Min);
+}
+
+void Lenvar_Energy::Energy_Restart_Drawing() {
+    Energy_View::Energy_Restart_Drawing();
+    prev_length_y_ = Pixel(S.Drive_Ampl * std::cos(S.Drive_Phase) * graph_half_height_);
+}
+
+void Lenvar_Energy::Energy_Draw_Well_Segment(int x, double a0, double a1) {
+    // The potential of the rod at its longest and at its shortest: every
+    // potential of the motion lies between them.
+    const double scale = energy_scale_, a = S.Drive_Ampl, w = S.Inv_Freq_Sq;
+    Pic_Well->Draw_Width = 2 + S.Thin_Lines;
+    Pic_Well->Line(x, Longest_Well(a0, a, w) * scale, x + 1, Longest_Well(a1, a, w) * scale, S.Extra_Color2);
+    Pic_Well->Line(x, Shortest_Well(a0, a, w) * scale, x + 1, Shortest_Well(a1, a, w) * scale, S.Extra_Color2);
+    Pic_Well->Draw_Width = 1;
+}
+
+// ---- The program's parts ---------------------------------------------------
+
+void Fill_View_Rules(views::Live_View_Rules& r) {
+    // The graph frames keep the captions of the moving-pivot program's views.
+    r.Plots_Graphs_Caption = "     Deflection Angle and Axis Position,   Angular Velocity and Axis Velocity  ";
+    r.Energy_Graphs_Caption = "      Deflection Angle, Angular Velocity, and Axis Position";
+    // A column is Step_Density view steps, in two advances of two drawn blocks.
+    r.Plots_Advance_Blocks = 2;
+    r.Plots_Step_While_Running = false;
+    r.Plots_Load_Width_Add = 8;
+    r.Plots_Resize_Width_Add = 0;
+    r.Energy_History_Since_Count = true;
+    r.Energy_Separatrix_Edge_Always = true;
+}
+
+namespace {
+
+std::string First_Six(const std::string& t) { return t.substr(0, 6); }
+
+std::string Depth_Text(const Shared_State& S) {
+    return S.Ampl_Text.size() > 4 ? First_Six(S.Ampl_Text) : S.Ampl_Text + "%";
+}
+
+}  // namespace
+
+void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_Row>& rows) {
+    using views::Param_Panel;
+    using V = views::Param_Value;
+    if (panel != Param_Panel::Plots && panel != Param_Panel::Energy) return;
+    const bool plots = panel == Param_Panel::Plots;
+    for (views::Param_Row& r : rows) {
+        switch (r.Value) {
+            case V::Frequency:
+                // The period of the modulation in natural periods, as set.
+                r.Caption = plots ? " Period of Modulation:" : " Period of modulation:";
+                r.Unit = plots ? "  (in natural periods) " : "  (in natural periods)";
+                r.Custom = [](const Shared_State& S) { return First_Six(S.Freq_Text); };
+                break;
+            case V::Amplitude:
+                r.Caption = plots ? " Depth of Modulation:" : " Depth of modulation:";
+                r.Unit = "  (in % of pendulum length)";
+                r.Custom = Depth_Text;
+                break;
+            case V::Quality:
+                if (plots) {
+                    r.Off_Text = "    -  ";
+                    r.Custom = [](const Shared_State& S) { return First_Six(S.Q_Text); };
+                }
+                break;
+            case V::Angle:
+                if (plots) r.Custom = [](const Shared_State& S) { return First_Six(S.Angle0_Text); };
+                break;
+            case V::Velocity:
+                if (plots) r.Custom = [](const Shared_State& S) { return First_Six(S.Velocity0_Text); };
+                break;
+            case V::Custom: break;
+        }
+    }
+}
+
+views::Live_View_Rules Lenvar_Program::Live_Views() const {
+    views::Live_View_Rules r;
+    Fill_View_Rules(r);
+    return r;
+}
+
+std::vector<views::Param_Row> Lenvar_Program::Param_Rows(views::Param_Panel panel) const {
+    std::vector<views::Param_Row> rows = views::Driven_Param_Rows(panel);
+    Adjust_View_Param_Rows(panel, rows);
+    return rows;
+}
+
+std::unique_ptr<views::Plots_View> Lenvar_Program::Make_Plots(model::Model_Module& model,
+                                                              const views::Targets& targets) const {
+    return std::make_unique<Lenvar_Plots>(model, *this, targets);
+}
+
+std::unique_ptr<views::Energy_View> Lenvar_Program::Make_Energy(model::Model_Module& model,
+                                                                const views::Targets& targets) const {
+    return std::make_unique<Lenvar_Energy>(model, *this, targets);
+}
+
+}  // namespace lenvar

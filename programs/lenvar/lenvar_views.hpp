@@ -1,0 +1,84 @@
+// lenvar's time graphs (Plots) and energy view (Energy): the framework's
+// views with the modulation of the length drawn over the graphs and the
+// energies of the rotor whose bob slides along it.
+//
+// Angles are absolute (no dial zero). Plots wraps the angle by the model's
+// frame (+-pi, or +-2 pi with the extended range); Energy, whose wells span
+// one turn, always by +-pi. The length curve shows l - 1 and the rate curve
+// its derivative -A sin tau, as parts of the angle graph's half height,
+// enlarged 1.5 times on Plots.
+#pragma once
+
+#include "energy_view.hpp"
+#include "lenvar_energies.hpp"
+#include "plots_view.hpp"
+
+namespace lenvar {
+
+// The modulation's curves on Plots stand at 1.5 times their part of the
+// angle graph's half height.
+constexpr double MOD_CURVE_GAIN = 1.5;
+
+// The amplitude of Plots' length curves in pixels: A of the half height.
+int Mod_Amp_Px(double ampl, int half_height);
+
+// The time label while the motion runs: the drive phase in periods, two
+// decimals below 100 periods and one from 100 on.
+std::string Running_Time_Text(double drive_phase, int period_count);
+
+// The angle labels of Energy from the largest angle in degrees: one decimal
+// below 10 degrees ("0.0" below 1), whole degrees above.
+struct Energy_Angle_Labels {
+    std::string Max, Min;
+};
+Energy_Angle_Labels Energy_Angle_Texts(double max_angle_deg);
+
+// What Plots and Energy take of the live views' rules and of the parameter
+// panels (the program's Live_Views and Param_Rows gather every view's part).
+void Fill_View_Rules(views::Live_View_Rules& r);
+void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_Row>& rows);
+
+class Lenvar_Plots : public views::Plots_View {
+public:
+    using Plots_View::Plots_View;
+
+    int Mod_Px() const { return Mod_Amp_Px(S.Drive_Ampl, angle_half_height_); }
+
+protected:
+    // Only the settings and the examples start the motion afresh; after the
+    // options it goes on from the restore point.
+    std::vector<std::string> Restart_Codes() const override { return {"St", "Ex"}; }
+    int Max_Periods() const override { return 33; }
+    // A tick is two columns.
+    void Plots_Tick() override;
+    void Plots_Advance() override;
+    void Plots_Draw_Torque(plat::Picture* p, int n, int t1) override;
+    void Plots_Scale_And_Labels() override;
+    void Plots_Restart_Drawing() override;
+
+    int prev_length_y_ = 0, prev_rate_y_ = 0;
+};
+
+class Lenvar_Energy : public views::Energy_View {
+public:
+    using Energy_View::Energy_View;
+
+protected:
+    // One turn about the bottom, whatever the extended range.
+    model::Wrap_Frame Angle_Frame() const override { return {0, S.Pi}; }
+    void Energy_Advance() override;
+    void Compute_Energies() override;
+    void Energy_Draw_Torque(int n, int t1) override;
+    void Energy_Scale_And_Labels() override;
+    void Energy_Restart_Drawing() override;
+    void Energy_Draw_Well_Segment(int x, double a0, double a1) override;
+    Color Potential_Color() const override { return S.Extra_Color2; }
+    Color Kinetic_Color() const override { return S.Extra_Color3; }
+    Color Well_Kinetic_Color() const override { return S.Extra_Color3; }
+    Color Full_Color() const override { return S.Extra_Color5; }
+    Color Phase_Trace_Color() const override { return S.Curve_Color2; }
+
+    int prev_length_y_ = 0;
+};
+
+}  // namespace lenvar

@@ -1,0 +1,534 @@
+// lenvar's Plots, Energy and Phase: the periods shown by the modulation's
+// period and the time scale, the length's curves over the graphs, the
+// rotor's energies against the drawn bob's motion, the wells of the longest
+// and shortest rod, the scales' guards, and Phase going on after the options.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "dialogs.hpp"
+#include "graph_scales.hpp"
+#include "lenvar_energies.hpp"
+#include "lenvar_phase.hpp"
+#include "lenvar_program.hpp"
+#include "lenvar_views.hpp"
+#include "numbers.hpp"
+#include "test_guards.hpp"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+struct Lenvar_Views : ::testing::Test {
+    test_guards::Separator_Guard separator_{'.'};
+    Lenvar_Views() {
+        m.Ui = &ui;
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Form_Code = "Tl";
+    }
+    void Settings(const char* ratio, const char* depth, const char* angle0, const char* vel0, int mod_sign = 1,
+                  bool friction = true) {
+        S.Freq_Text = ratio;
+        S.Ampl_Text = depth;
+        S.Angle0_Text = angle0;
+        S.Velocity0_Text = vel0;
+        S.Mod_Sign = static_cast<Integer>(mod_sign);
+        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
+        ASSERT_TRUE(m.Apply_Settings());
+    }
+    // The view shown again after another of the program's windows wrote `code`.
+    void Come_Back(plat::Form& view, const char* code) {
+        plat::Form other;
+        other.Show();
+        S.Form_Code = code;
+        view.Show();
+    }
+    lenvar::Lenvar_Program program;
+    Shared_State S;
+    model::Lenvar_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+};
+
+struct Plots_Probe : lenvar::Lenvar_Plots {
+    using Lenvar_Plots::Lenvar_Plots;
+    void Use_Width(int width, const char* text) {
+        available_width_ = width;
+        periods_text_ = text;
+        Plots_Layout();
+        Plots_Draw_Axes();
+    }
+};
+
+struct Energy_Probe : lenvar::Lenvar_Energy {
+    using Lenvar_Energy::Lenvar_Energy;
+    void Use_Width(int width, const char* text) {
+        available_width_ = width;
+        periods_text_ = text;
+        Energy_Layout();
+        Energy_Draw_Axes();
+    }
+    float Well_Scale() const { return well_scale_; }
+    float Velocity_Scale() const { return velocity_scale_; }
+};
+
+struct Phase_Probe : lenvar::Lenvar_Phase {
+    using Lenvar_Phase::Lenvar_Phase;
+    using Lenvar_Phase::Phase_Layout;
+    using Phase_View::Set_Periods;
+};
+
+// ---- Periods shown ---------------------------------------------------------
+
+// Plots shows nint(3 W + 12) periods (at most 24) with W = T0/T, Energy
+// nint(W + 4) (at most 14), unless the time scale names a number: twice it
+// on Plots, itself on Energy.
+TEST_F(Lenvar_Views, GraphPeriodsFromModulationAndTimeScale) {
+    struct Case {
+        const char* ratio;
+        int time_scale, plots, energy;
+    } cases[] = {
+        {" 0.5", 8, 16, 8},    // the defaults
+        {" 0.5", 1, 18, 6},    // a time scale of 1 (or 0) names none
+        {" 0.25", 0, 24, 8},   // W 4
+        {" 0.2", 0, 24, 9},    // W 5: Plots at its most
+        {" 0.05", 0, 24, 14},  // W 20: both at their most
+        {" 1", 0, 15, 5},
+        {" 0.5", 16, 32, 14},
+    };
+    for (const Case& c : cases) {
+        Settings(c.ratio, " 15", " 20", " 0");
+        S.Time_Scale = static_cast<Integer>(c.time_scale);
+        auto plots = program.Make_Plots(m, targets);
+        auto energy = program.Make_Energy(m, targets);
+        plots->Show();
+        EXPECT_EQ(plots->Periods_Shown(), c.plots) << c.ratio << " " << c.time_scale;
+        plots->Hide();
+        energy->Show();
+        EXPECT_EQ(energy->Periods_Shown(), c.energy) << c.ratio << " " << c.time_scale;
+    }
+}
+
+// Plots admits 1 to 33 periods; a number out of range is refused.
+TEST_F(Lenvar_Views, PlotsPeriodsOneToThirtyThree) {
+    auto plots = program.Make_Plots(m, targets);
+    plots->Show();
+    plots->Text_N1->Set_Text(" 33");
+    plots->Text_N1->On_Lost_Focus();
+    EXPECT_EQ(plots->Periods_Shown(), 33);
+    EXPECT_EQ(S.Time_Scale, 16);
+    for (const char* bad : {" 34", " 0"}) {
+        plat::Dialog_Script script;
+        plots->Text_N1->Set_Text(bad);
+        plots->Text_N1->On_Lost_Focus();
+        ASSERT_EQ(script.Shown.size(), 1u) << bad;
+        EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 1 to 33");
+        EXPECT_EQ(script.Shown[0].Title, "TIME SCALE");
+        EXPECT_EQ(plots->Periods_Shown(), 33) << bad;
+    }
+}
+
+// However narrow the graphs, a period keeps at least two columns (and two
+// rows on Phase): the view step stays finite and a period still ends.
+TEST_F(Lenvar_Views, ColumnsAndRowsPerPeriodNeverBelowTwo) {
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    plots->Show();
+    plots->Use_Width(3, "33");
+    EXPECT_EQ(plots->Columns_Per_Period(), 2);
+    plots->Restart_Click();
+    plots->Command_Step->On_Click();  // a tick: two columns, one period
+    EXPECT_EQ(S.Period_Count, 1);
+    EXPECT_NEAR(S.Drive_Phase, 2 * PI, 1e-9);
+    plots->Hide();
+
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    energy->Use_Width(3, "14");
+    EXPECT_EQ(energy->Columns_Per_Period(), 2);
+    energy->Restart_Click();
+    energy->Step_Click();
+    energy->Step_Click();
+    EXPECT_EQ(S.Period_Count, 1);
+    energy->Hide();
+
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    phase->Show();
+    phase->Set_Periods(24);
+    phase->Available_Height = 3;
+    phase->Phase_Layout();
+    EXPECT_EQ(phase->Rows_Per_Period, 2);
+    phase->Phase_Rest_Click();
+    for (int i = 0; i < 6; ++i) phase->Tick();
+    EXPECT_EQ(S.Period_Count, 1);
+    EXPECT_TRUE(std::isfinite(S.Angle));
+}
+
+// ---- Plots -----------------------------------------------------------------
+
+// The length curve A cos tau starts at the rod's start length (longest with
+// the ordinary start, shortest with the opposite one) and is at the other
+// end half a period on; the rate curve -A sin tau is at its trough a
+// quarter period on.
+TEST_F(Lenvar_Views, PlotsLengthCurvesFollowTheSignedDepth) {
+    for (int sign : {1, -1}) {
+        Settings(" 0.5", " 20", " 0", " 0", sign);
+        auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+        plots->Show();
+        plots->Use_Width(400, "2");
+        const int cols = plots->Columns_Per_Period();
+        ASSERT_EQ(cols, 200);
+        const int level = static_cast<int>(std::nearbyint(1.5 * plots->Mod_Px()));
+        ASSERT_GT(std::abs(level), 5);
+        EXPECT_EQ(level < 0, sign < 0);
+        plots->Restart_Click();
+        for (int k = 0; k < cols / 2; ++k) plots->Command_Step->On_Click();  // a period
+        const Color drive = S.Drive_Color2;
+        // Columns where the curve passes within a pixel of y.
+        auto hits = [&](const plat::Picture* p, int x0, int x1, int y) {
+            int n = 0;
+            for (int x = x0; x <= x1; ++x)
+                n += p->Point(x, y - 1) == drive || p->Point(x, y) == drive || p->Point(x, y + 1) == drive;
+            return n;
+        };
+        EXPECT_GE(hits(plots->P_Ang, 1, 3, level), 2) << sign;
+        EXPECT_GE(hits(plots->P_Ang, 95, 105, -level), 6) << sign;
+        EXPECT_GE(hits(plots->P_Vel, 45, 55, -level), 6) << sign;
+        EXPECT_GE(hits(plots->P_Vel, 145, 155, level), 6) << sign;
+        plots->Hide();
+    }
+}
+
+// A revolving rotor: Plots wraps by the model's frame (+-2 pi with the
+// extended range), Energy by one turn.
+TEST_F(Lenvar_Views, PlotsWrapByTheModelsFrameEnergyByOneTurn) {
+    Settings(" 0.5", " 0", " 0", " 3", 1, false);
+    S.Extended_Angle = TRUE_FLAG;
+    S.Wrap_Limit = 2 * PI;
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    plots->Show();
+    plots->Use_Width(400, "2");
+    plots->Restart_Click();
+    double farthest = 0;
+    for (int k = 0; k < plots->Columns_Per_Period(); ++k) {
+        plots->Command_Step->On_Click();
+        ASSERT_LE(std::fabs(S.Angle), 2 * PI) << k;
+        farthest = std::max(farthest, std::fabs(S.Angle));
+    }
+    EXPECT_GT(farthest, 1.5 * PI);
+    EXPECT_GT(S.Rev_Right, 0);
+    plots->Hide();
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    energy->Use_Width(400, "1");
+    energy->Restart_Click();
+    for (int k = 0; k < energy->Columns_Per_Period(); ++k) {
+        energy->Step_Click();
+        ASSERT_LE(std::fabs(S.Angle), PI) << k;
+    }
+    EXPECT_GT(S.Rev_Right, 0);
+    S.Extended_Angle = FALSE_FLAG;
+}
+
+// ---- Energy ----------------------------------------------------------------
+
+// One classical Runge-Kutta step of the rotor with the modulated length in
+// angle and angular momentum, written apart from the model's.
+void Rotor_Step(double& phi, double& L, double& tau, double h, double ampl, double w2, double damping) {
+    auto len = [&](double t) { return 1 + ampl * std::cos(t); };
+    auto f = [&](double p, double l_mom, double t, double& dp, double& dl) {
+        const double l = len(t);
+        dp = l_mom / (l * l);
+        dl = -w2 * l * std::sin(p) - damping * l_mom / (l * l);
+    };
+    double k1p, k1l, k2p, k2l, k3p, k3l, k4p, k4l;
+    f(phi, L, tau, k1p, k1l);
+    f(phi + h / 2 * k1p, L + h / 2 * k1l, tau + h / 2, k2p, k2l);
+    f(phi + h / 2 * k2p, L + h / 2 * k2l, tau + h / 2, k3p, k3l);
+    f(phi + h * k3p, L + h * k3l, tau + h, k4p, k4l);
+    phi += h / 6 * (k1p + 2 * k2p + 2 * k3p + k4p);
+    L += h / 6 * (k1l + 2 * k2l + 2 * k3l + k4l);
+    tau += h;
+}
+
+// The bob where the picture draws it: at the rod's length l from the axis,
+// at angle phi from the downward vertical.
+struct Point {
+    double x, y;
+};
+Point Bob(double phi, double ampl, double tau) {
+    const double l = 1 + ampl * std::cos(tau);
+    return {l * std::sin(phi), -l * std::cos(phi)};
+}
+
+// The view's kinetic energy is the squared speed of the drawn bob (per
+// radian of drive phase): the state is integrated a small step both ways and
+// the bob's displacement gives its velocity. The potential is twice the
+// bob's height above 1 + A below the axis (the lowest reach of the longest
+// rod, or with the opposite start 1 - |A|), times (T/T0)^2.
+TEST_F(Lenvar_Views, EnergiesAreThoseOfTheDrawnBob) {
+    struct Case {
+        const char *ratio, *depth, *angle, *vel;
+        int sign;
+        bool gravity;
+    } cases[] = {
+        {" 0.5", " 15", " 20", " 0.5", 1, true},   {" 0.5", " 15", " 20", " 0.5", -1, true},
+        {" 1.2", " 40", " 120", "-1", 1, true},    {" 0.8", " 30", " 170", " 0", -1, true},
+        {" 0.5", " 0", " 60", " 0.2", 1, true},    {" 0.5", " 25", " 30", " 1", 1, false},
+    };
+    for (const Case& c : cases) {
+        S.Gravity_On = c.gravity ? TRUE_FLAG : FALSE_FLAG;
+        Settings(c.ratio, c.depth, c.angle, c.vel, c.sign);
+        auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+        energy->Show();
+        energy->Use_Width(400, "1");
+        energy->Restart_Click();
+        for (int k = 1; k <= 120; ++k) {
+            energy->Step_Click();
+            if (k % 30 != 0) continue;
+            const double a = S.Drive_Ampl, tau = S.Drive_Phase;
+            // The state's length is the one at its phase.
+            ASSERT_NEAR(S.Length, 1 + a * std::cos(tau), 1e-12);
+            const double h = 1e-4, L = S.Velocity * S.Length * S.Length;
+            double pf = S.Angle, lf = L, tf = tau, pb = S.Angle, lb = L, tb = tau;
+            Rotor_Step(pf, lf, tf, h, a, S.Inv_Freq_Sq, S.Damping);
+            Rotor_Step(pb, lb, tb, -h, a, S.Inv_Freq_Sq, S.Damping);
+            const Point f = Bob(pf, a, tf), b = Bob(pb, a, tb);
+            const double dx = (f.x - b.x) / (2 * h), dy = (f.y - b.y) / (2 * h);
+            const double speed_sq = dx * dx + dy * dy;
+            EXPECT_NEAR(energy->Kinetic_Energy(), speed_sq, 1e-5 + 1e-5 * speed_sq)
+                << c.ratio << " " << c.depth << " sign " << c.sign << " column " << k;
+            const Point p = Bob(S.Angle, a, tau);
+            EXPECT_NEAR(energy->Potential_Energy(), 2 * (p.y + 1 + a) * S.Inv_Freq_Sq, 1e-5)
+                << c.ratio << " sign " << c.sign;
+            EXPECT_FLOAT_EQ(energy->Full_Energy(), energy->Kinetic_Energy() + energy->Potential_Energy());
+        }
+        energy->Hide();
+    }
+    S.Gravity_On = TRUE_FLAG;
+}
+
+// The wells of the longest and the shortest rod, in the wells' colour:
+// apart by the depth, one curve without modulation. With the opposite start
+// the potential lies 4 |A| (T/T0)^2 lower against them.
+TEST_F(Lenvar_Views, EnergyWellsOfTheLongestAndShortestRod) {
+    S.Auto_Scale_On = FALSE_FLAG;
+    S.Custom_Max_Angle = static_cast<Single>(PI / 2);
+    S.Custom_Max_Velocity = 2;
+    for (const char* depth : {" 0", " 20"}) {
+        Settings(" 1", depth, " 40", " 0.5");
+        auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+        energy->Show();
+        energy->Use_Width(400, "1");
+        energy->Restart_Click();
+        const double a = std::fabs(S.Drive_Ampl), scale = energy->Energy_Scale();
+        const int e = energy->Energy_Half_Height();
+        int misses = 0;
+        for (int x = -e + 4; x < e - 4; x += 7) {
+            const double angle = x / static_cast<double>(energy->Well_Scale());
+            for (double u : {2 * (1 + a) * (1 - std::cos(angle)) * scale,
+                             2 * (1 + a - (1 - a) * std::cos(angle)) * scale}) {
+                if (u > e) continue;
+                bool hit = false;
+                for (double dy : {-0.5, 0.0, 0.5}) hit = hit || energy->Pic_Well->Point(x, u + dy) == S.Extra_Color2;
+                misses += !hit;
+            }
+        }
+        EXPECT_EQ(misses, 0) << depth;
+        // At the bottom the longest rod's well is 0, the shortest's 4 |A|.
+        EXPECT_EQ(energy->Pic_Well->Point(0, 0), S.Extra_Color2) << depth;
+        if (a > 0) {
+            EXPECT_EQ(energy->Pic_Well->Point(0, 4 * a * scale), S.Extra_Color2);
+            EXPECT_NE(energy->Pic_Well->Point(0, 2 * a * scale), S.Extra_Color2);
+        }
+    }
+    // The same state with either start: U differs by 4 |A| (T/T0)^2.
+    const lenvar::Rotor_Energies plus = lenvar::Energies_At(0.3, 0.2, 1.1, 0.2, 0.25, 1.0);
+    const lenvar::Rotor_Energies minus = lenvar::Energies_At(0.3, 0.2, 1.1, -0.2, 0.25, 1.0);
+    EXPECT_NEAR(plus.Potential - minus.Potential, 4 * 0.2 * 0.25, 1e-6);
+    EXPECT_FLOAT_EQ(plus.Kinetic, minus.Kinetic);
+}
+
+// At rest without modulation the pre-run finds no energy at all: the energy
+// scale stays finite, and so do the Phase scales.
+TEST_F(Lenvar_Views, ScalesAtRestStayFinite) {
+    Settings(" 0.5", " 0", " 0", " 0");
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    EXPECT_EQ(S.Max_Energy, 0);
+    EXPECT_TRUE(std::isfinite(energy->Energy_Scale()));
+    EXPECT_GT(energy->Energy_Scale(), 0);
+    EXPECT_TRUE(std::isfinite(energy->Velocity_Scale()));
+    energy->Restart_Click();
+    for (int k = 0; k < 10; ++k) energy->Step_Click();
+    EXPECT_EQ(S.Angle, 0);
+    energy->Hide();
+
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    phase->Show();
+    EXPECT_TRUE(std::isfinite(phase->Angle_Scale));
+    EXPECT_TRUE(std::isfinite(phase->Velocity_Scale));
+    // The pre-run's floor: a quarter of a degree.
+    EXPECT_EQ(phase->Label_Ang->Text(), "0.3");
+}
+
+// While the motion runs the time label shows the drive phase in periods:
+// two decimals below 100 periods, one from 100 on; in every view.
+TEST_F(Lenvar_Views, RunningTimeLabel) {
+    struct Case {
+        double periods;
+        int count;
+        const char* text;
+    } cases[] = {{0.25, 0, "0.25"}, {12.5, 12, "12.50"}, {99.996, 99, "100.00"}, {100.25, 100, "100.3"}};
+    for (const Case& c : cases) EXPECT_EQ(lenvar::Running_Time_Text(c.periods * 2 * PI, c.count), c.text);
+
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    plots->Show();
+    plots->Use_Width(400, "2");
+    plots->Restart_Click();
+    for (int k = 0; k < 25; ++k) plots->Command_Step->On_Click();  // a quarter period
+    EXPECT_EQ(plots->Label_Time->Text(), "0.25");
+    plots->Hide();
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    S.Form_Code = "St";
+    phase->Show();
+    for (int i = 0; i < 1000 && S.Period_Count < 1; ++i) phase->Tick();
+    phase->Tick();
+    EXPECT_EQ(phase->Label_Time->Text(), lenvar::Running_Time_Text(S.Drive_Phase, 1));
+    EXPECT_NE(phase->Label_Time->Text(), "1");
+}
+
+TEST(LenvarEnergyLabels, ByTheLargestAngle) {
+    test_guards::Separator_Guard separator{'.'};
+    struct Case {
+        double deg;
+        const char *max, *min;
+    } cases[] = {{0.5, "0.5", "-0.5"}, {5.25, "5.3", "-5.3"}, {20, "20", "-20"}, {180, "180", "-180"}};
+    for (const Case& c : cases) {
+        const lenvar::Energy_Angle_Labels l = lenvar::Energy_Angle_Texts(c.deg);
+        EXPECT_EQ(l.Max, c.max) << c.deg;
+        EXPECT_EQ(l.Min, c.min) << c.deg;
+    }
+}
+
+// ---- Phase -----------------------------------------------------------------
+
+// Only the settings and the examples start the motion afresh; after the
+// options, and after the other views, it goes on from the restore point.
+TEST_F(Lenvar_Views, PhaseGoesOnAfterTheOptions) {
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    phase->Show();
+    auto run_period = [&] {
+        const Integer p = S.Period_Count;
+        for (int i = 0; i < 10000 && S.Period_Count == p; ++i) phase->Tick();
+    };
+    run_period();
+    run_period();
+    for (const char* code : {"Op", "Pl", "En", "Sy", "St", "Ex"}) {
+        SCOPED_TRACE(code);
+        const bool restart = std::string(code) == "St" || std::string(code) == "Ex";
+        if (S.Period_Count == 0) run_period();
+        const Integer count = S.Period_Count;
+        const double angle = S.Saved_Angle, velocity = S.Saved_Velocity;
+        Come_Back(*phase, code);
+        if (restart) {
+            EXPECT_EQ(S.Period_Count, 0);
+            EXPECT_EQ(phase->Command_Go->Caption(), "Start");
+        } else {
+            EXPECT_EQ(S.Period_Count, count);
+            EXPECT_EQ(S.Angle, angle);
+            EXPECT_EQ(S.Velocity, velocity);
+            EXPECT_EQ(phase->Command_Go->Caption(), "Go");
+        }
+        // A consistent state: the length and the momentum of the phase.
+        EXPECT_NEAR(S.Length, 1 + S.Drive_Ampl * std::cos(S.Drive_Phase), 1e-12);
+        EXPECT_NEAR(S.Ang_Momentum, S.Velocity * S.Length * S.Length, 1e-12);
+    }
+}
+
+// A pending period of the modulation becomes the model's at the period end;
+// the initial velocity keeps its value in natural units, its text rewritten.
+// The down button never takes the period to zero.
+TEST_F(Lenvar_Views, PhasePendingPeriodAtThePeriodEnd) {
+    Settings(" 0.5", " 15", " 20", " 0.5");
+    S.Form_Code = "St";
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    phase->Show();
+    EXPECT_EQ(phase->Freq_Step, 0.01);
+    phase->Phase_Rest_Click();
+    phase->Spin_Freq(+1);
+    EXPECT_EQ(S.Freq_Text, " 0.51");
+    EXPECT_EQ(S.Period_Ratio, 0.5);
+    const Integer p = S.Period_Count;
+    for (int i = 0; i < 10000 && S.Period_Count == p; ++i) phase->Tick();
+    EXPECT_NEAR(S.Period_Ratio, 0.51, 1e-12);
+    EXPECT_NEAR(S.Drive_Freq, 1 / 0.51, 1e-12);
+    EXPECT_NEAR(S.Inv_Freq_Sq, 0.51 * 0.51, 1e-12);
+    EXPECT_NEAR(S.Velocity0 * S.Drive_Freq, 0.5, 1e-12);
+    EXPECT_EQ(S.Velocity0_Text, "0.5");
+
+    S.Freq_Text = " 0.02";
+    for (int k = 0; k < 5; ++k) phase->Spin_Freq(-1);
+    EXPECT_EQ(S.Freq_Text, " 0.01");
+    EXPECT_GT(num::read_locale(S.Freq_Text).value_or(0), 0);
+}
+
+// The depth spin acts at once and leaves the setting in percent, so the
+// settings read back the same depth (not the angle the driven pendulum's
+// amplitude is written in).
+TEST_F(Lenvar_Views, PhaseDepthSpinKeepsThePercentSetting) {
+    for (int sign : {1, -1}) {
+        Settings(" 0.5", " 15", " 20", " 0", sign);
+        S.Form_Code = "St";
+        auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+        phase->Show();
+        phase->Ampl_Step = 0.001;
+        phase->Spin_Ampl(true);
+        EXPECT_NEAR(S.Drive_Ampl, sign * 0.151, 1e-12) << sign;
+        EXPECT_EQ(S.Ampl_Text, "15.1") << sign;
+        EXPECT_EQ(phase->Label_Amplitude->Text(), sign > 0 ? "15.1%" : "-15.1%");
+        ASSERT_TRUE(m.Apply_Settings());
+        EXPECT_NEAR(S.Drive_Ampl, sign * 0.151, 1e-12) << sign;
+        phase->Hide();
+    }
+}
+
+// The phase trajectory is drawn in the velocity's colour, also where a
+// revolution continues it from the other edge.
+TEST_F(Lenvar_Views, PhaseTrajectoryInTheVelocitysColour) {
+    Settings(" 0.5", " 0", " 0", " 3", 1, false);
+    S.Form_Code = "St";
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    phase->Show();
+    ASSERT_NE(S.Curve_Color2, S.Trajectory_Color);
+    for (int i = 0; i < 300; ++i) phase->Tick();
+    ASSERT_GT(S.Rev_Right, 0);
+    const int half = phase->Plane_Half_Width, high = phase->Plane_Half_Height;
+    int velocity = 0, other = 0;
+    for (int x = -half; x <= half; x += 2)
+        for (int y = -high; y <= high; ++y) {
+            const Color c = phase->P_Phase->Point(x, y);
+            velocity += c == S.Curve_Color2;
+            other += c == S.Trajectory_Color;
+        }
+    EXPECT_GT(velocity, 100);
+    EXPECT_EQ(other, 0);
+}
+
+// The length curve starts at its maximum, or its minimum with the opposite
+// start; the rate curve at 0.
+TEST_F(Lenvar_Views, PhaseLengthCurveStartsAtTheStartLength) {
+    for (int sign : {1, -1}) {
+        Settings(" 0.5", " 20", " 20", " 0", sign);
+        S.Form_Code = "St";
+        auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+        phase->Show();
+        const int expected = static_cast<int>(std::nearbyint(0.2 * sign * phase->Plane_Half_Width));
+        EXPECT_EQ(phase->Prev_Torque_X, expected) << sign;
+        EXPECT_EQ(phase->Prev_Torque_Y, 0) << sign;
+    }
+}
+
+}  // namespace
