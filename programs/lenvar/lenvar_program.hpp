@@ -6,7 +6,9 @@
 //   - identity and model;
 //   - title, settings with the resonance-zone advice, options, examples and
 //     help (lenvar_dialogs.cpp);
-//   - the rotor picture and Syst (lenvar_syst.cpp).
+//   - the rotor picture and Syst (lenvar_syst.cpp);
+//   - Spectr, FFT and printing (lenvar_analysis.cpp);
+//   - Sweep (lenvar_sweep.cpp).
 #pragma once
 
 #include "lenvar_model.hpp"
@@ -30,6 +32,13 @@ public:
     std::string Physics_Document() const override { return "Kestrand.pdf"; }
 
     // --- the rotor picture and Syst (lenvar_syst.cpp)
+
+    // --- Sweep (lenvar_sweep.cpp)
+    // The scan across the principal parametric resonance; the frequency it
+    // reaches stays in the window, the settings keep the period ratio.
+    std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
+                                                    const views::Targets& targets) const override;
+    std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const override;
 };
 
 }  // namespace lenvar
