@@ -33,6 +33,14 @@ public:
 
     // --- the rotor picture and Syst (lenvar_syst.cpp)
 
+    // --- Spectr, FFT and printing (lenvar_analysis.cpp)
+    // Spectr animated from its timer with the length curves and its own
+    // demonstration case; FFT of 32 periods at 60 steps a sample.
+    std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
+                                                      const views::Targets& targets) const override;
+    std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
+
     // --- Sweep (lenvar_sweep.cpp)
     // The scan across the principal parametric resonance; the frequency it
     // reaches stays in the window, the settings keep the period ratio.
