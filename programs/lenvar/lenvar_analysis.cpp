@@ -153,11 +153,159 @@ Lenvar_FFT::Lenvar_FFT(model::Model_Module& model, const views::Program& program
     rules_.Compute_Every_Activation = true;
 }
 
+// ---- Printed figures -----------------------------------------------------------
+
+namespace {
+constexpr Color BLACK = 0, WHITE = 0xFFFFFF;
+}
+
+views::Print_Figures::Phase_Rules Lenvar_Print_Figures::Phase_Plot_Rules() const {
+    Phase_Rules r;
+    r.Separatrix = true;
+    r.History_Within_Frame = true;
+    return r;
+}
+
+int32_t Lenvar_Print_Figures::Drive_Y() const {
+    const double y0 = F.T + F.H;
+    const double ds = drive_scale_;
+    // The length's rate of change, -A sin tau, in figure 2 (up on the sheet);
+    // the length's change A cos tau in the others.
+    if (F.Figure_Type == analysis::FIG_VELOCITY) return num::nint(y0 + ds * std::sin(S.Drive_Phase));
+    return num::nint(y0 - ds * std::cos(S.Drive_Phase));
+}
+
+float Lenvar_Print_Figures::Kinetic_Energy() const {
+    const double lv = Length() * S.Velocity, u = S.Drive_Ampl * std::sin(S.Drive_Phase);
+    return static_cast<float>(lv * lv + u * u);
+}
+
+float Lenvar_Print_Figures::Potential_Energy() const {
+    return static_cast<float>(2 * (1 + S.Drive_Ampl - Length() * std::cos(S.Angle)) * S.Inv_Freq_Sq);
+}
+
+void Lenvar_Print_Figures::Axes() {
+    if (F.Figure_Type == analysis::FIG_TRAJECTORY) return;
+    Print_Figures::Axes();
+}
+
+void Lenvar_Print_Figures::Trajectory_Plot() {
+    // The mean length in printer pixels, with room for the longest.
+    const int32_t R = num::nint(std::min<double>(F.H, F.W / 2.0) / (1 + std::fabs(S.Drive_Ampl)));
+    const int32_t xc = num::nint(F.L + F.W / 2.0), yc = F.T + F.H;
+    P.Draw_Width = 1;
+    P.Style = plat::Draw_Style::Solid;
+    P.Fill_Solid = false;
+    const int32_t cross = num::nint(0.15 * R);
+    P.Line(xc - cross, yc, xc + cross, yc);
+    P.Line(xc, yc - cross, xc, yc + cross);
+    P.Circle(xc, yc, R, BLACK);
+    P.Fill_Solid = true;
+    P.Fill_Color = WHITE;
+
+    struct Point {
+        int32_t x, y;
+    };
+    // The bob at the length's distance from the axis, the angle from the
+    // downward vertical (the sheet's y grows downwards).
+    const auto bob = [&] {
+        const double r = R * Length();
+        return Point{num::nint(xc + r * std::sin(S.Angle)), num::nint(yc + r * std::cos(S.Angle))};
+    };
+    Point last = bob();
+    P.Circle(last.x, last.y, 0.04 * R + 2, BLACK);
+    for (int32_t k = 1; k <= F.N; ++k) {
+        if (!Period_Start(k)) break;
+        P.Draw_Width = 2;
+        for (int32_t j = 0; j < F.S; ++j) {
+            M.Step_Anim_Block();
+            const Point b = bob();
+            if (b.x != last.x || b.y != last.y) P.Line(last.x, last.y, b.x, b.y);
+            last = b;
+        }
+        P.Draw_Width = 1;
+        if (F.Path_Marks) {
+            P.Circle(last.x, last.y, 0.04 * R + 2, BLACK);
+            P.Fill_Solid = false;
+        }
+        Period_Done(k);
+    }
+    // The axis, filled as the last mark left the fill.
+    P.Circle(xc, yc, 0.03 * R + 6, BLACK);
+    P.Circle(xc, yc, 0.03 * R + 2, BLACK);
+    P.Fill_Solid = false;
+}
+
+// ---- The print window -----------------------------------------------------------
+
+// Steps of the view integrator in one printed point.
+constexpr int PRINT_BLOCK_STEPS = 40;
+
+Lenvar_Print_Set::Lenvar_Print_Set(model::Model_Module& model, const views::Targets& targets,
+                                   std::unique_ptr<plat::Print_Device> device)
+    : Print_Set(model, targets, std::move(device)) {
+    rules_.Options_Show_Time = true;
+    rules_.Trajectory_Figure = true;
+    rules_.Skip_Without_Values = 300;
+    rules_.Figure_Clears_Ring = false;
+}
+
+void Lenvar_Print_Set::Print_Layout() {
+    Print_Set::Print_Layout();
+    if (g_.Figure_Type != analysis::FIG_TRAJECTORY) return;
+    // The bob's path takes the whole width: one point a pixel in each period.
+    const int32_t w = num::nint(static_cast<double>(g_.Plot_Width_Value * g_.Pixels_Per_Unit_X));
+    if (w <= 0) return;
+    g_.Samples_Per_Period = w;
+    g_.Plot_Width = w / 2 * 2;
+    g_.Period_Twips = g_.Samples_Per_Period * g_.Printer_Twips_X;
+    const int32_t left = num::nint((g_.Page_Width - static_cast<double>(g_.Plot_Width) * g_.Printer_Twips_X) / 2);
+    g_.Plot_Left = num::nint(static_cast<double>(left) / g_.Printer_Twips_X);
+}
+
+void Lenvar_Print_Set::Print_Prepare() {
+    Print_Set::Print_Prepare();
+    drive_scale_ = Drive_Print_Scale(S.Drive_Ampl, g_.Half_Height);
+    S.Anim_Block_Steps = PRINT_BLOCK_STEPS;
+    M.Set_Anim_Step(S.Two_Pi / std::max<int32_t>(1, g_.Samples_Per_Period) / PRINT_BLOCK_STEPS);
+    // The motion starts at a period boundary, its momentum from the velocity
+    // (the steady period's start when there is one).
+    S.Length = 1 + S.Drive_Ampl;
+    S.Length_Sq = S.Length * S.Length;
+    S.Ang_Momentum = S.Velocity * S.Length_Sq;
+}
+
+std::string Lenvar_Print_Set::Values_Line() const {
+    const std::string head = S.Friction_On != 0 ? "(quality " + S.Q_Text : std::string("(no friction");
+    const std::string drive = S.Gravity_On != 0
+                                  ? ",  period of modulation " + S.Freq_Text + ", depth of modulation "
+                                  : std::string(",  no gravity,  axis amplitude ");
+    return head + drive + S.Ampl_Text + ",  initial defl. " + S.Angle0_Text + " degr.,  init. ang. velocity " +
+           S.Velocity0_Text + ")";
+}
+
+std::unique_ptr<views::Print_Figures> Lenvar_Print_Set::Make_Figures(plat::Surface& page) {
+    return std::make_unique<Lenvar_Print_Figures>(M, page, drive_scale_);
+}
+
+analysis::Motion_Request Lenvar_Print_Set::Make_Motion_Request() const {
+    analysis::Motion_Request r = Print_Set::Make_Motion_Request();
+    r.Title = "Oscillations and rotations of the pendulum whose length is modulated";
+    // The rows give the angle within one turn about 0.
+    r.Row_Frame = model::Wrap_Frame{0, S.Pi};
+    return r;
+}
+
 // ---- The program's windows -------------------------------------------------------
 
 std::unique_ptr<views::Spectr_Window> Lenvar_Program::Make_Spectr(model::Model_Module& model,
                                                                   const views::Targets& targets) const {
     return std::make_unique<Lenvar_Spectr>(model, *this, targets);
+}
+
+std::unique_ptr<views::Print_Set> Lenvar_Program::Make_Print_Set(model::Model_Module& model,
+                                                                 const views::Targets& targets) const {
+    return std::make_unique<Lenvar_Print_Set>(model, targets);
 }
 
 std::unique_ptr<views::FFT_Window> Lenvar_Program::Make_FFT(model::Model_Module& model,

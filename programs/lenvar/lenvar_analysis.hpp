@@ -10,6 +10,7 @@
 //     axis at the distance the length gives.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,6 +78,46 @@ private:
 class Lenvar_FFT : public views::FFT_Window {
 public:
     Lenvar_FFT(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
+};
+
+class Lenvar_Print_Figures : public views::Print_Figures {
+public:
+    Lenvar_Print_Figures(model::Model_Module& model, plat::Surface& page, float drive_scale)
+        : Print_Figures(model, page), drive_scale_(drive_scale) {}
+
+    // Figure 6: the bob's path about the fixed axis.
+    void Trajectory_Plot() override;
+    void Axes() override;
+
+protected:
+    Phase_Rules Phase_Plot_Rules() const override;
+    int32_t Drive_Y() const override;
+    float Kinetic_Energy() const override;
+    float Potential_Energy() const override;
+
+private:
+    double Length() const { return 1 + S.Drive_Ampl * std::cos(S.Drive_Phase); }
+    float drive_scale_;
+};
+
+class Lenvar_Print_Set : public views::Print_Set {
+public:
+    Lenvar_Print_Set(model::Model_Module& model, const views::Targets& targets,
+                     std::unique_ptr<plat::Print_Device> device = {});
+
+    float Drive_Scale() const { return drive_scale_; }
+    const analysis::Print_Geometry& Geometry() const { return g_; }
+
+protected:
+    std::string Default_Header() const override { return "Pendulum Whose Length Is Modulated"; }
+    void Print_Layout() override;
+    void Print_Prepare() override;
+    std::string Values_Line() const override;
+    std::unique_ptr<views::Print_Figures> Make_Figures(plat::Surface& page) override;
+    analysis::Motion_Request Make_Motion_Request() const override;
+
+private:
+    float drive_scale_ = 0;
 };
 
 }  // namespace lenvar

@@ -40,6 +40,9 @@ public:
                                                       const views::Targets& targets) const override;
     std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module& model,
                                                 const views::Targets& targets) const override;
+    // Six figures, the sixth the bob's path about the fixed axis.
+    std::unique_ptr<views::Print_Set> Make_Print_Set(model::Model_Module& model,
+                                                     const views::Targets& targets) const override;
 
     // --- Sweep (lenvar_sweep.cpp)
     // The scan across the principal parametric resonance; the frequency it

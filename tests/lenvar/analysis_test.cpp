@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,12 @@
 #include "lenvar_analysis.hpp"
 #include "lenvar_program.hpp"
 #include "numbers.hpp"
+#include "recording_surface.hpp"
 #include "test_guards.hpp"
 
 namespace {
+
+using plat::Drawn;
 
 constexpr double PI = 3.14159265358979323846;
 
@@ -203,6 +208,154 @@ TEST_F(LenvarSpectr, TimerPace) {
         spectr->Hide();
         spectr.reset();
     }
+}
+
+// ---- Printing ------------------------------------------------------------------
+
+class Sheet_Printer : public plat::Print_Device {
+public:
+    plat::Recording_Surface Sheet{11906, 16838};
+    int32_t Paper_Width_Twips() const override { return 11906; }
+    int32_t Paper_Height_Twips() const override { return 16838; }
+    double Twips_Per_Pixel_X() const override { return 1; }
+    double Twips_Per_Pixel_Y() const override { return 1; }
+    plat::Surface& Page() override { return Sheet; }
+    std::string Failure() const override { return {}; }
+    std::optional<std::string> New_Page() override { return std::nullopt; }
+    std::optional<std::string> End_Doc() override { return std::nullopt; }
+    void Abort_Doc() override {}
+    bool Setup_Dialog() override { return true; }
+};
+
+struct LenvarPrint : LenvarAnalysis {
+    LenvarPrint() {
+        auto printer = std::make_unique<Sheet_Printer>();
+        sheet = &printer->Sheet;
+        dlg = std::make_unique<lenvar::Lenvar_Print_Set>(m, targets, std::move(printer));
+    }
+    ~LenvarPrint() override { dlg->Hide(); }
+    void Open() {
+        dlg->Show();
+        dlg->Unit_Click(analysis::UNIT_PIXEL);
+    }
+    void Width(const char* pixels, const char* periods) {
+        dlg->Text_Scal->Set_Text(periods);
+        dlg->Scale_Lost_Focus();
+        dlg->Text_Width->Set_Text(pixels);
+        dlg->Size_Lost_Focus(analysis::Size_Box::Width);
+    }
+    plat::Recording_Surface* sheet = nullptr;
+    std::unique_ptr<lenvar::Lenvar_Print_Set> dlg;
+};
+
+TEST(LenvarDriveScale, Thresholds) {
+    struct Case {
+        double ampl, fraction;
+    } const cases[] = {{0.15, 1}, {0.5, 0.5}, {0.9, 0.5}, {1, 0.25}, {2, 0.125}, {4, 0.0625}, {-0.15, 1}, {-0.6, 1}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(lenvar::Drive_Print_Scale(c.ampl, 1000), static_cast<float>(c.fraction * c.ampl * 1000))
+            << c.ampl;
+}
+
+// The bob's path takes the whole width, one point a pixel in each period,
+// 40 steps a point: four periods bring the drive phase to 4 x 2 pi; the
+// path starts at the length 1 + A of the start, one mark a period.
+TEST_F(LenvarPrint, BobPathOnePointAPixel) {
+    for (int sign : {+1, -1}) {
+        SCOPED_TRACE(sign);
+        S.Mod_Sign = sign;
+        ASSERT_TRUE(m.Apply_Settings());
+        Open();
+        dlg->Figure_Option_Click(analysis::FIG_TRAJECTORY);
+        Width("300", "4");
+        ASSERT_EQ(dlg->Figure_Type(), analysis::FIG_TRAJECTORY);
+        EXPECT_EQ(dlg->Geometry().Samples_Per_Period, 300);
+        EXPECT_EQ(dlg->Geometry().Plot_Width, 300);
+        dlg->Check_Marks->Set_Checked(true);
+        sheet->Ops.clear();
+        dlg->Go_Click();
+        EXPECT_EQ(S.Anim_Block_Steps, 40);
+        EXPECT_NEAR(S.Drive_Phase, 4 * 2 * PI, 1e-9);
+        std::vector<Drawn> circles;
+        for (const Drawn& d : sheet->Ops)
+            if (d.kind == Drawn::Circle) circles.push_back(d);
+        ASSERT_EQ(circles.size(), 1u + 1 + 4 + 2);  // the length's circle, the start, the marks, the axis
+        const Drawn& ring = circles[0];
+        const Drawn& start = circles[1];
+        const double R = ring.r;
+        EXPECT_NEAR(R, std::round(150 / 1.15), 0.5);
+        const double dist = std::hypot(start.x1 - ring.x1, start.y1 - ring.y1);
+        EXPECT_NEAR(dist, R * (1 + sign * 0.15), 1.5);
+        dlg->Eject_Click();
+        dlg->Hide();
+    }
+}
+
+// The energies in the units of the drive phase, at the start of a period.
+TEST_F(LenvarPrint, EnergiesOfTheModulatedPendulum) {
+    S.Angle = 0.4;
+    S.Velocity = 0.3;
+    S.Drive_Phase = 1.1;
+    struct Probe : lenvar::Lenvar_Print_Figures {
+        using Lenvar_Print_Figures::Kinetic_Energy;
+        using Lenvar_Print_Figures::Lenvar_Print_Figures;
+        using Lenvar_Print_Figures::Potential_Energy;
+    } p(m, *sheet, 100);
+    const double A = S.Drive_Ampl, l = 1 + A * std::cos(1.1);
+    EXPECT_NEAR(p.Kinetic_Energy(), std::pow(l * 0.3, 2) + std::pow(A * std::sin(1.1), 2), 1e-6);
+    EXPECT_NEAR(p.Potential_Energy(), 2 * (1 + A - l * std::cos(0.4)) * S.Inv_Freq_Sq, 1e-6);
+    EXPECT_NEAR(p.Kinetic_Energy() + p.Potential_Energy(),
+                model::Lenvar_Energy(0.4, 0.3, A, S.Inv_Freq_Sq, 1.1), 1e-6);
+}
+
+// The data rows: the angle wrapped into [-pi, pi] about 0, a rotation
+// turning over the top every now and then; the file written whole.
+TEST_F(LenvarPrint, DataRowsWrapped) {
+    S.Angle0_Text = " 170";
+    S.Velocity0_Text = " 2.5";
+    S.Friction_On = FALSE_FLAG;
+    ASSERT_TRUE(m.Apply_Settings());
+    Open();
+    Width("40", "4");
+    const std::string path = testing::TempDir() + "lenvar_rows.dat";
+    std::filesystem::remove(path);
+    dlg->Check_Write->Set_Checked(true);
+    script.Answer_Input(path);
+    dlg->Go_Click();
+    std::vector<std::string> rows;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) rows.push_back(line);
+    in.close();
+    std::filesystem::remove(path);
+    ASSERT_EQ(rows.size(), 2u + 40);
+    EXPECT_EQ(rows[0].substr(0, 4), "time");
+    const auto angle_of = [](const std::string& row) { return num::read_plain(row.substr(14, 14)); };
+    EXPECT_NEAR(angle_of(rows[1]), 170 * PI / 180, 1e-6);
+    int turned = 0;
+    for (size_t i = 2; i < rows.size(); ++i) {
+        const double a = angle_of(rows[i]);
+        EXPECT_LE(std::fabs(a), PI + 1e-6) << rows[i];
+        turned += a < 0;
+    }
+    EXPECT_GT(turned, 0);
+    for (const auto& e : std::filesystem::directory_iterator(testing::TempDir()))
+        EXPECT_EQ(e.path().filename().string().find("lenvar_rows.dat."), std::string::npos) << e.path();
+}
+
+// The line of parameter values names the modulation, or the absence of
+// gravity.
+TEST_F(LenvarPrint, ValuesLine) {
+    Open();
+    Width("400", "1");
+    dlg->Check_Values->Set_Checked(true);
+    const auto printed = [this] {
+        for (const Drawn& d : sheet->Ops)
+            if (d.kind == Drawn::Text && d.text.rfind("(", 0) == 0) return d.text;
+        return std::string();
+    };
+    dlg->Go_Click();
+    EXPECT_EQ(printed(), "(quality  18.1,  period of modulation  0.5, depth of modulation  15.0,  initial defl.  "
+                         "20.0 degr.,  init. ang. velocity  0.0)");
 }
 
 }  // namespace
