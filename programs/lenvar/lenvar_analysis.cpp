@@ -69,6 +69,8 @@ Lenvar_Spectr::Lenvar_Spectr(model::Model_Module& model, const views::Program& p
 
 void Lenvar_Spectr::Load() {
     Spectr_Window::Load();
+    // The driven axis's layout: units wide enough, values narrower.
+    Axis_Captions();
     Caption_Frequency->Set_Text(" Period of Modulation");
     Unit_Frequency->Set_Text(" (in natural periods)");
     Caption_Amplitude->Set_Text(" Depth of Modulation");
