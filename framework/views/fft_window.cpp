@@ -158,11 +158,15 @@ void FFT_Window::Activate() {
     harmonics_on_ = CheckHarmonics->Checked();
     // A run still on the stack (stopped when the window was left) never
     // counts as the last run: a fresh one follows once it has ended.
-    if (motion_.FFT_Start_Value == S.Saved_Velocity && !guard_.Running()) return;
-    Set_Check_Quiet(CheckAngle, false);
-    Set_Check_Quiet(CheckHarmonics, false);
-    angle_mode_ = false;
-    harmonics_on_ = false;
+    // The first activation always samples: no run stands for it yet.
+    const bool same_start = motion_.FFT_Start_Value == S.Saved_Velocity && runs_finished_ > 0;
+    if (same_start && !guard_.Running() && !rules_.Compute_Every_Activation) return;
+    if (!same_start || guard_.Running()) {
+        Set_Check_Quiet(CheckAngle, false);
+        Set_Check_Quiet(CheckHarmonics, false);
+        angle_mode_ = false;
+        harmonics_on_ = false;
+    }
     Compute();
 }
 

@@ -47,6 +47,9 @@ struct FFT_Rules {
     bool One_Colour_Each = false;
     // A window narrower than this (twips) is widened to Min_Width + 1.
     int Width_Floor = 8445;
+    // Every activation samples again; else only one whose restore point
+    // starts from another velocity than the last run.
+    bool Compute_Every_Activation = false;
 };
 
 // The rules of the programs whose pivot is shaken: at least 8 periods, a

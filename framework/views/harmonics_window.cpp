@@ -259,7 +259,7 @@ void Spectr_Window::Activate() {
     plat::Set_Busy(true);
     if (rules_.Amplitudes_Caption.empty())
         Frame_Labels->Set_Caption(analysis::Spectr_Frame_Caption(S, rules_.Harmonics));
-    if (S.Steady_State != TRUE_FLAG) analysis::Spectr_Preset(M);
+    if (S.Steady_State != TRUE_FLAG) Demo_Preset();
     graph_periods_ = 3 * Period();
     Set_Colors();
     Analyse();
@@ -794,8 +794,9 @@ void Spectr_Window::Glide() {
     // At most MAX_GLIDE_FRAMES frames, however far the target.
     constexpr int max_frames = MAX_GLIDE_FRAMES;
     const double distance = target - S.Last_Shown_Angle;
-    const double e = std::fabs(distance) > 0.02 * max_frames ? distance / max_frames
-                                                             : 0.02 * model::sign_of(distance);
+    const double step = rules_.Glide_Step;
+    const double e = std::fabs(distance) > step * max_frames ? distance / max_frames
+                                                             : step * model::sign_of(distance);
     S.Angle = S.Last_Shown_Angle;
     for (int frame = 0; std::fabs(static_cast<Single>(S.Angle - target)) > std::fabs(static_cast<Single>(e)) &&
                         frame <= max_frames;

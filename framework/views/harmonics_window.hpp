@@ -80,6 +80,9 @@ struct Spectr_Rules {
     // shows the ratios of the harmonics in place of the instructions) and
     // "&More options ..."; else one command.
     bool Harmonic_Ratios = false;
+    // The glide back to the start shows the pendulum every this many radians
+    // (at most MAX_GLIDE_FRAMES frames).
+    double Glide_Step = 0.02;
 };
 
 class Spectr_Window : public plat::Form {
@@ -227,6 +230,9 @@ protected:
         int Angle = 0, Velocity = 0;
     };
     virtual Dot_Heights Drive_Dots();
+    // The demonstration case set up when the activation finds no steady
+    // motion: its settings, Apply_Settings and the pre-run for the scales.
+    virtual void Demo_Preset() { analysis::Spectr_Preset(M); }
 
     // Common parts the program's procedures use.
     // The angle from the graphs' zero, in pixels of the angle graph.

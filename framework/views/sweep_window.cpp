@@ -285,7 +285,7 @@ void Sweep_Window::Activate_Steps() {
     if (static_cast<Single>(f) < S.Sweep_Left) f = S.Sweep_Left;
     if (static_cast<Single>(f) > S.Sweep_Right) f = S.Sweep_Right;
     S.Drive_Freq = f;
-    S.Freq_Text = " " + num::Format(f, "0.0###");
+    engine_->Keep_Freq_Text(" " + num::Format(f, "0.0###"));
     Show_Window_Labels();
     Label_Freq->Set_Text(num::Format(f, "0.0##"));
     Label_Period->Set_Text(num::Format(1 / f, "0.0##"));
@@ -676,7 +676,7 @@ void Sweep_Window::Show_Freq_Labels() {
     Move_Marker(engine_->Prev_Freq, S.Drive_Freq);
     const std::string text = num::Format(S.Drive_Freq, "0.000");
     Label_Freq->Set_Text(text);
-    S.Freq_Text = " " + text;
+    engine_->Keep_Freq_Text(" " + text);
     Label_Period->Set_Text(num::Format(1 / S.Drive_Freq, "0.000"));
 }
 

@@ -51,20 +51,6 @@ void Sample_Steady_Period(model::Dravik_Model& m, analysis::Spectr_Data& d, int 
     }
 }
 
-std::vector<double> Spectr_Separators(int n) {
-    std::vector<double> xs;
-    // A period of -1 (none known) puts every separator left of the graph.
-    if (n < 0) return xs;
-    if (n == 0) n = 1;
-    const auto every = [&xs](double dx, int count) {
-        for (int i = 1; i <= count; ++i) xs.push_back(dx * i);
-    };
-    if (n == 6) every(105, 5);
-    else if (n == 12) every(52.5, 11);
-    else every(static_cast<double>(analysis::SPECTR_TICKS_PER_PERIOD) / n, 3 * n - 1);
-    return xs;
-}
-
 std::string Quality_Text(double q) {
     const char* f = q >= 1000 ? "##0" : q >= 100 ? "#0.0#" : q >= 10 ? "#0.0##" : "0.0###";
     return " " + num::Format(q, f);

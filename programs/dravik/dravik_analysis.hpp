@@ -39,12 +39,7 @@ constexpr int SPECTR_SUBSTEPS = 10;
 // end and the view step at h.
 void Sample_Steady_Period(model::Dravik_Model& m, analysis::Spectr_Data& d, int n);
 
-// The drive-period separators of the harmonics window's time graphs (x in
-// pixels, 0..630) for a steady period of n drive periods: none while no
-// period is known (n < 0), every third drive period for 6, every drive
-// period across the one repetition of 12, else every drive period of the
-// three repetitions.
-std::vector<double> Spectr_Separators(int n);
+using analysis::Spectr_Separators;
 
 // The quality factor as the harmonics window shows it: "##0" from 1000,
 // "#0.0#" from 100, "#0.0##" from 10, else "0.0###", after a blank.

@@ -12,6 +12,7 @@ const Program_Config& Lenvar_Config() {
         c.Back_Depth = 32;
         c.Step_Density_Default = 64;
         c.Skip_Default = 16;
+        c.FFT_Substeps = 60;
         // A motion at rest still gets a scale a quarter of a degree wide.
         c.Scale_Floor_Parts = 720;
         c.Gravity_Switch = true;

@@ -9,6 +9,8 @@
 //   - the rotor picture and Syst (lenvar_syst.cpp);
 //   - Plots and Energy (lenvar_views.cpp);
 //   - Phase (lenvar_phase.cpp).
+//   - Spectr, FFT and printing (lenvar_analysis.cpp);
+//   - Sweep (lenvar_sweep.cpp).
 #pragma once
 
 #include "lenvar_model.hpp"
@@ -76,6 +78,24 @@ public:
     // bob's trajectory window and the magnified band of the phase plane.
     std::unique_ptr<views::Phase_View> Make_Phase(model::Model_Module& model,
                                                   const views::Targets& targets) const override;
+
+    // --- Spectr, FFT and printing (lenvar_analysis.cpp)
+    // Spectr animated from its timer with the length curves and its own
+    // demonstration case; FFT of 32 periods at 60 steps a sample.
+    std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
+                                                      const views::Targets& targets) const override;
+    std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
+    // Six figures, the sixth the bob's path about the fixed axis.
+    std::unique_ptr<views::Print_Set> Make_Print_Set(model::Model_Module& model,
+                                                     const views::Targets& targets) const override;
+
+    // --- Sweep (lenvar_sweep.cpp)
+    // The scan across the principal parametric resonance; the frequency it
+    // reaches stays in the window, the settings keep the period ratio.
+    std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
+                                                    const views::Targets& targets) const override;
+    std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const override;
 };
 
 }  // namespace lenvar

@@ -78,6 +78,20 @@ void Spectr_Init_Tables(Spectr_Tables& t) {
 
 int Period_Used(const Shared_State& S) { return S.Steady_Period > 0 ? S.Steady_Period : 1; }
 
+std::vector<double> Spectr_Separators(int n) {
+    std::vector<double> xs;
+    // A period of -1 (none known) puts every separator left of the graph.
+    if (n < 0) return xs;
+    if (n == 0) n = 1;
+    const auto every = [&xs](double dx, int count) {
+        for (int i = 1; i <= count; ++i) xs.push_back(dx * i);
+    };
+    if (n == 6) every(105, 5);
+    else if (n == 12) every(52.5, 11);
+    else every(static_cast<double>(SPECTR_TICKS_PER_PERIOD) / n, 3 * n - 1);
+    return xs;
+}
+
 void Spectr_Preset(model::Model_Module& m) {
     Shared_State& S = m.S;
     S.Freq_Text = " " + num::Format(0.86, "0.0####");

@@ -61,6 +61,13 @@ struct Harmonics_Rules {
 // known (the demonstration case).
 int Period_Used(const Shared_State& S);
 
+// The drive-period separators of the harmonics window's time graphs (x in
+// pixels, 0..630) for a steady period of n drive periods: none while no
+// period is known (n < 0), every third drive period for 6, every drive
+// period across the one repetition of 12, else every drive period of the
+// three repetitions.
+std::vector<double> Spectr_Separators(int n);
+
 // The demonstration case set up when no steady motion is known: its settings,
 // Apply_Settings and a two-period pre-run for the scales.
 void Spectr_Preset(model::Model_Module& m);

@@ -327,6 +327,10 @@ void Sweep_Engine::Set_Step() {
     M.Table_View_Period(Sweep_Steps_Per_Period);
 }
 
+void Sweep_Engine::Keep_Freq_Text(const std::string& text) {
+    (R.Freq_Text_Held() ? Freq_Label_Text : S.Freq_Text) = text;
+}
+
 void Sweep_Engine::Set_Freq(double f) {
     // torvik's sweep always applies friction.
     M.Set_Frequency(f, S.Inv_Q, !R.Friction_As_Set() || S.Friction_On != FALSE_FLAG, true);
@@ -378,7 +382,7 @@ void Sweep_Engine::Prepare(Sweep_Canvas& c) {
     Prev_Freq = f;
     // The text holds the frequency the model uses, so a later OK of the
     // settings does not move it.
-    S.Freq_Text = " " + num::Format(f, "0.0###");
+    Keep_Freq_Text(" " + num::Format(f, R.Freq_Text_Held() ? "0.0" : "0.0###"));
     Pixel_Index = Index_Of(f);
     Clear_Curves();
     c.Show_Label(Sweep_Label::Up, "");
@@ -684,7 +688,7 @@ void Sweep_Engine::Show_Freq(Sweep_Canvas& c) {
     c.Move_Marker(Prev_Freq, S.Drive_Freq);
     const std::string text = num::Format(S.Drive_Freq, "0.000");
     c.Show_Label(Sweep_Label::Freq, text);
-    S.Freq_Text = " " + text;
+    Keep_Freq_Text(" " + text);
     c.Show_Label(Sweep_Label::Period, num::Format(1 / S.Drive_Freq, "0.000"));
 }
 

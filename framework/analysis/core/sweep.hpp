@@ -279,6 +279,10 @@ public:
     virtual void Subresonance_Preset(Shared_State& S, bool on) const;
     // Columns of the data file.
     virtual Resonance_Format Data_Format() const { return Torvik_Resonance_Format(); }
+    // The frequency reached is kept in the settings' frequency text, or, in a
+    // program whose text holds another quantity (a period ratio), in a text
+    // of the window only (Freq_Label_Text).
+    virtual bool Freq_Text_Held() const { return false; }
 };
 
 // Where the engine draws. Amplitudes are in degrees, lags in units of pi,
@@ -352,6 +356,11 @@ public:
     std::vector<Single> Backbone_Freq;
     int Redraw_Every = 15;
     int Half_W = 100, Half_H = 100, H = 100;  // of the phase and amplitude pictures
+    // The frequency's text where the rules hold it in the window.
+    std::string Freq_Label_Text;
+
+    // Keeps the text of the frequency reached where the rules keep it.
+    void Keep_Freq_Text(const std::string& text);
 
     // Sweep_Set_Step: the view step of the sweep's periods.
     void Set_Step();

@@ -1,0 +1,123 @@
+// lenvar's analysis windows and printing. The state is the angle and the
+// angular momentum; every integrator steps the model with the length taken
+// at each half step, and angles are measured from 0:
+//   - Spectr samples one steady period with ten Runge-Kutta substeps a
+//     sample, animates 64 steps a tick from its timer (two ticks an event),
+//     draws the length and its rate where the other programs draw the drive,
+//     and sets up its own demonstration case when no steady motion is known;
+//   - FFT samples 32 periods with 60 steps a sample over a range of 6;
+//   - printing has the six figures, the sixth the bob's path about the fixed
+//     axis at the distance the length gives.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "fft_window.hpp"
+#include "harmonics_window.hpp"
+#include "lenvar_model.hpp"
+#include "print_dialog.hpp"
+#include "print_figures.hpp"
+
+namespace lenvar {
+
+// ---- Qt-free arithmetic ------------------------------------------------------
+
+// Substeps of the harmonics window's sampling: 1050 samples of ten steps of
+// 2 pi n / 10500 each per steady period of n drive periods.
+constexpr int SPECTR_SUBSTEPS = 10;
+// The glide of the harmonics window back to its start, radians a frame.
+constexpr double SPECTR_GLIDE_STEP = 0.01;
+// The FFT's Runge-Kutta steps a sample and its range at load.
+constexpr int FFT_STEPS_PER_SAMPLE = 60;
+constexpr int FFT_RANGE = 6;
+
+// One steady period of n drive periods from Spectr_Start_Angle/Velocity into
+// the samples: the momentum is rebuilt from the start velocity at the length
+// of the drive phase as the restore point left it (a whole number of
+// periods); after each substep the angle is brought into the graphs' frame.
+// Leaves the motion at the period's end and the view step at h.
+void Sample_Steady_Period(model::Lenvar_Model& m, analysis::Spectr_Data& d, int n);
+
+// The demonstration case: T/To 0.5, depth 15 %, Q 15, 64.61 degrees and
+// 0.603 natural units, with friction; Apply_Settings and a pre-run of two
+// periods.
+void Spectr_Demo_Preset(model::Model_Module& m);
+
+// Printer pixels of the length curve for a depth A (signed) and a frame of
+// half height H: A H, halved from 0.5, a quarter from 1, an eighth from 2
+// and a sixteenth from 4; a negative depth keeps A H, mirrored.
+float Drive_Print_Scale(double ampl, int32_t half_height);
+
+// ---- windows -----------------------------------------------------------------
+
+class Lenvar_Spectr : public views::Spectr_Window {
+public:
+    Lenvar_Spectr(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
+
+    // The amplitude of the length curves on the graphs, in pixels.
+    int Mod_Amp_Px() const;
+
+protected:
+    void Load() override;
+    void Activate() override;
+    void Sample_Period(int n) override;
+    void Fine_Steps() override;
+    void Restart_Drawing() override;
+    void Layout() override;
+    Dot_Heights Drive_Dots() override;
+    std::vector<double> Separators() const override { return analysis::Spectr_Separators(S.Steady_Period); }
+    void Demo_Preset() override { Spectr_Demo_Preset(M); }
+
+private:
+    void Show_Lenvar_Params();
+};
+
+class Lenvar_FFT : public views::FFT_Window {
+public:
+    Lenvar_FFT(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
+};
+
+class Lenvar_Print_Figures : public views::Print_Figures {
+public:
+    Lenvar_Print_Figures(model::Model_Module& model, plat::Surface& page, float drive_scale)
+        : Print_Figures(model, page), drive_scale_(drive_scale) {}
+
+    // Figure 6: the bob's path about the fixed axis.
+    void Trajectory_Plot() override;
+    void Axes() override;
+
+protected:
+    Phase_Rules Phase_Plot_Rules() const override;
+    int32_t Drive_Y() const override;
+    float Kinetic_Energy() const override;
+    float Potential_Energy() const override;
+
+private:
+    double Length() const { return 1 + S.Drive_Ampl * std::cos(S.Drive_Phase); }
+    float drive_scale_;
+};
+
+class Lenvar_Print_Set : public views::Print_Set {
+public:
+    Lenvar_Print_Set(model::Model_Module& model, const views::Targets& targets,
+                     std::unique_ptr<plat::Print_Device> device = {});
+
+    float Drive_Scale() const { return drive_scale_; }
+    const analysis::Print_Geometry& Geometry() const { return g_; }
+
+protected:
+    std::string Default_Header() const override { return "Pendulum Whose Length Is Modulated"; }
+    void Print_Layout() override;
+    void Print_Prepare() override;
+    std::string Values_Line() const override;
+    std::unique_ptr<views::Print_Figures> Make_Figures(plat::Surface& page) override;
+    analysis::Motion_Request Make_Motion_Request() const override;
+
+private:
+    float drive_scale_ = 0;
+};
+
+}  // namespace lenvar

@@ -1,0 +1,33 @@
+#include "lenvar_sweep.hpp"
+
+#include "lenvar_program.hpp"
+#include "numbers.hpp"
+
+namespace lenvar {
+
+void Lenvar_Sweep_Rules::Activation_Limits(Shared_State& S) const {
+    if (S.Drive_Ampl == 0) {
+        S.Drive_Ampl = views::PARAMETRIC_LIFTED_AMPL;
+        S.Ampl_Text = " " + num::Format(10, "#0.0###");
+    }
+}
+
+void Lenvar_Sweep::Arrange() {
+    Parametric_Sweep::Arrange();
+    // " Depth of " over " Modulation", beside the signed depth.
+    plat::Place(Label14, 120, 660, 1080, 260);
+    Label15 = new plat::Label(Label14->parentWidget(), " Modulation", 120, 920, 1080, 260);
+}
+
+// ---- The program's window --------------------------------------------------------
+
+std::unique_ptr<views::Sweep_Window> Lenvar_Program::Make_Sweep(model::Model_Module& model,
+                                                               const views::Targets& targets) const {
+    return std::make_unique<Lenvar_Sweep>(model, *this, targets);
+}
+
+std::unique_ptr<analysis::Sweep_Rules> Lenvar_Program::Make_Sweep_Rules() const {
+    return std::make_unique<Lenvar_Sweep_Rules>();
+}
+
+}  // namespace lenvar
