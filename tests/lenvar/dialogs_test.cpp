@@ -72,6 +72,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 // The defaults (15 percent, T = 0.5, Q = 18.1 with friction): zone 1 from
 // the form for depths above 12 percent.
 TEST(Lenvar_Advice, DefaultsUseTheLargeDepthForm) {
+    test_guards::Separator_Guard separator{'.'};
     const lenvar::Resonance_Advice a = lenvar::Compute_Advice(Input(15, 0.5, true, 18.1, 20, 0));
     EXPECT_DOUBLE_EQ(a.Omega0, 2.0309375);
     EXPECT_DOUBLE_EQ(a.T1, 1 / 2.1809375);
@@ -98,6 +99,7 @@ TEST(Lenvar_Advice, DefaultsUseTheLargeDepthForm) {
 
 // Depths up to 12 percent take the zone edges from 8/3 - sqrt(4/9 - x).
 TEST(Lenvar_Advice, SmallDepthUsesTheSecondOrderRoots) {
+    test_guards::Separator_Guard separator{'.'};
     const double m = 0.1, c = 5.0 / 6 * m * m;
     const lenvar::Resonance_Advice a = lenvar::Compute_Advice(Input(10, 0.5, false, 18.1, 20, 0));
     EXPECT_DOUBLE_EQ(a.Omega0, 8.0 / 3 - std::sqrt(4.0 / 9 - c));
@@ -125,6 +127,7 @@ TEST(Lenvar_Advice, SmallDepthUsesTheSecondOrderRoots) {
 // Near an edge of zone 1 the panel proposes a start for steady oscillations;
 // strong friction or a large depth never puts a NaN into a text.
 TEST(Lenvar_Advice, EdgeAdviceAndNoNumberlessTexts) {
+    test_guards::Separator_Guard separator{'.'};
     const lenvar::Resonance_Advice base = lenvar::Compute_Advice(Input(15, 0.5, false, 18.1, 20, 0));
     const lenvar::Resonance_Advice edge = lenvar::Compute_Advice(Input(15, base.T1f + 0.002, false, 18.1, 20, 0));
     const double W = 1 / (base.T1f + 0.002), m = 0.15, phi0 = 20 * M_PI / 180;
@@ -361,6 +364,7 @@ const std::vector<std::string> GOOD = {"0.5", "15", "18.1", "20", "0", "-1 ", "-
 
 // A record is read and checked whole before anything in memory changes.
 TEST(Lenvar_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
+    test_guards::Separator_Guard separator{'.'};
     const analysis::Example_Format& format = lenvar::Lenvar_Example_Format();
     analysis::Example_Set good;
     ASSERT_TRUE(analysis::Examples_Parse(Lenvar_Set("$9$", GOOD), "good.dat", format, false, good).ok());
