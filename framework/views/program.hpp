@@ -80,6 +80,11 @@ struct Title_Texts {
     bool Sweep_Menu = true;
 };
 
+// The title of the parametrically excited pendulums (a shaken pivot, a
+// modulated length): their six sections, the demo examples in the menu bar
+// and no sweep item (the sweep opens from Phase).
+Title_Texts Parametric_Title_Texts(const std::string& caption, const std::string& system);
+
 // The files and texts of the Examples dialog.
 struct Example_Texts {
     std::string File_Stem = "torvik";  // the three sets are <stem>1.dat .. <stem>3.dat

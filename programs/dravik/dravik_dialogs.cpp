@@ -114,37 +114,8 @@ private:
 }  // namespace
 
 views::Title_Texts Dravik_Program::Title() const {
-    using T = views::Title_Target;
-    views::Title_Texts t;
-    t.Caption = " Pendulum with Oscillating Pivot";
-    t.System = "Rigid Pendulum with Oscillating Suspension Point";
-    t.Sections = {
-        {"Demo Examples",
-         "A set of predefined examples that illustrate behaviour of the simulated physical system in typical or "
-         "interesting situations.",
-         T::Demo_Examples, {}},
-        {"Physical System",
-         "In this section the parameters of the pendulum and its motion are shown on the screen (without any "
-         "graphs).",
-         T::Syst, {}},
-        {"Plots of Oscillations",
-         "The graphs of the angle and angular velocity vs time are plotted on the screen simultaneously with the "
-         "simulation of motion.",
-         T::Plots, {}},
-        {"Phase Trajectory",
-         "The phase trajectory is added to the simulation of motion and graphs of time dependency of the angle and "
-         "angular velocity.",
-         T::Phase, {}},
-        {"Energy Transformations",
-         "The potential well and the graphs of kinetic and potential energy versus time are added to the time "
-         "dependent graphs of the angle and angular velocity.",
-         T::Energy, {}},
-        {"Quit the Program", "\nExit the program.", T::Quit, {}},
-    };
-    t.Demo_Examples_Menu = true;
-    // The parametric resonance sweep opens from Phase only.
-    t.Sweep_Menu = false;
-    return t;
+    return views::Parametric_Title_Texts(" Pendulum with Oscillating Pivot",
+                                         "Rigid Pendulum with Oscillating Suspension Point");
 }
 
 std::unique_ptr<views::Title_Pendulum> Dravik_Program::Make_Title_Pendulum(model::Model_Module& model) const {

@@ -16,9 +16,7 @@
 namespace lenvar {
 
 views::Title_Texts Lenvar_Program::Title() const {
-    views::Title_Texts t;
-    t.System = "Pendulum with Modulated Length";
-    return t;
+    return views::Parametric_Title_Texts(" Pendulum with Modulated Length", "Rigid Pendulum with Modulated Length");
 }
 
 // ---- the resonance-zone advice ------------------------------------------------
