@@ -274,4 +274,41 @@ void Moving_Pivot_Phase::Mark_Restored_State(Color fill) {
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
 }
 
+// ------------------------------------------------------- the parametric Phase
+
+void Parametric_Phase::Phase_Draw_Section_Point() {
+    P_Phase->Draw_Width = 1;
+    P_Phase->Fill_Solid = true;
+    P_Phase->Fill_Color = S.Graph_Back_Color;
+    P_Phase->Circle(Plane_X, Plane_Y, 3, S.Curve_Color);
+    P_Phase->Fill_Solid = false;
+    P_Phase->PSet(Plane_X, Plane_Y, S.Curve_Color);
+    trace_->Section_Point();
+    Bob_Section_Mark();
+}
+
+void Parametric_Phase::Phase_Announced(const analysis::Detection_Result&) {
+    // With the extended angle a revolution is a full turn beyond the upright
+    // position either way: the angle's harmonics stay meaningful.
+    if (S.Wrap_Limit > S.Pi) S.Periodic_No_Rev = TRUE_FLAG;
+}
+
+void Parametric_Phase::Phase_Plot_Full() {
+    // "Erase old plots and go on": the erase pauses, the plot goes on.
+    const bool was_running = Running();
+    Moving_Pivot_Phase::Phase_Plot_Full();
+    if (S.Full_Mode == 1 && was_running && !Running()) Go_Click();
+}
+
+void Parametric_Phase::Phase_Layout() {
+    S.Graph_Periods = static_cast<Integer>(Periods_Shown());
+    Moving_Pivot_Phase::Phase_Layout();
+}
+
+void Parametric_Phase::Phase_Axes_Extras() {
+    // The cleared plane holds no band any more.
+    trace_->Band_Shown = trace_->Band_Dragging = trace_->Band_Moving = false;
+    Moving_Pivot_Phase::Phase_Axes_Extras();
+}
+
 }  // namespace views

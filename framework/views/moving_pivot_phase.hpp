@@ -108,4 +108,22 @@ private:
     const Pendulum_Picture& Picture_Const() const { return *picture_; }
 };
 
+// The Phase of the parametrically excited pendulums (a shaken pivot, a
+// modulated length): a filled section circle of radius 3 with its dot, the
+// harmonics kept with the extended angle, "Erase old plots and go on" going
+// on after the erase, the periods shown written into Graph_Periods, and no
+// band left on a cleared plane.
+class Parametric_Phase : public Moving_Pivot_Phase {
+public:
+    using Moving_Pivot_Phase::Moving_Pivot_Phase;
+
+protected:
+    int Bob_Section_Radius() const override { return 3; }
+    void Phase_Draw_Section_Point() override;
+    void Phase_Announced(const analysis::Detection_Result& r) override;
+    void Phase_Plot_Full() override;
+    void Phase_Layout() override;
+    void Phase_Axes_Extras() override;
+};
+
 }  // namespace views

@@ -94,7 +94,7 @@ views::Program_Menus Dravik_Phase::Phase_Menus() const {
 
 std::vector<views::Param_Row> Dravik_Phase::Panel_Rows(views::Param_Panel panel) const {
     using V = views::Param_Value;
-    std::vector<views::Param_Row> rows = Moving_Pivot_Phase::Panel_Rows(panel);
+    std::vector<views::Param_Row> rows = Parametric_Phase::Panel_Rows(panel);
     if (panel != views::Param_Panel::Phase) return rows;
     rows = views::Driven_Param_Rows(panel);
     for (views::Param_Row& r : rows) {
@@ -123,7 +123,7 @@ std::vector<views::Param_Row> Dravik_Phase::Panel_Rows(views::Param_Panel panel)
 
 void Dravik_Phase::Load() {
     S.Angle_Zero = S.Inverted_Dial != FALSE_FLAG ? S.Pi : 0;
-    Moving_Pivot_Phase::Load();
+    Parametric_Phase::Load();
     Frame_Vel->Set_Caption("     Angular Velocity and Axis Velocity");
     Frame_Ang->Set_Caption("Angle");
     // The units in small print under their boxes.
@@ -139,14 +139,14 @@ void Dravik_Phase::Load() {
 
 void Dravik_Phase::Activate() {
     S.Angle_Zero = S.Inverted_Dial != FALSE_FLAG ? S.Pi : 0;
-    Moving_Pivot_Phase::Activate();
+    Parametric_Phase::Activate();
     // Without gravity there is no frequency to step.
     Spin_Freq_Button->setEnabled(S.Gravity_On != FALSE_FLAG);
     if (S.Period_Count < Periods_Shown()) Mnu_FFT->setEnabled(false);
 }
 
 void Dravik_Phase::Reset() {
-    Moving_Pivot_Phase::Reset();
+    Parametric_Phase::Reset();
     S.Periodic_No_Rev = TRUE_FLAG;
 }
 
@@ -185,42 +185,7 @@ void Dravik_Phase::Phase_Take_Over_Params() {
     Params_Pending = false;
 }
 
-void Dravik_Phase::Phase_Draw_Section_Point() {
-    P_Phase->Draw_Width = 1;
-    P_Phase->Fill_Solid = true;
-    P_Phase->Fill_Color = S.Graph_Back_Color;
-    P_Phase->Circle(Plane_X, Plane_Y, 3, S.Curve_Color);
-    P_Phase->Fill_Solid = false;
-    P_Phase->PSet(Plane_X, Plane_Y, S.Curve_Color);
-    trace_->Section_Point();
-    Bob_Section_Mark();
-}
-
-void Dravik_Phase::Phase_Announced(const analysis::Detection_Result&) {
-    // With the extended angle a revolution is a full turn beyond the upright
-    // position either way: the angle's harmonics stay meaningful.
-    if (S.Wrap_Limit > S.Pi) S.Periodic_No_Rev = TRUE_FLAG;
-}
-
-void Dravik_Phase::Phase_Plot_Full() {
-    // "Erase old plots and go on": the erase pauses, the plot goes on.
-    const bool was_running = Running();
-    Moving_Pivot_Phase::Phase_Plot_Full();
-    if (S.Full_Mode == 1 && was_running && !Running()) Go_Click();
-}
-
 // ------------------------------------------------------------- drawing runs
-
-void Dravik_Phase::Phase_Layout() {
-    S.Graph_Periods = static_cast<Integer>(Periods_Shown());
-    Moving_Pivot_Phase::Phase_Layout();
-}
-
-void Dravik_Phase::Phase_Axes_Extras() {
-    // The cleared plane holds no band any more.
-    trace_->Band_Shown = trace_->Band_Dragging = trace_->Band_Moving = false;
-    Moving_Pivot_Phase::Phase_Axes_Extras();
-}
 
 void Dravik_Phase::Phase_Scale_And_Labels() {
     Phase_Scales s;

@@ -72,9 +72,9 @@ constexpr double MIN_CUSTOM_VELOCITY = 0.1;
 // A number as a setting text in the user's form, without a leading blank.
 std::string Setting_Number(double x);
 
-class Dravik_Phase : public views::Moving_Pivot_Phase {
+class Dravik_Phase : public views::Parametric_Phase {
 public:
-    using Moving_Pivot_Phase::Moving_Pivot_Phase;
+    using Parametric_Phase::Parametric_Phase;
 
     void Spin_Ampl(bool up) override;
     void Phase_Erase_Click() override;
@@ -100,15 +100,9 @@ protected:
     Single Next_Slow_Angle(Single previous, double rel) const override {
         return dravik::Next_Slow_Angle(previous, rel, S.Drive_Ampl, S.Drive_Factor, S.Inverted_Dial != FALSE_FLAG);
     }
-    int Bob_Section_Radius() const override { return 3; }
 
     void Reset() override;
     void Phase_Take_Over_Params() override;
-    void Phase_Draw_Section_Point() override;
-    void Phase_Announced(const analysis::Detection_Result& r) override;
-    void Phase_Plot_Full() override;
-    void Phase_Layout() override;
-    void Phase_Axes_Extras() override;
     void Phase_Scale_And_Labels() override;
     void Phase_Restart_Drawing() override;
 

@@ -49,9 +49,9 @@ constexpr double MIN_CUSTOM_VELOCITY = 0.1;
 // `old_ratio` to `new_ratio` (T/T0): the same in natural units.
 double Velocity0_For_Period(double velocity0, double old_ratio, double new_ratio);
 
-class Lenvar_Phase : public views::Moving_Pivot_Phase {
+class Lenvar_Phase : public views::Parametric_Phase {
 public:
-    using Moving_Pivot_Phase::Moving_Pivot_Phase;
+    using Parametric_Phase::Parametric_Phase;
 
     // The depth acts at once, its sign kept; the label and the setting in
     // percent of the length.
@@ -73,7 +73,6 @@ protected:
     int Pivot_Position_Px() const override;
     int Pivot_Velocity_Px() const override;
     analysis::Trace_Point Trace_Pivot(double /*drive_factor*/) const override { return {0, 0}; }
-    int Bob_Section_Radius() const override { return 3; }
     // On both sides of a wrap, in the velocity's colour.
     Color Phase_Trajectory_Color() const override { return S.Curve_Color2; }
 
@@ -81,11 +80,6 @@ protected:
     void Phase_Take_Over_Params() override;
     // The time label follows the drive phase at every sub-tick.
     void Phase_Advance() override;
-    void Phase_Draw_Section_Point() override;
-    void Phase_Announced(const analysis::Detection_Result& r) override;
-    void Phase_Plot_Full() override;
-    void Phase_Layout() override;
-    void Phase_Axes_Extras() override;
     void Phase_Scale_And_Labels() override;
     void Phase_Restart_Drawing() override;
 
