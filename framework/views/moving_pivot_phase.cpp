@@ -203,7 +203,7 @@ void Moving_Pivot_Phase::Draw_Trace_Axes() {
     Pic_Trace->Draw_Width = 1;
     Pic_Trace->Style = plat::Draw_Style::Solid;
     Pic_Trace->Fill_Solid = false;
-    Pic_Trace->Circle(0, 0, Trace_Radius_Px, S.Axis_Color);
+    Pic_Trace->Circle(0, 0, Trace_Circle_Radius(), S.Axis_Color);
     Pic_Trace->Line(-TRACE_CROSS, 0, TRACE_CROSS, 0, S.Axis_Color);
     Pic_Trace->Line(0, -TRACE_CROSS, 0, TRACE_CROSS, S.Axis_Color);
 }
@@ -238,17 +238,21 @@ void Moving_Pivot_Phase::Clear_Trace() {
     Trace_To_State();
 }
 
+analysis::Trace_Point Moving_Pivot_Phase::Trace_Bob() const {
+    return analysis::Bob_Trace_Point(S.Angle, Trace_Radius_Px, Trace_Pivot(S.Drive_Factor));
+}
+
+int Moving_Pivot_Phase::Trace_Circle_Radius() const { return Trace_Radius_Px; }
+
 void Moving_Pivot_Phase::Trace_To_State() {
-    const analysis::Trace_Point p =
-        analysis::Bob_Trace_Point(S.Angle, Trace_Radius_Px, Trace_Pivot(S.Drive_Factor));
+    const analysis::Trace_Point p = Trace_Bob();
     Trace_X = p.X;
     Trace_Y = p.Y;
 }
 
 void Moving_Pivot_Phase::Phase_Draw_Bob_Segment() {
     if (!Trace_Shown || Gliding) return;
-    const analysis::Trace_Point p =
-        analysis::Bob_Trace_Point(S.Angle, Trace_Radius_Px, Trace_Pivot(S.Drive_Factor));
+    const analysis::Trace_Point p = Trace_Bob();
     Pic_Trace->Draw_Width = 1;
     Pic_Trace->Line(Trace_X, Trace_Y, p.X, p.Y, S.Drive_Color);
     Trace_X = p.X;

@@ -5,6 +5,7 @@
 #include "lenvar_program.hpp"
 #include "lenvar_views.hpp"
 #include "numbers.hpp"
+#include "rotor_picture.hpp"
 
 namespace lenvar {
 
@@ -136,8 +137,28 @@ std::vector<views::Param_Row> Lenvar_Phase::Panel_Rows(views::Param_Panel panel)
     return rows;
 }
 
+int Lenvar_Phase::Rotor_Radius() const { return num::cint(0.75 * Picture_Half_Height); }
+
+analysis::Trace_Point Lenvar_Phase::Trace_Bob() const {
+    const double r = Rotor_Radius() * S.Length * static_cast<double>(S.Bob_Scale);
+    return {num::cint(r * std::sin(S.Angle)), num::cint(-r * static_cast<Single>(std::cos(S.Angle)))};
+}
+
+int Lenvar_Phase::Trace_Circle_Radius() const {
+    return num::cint(Rotor_Radius() * (1 + S.Drive_Ampl) * static_cast<double>(S.Bob_Scale));
+}
+
 void Lenvar_Phase::Load() {
     Parametric_Phase::Load();
+    // Every frame of the rotor extends the bob's path; every dial sets the
+    // window's circle from the depth.
+    if (auto* rotor = dynamic_cast<views::Rotor_Picture*>(&Picture())) {
+        rotor->On_Dial = [this] {
+            Trace_Dial();
+            Trace_Radius_Px = Trace_Circle_Radius();
+        };
+        rotor->On_Frame = [this] { Phase_Draw_Bob_Segment(); };
+    }
     Frame_Vel->Set_Caption("     Angular Velocity and Axis Velocity");
     Frame_Ang->Set_Caption("Angle");
     const QFont small = plat::Make_Font("Arial", 7);

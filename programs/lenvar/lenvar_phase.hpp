@@ -73,6 +73,12 @@ protected:
     int Pivot_Position_Px() const override;
     int Pivot_Velocity_Px() const override;
     analysis::Trace_Point Trace_Pivot(double /*drive_factor*/) const override { return {0, 0}; }
+    // The trajectory window draws the bob about the fixed axis at the rod's
+    // fraction the length gives, on the pendulum picture's radius; its circle
+    // (and the period marks) stand at the length of a period boundary.
+    analysis::Trace_Point Trace_Bob() const override;
+    int Trace_Circle_Radius() const override;
+    int Rotor_Radius() const;
     // On both sides of a wrap, in the velocity's colour.
     Color Phase_Trajectory_Color() const override { return S.Curve_Color2; }
 

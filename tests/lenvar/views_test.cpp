@@ -448,6 +448,29 @@ TEST_F(Lenvar_Views, PhaseGoesOnAfterTheOptions) {
     }
 }
 
+// The trajectory window follows the bob about the fixed axis: every frame
+// of the rotor extends the path, each point at the rod's fraction the length
+// gives.
+TEST_F(Lenvar_Views, TrajectoryFollowsTheBobAlongTheRod) {
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    phase->Show();
+    phase->Trace_Click();
+    ASSERT_TRUE(phase->Trace_Shown);
+    for (int i = 0; i < 200; ++i) {
+        phase->Tick();
+        const double r = std::hypot(phase->Trace_X, phase->Trace_Y);
+        const double expected = std::round(0.75 * phase->Picture_Half_Height) * S.Length * S.Bob_Scale;
+        EXPECT_NEAR(r, expected, 1.5) << i;
+        EXPECT_NEAR(std::atan2(phase->Trace_X, -phase->Trace_Y), std::remainder(S.Angle, 2 * M_PI), 0.05) << i;
+    }
+    // The path is drawn in the window.
+    int drawn = 0;
+    const QImage& img = phase->Pic_Trace->Image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) drawn += img.pixelColor(x, y) == plat::To_QColor(S.Drive_Color);
+    EXPECT_GT(drawn, 10);
+}
+
 // A pending period of the modulation becomes the model's at the period end;
 // the initial velocity keeps its value in natural units, its text rewritten.
 // The down button never takes the period to zero.
