@@ -87,7 +87,7 @@ void Energy_View::Build() {
     Skip = new plat::Text_Box(anim, "10", 1160, 700, 520, 420);
     Skip->Set_Alignment(plat::Align::Center);
     Skip_Spin = new plat::Spin_Button(anim, 1680, 700, 240, 420);
-    new plat::Label(anim, "  driving periods ", 1920, 780, 1720, 260);
+    new plat::Label(anim, program_.Live_Views().Energy_Skip_Unit, 1920, 780, 1720, 260);
     Pic_Wait = new plat::Picture(plat::Container_Of(anim));
     Pic_Wait->Set_Twips_Geometry(3660, 760, 920, 300);
     Pic_Wait->Auto_Redraw = true;
@@ -97,7 +97,7 @@ void Energy_View::Build() {
     Text_N1 = new plat::Text_Box(scale, "12", 80, 320, 480, 420);
     Text_N1->Set_Alignment(plat::Align::Center);
     Spin_N1 = new plat::Spin_Button(scale, 560, 320, 240, 420);
-    new plat::Label(scale, "driving periods", 820, 400, 1460, 260);
+    new plat::Label(scale, program_.Live_Views().Energy_N1_Unit, 820, 400, 1460, 260);
 
     auto* legend = new plat::Frame(c, "Legend", 9440, 1420, 2320, 1300);
     Picture1 = new plat::Picture(plat::Container_Of(legend));

@@ -15,6 +15,11 @@ struct Live_View_Rules {
     const char* Plots_Graphs_Caption = "    Deflection Angle and Driving Torque,   Angular Velocity and Driving Torque ";
     const char* Phase_Velocity_Caption = "     Angular Velocity and Driving Torque vs time";
     const char* Energy_Graphs_Caption = "      Deflection Angle, Angular Velocity, and Driving Torque";
+    // The units beside the skip box and the periods box of Plots and Energy.
+    const char* Plots_Skip_Unit = "  driving periods";
+    const char* Plots_N1_Unit = "driving periods";
+    const char* Energy_Skip_Unit = "  driving periods ";
+    const char* Energy_N1_Unit = "driving periods";
     // Phase: blocks of steps in a sub-tick, each followed by a redraw of the pendulum.
     int Phase_Advance_Blocks = 8;
     // Phase: a period end shows the revolution counters only at the first

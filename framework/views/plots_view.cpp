@@ -84,7 +84,7 @@ void Plots_View::Build() {
     Skip = new plat::Text_Box(skip, "", 1300, 200, 600, 420);
     Skip->Set_Alignment(plat::Align::Center);
     Skip_Spin = new plat::Spin_Button(skip, 1900, 200, 240, 420);
-    new plat::Label(skip, "  driving periods", 2200, 280, 1800, 280);
+    new plat::Label(skip, program_.Live_Views().Plots_Skip_Unit, 2200, 280, 1800, 280);
     Pic_Wait = new plat::Picture(plat::Container_Of(skip));
     Pic_Wait->Set_Twips_Geometry(2240, 260, 1700, 300);
     Pic_Wait->Auto_Redraw = true;
@@ -94,7 +94,7 @@ void Plots_View::Build() {
     Text_N1 = new plat::Text_Box(scale, " 12", 80, 320, 520, 420);
     Text_N1->Set_Alignment(plat::Align::Center);
     Spin_N1 = new plat::Spin_Button(scale, 600, 320, 240, 420);
-    new plat::Label(scale, "driving periods", 880, 400, 1440, 280);
+    new plat::Label(scale, program_.Live_Views().Plots_N1_Unit, 880, 400, 1440, 280);
     Command_Options = new plat::Command_Button(panel, "Options ", 9860, 2260, 1660, 420);
     Command_Erase = new plat::Command_Button(panel, "Erase", 9860, 2740, 780, 420);
     Command_Exit = new plat::Command_Button(panel, "Exit", 10720, 2740, 800, 420);

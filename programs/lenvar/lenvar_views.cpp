@@ -128,6 +128,11 @@ void Fill_View_Rules(views::Live_View_Rules& r) {
     // The graph frames keep the captions of the moving-pivot program's views.
     r.Plots_Graphs_Caption = "     Deflection Angle and Axis Position,   Angular Velocity and Axis Velocity  ";
     r.Energy_Graphs_Caption = "      Deflection Angle, Angular Velocity, and Axis Position";
+    // The boxes count periods of the modulation.
+    r.Plots_Skip_Unit = "    periods of modulation";
+    r.Plots_N1_Unit = "periods of modulation";
+    r.Energy_Skip_Unit = "periods of modulation";
+    r.Energy_N1_Unit = "modulation periods";
     // A column is Step_Density view steps, in two advances of two drawn blocks.
     r.Plots_Advance_Blocks = 2;
     r.Plots_Step_While_Running = false;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs.hpp"
 #include "graph_scales.hpp"
@@ -113,6 +114,26 @@ TEST_F(Lenvar_Views, GraphPeriodsFromModulationAndTimeScale) {
 }
 
 // Plots admits 1 to 33 periods; a number out of range is refused.
+// The boxes of Plots and Energy count periods of the modulation.
+TEST_F(Lenvar_Views, BoxesCountPeriodsOfTheModulation) {
+    std::vector<std::unique_ptr<plat::Form>> views;
+    views.push_back(program.Make_Plots(m, targets));
+    views.push_back(program.Make_Energy(m, targets));
+    for (auto& v : views) {
+        v->Show();
+        int modulation = 0, driving = 0;
+        for (const plat::Label* l : v->findChildren<plat::Label*>()) {
+            const std::string& t = l->Text();
+            modulation += t.find("periods of modulation") != std::string::npos ||
+                          t.find("modulation periods") != std::string::npos;
+            driving += l->Text().find("driving periods") != std::string::npos;
+        }
+        EXPECT_EQ(modulation, 2) << v->windowTitle().toStdString();
+        EXPECT_EQ(driving, 0) << v->windowTitle().toStdString();
+        v->Hide();
+    }
+}
+
 TEST_F(Lenvar_Views, PlotsPeriodsOneToThirtyThree) {
     auto plots = program.Make_Plots(m, targets);
     plots->Show();
