@@ -282,6 +282,10 @@ void Live_View::Count_Revolutions(double turns) {
         Label_RevR->Set_Text(std::to_string(S.Rev_Right));
     else
         Label_RevL->Set_Text(std::to_string(S.Rev_Left));
+    Wrap_Turn_Labels(turns);
+}
+
+void Live_View::Wrap_Turn_Labels(double /*turns*/) {
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
 }

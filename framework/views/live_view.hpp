@@ -209,6 +209,9 @@ protected:
     // Counts turns taken off the angle (positive through the upper limit),
     // shows the counter that grew and empties the turning angles.
     void Count_Revolutions(double turns);
+    // The turning-angle labels after a wrap by `turns` (positive through
+    // the upper limit): emptied by default.
+    virtual void Wrap_Turn_Labels(double turns);
     void Show_Counters();
     // The parameter panel: the program's rows for this view, placed by the
     // view's own table of row tops (twips inside each group's frame). Rows

@@ -59,6 +59,11 @@ void Lenvar_Plots::Plots_Scale_And_Labels() {
     }
 }
 
+void Lenvar_Plots::Wrap_Turn_Labels(double turns) {
+    Label_Pos->Set_Text(turns > 0 ? "180" : "");
+    Label_Neg->Set_Text(turns > 0 ? "" : "-180");
+}
+
 void Lenvar_Plots::Plots_Restart_Drawing() {
     Plots_View::Plots_Restart_Drawing();
     // The restore point lies on a period boundary: the rod at its start

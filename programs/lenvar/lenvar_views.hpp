@@ -55,6 +55,9 @@ protected:
     void Plots_Draw_Torque(plat::Picture* p, int n, int t1) override;
     void Plots_Scale_And_Labels() override;
     void Plots_Restart_Drawing() override;
+    // A wrap names the half turn on its side: "180" through the top to the
+    // right, "-180" to the left.
+    void Wrap_Turn_Labels(double turns) override;
 
     int prev_length_y_ = 0, prev_rate_y_ = 0;
 };

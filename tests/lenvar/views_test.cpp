@@ -240,6 +240,9 @@ TEST_F(Lenvar_Views, PlotsWrapByTheModelsFrameEnergyByOneTurn) {
     }
     EXPECT_GT(farthest, 1.5 * PI);
     EXPECT_GT(S.Rev_Right, 0);
+    // The wrap names the half turn on its side.
+    EXPECT_EQ(plots->Label_Pos->Text(), "180");
+    EXPECT_EQ(plots->Label_Neg->Text(), "");
     plots->Hide();
     auto energy = std::make_unique<Energy_Probe>(m, program, targets);
     energy->Show();
