@@ -227,11 +227,19 @@ void Energy_View::Energy_Draw_Column() {
     const Single u1 = energy_scale_ * potential_energy_, k1 = energy_scale_ * kinetic_energy_,
                  e1 = energy_scale_ * full_energy_;
 
+    // The curves in the program's width (1, or the lines' 2 + Thin_Lines),
+    // the axis dots and the drive in 1.
+    const int width = program_.Live_Views().Energy_Thick_Curves ? 2 + S.Thin_Lines : 1;
+    const auto set_width = [&](int w) {
+        for (plat::Picture* p : {Pic_Plots, Pic_Energy, Pic_Phase, Pic_Well}) p->Draw_Width = w;
+    };
+    set_width(1);
     Pic_Plots->Line(n, 0, column_, 0, S.Axis_Dot_Color);
     Energy_Draw_Torque(n, t1);
+    Pic_Energy->Line(n, 0, column_, 0, S.Axis_Dot_Color);
+    set_width(width);
     Pic_Plots->Line(n, prev_velocity_y_, column_, v1, S.Curve_Color2);
     Pic_Plots->Line(n, prev_angle_y_, column_, a1, S.Curve_Color);
-    Pic_Energy->Line(n, 0, column_, 0, S.Axis_Dot_Color);
     Pic_Energy->Line(n, prev_potential_y_, column_, u1, potential);
     Pic_Energy->Line(n, prev_kinetic_y_, column_, k1, kinetic);
     Pic_Energy->Line(n, prev_full_y_, column_, e1, full);
@@ -255,6 +263,7 @@ void Energy_View::Energy_Draw_Column() {
         Pic_Well->Line(x0, prev_kinetic_y_, x1, k1, well_kinetic);
         Pic_Well->Line(x0, prev_full_y_, x1, e1, full);
     }
+    set_width(1);
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
     prev_velocity_y_ = v1;
     prev_angle_y_ = a1;

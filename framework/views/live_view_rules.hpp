@@ -15,6 +15,9 @@ struct Live_View_Rules {
     const char* Plots_Graphs_Caption = "    Deflection Angle and Driving Torque,   Angular Velocity and Driving Torque ";
     const char* Phase_Velocity_Caption = "     Angular Velocity and Driving Torque vs time";
     const char* Energy_Graphs_Caption = "      Deflection Angle, Angular Velocity, and Driving Torque";
+    // Energy: the curves of a column drawn in the lines' width 2 + Thin_Lines
+    // (else 1).
+    bool Energy_Thick_Curves = false;
     // The units beside the skip box and the periods box of Plots and Energy.
     const char* Plots_Skip_Unit = "  driving periods";
     const char* Plots_N1_Unit = "driving periods";

@@ -133,6 +133,7 @@ void Fill_View_Rules(views::Live_View_Rules& r) {
     // The graph frames keep the captions of the moving-pivot program's views.
     r.Plots_Graphs_Caption = "     Deflection Angle and Axis Position,   Angular Velocity and Axis Velocity  ";
     r.Energy_Graphs_Caption = "      Deflection Angle, Angular Velocity, and Axis Position";
+    r.Energy_Thick_Curves = true;
     // The boxes count periods of the modulation.
     r.Plots_Skip_Unit = "    periods of modulation";
     r.Plots_N1_Unit = "periods of modulation";
