@@ -315,4 +315,28 @@ void Parametric_Phase::Phase_Axes_Extras() {
     Moving_Pivot_Phase::Phase_Axes_Extras();
 }
 
+void Parametric_Phase::Spin_Ampl(bool up) {
+    const std::optional<double> a = analysis::Ampl_Spin(S.Drive_Ampl, Ampl_Step, up);
+    if (!a) return;
+    S.Drive_Ampl = *a;
+    const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(S.Drive_Ampl);
+    if (Label_Amplitude) Label_Amplitude->Set_Text(t.Label);
+    S.Ampl_Text = t.Setting;
+}
+
+void Parametric_Phase::Phase_Restart_Drawing() {
+    M.Start_Drive();
+    Schedule_Step = Column = Row = 0;
+    // The model's restore (lenvar's rebuilds the length and the momentum).
+    M.Restore_Checkpoint();
+    Glide_Without_Trace();
+    Into_Graph_Frame();
+    if (Trace_Shown)
+        Trace_To_State();
+    else if (trace_->Shown())
+        trace_->Move_To_State();
+    Mark_Restored_State(S.Graph_Back_Color);
+    trace_->Mark_Region();
+}
+
 }  // namespace views

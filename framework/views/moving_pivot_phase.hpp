@@ -122,6 +122,10 @@ class Parametric_Phase : public Moving_Pivot_Phase {
 public:
     using Moving_Pivot_Phase::Moving_Pivot_Phase;
 
+    // The amplitude takes its step at once; its label shows it in percent,
+    // signed, and the setting keeps its magnitude.
+    void Spin_Ampl(bool up) override;
+
 protected:
     int Bob_Section_Radius() const override { return 3; }
     void Phase_Draw_Section_Point() override;
@@ -129,6 +133,9 @@ protected:
     void Phase_Plot_Full() override;
     void Phase_Layout() override;
     void Phase_Axes_Extras() override;
+    // From the restore point, brought into the graphs' frame (the same
+    // position: no revolution), with the trajectory or the zoom window.
+    void Phase_Restart_Drawing() override;
 };
 
 }  // namespace views

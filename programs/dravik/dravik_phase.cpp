@@ -32,11 +32,6 @@ bool Slow_Angle_Shown(double ampl, double drive_freq, bool gravity) {
     return std::fabs(ampl) < 0.7 && (!gravity || drive_freq > 5);
 }
 
-Ampl_Spin_Texts Ampl_Spin_Label(double ampl) {
-    const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(ampl);
-    return {t.Label, t.Setting};
-}
-
 std::string Panel_Amplitude_Text(const Shared_State& S) {
     const double a = S.Drive_Ampl;
     std::string text;
@@ -212,32 +207,7 @@ void Dravik_Phase::Phase_Scale_And_Labels() {
     Label_Ang->Set_Text(std::to_string(inverted ? label + 180 : label));
 }
 
-void Dravik_Phase::Phase_Restart_Drawing() {
-    M.Start_Drive();
-    Schedule_Step = Column = Row = 0;
-    M.Restore_Checkpoint();
-    Glide_Without_Trace();
-    // Within the graphs' frame, whatever the settings left: the same
-    // position, so no revolution is counted.
-    Into_Graph_Frame();
-    if (Trace_Shown)
-        Trace_To_State();
-    else if (trace_->Shown())
-        trace_->Move_To_State();
-    Mark_Restored_State(S.Graph_Back_Color);
-    trace_->Mark_Region();
-}
-
 // ---------------------------------------------------------------- commands
-
-void Dravik_Phase::Spin_Ampl(bool up) {
-    const std::optional<double> a = analysis::Ampl_Spin(S.Drive_Ampl, Ampl_Step, up);
-    if (!a) return;
-    S.Drive_Ampl = *a;
-    const Ampl_Spin_Texts t = Ampl_Spin_Label(S.Drive_Ampl);
-    if (Label_Amplitude) Label_Amplitude->Set_Text(t.Label);
-    S.Ampl_Text = t.Setting;
-}
 
 void Dravik_Phase::Phase_Erase_Click() {
     // Erase leaves the animation paused, the graphs and the open window

@@ -39,13 +39,6 @@ analysis::Period_Detector Phase_Detector();
 // apart from the fast one when the drive is fast or there is no gravity.
 bool Slow_Angle_Shown(double ampl, double drive_freq, bool gravity);
 
-// The amplitude label after a spin (b/l in percent, signed) and the setting
-// text it leaves (its magnitude).
-struct Ampl_Spin_Texts {
-    std::string Label, Setting;
-};
-Ampl_Spin_Texts Ampl_Spin_Label(double ampl);
-
 // The amplitude as the panel shows it: the pivot's height at the start of a
 // period, in percent of the length (-100 b/l).
 std::string Panel_Amplitude_Text(const Shared_State& S);
@@ -76,7 +69,6 @@ class Dravik_Phase : public views::Parametric_Phase {
 public:
     using Parametric_Phase::Parametric_Phase;
 
-    void Spin_Ampl(bool up) override;
     void Phase_Erase_Click() override;
 
 protected:
@@ -104,7 +96,6 @@ protected:
     void Reset() override;
     void Phase_Take_Over_Params() override;
     void Phase_Scale_And_Labels() override;
-    void Phase_Restart_Drawing() override;
 
     void Load() override;
     void Activate() override;

@@ -242,32 +242,7 @@ void Lenvar_Phase::Phase_Scale_And_Labels() {
     Label_Ang->Set_Text(s.Angle_Label);
 }
 
-void Lenvar_Phase::Phase_Restart_Drawing() {
-    M.Start_Drive();
-    Schedule_Step = Column = Row = 0;
-    // The restore point rebuilds the length, its square and the momentum.
-    M.Restore_Checkpoint();
-    Glide_Without_Trace();
-    Into_Graph_Frame();
-    if (Trace_Shown)
-        Trace_To_State();
-    else if (trace_->Shown())
-        trace_->Move_To_State();
-    Mark_Restored_State(S.Graph_Back_Color);
-    trace_->Mark_Region();
-}
-
 // ---------------------------------------------------------------- commands
-
-void Lenvar_Phase::Spin_Ampl(bool up) {
-    const std::optional<double> a = analysis::Ampl_Spin(S.Drive_Ampl, Ampl_Step, up);
-    if (!a) return;
-    S.Drive_Ampl = *a;
-    // The settings read the depth back in percent.
-    const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(S.Drive_Ampl);
-    if (Label_Amplitude) Label_Amplitude->Set_Text(t.Label);
-    S.Ampl_Text = t.Setting;
-}
 
 std::unique_ptr<views::Phase_View> Lenvar_Program::Make_Phase(model::Model_Module& model,
                                                              const views::Targets& targets) const {

@@ -55,7 +55,6 @@ public:
 
     // The depth acts at once, its sign kept; the label and the setting in
     // percent of the length.
-    void Spin_Ampl(bool up) override;
 
 protected:
     std::vector<std::string> Restart_Codes() const override { return {"St", "Ex"}; }
@@ -87,7 +86,6 @@ protected:
     // The time label follows the drive phase at every sub-tick.
     void Phase_Advance() override;
     void Phase_Scale_And_Labels() override;
-    void Phase_Restart_Drawing() override;
 
     void Load() override;
     void Activate() override;

@@ -299,7 +299,7 @@ TEST(DravikPhaseSpins, AmplitudeLabels) {
         {-0.00005, "-0.01%", "0.005"},
     };
     for (const Case& c : cases) {
-        const dravik::Ampl_Spin_Texts t = dravik::Ampl_Spin_Label(c.ampl);
+        const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(c.ampl);
         EXPECT_EQ(t.Label, c.label) << c.ampl;
         EXPECT_EQ(t.Setting, c.setting) << c.ampl;
     }
