@@ -39,6 +39,10 @@ std::vector<Param_Row> Driven_Param_Rows(Param_Panel panel) {
             {1, t.Vel, t.Vel_Unit, V::Velocity, "0.0##"}};
 }
 
+std::string Typed_Setting(const std::string& text) { return text.substr(0, 6); }
+
+std::string Typed_Percent(const std::string& text) { return text.size() > 4 ? Typed_Setting(text) : text + "%"; }
+
 std::string Param_Value_Text(const Param_Row& row, const Shared_State& S) {
     // A program's own text of a row's value; Q's only with friction.
     if (row.Custom && !(row.Value == Param_Value::Quality && S.Friction_On == FALSE_FLAG)) return row.Custom(S);

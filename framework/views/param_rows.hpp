@@ -40,6 +40,12 @@ struct Param_Row {
 // angle and velocity.
 std::vector<Param_Row> Driven_Param_Rows(Param_Panel panel);
 
+// Panels that show the settings as typed: a setting text cut to the label's
+// six characters; an amplitude in percent with its "%" when the text is
+// short enough for it.
+std::string Typed_Setting(const std::string& text);
+std::string Typed_Percent(const std::string& text);
+
 // The text of a row's value label (Quality: without friction, Off_Text).
 std::string Param_Value_Text(const Param_Row& row, const Shared_State& S);
 

@@ -209,7 +209,6 @@ void Fill_View_Rules(views::Live_View_Rules& r) {
 
 namespace {
 
-std::string First_Six(const std::string& t) { return t.substr(0, 6); }
 
 // Energy's amplitude: b/l in percent with "%" while below one length.
 std::string Energy_Amplitude_Text(const Shared_State& S) {
@@ -230,7 +229,7 @@ void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_R
             case V::Frequency:
                 r.Caption = " Axis Frequency:";
                 if (plots)
-                    r.Custom = [](const Shared_State& S) { return First_Six(S.Freq_Text); };
+                    r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Freq_Text); };
                 else
                     r.Custom = [](const Shared_State& S) {
                         return S.Gravity_On != FALSE_FLAG ? " " + num::Format(S.Drive_Freq, "#0.0##")
@@ -242,7 +241,7 @@ void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_R
                 r.Unit = "  (in % of pendulum length)";
                 if (plots)
                     r.Custom = [](const Shared_State& S) {
-                        return S.Ampl_Text.size() > 4 ? First_Six(S.Ampl_Text) : S.Ampl_Text + "%";
+                        return views::Typed_Percent(S.Ampl_Text);
                     };
                 else
                     r.Custom = Energy_Amplitude_Text;
@@ -250,14 +249,14 @@ void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_R
             case V::Quality:
                 if (plots) {
                     r.Off_Text = "    -  ";
-                    r.Custom = [](const Shared_State& S) { return First_Six(S.Q_Text); };
+                    r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Q_Text); };
                 }
                 break;
             case V::Angle:
-                if (plots) r.Custom = [](const Shared_State& S) { return First_Six(S.Angle0_Text); };
+                if (plots) r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Angle0_Text); };
                 break;
             case V::Velocity:
-                if (plots) r.Custom = [](const Shared_State& S) { return First_Six(S.Velocity0_Text); };
+                if (plots) r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Velocity0_Text); };
                 break;
             case V::Custom: break;
         }

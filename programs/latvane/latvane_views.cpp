@@ -151,7 +151,6 @@ std::string Percent_Amplitude_Text(const Shared_State& S) {
 }
 
 // Energy shows the setting texts as typed, cut to the labels' width.
-std::string First_Six(const std::string& t) { return t.substr(0, 6); }
 
 }  // namespace
 
@@ -165,7 +164,7 @@ std::vector<views::Param_Row> Latvane_Program::Param_Rows(views::Param_Panel pan
         switch (r.Value) {
             case V::Frequency:
                 r.Caption = syst ? "  Axis Frequency: " : " Axis Frequency:";
-                if (energy) r.Custom = [](const Shared_State& S) { return First_Six(S.Freq_Text); };
+                if (energy) r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Freq_Text); };
                 break;
             case V::Amplitude:
                 r.Caption = syst ? "  Axis Amplitude:" : " Axis Amplitude:";
@@ -174,17 +173,17 @@ std::vector<views::Param_Row> Latvane_Program::Param_Rows(views::Param_Panel pan
                 r.Custom = Percent_Amplitude_Text;
                 if (energy)
                     r.Custom = [](const Shared_State& S) {
-                        return S.Ampl_Text.size() > 4 ? First_Six(S.Ampl_Text) : S.Ampl_Text + "%";
+                        return views::Typed_Percent(S.Ampl_Text);
                     };
                 break;
             case V::Quality:
                 if (energy) r.Custom = [](const Shared_State& S) { return S.Q_Text; };
                 break;
             case V::Angle:
-                if (energy) r.Custom = [](const Shared_State& S) { return First_Six(S.Angle0_Text); };
+                if (energy) r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Angle0_Text); };
                 break;
             case V::Velocity:
-                if (energy) r.Custom = [](const Shared_State& S) { return First_Six(S.Velocity0_Text); };
+                if (energy) r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Velocity0_Text); };
                 break;
             case V::Custom: break;
         }

@@ -150,10 +150,9 @@ void Fill_View_Rules(views::Live_View_Rules& r) {
 
 namespace {
 
-std::string First_Six(const std::string& t) { return t.substr(0, 6); }
 
 std::string Depth_Text(const Shared_State& S) {
-    return S.Ampl_Text.size() > 4 ? First_Six(S.Ampl_Text) : S.Ampl_Text + "%";
+    return views::Typed_Percent(S.Ampl_Text);
 }
 
 }  // namespace
@@ -169,7 +168,7 @@ void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_R
                 // The period of the modulation in natural periods, as set.
                 r.Caption = plots ? " Period of Modulation:" : " Period of modulation:";
                 r.Unit = plots ? "  (in natural periods) " : "  (in natural periods)";
-                r.Custom = [](const Shared_State& S) { return First_Six(S.Freq_Text); };
+                r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Freq_Text); };
                 break;
             case V::Amplitude:
                 r.Caption = plots ? " Depth of Modulation:" : " Depth of modulation:";
@@ -179,14 +178,14 @@ void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_R
             case V::Quality:
                 if (plots) {
                     r.Off_Text = "    -  ";
-                    r.Custom = [](const Shared_State& S) { return First_Six(S.Q_Text); };
+                    r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Q_Text); };
                 }
                 break;
             case V::Angle:
-                if (plots) r.Custom = [](const Shared_State& S) { return First_Six(S.Angle0_Text); };
+                if (plots) r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Angle0_Text); };
                 break;
             case V::Velocity:
-                if (plots) r.Custom = [](const Shared_State& S) { return First_Six(S.Velocity0_Text); };
+                if (plots) r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Velocity0_Text); };
                 break;
             case V::Custom: break;
         }
