@@ -31,6 +31,17 @@ void Resize_Picture(plat::Picture* p, int width, int height) {
 }
 }  // namespace
 
+Phase_View::Phase_Panel_Frames Phase_View::Phase_Panel_Layout(bool unit_lines) {
+    if (!unit_lines)
+        return {1800, 1860, 1200,
+                {120, 2600, 300, 260, 2800, 1500, 340,
+                 {{{340, 300}, {840, 800}, {1340, 1300}}, {{340, 300}, {760, 720}}}}};
+    // Name and unit line 260 twips apart, the next row's name 260 further.
+    return {1700, 1760, 1360,
+            {120, 2600, 300, 260, 2800, 1500, 340,
+             {{{300, 260}, {820, 780}, {1340, 1300}}, {{300, 260}, {820, 780}}}}};
+}
+
 Phase_View::Phase_View(model::Model_Module& model, const Program& program, const Targets& targets)
     : Live_View(model, program, targets) {
     periods_shown_ = 8;
@@ -83,13 +94,18 @@ void Phase_View::Build() {
     Label_Pos = new plat::Label(c, "", 4980, 6020, 1200, 240);
     Label_Pos->Set_Alignment(plat::Align::Right);
 
-    // Properties with their live spins, and the initial conditions.
-    auto* prop = new plat::Frame(c, "Properties", 6300, 2940, 5200, 1800);
-    auto* init = new plat::Frame(c, "Initial Conditions", 6300, 4800, 5200, 1200);
-    Build_Param_Panel(Param_Panel::Phase, prop, init,
-                      {120, 2600, 300, 260, 2800, 1500, 340,
-                       {{{340, 300}, {840, 800}, {1340, 1300}}, {{340, 300}, {760, 720}}}},
-                      value_font);
+    // Properties with their live spins, and the initial conditions. Rows
+    // with a unit line under their names take two lines each, so their
+    // frames share the height down to the counters in another way: the
+    // initial conditions need room for two such rows.
+    const std::vector<Param_Row> rows = Panel_Rows(Param_Panel::Phase);
+    const bool unit_lines =
+        std::any_of(rows.begin(), rows.end(), [](const Param_Row& r) { return r.Unit != nullptr; });
+    const Phase_Panel_Frames frames = Phase_Panel_Layout(unit_lines);
+    auto* prop = new plat::Frame(c, "Properties", 6300, 2940, 5200, frames.Properties_Height);
+    auto* init = new plat::Frame(c, "Initial Conditions", 6300, 2940 + frames.Initial_Top, 5200,
+                                 frames.Initial_Height);
+    Build_Param_Panel(Param_Panel::Phase, prop, init, frames.Rows, value_font);
     Name_Param_Labels(Label_Frequency, Label_Amplitude, Label_Q_Name, Label_Quality, Label_Angle, Label_Velocity);
     // The live spins beside the frequency, amplitude and Q; a program
     // without one of these rows keeps its spin hidden.
@@ -107,7 +123,8 @@ void Phase_View::Build() {
 
     // The trace window lies over the two parameter frames when it is open,
     // and no further: the counters below stay in sight.
-    Frame_Trace = new plat::Frame(c, "Phase trajectory", 6300, 2940, 5200, 3060);
+    Frame_Trace =
+        new plat::Frame(c, "Phase trajectory", 6300, 2940, 5200, frames.Initial_Top + frames.Initial_Height);
     Pic_Trace = new plat::Picture(plat::Container_Of(Frame_Trace));
     Pic_Trace->Set_Twips_Geometry(120, 240, 4950, 2250);
     Command_Clear = new plat::Command_Button(Frame_Trace, "Clear -->", 120, 2580, 1400, 380);

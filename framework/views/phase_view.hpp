@@ -113,6 +113,14 @@ public:
     QAction* Mnu_Decrease = nullptr;
 
 protected:
+    // The heights (twips) of the two parameter frames, the top of the
+    // second below the first's, and their rows: one layout for names alone,
+    // one for names with a unit line under them.
+    struct Phase_Panel_Frames {
+        int Properties_Height, Initial_Top, Initial_Height;
+        Param_Geometry Rows;
+    };
+    static Phase_Panel_Frames Phase_Panel_Layout(bool unit_lines);
     std::string Own_Code() const override { return "Ph"; }
     std::vector<std::string> Restart_Codes() const override { return {"Op", "Ex"}; }
     bool Glide_Ends_With_Redraw() const override { return false; }

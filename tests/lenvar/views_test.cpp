@@ -4,6 +4,10 @@
 // and shortest rod, the scales' guards, and Phase going on after the options.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -438,6 +442,40 @@ TEST(LenvarEnergyLabels, ByTheLargestAngle) {
 }
 
 // ---- Phase -----------------------------------------------------------------
+
+// The parameter panel: every name, unit line and value of the two frames
+// stands clear of the others and inside its frame, the unit lines under
+// their names (the text's own height, not the label's box, is what shows).
+TEST_F(Lenvar_Views, PhasePanelRowsStandClear) {
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    phase->Show();
+    QWidget* client = phase->Client();
+    std::vector<std::pair<std::string, QRect>> texts;
+    int frames = 0;
+    for (QGroupBox* g : client->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        if (g->title() != "Properties" && g->title() != "Initial Conditions") continue;
+        ++frames;
+        const QRect frame = g->geometry();
+        for (QLabel* l : g->findChildren<QLabel*>()) {
+            if (l->text().isEmpty() || !l->isVisibleTo(g)) continue;
+            const QFontMetrics fm(l->font());
+            const QPoint at = l->mapTo(client, QPoint(0, 0));
+            const QRect ink(at, QSize(fm.horizontalAdvance(l->text()), fm.height()));
+            SCOPED_TRACE(l->text().toStdString());
+            EXPECT_TRUE(frame.contains(ink));
+            texts.emplace_back(l->text().toStdString(), ink);
+        }
+    }
+    ASSERT_EQ(frames, 2);
+    for (const char* name : {"(in natural periods)", "(in % of pend. length)", "(in degrees)", "(in natural frequency)"})
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [&](const auto& t) { return t.first.find(name) != std::string::npos; }))
+            << name;
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i].second.intersects(texts[j].second)) << texts[i].first << " / " << texts[j].first;
+}
+
 
 // Only the settings and the examples start the motion afresh; after the
 // options, and after the other views, it goes on from the restore point.
