@@ -220,6 +220,49 @@ TEST_F(LenvarSweepWindow, FirstOpening) {
     }
 }
 
+// The Poincare history on the phase plane: a circle of radius 2 in the drive
+// colour at each period boundary of the ring, at the angle itself (no zero
+// to subtract) and the stored velocity. Erase wipes the trajectory and draws
+// them again, Clear (the curves) leaves them, and coming back to the window
+// draws them with the plane; without the history Erase leaves none.
+TEST_F(LenvarSweepWindow, HistoryCirclesOfTheRing) {
+    S.Angle0_Text = " 120";
+    ASSERT_TRUE(m.Apply_Settings());
+    lenvar::Lenvar_Sweep& w = Open();
+    ASSERT_EQ(S.History_On, TRUE_FLAG);
+    w.Go_Click();
+    for (long n = 0; S.Period_Count < 4 && n < 1000000; ++n) w.Loop_Tick();
+    w.Go_Click();
+    ASSERT_FALSE(w.Running());
+    ASSERT_EQ(S.Period_Count, 4);
+    const analysis::Sweep_Scales& sc = w.Engine().Scales;
+    // On a circle of radius 2 about the ring entry: the four extreme pixels.
+    auto circles_drawn = [&] {
+        int found = 0;
+        for (int i = 1; i <= S.Period_Count; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            const int x = num::nint(static_cast<double>(S.Ring_Angle[k]) * sc.Phase_Angle_Scale);
+            const int y = num::nint(static_cast<double>(S.Ring_Velocity[k]) * sc.Phase_Vel_Scale);
+            found += w.Pic_Phase->Point(x + 2, y) == S.Drive_Color && w.Pic_Phase->Point(x - 2, y) == S.Drive_Color &&
+                     w.Pic_Phase->Point(x, y + 2) == S.Drive_Color && w.Pic_Phase->Point(x, y - 2) == S.Drive_Color;
+        }
+        return found;
+    };
+    // The swing from 120 degrees keeps the entries apart and off the axes.
+    ASSERT_GT(std::fabs(S.Ring_Angle[1]), 0.5f);
+    w.Erase_Click();
+    EXPECT_EQ(circles_drawn(), 4);
+    w.Clear_Click();
+    EXPECT_EQ(circles_drawn(), 4);
+    plat::Form other;
+    other.Show();
+    w.Show();
+    EXPECT_EQ(circles_drawn(), 4);
+    S.History_On = FALSE_FLAG;
+    w.Erase_Click();
+    EXPECT_EQ(Pixels_Of(w.Pic_Phase, S.Drive_Color), 0);
+}
+
 // A whole scan up and down at the defaults: the pendulum rests below the
 // principal parametric resonance, the swing sets in with a jump a little
 // below W = 2, and the large swing, leaning to low frequencies, holds on
