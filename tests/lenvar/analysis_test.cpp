@@ -291,6 +291,69 @@ TEST_F(LenvarPrint, BobPathOnePointAPixel) {
     }
 }
 
+// Figure 2: its thick curve is the rotor's angular velocity L/l^2, checked
+// against the same equations integrated here with a finer step, in the
+// figure's own scale (fitted); the thin drive curve is the length's rate
+// -A sin(tau), drawn upwards from the centre line where the figure starts.
+TEST_F(LenvarPrint, VelocityFigureShowsTheAngularVelocity) {
+    Open();
+    dlg->Figure_Option_Click(analysis::FIG_VELOCITY);
+    Width("200", "2");
+    ASSERT_EQ(dlg->Figure_Type(), analysis::FIG_VELOCITY);
+    ASSERT_EQ(dlg->Geometry().Samples_Per_Period, 100);
+    sheet->Ops.clear();
+    dlg->Go_Click();
+    std::vector<Drawn> thick, thin;
+    double y0 = -1;
+    for (const Drawn& d : sheet->Ops) {
+        if (d.kind == Drawn::Dot && y0 < 0) y0 = d.y1;
+        if (d.kind != Drawn::Line || d.x2 != d.x1 + 1) continue;
+        (d.width == 2 ? thick : thin).push_back(d);
+    }
+    ASSERT_GT(y0, 0);
+    ASSERT_EQ(thick.size(), 200u);
+    ASSERT_GE(thin.size(), 200u);
+    thin.erase(thin.begin(), thin.end() - 200);
+
+    // The motion from the start, 64 steps to a sample.
+    const double A = S.Drive_Ampl, w2 = S.Inv_Freq_Sq, d = S.Damping;
+    const auto rates = [&](double x, double L, double t) {
+        const double l = 1 + A * std::cos(t);
+        return std::pair{L / (l * l), -w2 * l * std::sin(x) - d * L / (l * l)};
+    };
+    double x = S.Angle0, L = S.Velocity0 * (1 + A) * (1 + A), t = 0;
+    const int fine = 64;
+    const double h = 2 * PI / 100 / fine;
+    std::vector<double> v, tau;
+    for (int j = 0; j < 200; ++j) {
+        for (int i = 0; i < fine; ++i) {
+            const auto [r1, g1] = rates(x, L, t);
+            const auto [r2, g2] = rates(x + h / 2 * r1, L + h / 2 * g1, t + h / 2);
+            const auto [r3, g3] = rates(x + h / 2 * r2, L + h / 2 * g2, t + h / 2);
+            const auto [r4, g4] = rates(x + h * r3, L + h * g3, t + h);
+            x += h / 6 * (r1 + 2 * r2 + 2 * r3 + r4);
+            L += h / 6 * (g1 + 2 * g2 + 2 * g3 + g4);
+            t += h;
+        }
+        const double l = 1 + A * std::cos(t);
+        v.push_back(L / (l * l));
+        tau.push_back(t);
+    }
+    double num = 0, den = 0;
+    for (size_t j = 0; j < v.size(); ++j) {
+        num += (y0 - thick[j].y2) * v[j];
+        den += v[j] * v[j];
+    }
+    const double scale = num / den;
+    EXPECT_GT(scale, 0);
+    const float ds = lenvar::Drive_Print_Scale(A, dlg->Geometry().Half_Height);
+    for (size_t j = 0; j < v.size(); ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_NEAR(thick[j].y2, y0 - v[j] * scale, 1.5);
+        EXPECT_NEAR(thin[j].y2, num::nint(y0 + static_cast<double>(ds) * std::sin(tau[j])), 1);
+    }
+}
+
 // The energies in the units of the drive phase, at the start of a period.
 TEST_F(LenvarPrint, EnergiesOfTheModulatedPendulum) {
     S.Angle = 0.4;
