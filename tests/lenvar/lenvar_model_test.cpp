@@ -111,12 +111,16 @@ TEST_F(LenvarModel, StepPeriodFollowsTheEquations) {
 // Without friction, depth 15 %, from 1 degree at rest: modulating at twice
 // the natural frequency (T/T0 = 0.5) pumps the swing past 30 degrees within
 // 20 periods; outside the first zone (T/T0 = 1/2.4 and 1/1.6) it stays small.
+// Near T/T0 = 1 the gravity torque, growing with the length, cancels the
+// pumping of the moment of inertia (in l times the angle the motion is a
+// free oscillation at T/T0 = 1 exactly): 500 periods there bring no growth.
 TEST_F(LenvarModel, ParametricResonanceInsideTheFirstZoneOnly) {
     struct Case {
         double ratio;
         int periods;
         bool grows;
-    } cases[] = {{0.5, 20, true}, {1 / 2.4, 200, false}, {1 / 1.6, 200, false}};
+    } cases[] = {{0.5, 20, true},     {1 / 2.4, 200, false}, {1 / 1.6, 200, false},
+                 {0.96, 500, false},  {0.99, 500, false},    {1.0, 500, false}};
     for (const Case& c : cases) {
         S.Freq_Text = " " + num::plain(c.ratio);
         S.Ampl_Text = " 15";
