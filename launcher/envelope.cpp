@@ -51,7 +51,7 @@ constexpr int TICK_MS = 30;
 // The buttons stand 600 twips apart in the frame, each with its title to the
 // right; a title is white over a black shadow 45 twips below and right.
 constexpr int BUTTON_LEFT = 840, BUTTON_TOP = 360, BUTTON_PITCH = 600, BUTTON_WIDTH = 975, BUTTON_HEIGHT = 495;
-constexpr int TITLE_LEFT = 2280, TITLE_WIDTH = 4700, TITLE_HEIGHT = 435, SHADOW = 45;
+constexpr int TITLE_LEFT = 2280, TITLE_WIDTH = 5460, TITLE_HEIGHT = 435, SHADOW = 45;
 
 plat::Label* Heading(QWidget* parent, const std::string& text, const QFont& font, plat::Color c, int left, int top,
                      int width, int height) {
@@ -145,11 +145,11 @@ void Envelope::Build() {
     }
 
     // The panel at the right: the dial over the info text.
-    auto* panel = new plat::Panel(frame, 7080, 240, 3360, 4980, plat::Panel::Border::Raised);
+    auto* panel = new plat::Panel(frame, 7800, 240, 2760, 4980, plat::Panel::Border::Raised);
     plat::Set_Back_Color(panel, GREY);
     pic_ = new plat::Picture(panel);
-    pic_->Set_Twips_Geometry(180, 180, 3000, 3000);
-    info_ = new plat::Label(panel, "", 180, 3300, 3000, 1560);
+    pic_->Set_Twips_Geometry(120, 120, 2520, 2520);
+    info_ = new plat::Label(panel, "", 120, 2760, 2520, 2100);
     info_->setFont(plat::Make_Font("Times New Roman", 10.5));
     info_->Set_Alignment(plat::Align::Center);
     info_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -83,7 +83,9 @@ TEST_F(Launcher, StartsWithTheDialRunningAndNoWarning) {
     EXPECT_EQ(window.Title_Label(7)->Text(), "Quit the Program");
     // The needle stands at its start, white on black, inside the picture.
     EXPECT_EQ(window.Dial_Picture().Needle().Angle, 2.0f);
-    EXPECT_EQ(window.Pic_Osc()->Point(-99, 99), 0u);
+    const auto tip = launcher::Needle_Corners(window.Dial_Picture().Geometry(), 2.0f)[0];
+    EXPECT_EQ(window.Pic_Osc()->Point(tip.X, tip.Y), 0xFFFFFFu);
+    EXPECT_EQ(window.Pic_Osc()->Point(-tip.X, tip.Y), 0u);
 }
 
 TEST_F(Launcher, HoveringFocusesAButtonHighlightsItAndShowsItsInfo) {
