@@ -2,6 +2,7 @@
 #   [MODEL_SOURCES <file>...]  Qt-free model sources: library <name>_model (links nl_model); tests link it
 #   SOURCES <file>...          window sources: library <name>_program (links <name>_model, nl_views)
 #   [DATA <file>...])          files copied beside the executables (example sets, tables)
+# The executable and its data files are installed together into <prefix>/bin.
 # main.cpp of the calling folder becomes the executable <name>. The libraries
 # export the calling folder as their include folder, so tests and benchmarks
 # that link them include the program's headers by name.
@@ -32,9 +33,14 @@ function(nl_add_program name)
   target_link_libraries(${name} PRIVATE ${name}_program)
   target_compile_options(${name} PRIVATE ${NONLINEAR_WARNINGS})
 
-  # The program looks for its files beside the executable.
+  # The program looks for its files beside the executable, in the build and
+  # where the package is installed (all programs and the launcher in one folder).
   foreach(file IN LISTS P_DATA)
     get_filename_component(file_name ${file} NAME)
     configure_file(${file} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${file_name} COPYONLY)
   endforeach()
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+  if(P_DATA)
+    install(FILES ${P_DATA} DESTINATION bin)
+  endif()
 endfunction()

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine if needed, builds, and starts a program
-# (the reference program torvik unless another is named).
+# Sets up a fresh Debian machine if needed, builds, and starts the launcher
+# nonlinear, from which every program of the package starts; or, when a
+# program is named, that program alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 bash tools/build.sh
-program="${1:-torvik}"
+program="${1:-nonlinear}"
 case "$program" in
-  torvik|quadrel|latvane|dravik|lenvar) ;;
+  nonlinear|torvik|quadrel|latvane|dravik|lenvar) ;;
   *) echo "unknown program: $program" >&2; exit 2 ;;
 esac
 exec "build/bin/$program"

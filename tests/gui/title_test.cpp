@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <filesystem>
+#include <cstdlib>
 
 #include "dialogs.hpp"
 #include "form.hpp"
@@ -90,6 +92,29 @@ TEST_F(TitleWindow, SectionsLeadToTheirWindowsAndExitQuits) {
     EXPECT_EQ(ended, 1);
     title->close();  // the close box quits and stays open
     EXPECT_EQ(ended, 2);
+}
+
+TEST(TitleLoad, ProgramFindsItsExampleSetsBesideItsExecutableFromAnyFolder) {
+    // Started from elsewhere (the launcher's folder, a shell's): the load
+    // makes the executable's folder current, where the example sets lie.
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "title_cwd_XXXXXX").string();
+    const fs::path elsewhere = ::mkdtemp(pattern.data());
+    {
+        const test_guards::Directory_Guard cwd(elsewhere);
+        torvik::Torvik_Program program;
+        Shared_State S;
+        model::Torvik_Model m{S};
+        plat::Qt_Ui_Services ui;
+        m.Ui = &ui;
+        views::Targets targets;
+        views::Title_Window title(m, program, targets);
+        title.Show();
+        EXPECT_EQ(fs::current_path(), fs::path(QCoreApplication::applicationDirPath().toStdString()));
+        EXPECT_TRUE(fs::is_regular_file("torvik1.dat"));
+        m.Ui = nullptr;
+    }
+    fs::remove_all(elsewhere);
 }
 
 }  // namespace
