@@ -1,0 +1,44 @@
+// spirel: the rotor on a torsion spring with a debalance in the field of
+// gravity. It runs on the framework's windows with its model (spring and
+// gravity, never wrapped), its rotor, needle and spring picture, its texts
+// and the versions of the windows that differ.
+//
+// Layout of this class, so that each part has one place:
+//   - identity and model;
+//   - title, settings with the advice, options, examples and help
+//     (spirel_dialogs.cpp);
+//   - the picture and Syst (spirel_syst.cpp);
+//   - Plots and Energy (spirel_views.cpp);
+//   - Phase (spirel_phase.cpp);
+//   - Spectr, FFT and printing (spirel_analysis.cpp);
+//   - Sweep (spirel_sweep.cpp).
+#pragma once
+
+#include "program.hpp"
+#include "spirel_model.hpp"
+
+namespace spirel {
+
+class Spirel_Program : public views::Program {
+public:
+    // --- identity and model
+    std::string Name() const override { return "spirel"; }
+    std::unique_ptr<model::Model_Module> Make_Model(Shared_State& state) const override {
+        return std::make_unique<model::Spirel_Model>(state);
+    }
+
+    // --- title, settings with the advice, options, examples and help (spirel_dialogs.cpp)
+    views::Title_Texts Title() const override;
+
+    // --- the picture and Syst (spirel_syst.cpp)
+
+    // --- Plots and Energy (spirel_views.cpp)
+
+    // --- Phase (spirel_phase.cpp)
+
+    // --- Spectr, FFT and printing (spirel_analysis.cpp)
+
+    // --- Sweep (spirel_sweep.cpp)
+};
+
+}  // namespace spirel
