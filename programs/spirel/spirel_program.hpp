@@ -29,6 +29,18 @@ public:
 
     // --- title, settings with the advice, options, examples and help (spirel_dialogs.cpp)
     views::Title_Texts Title() const override;
+    // Amplitude (up to 180 degrees), frequency (0.1 .. 10), the debalance
+    // frequency K (-2 .. 2), Q, angle and velocity; "Info" gives the advice
+    // of the values being typed (spirel_dialogs.hpp).
+    views::Settings_Layout Settings() const override;
+    std::unique_ptr<views::Settings_Dialog> Make_Settings(model::Model_Module& model) const override;
+    // The extended angle and the needle image.
+    views::Options_Rules Options() const override;
+    std::unique_ptr<views::Options_Dialog> Make_Options(model::Model_Module& model) const override;
+    // The sets "spirel1.dat" .. "spirel3.dat", tag "$&$", with the debalance.
+    views::Example_Texts Examples() const override { return {"spirel"}; }
+    std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module& model) const override;
+    std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;
 
     // --- the picture and Syst (spirel_syst.cpp)
 
