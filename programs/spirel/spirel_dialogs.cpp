@@ -83,7 +83,10 @@ views::Settings_Layout Spirel_Program::Settings() const {
     // The debalance has no help of its own: the friction box's stands for it.
     k.Help = driven.Checks.empty() ? views::Setting_Help{} : driven.Checks.front().Help;
 
-    q.Top = 2640;
+    // The friction box and Q below the debalance row.
+    if (!l.Checks.empty()) l.Checks.front().Top = 2480;
+    q.Top = 2860;
+    l.Properties_Height = 4140;
     l.Rows = {ampl, freq, k, q, angle, vel};
     return l;
 }

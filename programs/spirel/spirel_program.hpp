@@ -43,6 +43,12 @@ public:
     std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;
 
     // --- the picture and Syst (spirel_syst.cpp)
+    // Every window shows the rotor or needle on its spring (spirel_syst.hpp),
+    // each with its own radii; the title its demonstration rotor.
+    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
+                                                                   std::function<void()> copy,
+                                                                   const views::Dial_Params& params) const override;
+    std::unique_ptr<views::Title_Pendulum> Make_Title_Pendulum(model::Model_Module& model) const override;
 
     // --- Plots and Energy (spirel_views.cpp)
 
