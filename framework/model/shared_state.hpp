@@ -47,6 +47,7 @@ struct Setting_Texts {
     std::string Ampl_Text;       // drive amplitude as a static deflection, degrees
     std::string Q_Text;          // quality factor
     std::string Skip_Count_Text; // drive periods to skip, as the skip boxes show it
+    std::string Debalance_Text;  // the debalance frequency K of a torsion rotor (spirel)
 };
 
 // Numbers derived from Setting_Texts by Apply_Settings, and the friction switch.
@@ -72,6 +73,18 @@ struct Model_Params {
     double Period_Ratio = 0;
     Integer Mod_Sign = 0;
     Single Bob_Scale = 0;
+    // A rotor on a torsion spring with a debalance (spirel): the amplitude in
+    // degrees, the debalance frequency K and the gravity ratio G = K |K|; the
+    // frequency of small oscillations about the stable equilibrium
+    // (Equil_Angle) and the potential every energy is measured from; the
+    // single well's frequency 1 + G and its root, kept while G > -1.
+    double Ampl_Deg = 0;
+    double Debalance_Freq = 0;
+    double Gravity_Ratio = 0;
+    double Equil_Freq = 0;
+    double Energy_Ref = 0;
+    Single Single_Well_Freq_Sq = 0;
+    Single Single_Well_Freq = 0;
 };
 
 // The state the live views integrate and draw.
@@ -168,6 +181,13 @@ struct Scale_Limits {
     Single Max_Angle_Deg = 0;      // the pre-run's largest angle in degrees, for captions (lenvar)
     Single Custom_Max_Angle = 0;   // radians
     Single Custom_Max_Velocity = 0;// units of the natural frequency
+    // An angle that is never wrapped (spirel) has its own smallest value, and
+    // the largest extents of the pre-run and the initial state together.
+    Single Min_Angle = 0;          // radians
+    Integer Min_Angle_Deg = 0;
+    Single Max_Angle_Init = 0;     // radians, with its sign
+    Single Max_Velocity_Init = 0;
+    Single Max_Angle_Init_Deg = 0;
 };
 
 // Flags of the Options dialog.
@@ -181,6 +201,7 @@ struct Display_Options {
     Flag Thin_Lines = 0;  // line width is 2 + Thin_Lines
     Flag Extended_Angle = 0;  // the angle frame +-2 pi instead of +-pi (dravik)
     Flag Inverted_Dial = 0;   // dial and angle axes from the upper position (dravik)
+    Flag Needle_One_Sided = 0; // a one-sided needle instead of the two-sided rotor (spirel)
 };
 
 // Settings shared by all views.

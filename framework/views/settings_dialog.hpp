@@ -50,7 +50,9 @@ public:
     void OK_Click();
     void Cancel_Click();
     void Help_Click();
-    void Info_Click();
+    // "Info": the driven pendulum's critical amplitude and Q; a program
+    // with advice of its own shows that instead.
+    virtual void Info_Click();
 
     const Settings_Layout& Layout() const { return layout_; }
     // The pending text of a setting (what OK would store); empty when the

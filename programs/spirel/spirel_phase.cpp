@@ -1,0 +1,4 @@
+// spirel: Phase.
+#include "spirel_program.hpp"
+
+namespace spirel {}  // namespace spirel
