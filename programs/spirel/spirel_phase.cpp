@@ -1,8 +1,11 @@
 // spirel: Phase.
 #include "spirel_phase.hpp"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "numbers.hpp"
 #include "spirel_model.hpp"
@@ -16,7 +19,11 @@ constexpr Pixel_Fn Pixel = analysis::Phase_Pixel;
 constexpr double PI = 3.14159265358979323846;
 // Twips the debalance row adds to the parameter panel, and everything below
 // it moves down by.
-constexpr int DEBALANCE_ROW = 480;
+constexpr int DEBALANCE_ROW = 600;
+constexpr int STEPS_PER_COLUMN = 32;
+constexpr int STEPS_PER_SUB_TICK = 16;
+// The trace window follows the angle wherever it goes.
+constexpr model::Wrap_Frame UNBOUNDED{0, std::numeric_limits<double>::infinity(), false};
 }  // namespace
 
 // ------------------------------------------------------------ the arithmetic
@@ -171,9 +178,29 @@ void Spirel_Phase::Load() {
     Label_Zero->Set_Alignment(plat::Align::Left);
     // The angle runs on: no revolutions.
     for (plat::Label* l : {Label_Rev, Label_LArrow, Label_RevL, Label_RArrow, Label_RevR}) l->hide();
+    Arrange_Menus();
     setMinimumSize(plat::Twips_To_Pixels(11535), plat::Twips_To_Pixels(Heights().Min));
     Set_Geometry_Twips(0, 0, 11535, Heights().Load);
     Center_On_Screen();
+}
+
+void Spirel_Phase::Arrange_Menus() {
+    QMenu *view = nullptr, *back = nullptr;
+    for (QAction* a : Menu_Bar()->actions()) {
+        if (!a->menu()) continue;
+        if (a->text() == "&View") view = a->menu();
+        if (a->text() == "&Back") back = a->menu();
+    }
+    if (!view || !back) return;
+    for (QAction* a : view->actions()) {
+        QMenu* scan = a->menu();
+        if (!scan || a->text() != "Parameter &Variation ...") continue;
+        for (QAction* item : scan->actions())
+            if (item->text() == "Driving frequency" || item->text() == "Driving amplitude") scan->removeAction(item);
+        view->removeAction(a);
+        back->addAction(a);
+    }
+    Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
 }
 
 void Spirel_Phase::Activate() {
@@ -223,7 +250,7 @@ void Spirel_Phase::Phase_Scale_And_Labels() {
     Label_Ang->Set_Text(std::to_string(Axis.Right_Deg));
     trace_->Angle_Scale = Angle_Scale;
     trace_->Velocity_Scale = Velocity_Scale;
-    trace_->Frame = Angle_Frame();
+    trace_->Frame = UNBOUNDED;
 }
 
 void Spirel_Phase::Phase_Set_Scale() {
@@ -298,6 +325,18 @@ void Spirel_Phase::Phase_Draw_Separatrix() {
 
 // ------------------------------------------------------------ the animation
 
+void Spirel_Phase::Phase_Set_Step() {
+    M.Set_Anim_Step(S.Two_Pi / (STEPS_PER_COLUMN * Columns_Per_Period));
+    S.Anim_Block_Steps = static_cast<Integer>(STEPS_PER_COLUMN * Columns_Per_Period);
+}
+
+void Spirel_Phase::Phase_Advance() {
+    for (int i = 0; i < STEPS_PER_SUB_TICK; ++i) M.View_Step();
+    picture_->Draw_Pendulum();
+    Phase_Draw_Trajectory();
+    Reversal_Test();
+}
+
 void Spirel_Phase::Phase_Draw_Trajectory() {
     const int a = Plane_X, b = Plane_Y;
     Plane_X = Pixel(S.Angle * Angle_Scale);
@@ -305,7 +344,7 @@ void Spirel_Phase::Phase_Draw_Trajectory() {
     P_Phase->Draw_Width = S.Thin_Lines + 2;
     P_Phase->Line(a, b, Plane_X, Plane_Y, Phase_Trajectory_Color());
     P_Phase->Draw_Width = 1;
-    trace_->Frame = Angle_Frame();
+    trace_->Frame = UNBOUNDED;
     trace_->Trajectory_Segment();
 }
 

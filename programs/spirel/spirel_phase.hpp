@@ -117,6 +117,10 @@ protected:
     void Activate() override;
     void Set_Spin_Steps() override;
 
+    // A drive period is 32 view steps per velocity column, 16 to a sub-tick,
+    // whatever the other views' step density.
+    void Phase_Set_Step() override;
+    void Phase_Advance() override;
     void Phase_Draw_Axes() override;
     void Phase_Set_Scale() override;
     void Phase_Scale_And_Labels() override;
@@ -126,6 +130,9 @@ protected:
     void Phase_Draw_Separatrix() override;
 
 private:
+    // The View menu leads to the resonance sweep; the spin steps sit under
+    // Back, and the drive is varied only by the spins.
+    void Arrange_Menus();
     bool Spring_End_Shown() const { return S.Auto_Max_Angle > S.Drive_Ampl; }
 };
 

@@ -4,7 +4,10 @@
 // window's run on an angle that keeps growing.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <cmath>
 #include <memory>
 
@@ -319,6 +322,31 @@ TEST_F(SpirelPhase, AngleNeverWrapsOnTheGraphs) {
     EXPECT_FALSE(phase->Label_RevR->isVisible());
 }
 
+// The menus: the sweep from View, the spin steps under Back, no items for
+// the view step or for varying the drive there.
+TEST_F(SpirelPhase, Menus) {
+    targets.Sweep = [] {};
+    Show();
+    QStringList view, back;
+    for (QAction* a : phase->Menu_Bar()->actions()) {
+        if (!a->menu()) continue;
+        QStringList& list = a->text() == "&View" ? view : back;
+        if (a->text() != "&View" && a->text() != "&Back") continue;
+        for (QAction* i : a->menu()->actions()) {
+            list << i->text();
+            if (i->menu())
+                for (QAction* j : i->menu()->actions()) list << "  " + j->text();
+        }
+    }
+    EXPECT_TRUE(view.contains("&Nonlinear Resonance"));
+    EXPECT_FALSE(view.contains("Parameter &Variation ..."));
+    EXPECT_TRUE(back.contains("Parameter &Variation ..."));
+    EXPECT_TRUE(back.contains("  &Increase step"));
+    EXPECT_FALSE(back.contains("  Driving frequency"));
+    EXPECT_FALSE(back.contains("  Driving amplitude"));
+    EXPECT_FALSE(back.contains("Increase integr. step"));
+}
+
 // A rotor at rest in a well bottom off the centre still gets a plane to
 // draw in, about where it rests.
 TEST_F(SpirelPhase, RestingRotorKeepsAnAxis) {
@@ -332,6 +360,27 @@ TEST_F(SpirelPhase, RestingRotorKeepsAnAxis) {
     Run_Periods(1);
     EXPECT_NEAR(S.Angle, S.Equil_Angle, 1e-4);
     EXPECT_GT(Count(phase->P_Phase, S.Curve_Color), 0);
+}
+
+// A drive period is exactly 3 P sub-ticks of 16 view steps, whatever the
+// step density the other views use, and its boundary falls on 2 pi.
+TEST_F(SpirelPhase, OnePeriodIsThreeRowsOfSubTicks) {
+    for (const int n1 : {2, 8, 24}) {
+        SCOPED_TRACE(n1);
+        S.Time_Scale = static_cast<Integer>(n1);
+        Settings(" 0.5", " 15", "-1.2", " 10", " 20");
+        Show("Pl");
+        ASSERT_EQ(phase->Periods_Shown(), n1);
+        ASSERT_GE(phase->Rows_Per_Period, 2);
+        int sub_ticks = 0;
+        while (S.Period_Count == 0 && sub_ticks < 100000) {
+            phase->Tick();
+            ++sub_ticks;
+        }
+        EXPECT_EQ(sub_ticks, 3 * phase->Rows_Per_Period);
+        EXPECT_NEAR(S.Drive_Phase, 2 * PI, 1e-9);
+        EXPECT_EQ(S.Anim_Block_Steps, 32 * phase->Columns_Per_Period);
+    }
 }
 
 // The options let the motion go on; the settings and examples start again.
