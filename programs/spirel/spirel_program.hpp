@@ -53,6 +53,10 @@ public:
     // --- Plots and Energy (spirel_views.cpp)
 
     // --- Phase (spirel_phase.cpp)
+    // The phase diagram on the unbounded angle, with the debalance spin
+    // (spirel_phase.hpp).
+    std::unique_ptr<views::Phase_View> Make_Phase(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
 
     // --- Spectr, FFT and printing (spirel_analysis.cpp)
 
