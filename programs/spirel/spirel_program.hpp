@@ -45,6 +45,17 @@ public:
     // --- the picture and Syst (spirel_syst.cpp)
 
     // --- Plots and Energy (spirel_views.cpp)
+    // The spring end's angle over the graphs, never wrapped; Energy with the
+    // spring's energies, the three wells and the double well's separatrix
+    // (spirel_views.hpp). The FFT of an angle that runs on stands here too.
+    views::Live_View_Rules Live_Views() const override;
+    std::vector<views::Param_Row> Param_Rows(views::Param_Panel panel) const override;
+    std::unique_ptr<views::Plots_View> Make_Plots(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
+    std::unique_ptr<views::Energy_View> Make_Energy(model::Model_Module& model,
+                                                    const views::Targets& targets) const override;
+    std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
 
     // --- Phase (spirel_phase.cpp)
 
