@@ -138,12 +138,13 @@ protected:
     int prev_angle_y_ = 0, prev_velocity_y_ = 0, prev_torque_y_ = 0, prev_well_x_ = 0;
     Single prev_potential_y_ = 0, prev_kinetic_y_ = 0, prev_full_y_ = 0;
 
-private:
-    void Build();
-    void Build_Menus();
     // The axis captions stand at the right ends of their axes, in the colour
     // of the time captions of the scheme in use.
     void Place_Axis_Captions();
+
+private:
+    void Build();
+    void Build_Menus();
 };
 
 }  // namespace views

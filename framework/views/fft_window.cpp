@@ -42,7 +42,7 @@ analysis::FFT_Layout FFT_Window::Initial_Layout() const {
     analysis::FFT_Layout l;
     l.FFT_Samples = 2048;
     l.FFT_Periods = 32;
-    l.FFT_Substeps = M.Cfg.FFT_Substeps;
+    l.FFT_Substeps = rules_.Substeps > 0 ? rules_.Substeps : M.Cfg.FFT_Substeps;
     l.FFT_Range = rules_.Initial_Range;
     l.FFT_Width = M.Cfg.FFT_Width;
     return l;
@@ -274,11 +274,13 @@ bool FFT_Window::Run_Once() {
     const double s = analysis::FFT_Time_Scale(S, half_height_, angle);
     const Color col = angle && !rules_.One_Colour_Each ? S.Curve_Color : S.Curve_Color2;
     // The angle is drawn and analysed from the graphs' zero.
-    const double zero = angle ? M.Frame(model::Frame_Use::Graph).Zero : 0;
+    model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
+    if (rules_.Angle_Runs_On) frame.On = false;
+    const double zero = angle ? frame.Zero : 0;
     double last_x = 0, last_y = s * (motion_.FFT_Start_Value - zero);
     bool stopped = false;
     for (int i = 0; i < L.FFT_Samples; ++i) {
-        analysis::RungeF(M, L, motion_);
+        analysis::RungeF(M, L, motion_, frame);
         const double v = analysis::FFT_Value(motion_, angle, zero);
         real_in_[static_cast<size_t>(i)] = v;
         const double x = L.Sample_X(i), y = s * v;

@@ -50,6 +50,11 @@ struct FFT_Rules {
     // Every activation samples again; else only one whose restore point
     // starts from another velocity than the last run.
     bool Compute_Every_Activation = false;
+    // Runge-Kutta steps a sample (0: the model's FFT_Substeps).
+    int Substeps = 0;
+    // The sampled angle runs on through any number of turns: it is never
+    // wrapped, so the angle's spectrum stays offered after every run.
+    bool Angle_Runs_On = false;
 };
 
 // The rules of the programs whose pivot is shaken: at least 8 periods, a

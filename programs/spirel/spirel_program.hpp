@@ -51,6 +51,17 @@ public:
     std::unique_ptr<views::Title_Pendulum> Make_Title_Pendulum(model::Model_Module& model) const override;
 
     // --- Plots and Energy (spirel_views.cpp)
+    // The spring end's angle over the graphs, never wrapped; Energy with the
+    // spring's energies, the three wells and the double well's separatrix
+    // (spirel_views.hpp). The FFT of an angle that runs on stands here too.
+    views::Live_View_Rules Live_Views() const override;
+    std::vector<views::Param_Row> Param_Rows(views::Param_Panel panel) const override;
+    std::unique_ptr<views::Plots_View> Make_Plots(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
+    std::unique_ptr<views::Energy_View> Make_Energy(model::Model_Module& model,
+                                                    const views::Targets& targets) const override;
+    std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
 
     // --- Phase (spirel_phase.cpp)
     // The phase diagram on the unbounded angle, with the debalance spin

@@ -130,6 +130,10 @@ private:
 }  // namespace
 
 void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f) {
+    RungeF(m, L, f, m.Frame(model::Frame_Use::Graph));
+}
+
+void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f, const model::Wrap_Frame& frame) {
     const model::Motion_Ref motion{f.FFT_Angle, f.FFT_Velocity, f.FFT_Phase};
     if (m.Drive() == model::Drive_Kind::Held) {
         FFT_Held_Clock clock(m, L, f.Half_Steps);
@@ -137,8 +141,7 @@ void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f) {
     } else {
         for (int i = 0; i < L.FFT_Substeps; ++i) m.Step_Motion(motion, L.FFT_Step);
     }
-    if (model::Wrap(f.FFT_Angle, m.Frame(model::Frame_Use::Graph), model::Wrap_Edge::Open) != 0)
-        f.Angle_Wrapped = true;
+    if (model::Wrap(f.FFT_Angle, frame, model::Wrap_Edge::Open) != 0) f.Angle_Wrapped = true;
 }
 
 std::vector<double> FFT_Sample_Run(model::Model_Module& m, const FFT_Layout& L, bool angle_mode, FFT_Motion& f) {

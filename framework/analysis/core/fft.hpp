@@ -90,6 +90,8 @@ double FFT_Held_Sign(int64_t half_steps, const FFT_Layout& L, const model::Held_
 // graphs' frame (setting Angle_Wrapped). A held drive switches by the run's
 // count of half steps (FFT_Held_Sign); the others follow the model's rule.
 void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f);
+// The same, the angle wrapped into `frame` instead (never, when it is off).
+void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f, const model::Wrap_Frame& frame);
 
 // The quantity sampled after RungeF: the velocity, or the angle measured from
 // `zero` (the graphs' zero angle).

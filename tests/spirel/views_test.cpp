@@ -1,0 +1,342 @@
+// spirel's Plots, Energy and FFT: the periods shown and the graphs' width,
+// the spring end's curve only outside the rotor's swing, the energies of the
+// spring with gravity, the double well's separatrix through the top of the
+// hump, the angle window of a rotor at rest, the restarts of Energy, and an
+// FFT whose angle runs on through the turns.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs.hpp"
+#include "graph_scales.hpp"
+#include "numbers.hpp"
+#include "spirel_model.hpp"
+#include "spirel_program.hpp"
+#include "spirel_views.hpp"
+#include "test_guards.hpp"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+struct Spirel_Views : ::testing::Test {
+    test_guards::Separator_Guard separator_{'.'};
+    Spirel_Views() {
+        m.Ui = &ui;
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Form_Code = "Tl";
+    }
+    void Settings(const char* freq, const char* ampl, const char* k, const char* angle0 = " 0",
+                  const char* vel0 = " 0", const char* q = " 10") {
+        S.Freq_Text = freq;
+        S.Ampl_Text = ampl;
+        S.Debalance_Text = k;
+        S.Q_Text = q;
+        S.Angle0_Text = angle0;
+        S.Velocity0_Text = vel0;
+        ASSERT_TRUE(m.Apply_Settings());
+    }
+    void Come_Back(plat::Form& view, const char* code) {
+        plat::Form other;
+        other.Show();
+        S.Form_Code = code;
+        view.Show();
+    }
+    spirel::Spirel_Program program;
+    Shared_State S;
+    model::Spirel_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+};
+
+struct Plots_Probe : spirel::Spirel_Plots {
+    using Spirel_Plots::Spirel_Plots;
+    void Use_Width(int width, const char* text) {
+        available_width_ = width;
+        periods_text_ = text;
+        Plots_Layout();
+        Plots_Draw_Axes();
+    }
+};
+
+struct Energy_Probe : spirel::Spirel_Energy {
+    using Spirel_Energy::Spirel_Energy;
+    float Well_Scale() const { return well_scale_; }
+    float Velocity_Scale() const { return velocity_scale_; }
+};
+
+// ---- Plots -----------------------------------------------------------------
+
+// At load N1 = nint(3 W + 12), at most 24; a time scale from another view
+// names twice itself.
+TEST_F(Spirel_Views, PlotsPeriodsFromFrequency) {
+    struct Case {
+        const char* freq;
+        int time_scale, periods;
+    } cases[] = {{" 0.8", 0, 14}, {" 5", 0, 24}, {" 0.1", 1, 12}, {" 0.8", 7, 14}};
+    for (const Case& c : cases) {
+        Settings(c.freq, " 15", " 0");
+        S.Time_Scale = static_cast<Integer>(c.time_scale);
+        auto plots = program.Make_Plots(m, targets);
+        plots->Show();
+        EXPECT_EQ(plots->Periods_Shown(), c.periods) << c.freq << " " << c.time_scale;
+        plots->Hide();
+    }
+}
+
+// 1 to 33 periods: 33 writes back the time scale 16 (16.5 rounds to even);
+// out of range the box says so and the plot stays.
+TEST_F(Spirel_Views, PlotsPeriodsOneToThirtyThree) {
+    auto plots = program.Make_Plots(m, targets);
+    plots->Show();
+    plots->Text_N1->Set_Text(" 33");
+    plots->Text_N1->On_Lost_Focus();
+    EXPECT_EQ(plots->Periods_Shown(), 33);
+    EXPECT_EQ(S.Time_Scale, 16);
+    for (const char* bad : {" 34", " 0"}) {
+        plat::Dialog_Script script;
+        plots->Text_N1->Set_Text(bad);
+        plots->Text_N1->On_Lost_Focus();
+        ASSERT_EQ(script.Shown.size(), 1u) << bad;
+        EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 1 to 33");
+        EXPECT_EQ(script.Shown[0].Title, "TIME SCALE");
+        EXPECT_EQ(plots->Periods_Shown(), 33) << bad;
+    }
+}
+
+// An even number of columns per period fills the usable width; never below
+// two, so a period still ends on the narrowest graph.
+TEST_F(Spirel_Views, PlotsColumnsPerPeriod) {
+    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+    plots->Show();
+    struct Case {
+        int width;
+        const char* n1;
+        int columns, plot_width;
+    } cases[] = {{700, "12", 58, 696}, {700, "33", 20, 660}, {3, "33", 2, 66}};
+    for (const Case& c : cases) {
+        plots->Use_Width(c.width, c.n1);
+        EXPECT_EQ(plots->Columns_Per_Period(), c.columns) << c.width << " " << c.n1;
+        EXPECT_EQ(plots->Plot_Width(), c.plot_width) << c.width << " " << c.n1;
+    }
+    plots->Restart_Click();
+    plots->Tick();
+    plots->Tick();
+    EXPECT_EQ(S.Period_Count, 1);
+    EXPECT_NEAR(S.Drive_Phase, 2 * PI, 1e-9);
+}
+
+// The spring end's curve stands on the graphs only while the rotor swings
+// wider than the spring end: at resonance, not far above it.
+TEST_F(Spirel_Views, SpringEndCurveOnlyOutsideTheSwing) {
+    struct Case {
+        const char* freq;
+        bool drawn;
+    } cases[] = {{" 1", true}, {" 5", false}};
+    for (const Case& c : cases) {
+        Settings(c.freq, " 15", " 0");
+        auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+        plots->Show();
+        EXPECT_EQ(plots->Spring_End_Drawn(), c.drawn) << c.freq;
+        EXPECT_EQ(S.Auto_Max_Angle > S.Drive_Ampl, c.drawn) << c.freq;
+        // The curve's colour on the angle graph over the first period.
+        plots->Restart_Click();
+        bool seen = false;
+        for (int i = 0; i < plots->Columns_Per_Period(); ++i) {
+            plots->Tick();
+            const int col = plots->Column();
+            const int y = analysis::Pixel(plots->Angle_Scale() * S.Drive_Ampl * S.Drive_Factor);
+            for (int dy = -1; dy <= 1 && !seen; ++dy)
+                seen = plots->P_Ang->Point(col, y + dy) == S.Drive_Color2;
+        }
+        EXPECT_EQ(seen, c.drawn) << c.freq;
+        plots->Hide();
+    }
+}
+
+// The rotor turning over runs on: no wrap and no revolution counted.
+TEST_F(Spirel_Views, PlotsAngleNeverWraps) {
+    Settings(" 1", " 0", " 0", " 0", " 6", " 1000");
+    auto plots = program.Make_Plots(m, targets);
+    plots->Show();
+    double widest = 0;
+    for (int i = 0; i < 200; ++i) {
+        plots->Tick();
+        widest = std::max(widest, std::fabs(S.Angle));
+    }
+    EXPECT_GT(widest, 1.5 * PI);
+    EXPECT_EQ(S.Rev_Right, 0);
+    EXPECT_EQ(S.Rev_Left, 0);
+}
+
+// ---- Energy ----------------------------------------------------------------
+
+// Without the debalance the energies are the linear driven oscillator's:
+// (W v)^2 and (phi - q)^2 from the bottom of the well at the spring end's
+// extreme, which is 0.
+TEST_F(Spirel_Views, EnergyWithoutDebalanceIsTheLinearOscillators) {
+    Settings(" 0.8", " 15", " 0");
+    EXPECT_DOUBLE_EQ(S.Gravity_Ratio, 0);
+    EXPECT_NEAR(S.Energy_Ref, 0, 1e-12);
+    struct State {
+        double angle, velocity, q, freq;
+    } states[] = {{0, 0, 0, 1}, {0.5, -0.2, 0.26, 0.8}, {-3, 4, -0.26, 2.5}, {20, 0, 0.1, 0.1}};
+    for (const State& s : states) {
+        const spirel::Spring_Energies e = spirel::Energies_At(s.angle, s.velocity, s.q, s.freq, 0, 0);
+        const double k = s.freq * s.velocity * s.freq * s.velocity, u = (s.angle - s.q) * (s.angle - s.q);
+        EXPECT_NEAR(e.Kinetic, k, 1e-12);
+        EXPECT_NEAR(e.Potential, u, 1e-12);
+        EXPECT_NEAR(e.Full, k + u, 1e-12);
+    }
+    // The view plots the same for the state it draws.
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    for (int i = 0; i < 37; ++i) energy->Tick();
+    const double q = S.Drive_Ampl * std::sin(S.Drive_Phase), wv = S.Drive_Freq * S.Velocity;
+    EXPECT_NEAR(energy->Full_Energy(), wv * wv + (S.Angle - q) * (S.Angle - q), 1e-5);
+    EXPECT_NEAR(energy->Kinetic_Energy(), wv * wv, 1e-5);
+}
+
+// The separatrix of the double well starts on the top of the hump, U(0, 0),
+// and every vertex keeps that energy; it meets v = 0 again at the turning
+// angles x^2 = 2|G|(1 - cos x) on either side.
+TEST_F(Spirel_Views, SeparatrixThroughTheTopOfTheHump) {
+    const double g = -1.44, w = 0.8, kv = 40;
+    const spirel::Well_Window win = spirel::Energy_Well_Window(-3, 3, 400);
+    const std::vector<spirel::Px_Point> pts = spirel::Separatrix_Polyline(g, w, kv, win);
+    ASSERT_GT(pts.size(), 500u);
+    EXPECT_EQ(pts[0].X, 0);
+    EXPECT_EQ(pts[0].Y, 0);
+    const double top = model::Spirel_Potential(0, 0, g);
+    double turning = 0;
+    for (double x = 0.5; x < 3; x += 1e-6)
+        if (x * x > 2 * -g * (1 - std::cos(x))) {
+            turning = x;
+            break;
+        }
+    ASSERT_GT(turning, 0.5);
+    double nearest_right = 1e9, nearest_left = 1e9;
+    for (const spirel::Px_Point& p : pts) {
+        const double x = p.X / win.Ka, v = p.Y / kv;
+        EXPECT_NEAR(w * w * v * v + model::Spirel_Potential(x, 0, g), top, 1e-9) << x;
+        EXPECT_LE(std::fabs(x), turning + 1 / win.Ka);
+        if (x > 0) nearest_right = std::min(nearest_right, std::fabs(x - turning));
+        if (x < 0) nearest_left = std::min(nearest_left, std::fabs(x + turning));
+    }
+    EXPECT_LT(nearest_right, 1 / win.Ka);
+    EXPECT_LT(nearest_left, 1 / win.Ka);
+    // Upper branch to the right, lower to the left and back: it passes 0
+    // three times and every step is one column.
+    for (size_t i = 1; i < pts.size(); ++i) {
+        if (pts[i].Y == 0 && pts[i - 1].Y == 0) continue;
+        EXPECT_LE(std::fabs(pts[i].X - pts[i - 1].X), 2 * win.Span * win.Ka) << i;
+    }
+}
+
+// The view draws the separatrix and the equilibrium lines only in the double
+// well (G < -1) with the separatrix switched on.
+TEST_F(Spirel_Views, SeparatrixOnlyInTheDoubleWell) {
+    struct Case {
+        const char* k;
+        Integer separatrix_on;
+        bool drawn;
+    } cases[] = {{" -1.2", TRUE_FLAG, true}, {" -1.2", FALSE_FLAG, false}, {" -1", TRUE_FLAG, false},
+                 {" 0.5", TRUE_FLAG, false}};
+    for (const Case& c : cases) {
+        Settings(" 0.8", " 15", c.k, " 60");
+        S.Separatrix_On = c.separatrix_on;
+        auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+        energy->Show();
+        EXPECT_EQ(energy->Separatrix_Drawn(), c.drawn) << c.k << " " << c.separatrix_on;
+        energy->Hide();
+    }
+}
+
+// The well and phase plane span [Min_Angle, Auto_Max_Angle]: asymmetric for a
+// rotor in one well, a 0.1 rad window about a rotor at rest, never empty.
+TEST_F(Spirel_Views, WellWindow) {
+    struct Case {
+        double lo, hi;
+        double left, span;
+    } cases[] = {
+        {-0.5, 2, -0.5, 2.5},      // asymmetric
+        {1.2, 1.2, 1.15, 0.1},     // at rest off 0
+        {0.98, 1.02, 0.95, 0.1},   // narrower than the floor
+        {2, -0.5, -0.5, 2.5},      // ends crossed
+        {NAN, 1, 0, 1},            // a broken end counts as 0
+    };
+    for (const Case& c : cases) {
+        const spirel::Well_Window w = spirel::Energy_Well_Window(c.lo, c.hi, 200);
+        EXPECT_NEAR(w.Left, c.left, 1e-12) << c.lo << " " << c.hi;
+        EXPECT_NEAR(w.Span, c.span, 1e-12) << c.lo << " " << c.hi;
+        EXPECT_NEAR(w.Ka, 200 / c.span, 1e-9) << c.lo << " " << c.hi;
+    }
+    // A rotor resting at the bottom of one well of the double well, undriven.
+    Settings(" 0.8", " 0", " -1.5");
+    S.Angle0 = S.Equil_Angle;
+    S.Angle0_Text = " " + num::Format(S.Equil_Angle * 180 / PI, "#0.0#########");
+    ASSERT_TRUE(m.Apply_Settings());
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    const spirel::Well_Window& w = energy->Window();
+    EXPECT_NEAR(w.Span, spirel::MIN_WELL_SPAN, 1e-12);
+    EXPECT_LE(w.Left, S.Equil_Angle);
+    EXPECT_GE(w.Left + w.Span, S.Equil_Angle);
+    EXPECT_TRUE(std::isfinite(energy->Well_Scale()));
+    EXPECT_TRUE(std::isfinite(energy->Velocity_Scale()));
+    EXPECT_TRUE(std::isfinite(energy->Time_Angle_Scale()));
+}
+
+// After the settings, the options or the examples Energy starts again from
+// the initial conditions; after another view it goes on.
+TEST_F(Spirel_Views, EnergyRestartsAfterSettingsOptionsExamples) {
+    auto energy = program.Make_Energy(m, targets);
+    energy->Show();
+    for (int i = 0; i < 3 * energy->Columns_Per_Period(); ++i) energy->Tick();
+    ASSERT_EQ(S.Period_Count, 3);
+    struct Case {
+        const char* code;
+        bool restart;
+    } cases[] = {{"Pl", false}, {"Ph", false}, {"St", true}, {"Op", true}, {"Ex", true}};
+    for (const Case& c : cases) {
+        S.Period_Count = 3;
+        Come_Back(*energy, c.code);
+        EXPECT_EQ(S.Period_Count == 0, c.restart) << c.code;
+        EXPECT_EQ(energy->Command_Go->Caption(), c.restart ? "Start" : "Go") << c.code;
+    }
+}
+
+// ---- FFT -------------------------------------------------------------------
+
+// 20 steps a sample, range 6; a rotor that turns over is sampled unwrapped
+// and its angle's spectrum stays offered.
+TEST_F(Spirel_Views, FFTAngleRunsOnThroughTheTurns) {
+    Settings(" 1", " 0", " 0", " 0", " 6", " 1000");
+    auto fft = program.Make_FFT(m, targets);
+    fft->Show();
+    const analysis::FFT_Layout& L = fft->Layout();
+    EXPECT_EQ(L.FFT_Substeps, 20);
+    EXPECT_EQ(L.FFT_Range, 6);
+    EXPECT_EQ(L.FFT_Samples, 2048);
+    ASSERT_EQ(fft->Runs_Finished(), 1);
+    EXPECT_TRUE(fft->CheckAngle->isEnabled());
+    fft->Angle_Click(true);
+    ASSERT_TRUE(fft->Angle_Mode());
+    ASSERT_EQ(fft->Runs_Finished(), 2);
+    EXPECT_TRUE(fft->CheckAngle->isEnabled());
+    const std::vector<double>& a = fft->Real_In();
+    double widest = 0, jump = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        widest = std::max(widest, std::fabs(a[i]));
+        if (i > 0) jump = std::max(jump, std::fabs(a[i] - a[i - 1]));
+    }
+    EXPECT_GT(widest, 1.5 * PI);
+    EXPECT_LT(jump, 1.0);  // no jump by a turn anywhere
+    fft->Hide();
+}
+
+}  // namespace
