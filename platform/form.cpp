@@ -109,7 +109,12 @@ void Activation::Form_Hidden(Form* f) {
     if (f->owner_ && !f->modal_loop_) {
         QPointer<Form> owner = f->owner_;
         QTimer::singleShot(0, owner, [owner] {
-            if (owner && !g_current && owner->isVisible()) Window_Activated(owner);
+            if (owner && !g_current && owner->isVisible()) {
+                // The keys go back to the owner too (its Alt+letter commands),
+                // with or without a window manager to hand them over.
+                owner->activateWindow();
+                Window_Activated(owner);
+            }
         });
     }
 }
@@ -311,7 +316,13 @@ void Form::Show_Modal(Form* owner) {
         modal_loop_ = nullptr;
     }
     if (!isVisible()) setWindowModality(Qt::NonModal);
-    if (own && !Activation::Current() && own->isVisible()) Activation::Window_Activated(own);
+    // The owner takes the keys back (its Alt+letter commands), with or
+    // without a window manager to hand them over, unless the dialog led to
+    // another window.
+    if (own && own->isVisible() && (!Activation::Current() || Activation::Current() == own)) {
+        own->activateWindow();
+        Activation::Window_Activated(own);
+    }
 }
 
 void Form::Hide() { hide(); }

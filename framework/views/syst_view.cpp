@@ -48,10 +48,7 @@ void Syst_View::Build() {
     const QFont value_font = plat::Make_Font("Arial", 12, true);
     auto* prop = new plat::Frame(panel, "Properties", 180, 120, 5400, 2700);
     auto* init = new plat::Frame(panel, "Initial Conditions", 180, 2940, 5400, 1800);
-    Build_Param_Panel(Param_Panel::Syst, prop, init,
-                      {120, 3300, 300, 260, 3600, 1500, 360,
-                       {{{300, 380}, {1100, 1180}, {2020, 1980}}, {{300, 380}, {1040, 1120}}}},
-                      value_font);
+    Build_Param_Panel(Param_Panel::Syst, prop, init, Syst_Param_Geometry(), value_font);
     Name_Param_Labels(Label_Frequency, Label_Amplitude, Label1, Label_Quality, Label_Angle, Label_Velocity);
 
     Command_Go = new plat::Command_Button(panel, "&Go", 180, 4860, 1260, 480);
@@ -79,10 +76,10 @@ void Syst_View::Build() {
 
     // The dial with its scale labels and the counters.
     Make_Pictures(panel, 6180, 600, 4800, 4320);
-    new plat::Label(panel, "180", 8400, 300, 400, 260);
+    Label_Up = new plat::Label(panel, "180", 8400, 300, 400, 260);
     new plat::Label(panel, "90", 11000, 2640, 300, 260);
     new plat::Label(panel, "-90", 5820, 2640, 360, 260);
-    new plat::Label(panel, "0", 8520, 4950, 300, 260);
+    Label_Zero = new plat::Label(panel, "0", 8520, 4950, 300, 260);
     Label_Neg = new plat::Label(panel, "", 6300, 4950, 1100, 260);
     Label_Pos = new plat::Label(panel, "", 9800, 4950, 1100, 260);
     new plat::Label(panel, "Time:", 6300, 5400, 1500, 300);
@@ -112,7 +109,7 @@ void Syst_View::Build() {
 
     // Hover hints.
     Hint(panel, [] { return "To change properties or init. cond. click the <Input> button"; });
-    Hint(frame, [] { return "To change properties or init. cond. click <Change> button"; });
+    Hint(frame, [this] { return Frame_Hint(); });
     Hint(prop, [] { return "To change properties click the < Input >  button"; });
     Hint(init, [] { return "To change initial conditions click the < Input >  button"; });
     Hint(anim, [] { return "Move the slide to speed up or to slow down the animation"; });

@@ -31,10 +31,20 @@ public:
     plat::Label* Label_Hot = nullptr;
     plat::Label* Label_Heading = nullptr;  // the line above the panel
     plat::Label* Label_Skip_Unit = nullptr;  // what the skip box counts
+    plat::Label* Label_Up = nullptr;         // the dial's caption above it
+    plat::Label* Label_Zero = nullptr;       // the dial's caption below it
 
 protected:
     // The line above the panel, naming the motion and its drive.
     virtual std::string Heading() const { return program_.Live_Views().Syst_Heading; }
+    // The hint over the outer frame.
+    virtual std::string Frame_Hint() const { return "To change properties or init. cond. click <Change> button"; }
+    // Where the parameter panel's rows stand (a program with more rows packs
+    // them closer).
+    virtual Param_Geometry Syst_Param_Geometry() const {
+        return {120, 3300, 300, 260, 3600, 1500, 360,
+                {{{300, 380}, {1100, 1180}, {2020, 1980}}, {{300, 380}, {1040, 1120}}}};
+    }
     std::string Own_Code() const override { return "Sy"; }
     std::vector<std::string> Restart_Codes() const override { return {"St"}; }
     double Glide_Step() const override { return 0.02; }

@@ -49,6 +49,9 @@ public:
                                                                    std::function<void()> copy,
                                                                    const views::Dial_Params& params) const override;
     std::unique_ptr<views::Title_Pendulum> Make_Title_Pendulum(model::Model_Module& model) const override;
+    // Syst with the debalance row, never wrapping (spirel_syst.hpp).
+    std::unique_ptr<views::Syst_View> Make_Syst(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
 
     // --- Plots and Energy (spirel_views.cpp)
     // The spring end's angle over the graphs, never wrapped; Energy with the

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "events.hpp"
+#include "help.hpp"
 #include "numbers.hpp"
 #include "spirel_program.hpp"
 
@@ -277,6 +279,136 @@ void Spirel_Title_Rotor::Title_Draw_Frame(plat::Surface& pic) {
         parts_.Draw_Needle(pic, S, X, Spring_End(), parts_.G.Rm);
     else
         parts_.Draw_Rotor(pic, S, X, Spring_End(), parts_.G.Rm);
+}
+
+// ---- Syst ----------------------------------------------------------------------------
+
+std::unique_ptr<views::Syst_View> Spirel_Program::Make_Syst(model::Model_Module& model,
+                                                            const views::Targets& targets) const {
+    return std::make_unique<Spirel_Syst>(model, *this, targets);
+}
+
+namespace {
+
+// A value led by a blank when it is not negative.
+std::string Signed_Text(double v, const char* pattern) { return (v >= 0 ? " " : "") + num::Format(v, pattern); }
+
+std::string Amplitude_Text(const Shared_State& S) { return " " + num::Format(S.Ampl_Deg, "#0.0#"); }
+std::string Debalance_Text(const Shared_State& S) { return Signed_Text(S.Debalance_Freq, "0.0##"); }
+std::string Angle_Text(const Shared_State& S) { return Signed_Text(S.Angle0 * 180 / S.Pi, "#0.0"); }
+std::string Velocity_Text(const Shared_State& S) { return Signed_Text(S.Velocity0 * S.Drive_Freq, "0.0##"); }
+
+}  // namespace
+
+std::vector<views::Param_Row> Spirel_Syst::Panel_Rows(views::Param_Panel panel) const {
+    if (panel != views::Param_Panel::Syst) return Syst_View::Panel_Rows(panel);
+    using V = views::Param_Value;
+    return {
+        {.Group = 0, .Caption = "  Driving Frequency: ", .Unit = "   (in natural frequency units)",
+         .Value = V::Frequency, .Pattern = "#0.0##"},
+        {.Group = 0, .Caption = "  Driving Amplitude:", .Unit = "   (in degrees of static displ.)",
+         .Value = V::Amplitude, .Custom = Amplitude_Text},
+        {.Group = 0, .Caption = "  Debalance Frequency:", .Unit = "   (in natural frequency units) ",
+         .Value = V::Custom, .Custom = Debalance_Text},
+        {.Group = 0, .Caption = "  Quality Factor:", .Unit = nullptr, .Value = V::Quality},
+        {.Group = 1, .Caption = "  Deflection Angle:", .Unit = "   (in degrees)", .Value = V::Angle,
+         .Custom = Angle_Text},
+        {.Group = 1, .Caption = "  Angular Velocity:", .Unit = "   (in natural frequency units) ",
+         .Value = V::Velocity, .Custom = Velocity_Text},
+    };
+}
+
+views::Live_View::Param_Geometry Spirel_Syst::Syst_Param_Geometry() const {
+    // Four rows of properties in the frame that holds three elsewhere.
+    Param_Geometry g = Syst_View::Syst_Param_Geometry();
+    g.Tops[0] = {{240, 320}, {860, 940}, {1480, 1560}, {2140, 2110}};
+    return g;
+}
+
+std::string Spirel_Syst::Heading() const {
+    return "Forced oscillations of the torsion pendulum under the sinusiodal external driving torque";
+}
+
+void Spirel_Syst::Load() {
+    S.Speed = 20;
+    Syst_View::Load();
+    Set_Caption("Forced Oscillations of the Torsion Pendulum");
+    // Angle 0 points up.
+    Label_Up->Set_Text("0");
+    plat::Place(Label_Up, 8520, 300, 300, 260);
+    Label_Zero->Set_Text("180");
+    plat::Place(Label_Zero, 8400, 4950, 400, 260);
+    Label_Nonlinear = Param_Value_Label(views::Param_Value::Custom);
+    Hide_Revs();
+}
+
+void Spirel_Syst::Show_Params() {
+    Write_Param_Labels();
+    Label1->Set_Text(S.Friction_On != FALSE_FLAG ? "  Quality Factor:" : "  No friction");
+    Show_Counters();
+}
+
+void Spirel_Syst::Syst_Advance() {
+    for (int frame = 0; frame < Frames_Per_Block; ++frame) {
+        for (int i = 0; i < Frame_Steps; ++i) {
+            M.View_Step();
+            Reversal_Test();
+        }
+        picture_->Draw_Pendulum();
+    }
+    // The busy delay after each step, waited before the next timer event.
+    Owe_Delay(Frames_Per_Block * Frame_Steps, Delay_Roots);
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+}
+
+void Spirel_Syst::Tick() {
+    // Between blocks a running view serves events; a pause, or leaving the
+    // window, ends the tick there.
+    last_blocks_ = 0;
+    for (int block = 1; block <= Blocks_After_First_Period; ++block) {
+        Syst_Advance();
+        Count_Tick();
+        ++last_blocks_;
+        if (S.Period_Count == 0 || block == Blocks_After_First_Period) return;
+        if (running_) {
+            plat::Do_Events();
+            if (!running_ || !isVisible()) return;
+        }
+    }
+}
+
+void Spirel_Syst::Build_Menus() {
+    QMenuBar* bar = Menu_Bar();
+    QMenu* file = plat::Add_Menu(bar, "&File");
+    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
+    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    plat::Add_Bar_Command(bar, "&Tutorial", [this] {
+        Pause();
+        views::Go_To(targets_.Help_Physics);
+    });
+    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
+    QMenu* view = plat::Add_Menu(bar, "&View");
+    plat::Add_Item(view, "&Plots of Time Dependence", [this] { Leave(targets_.Plots); });
+    plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
+    plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
+    Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
+    plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
+    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    // The help file that F1 opened is not shipped: the physics item says so.
+    Add_Help_Menu(bar, "Help on &Controls", [] { plat::Help_Not_Available(); });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
+    Set_Help([] { plat::Help_Not_Available(); });
+}
+
+void Spirel_Syst::Fill_Context_Menu() {
+    plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
+    Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
+    plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
+    plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
+    Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
+    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
+    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
+    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
 }
 
 }  // namespace spirel

@@ -3,9 +3,15 @@
 // spring of 31 segments between that end and the hub; angle 0 points up.
 // Each window has its own copy with its own radii; the title its own
 // demonstration rotor on a lightly damped spring.
+//
+// Syst animates the rotor on the framework's timer without wrapping its
+// angle or counting revolutions: a tick is one block of 20 steps in the
+// first drive period after a start and three blocks after it, each step
+// followed by the animation's busy delay (waited as time).
 #pragma once
 
 #include "pendulum_picture.hpp"
+#include "syst_view.hpp"
 #include "title_pendulum.hpp"
 
 namespace spirel {
@@ -86,6 +92,44 @@ public:
 
 private:
     Spring_Rotor parts_;
+};
+
+class Spirel_Syst : public views::Syst_View {
+public:
+    using Syst_View::Syst_View;
+
+    static constexpr int Frames_Per_Block = 5;
+    static constexpr int Frame_Steps = 4;
+    static constexpr int Blocks_After_First_Period = 3;
+    // Square roots of the busy delay per step and unit of Speed.
+    static constexpr int Delay_Roots = 80;
+
+    // One timer tick, or one Step: one block while the period counter is 0,
+    // else three.
+    void Tick() override;
+    // Blocks the last tick ran.
+    int Last_Blocks() const { return last_blocks_; }
+
+    plat::Label* Label_Nonlinear = nullptr;  // the debalance frequency's value
+
+protected:
+    void Load() override;
+    void Show_Params() override;
+    std::string Heading() const override;
+    std::string Frame_Hint() const override { return "To change properties or init. cond. click <Input> button"; }
+    Param_Geometry Syst_Param_Geometry() const override;
+    std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
+    double Glide_Step() const override { return 0.01; }
+    // A pause shows the rotor where it stopped.
+    void On_Paused() override { picture_->Draw_Pendulum(); }
+    // The rotor never wraps: there are no revolution counters to show.
+    void Show_Revs() override { Hide_Revs(); }
+    void Build_Menus() override;
+    void Fill_Context_Menu() override;
+
+private:
+    void Syst_Advance();
+    int last_blocks_ = 0;
 };
 
 }  // namespace spirel

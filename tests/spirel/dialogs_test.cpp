@@ -1,0 +1,217 @@
+// spirel's Settings checks of what is typed, and what each shipped example
+// promises in its comment, run headless.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "dialogs.hpp"
+#include "example_file.hpp"
+#include "spirel_dialogs.hpp"
+#include "spirel_program.hpp"
+#include "test_guards.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double PI = 3.14159265358979323846;
+
+struct SpirelDialogs : ::testing::Test {
+    test_guards::Separator_Guard separator_{'.'};
+    SpirelDialogs() {
+        m.Ui = &ui;
+        m.Init_Defaults();
+        m.Set_Colors();
+    }
+    ~SpirelDialogs() override { m.Ui = nullptr; }
+    spirel::Spirel_Program program;
+    Shared_State S;
+    model::Spirel_Model m{S};
+    plat::Qt_Ui_Services ui;
+    plat::Dialog_Script script;
+};
+
+// Each box on leaving it: a debalance beyond +-2 is clamped with a warning,
+// a frequency outside 0.1 .. 10 and an amplitude above 180 degrees are
+// refused, an angle is brought within a turn about 0.
+TEST_F(SpirelDialogs, SettingsChecksWhatIsTyped) {
+    using spirel::Spirel_Row;
+    const std::string k_range = "Admissible values of the debalance frequency lie in the unterval (-2, 2)";
+    const std::string f_range = "in the range 0.1 - 10 units of natural frequency.";
+    struct Case {
+        Spirel_Row row;
+        const char* typed;
+        bool accepted;
+        const char* box;      // after the check; null for a refused value
+        std::string message;  // empty: none
+    };
+    const Case cases[] = {
+        {spirel::Debalance_Row, "2.5", true, " 2.0", k_range},
+        {spirel::Debalance_Row, "-1.5", true, " -1.5", ""},
+        {spirel::Freq_Row, "12", false, nullptr, "Admissible values of the driving frequency lie " + f_range},
+        {spirel::Freq_Row, "0.05", false, nullptr, "Admissible values of the axis frequency lie " + f_range},
+        {spirel::Freq_Row, "10", true, " 10.0", ""},
+        {spirel::Ampl_Row, "150", true, " 150.0", ""},
+        {spirel::Ampl_Row, "181", false, nullptr, "The driving amplitude shouldn't exceed 180 degrees!"},
+        {spirel::Angle_Row, "400", true, " 40.0", ""},
+        {spirel::Angle_Row, "-200", true, " 160.0", ""},
+    };
+    auto made = program.Make_Settings(m);
+    views::Settings_Dialog& dlg = *made;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dlg.Show();
+        script.Shown.clear();
+        dlg.Box(c.row)->Set_Text(c.typed);
+        EXPECT_EQ(dlg.Check(c.row), c.accepted);
+        if (c.box) {
+            EXPECT_EQ(dlg.Box(c.row)->Text(), c.box);
+        }
+        ASSERT_EQ(script.Shown.size(), c.message.empty() ? 0u : 1u);
+        if (!c.message.empty()) {
+            EXPECT_EQ(script.Shown[0].Text, c.message);
+        }
+        dlg.Cancel_Click();
+    }
+}
+
+// ---------------------------------------------------------------- shipped examples
+
+// What a comment promises, checked over the measured periods after the
+// transient.
+struct Promise {
+    const char* name;
+    enum Kind {
+        Linear,    // the linear oscillator's steady amplitude, within 1 %
+        Swing,     // the largest deflection within [low, high] degrees
+        Hopping,   // period 1, two crossings of the top a period
+        Chaos,     // no period up to 8, hopping, sensitive to the start
+        Settles,   // at rest in the well of the positive equilibrium
+    } kind;
+    double low = 0, high = 0;
+};
+const Promise PROMISES[] = {
+    {" Linear resonance", Promise::Linear},
+    {" Above resonance", Promise::Linear},
+    {" Hopping between the wells", Promise::Hopping},
+    {" Chaotic hopping", Promise::Chaos},
+    {" Resting in a well", Promise::Settles},
+    {" Stiffer with a positive debalance", Promise::Swing, 19, 23},
+};
+
+struct Run {
+    std::vector<std::pair<double, double>> Bounds;  // the state at each period end
+    std::vector<int> Crossings;                     // of angle 0, each period
+    std::vector<double> Swing;                      // largest |angle|, degrees, each period
+};
+
+// From the initial conditions (the angle moved by `nudge`), 100 steps a
+// period with the model's own step.
+Run Run_From_Start(model::Spirel_Model& m, Shared_State& S, int periods, double nudge = 0) {
+    S.Angle = S.Angle0 + nudge;
+    S.Velocity = S.Velocity0;
+    m.Start_Drive();
+    m.Set_Anim_Step(2 * PI / 100);
+    Run r;
+    for (int p = 0; p < periods; ++p) {
+        int crossings = 0;
+        double swing = 0;
+        for (int i = 0; i < 100; ++i) {
+            const double before = S.Angle;
+            m.View_Step();
+            if ((before > 0) != (S.Angle > 0)) ++crossings;
+            swing = std::max(swing, std::fabs(S.Angle) * 180 / PI);
+        }
+        r.Bounds.emplace_back(S.Angle, S.Velocity);
+        r.Crossings.push_back(crossings);
+        r.Swing.push_back(swing);
+    }
+    return r;
+}
+
+// The shortest period (1 .. 8) with which the last 16 period ends repeat
+// within `tol`; 0 for none.
+int Period_Of(const Run& r, double tol) {
+    const size_t n = r.Bounds.size();
+    for (size_t p = 1; p <= 8; ++p) {
+        bool same = true;
+        for (size_t i = 0; i < 16 && same; ++i)
+            same = std::fabs(r.Bounds[n - 1 - i].first - r.Bounds[n - 1 - i - p].first) < tol &&
+                   std::fabs(r.Bounds[n - 1 - i].second - r.Bounds[n - 1 - i - p].second) < tol;
+        if (same) return static_cast<int>(p);
+    }
+    return 0;
+}
+
+void Check_Promise(model::Spirel_Model& m, Shared_State& S, const Promise& p) {
+    constexpr int PERIODS = 300, MEASURED = 100;
+    const Run r = Run_From_Start(m, S, PERIODS);
+    const auto measured = [&](const std::vector<int>& v) {
+        return std::vector<int>(v.end() - MEASURED, v.end());
+    };
+    switch (p.kind) {
+        case Promise::Linear: {
+            ASSERT_EQ(S.Gravity_Ratio, 0);
+            const double W = S.Drive_Freq, Q = 1 / S.Inv_Q;
+            const double expected = S.Drive_Ampl / std::sqrt((1 - W * W) * (1 - W * W) + (W / Q) * (W / Q));
+            // At a period end the angle is -a sin(lag) and the velocity a cos(lag).
+            EXPECT_NEAR(std::hypot(r.Bounds.back().first, r.Bounds.back().second) / expected, 1, 0.01);
+            EXPECT_NEAR(r.Swing.back() * PI / 180 / expected, 1, 0.01);
+            break;
+        }
+        case Promise::Swing:
+            EXPECT_GE(r.Swing.back(), p.low);
+            EXPECT_LE(r.Swing.back(), p.high);
+            break;
+        case Promise::Hopping:
+            EXPECT_EQ(Period_Of(r, 1e-4), 1);
+            for (int c : measured(r.Crossings)) EXPECT_EQ(c, 2);
+            break;
+        case Promise::Chaos: {
+            EXPECT_EQ(Period_Of(r, 1e-3), 0);
+            const std::vector<int> c = measured(r.Crossings);
+            EXPECT_GT(std::count_if(c.begin(), c.end(), [](int n) { return n > 0; }), MEASURED / 2);
+            // A millionth of a radian at the start ends far away.
+            const Run other = Run_From_Start(m, S, PERIODS, 1e-6);
+            double apart = 0;
+            for (size_t i = 0; i < r.Bounds.size(); ++i)
+                apart = std::max(apart, std::fabs(r.Bounds[i].first - other.Bounds[i].first));
+            EXPECT_GT(apart, 1.0);
+            break;
+        }
+        case Promise::Settles:
+            EXPECT_NEAR(r.Bounds.back().first, S.Equil_Angle, 1e-3);
+            for (int c : r.Crossings) EXPECT_EQ(c, 0);
+            break;
+    }
+}
+
+TEST_F(SpirelDialogs, EveryShippedExampleShowsWhatItsCommentSays) {
+    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+    const std::pair<const char*, const char*> sets[] = {{"spirel1.dat", "Basic Set of Examples"},
+                                                        {"spirel2.dat", "Extended Set of Examples"},
+                                                        {"spirel3.dat", "Custom Set of Examples"}};
+    const analysis::Example_Format& format = spirel::Spirel_Example_Format();
+    size_t checked = 0;
+    for (const auto& [file, title] : sets) {
+        analysis::Example_Set set;
+        ASSERT_TRUE(analysis::Examples_Read_File((bin / file).string(), format, false, set).ok()) << file;
+        EXPECT_EQ(set.Title, title);
+        for (const analysis::Example_Record& rec : set.Records) {
+            SCOPED_TRACE(rec.Name);
+            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
+                                            [&](const Promise& q) { return rec.Name == q.name; });
+            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
+            EXPECT_FALSE(rec.Comment.empty());
+            analysis::Apply_Example(format, rec, S);
+            ASSERT_TRUE(m.Apply_Settings());
+            Check_Promise(m, S, *p);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, std::size(PROMISES));
+}
+
+}  // namespace
