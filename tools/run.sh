@@ -7,7 +7,7 @@ bash tools/deps.sh
 bash tools/build.sh
 program="${1:-torvik}"
 case "$program" in
-  torvik|quadrel|latvane|dravik|lenvar) ;;
+  torvik|quadrel|latvane|dravik|lenvar|pendulum) ;;
   *) echo "unknown program: $program" >&2; exit 2 ;;
 esac
 exec "build/bin/$program"

@@ -20,7 +20,7 @@ echo "== ctest"
 # The test programs, each run whole: shuffling reorders the tests inside one
 # process, where a test that leaves something changed would upset the next.
 programs=(build/bin/model_tests build/bin/analysis_tests build/bin/gui_tests build/bin/quadrel_tests
-          build/bin/latvane_tests build/bin/dravik_tests build/bin/lenvar_tests
+          build/bin/latvane_tests build/bin/dravik_tests build/bin/lenvar_tests build/bin/pendulum_tests
           build/bin/controls_tests)
 
 status=0

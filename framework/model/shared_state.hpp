@@ -72,6 +72,9 @@ struct Model_Params {
     double Period_Ratio = 0;
     Integer Mod_Sign = 0;
     Single Bob_Scale = 0;
+    // The free pendulum (no drive): the energy measure 4E/Em of the initial
+    // state, v^2 + 2 (1 - cos angle), 4 on the separatrix.
+    Single Start_Energy = 0;
 };
 
 // The state the live views integrate and draw.
@@ -87,17 +90,25 @@ struct Motion_State {
     double Ang_Momentum = 0;
     double Length = 0;
     double Length_Sq = 0;
+    // A model without a drive counts time in periods of small oscillations
+    // (pendulum), and the sign of the velocity at the last counted reversal.
+    double Time_Periods = 0;
+    int Velocity_Sign = 0;
 };
 
 // Counters the views show and keep per drive period.
 struct Run_Counters {
     double Osc_Count = 0;     // +0.5 at each reversal of the velocity (exact at any count)
     Integer Tick_Count = 0;   // ticks or columns done in the current period
-    Integer Period_Count = 0; // completed periods, index into the ring (1023 -> 0)
+    // Completed periods: the index into the ring (1023 -> 0) of a driven
+    // program; a model without a drive counts on without wrapping, so the
+    // counter is 32-bit.
+    Long Period_Count = 0;
     Integer Plot_Periods = 0; // periods drawn on the current plot
     Long Rev_Right = 0;       // revolutions through +pi
     Long Rev_Left = 0;        // revolutions through -pi
     Long Restored_Periods = 0; // periods since the last restore (dravik)
+    Long Revolution_Count = 0; // revolutions in both directions together (pendulum)
 };
 
 // The restore point at the last drive-period boundary and the history of
@@ -107,7 +118,8 @@ struct Checkpoint {
     double Saved_Angle = 0;
     double Saved_Velocity = 0;
     double Saved_Osc_Count = 0;
-    Integer Saved_Period_Count = 0;
+    Long Saved_Period_Count = 0;
+    Long Saved_Revolution_Count = 0;
     Long Saved_Rev_Right = 0;
     Long Saved_Rev_Left = 0;
     std::array<double, MAX_BACK_DEPTH + 1> Back_Angle{};
@@ -151,6 +163,13 @@ struct Step_Constants {
     double Skip_Step_Sq2 = 0;
     double Skip_Step_Sixth = 0;
     double Skip_Phase = 0;  // drive phase inside Step_Period and Auto_Scale
+    // A model timed in periods of small oscillations (pendulum): the time of
+    // one skip step and of one view step, in those periods, and the drawn
+    // bob's place and counter-rod as fractions of the drawn rod.
+    double Skip_Dt = 0;
+    double Anim_Dt = 0;
+    Single Bob_Ratio = 0;
+    Single Counter_Rod_Ratio = 0;
 };
 
 struct Angle_Frame {
@@ -168,6 +187,12 @@ struct Scale_Limits {
     Single Max_Angle_Deg = 0;      // the pre-run's largest angle in degrees, for captions (lenvar)
     Single Custom_Max_Angle = 0;   // radians
     Single Custom_Max_Velocity = 0;// units of the natural frequency
+    // The extremes of the free motion from its initial state (pendulum):
+    // known when a pre-run scanned it, else the separatrix's limiting case.
+    Single Max_Angle_Init = 0;
+    Single Max_Velocity_Init = 0;
+    Single Max_Angle_Init_Deg = 0;
+    Flag Extremes_Known = 0;
 };
 
 // Flags of the Options dialog.
@@ -199,6 +224,7 @@ struct Navigation_State {
     Flag Open_Examples = 0;
     std::string Form_Code;     // "Tl", "Sy", "Pl", "Ph", "En", "Sp", "Rs", "Op", "St", "Ex"
     Single Last_Shown_Angle = 0;
+    Integer Tutor_Item = 0;    // the tutorial's current item (pendulum)
 };
 
 // One colour per drawing role, 0x00BBGGRR; SYSTEM_DESKTOP_COLOR is the

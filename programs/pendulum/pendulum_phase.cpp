@@ -1,0 +1,4 @@
+// pendulum's Phase view.
+#include "pendulum_program.hpp"
+
+namespace pendulum {}  // namespace pendulum
