@@ -53,6 +53,10 @@ public:
     // --- Plots, Energy, the example menus and printing (pendulum_views.cpp)
 
     // --- Phase (pendulum_phase.cpp)
+    // The phase trajectory in periods of small oscillations, with its own
+    // example menu (Pendulum_Phase).
+    std::unique_ptr<views::Phase_View> Make_Phase(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
 
     // --- Spectr (pendulum_spectr.cpp)
 
