@@ -209,14 +209,22 @@ void Pendulum_Phase::Load() {
     P_Phase->On_Double_Click = nullptr;
     Label_Rev->show();
     Label_RevL->show();
-    // The extremes of the motion from the initial state, where the section
-    // values stood.
-    QWidget* c = Client();
-    auto* max_angle = new plat::Label(c, "Maximal Deflection:", 9560, 6100, 1300, 260);
-    Label_MaxAngle = new plat::Label(c, "", 10860, 6100, 640, 260);
-    auto* max_velocity = new plat::Label(c, "Maximal Velocity:", 9560, 6400, 1300, 260);
-    Label_MaxVelocity = new plat::Label(c, "", 10860, 6400, 640, 260);
+    // The extremes of the motion from the initial state, under the quality
+    // factor (the panel has room for them there).
+    QWidget* prop = Label_Q_Name->parentWidget();
+    auto* max_angle = new plat::Label(prop, "Maximal Deflection:", 120, 900, 2600, 260);
+    Label_MaxAngle = new plat::Label(prop, "", 2800, 900, 1500, 260);
+    auto* max_velocity = new plat::Label(prop, "Maximal Velocity:", 120, 1300, 2600, 260);
+    Label_MaxVelocity = new plat::Label(prop, "", 2800, 1300, 1500, 260);
     for (plat::Label* l : {max_angle, Label_MaxAngle, max_velocity, Label_MaxVelocity}) l->show();
+    // The longer units of this view's boxes, on two lines.
+    const QFont small = plat::Make_Font("Arial", 7);
+    for (plat::Label* l : {Label_N1_Unit, Label_Skip_Unit}) {
+        l->setWordWrap(true);
+        l->setFont(small);
+    }
+    Label_N1_Unit->setGeometry(Label_N1_Unit->x(), plat::Twips_To_Pixels(280), plat::Twips_To_Pixels(680),
+                               plat::Twips_To_Pixels(520));
     Set_Periods(Phase_Default_Periods(S.Friction_On != FALSE_FLAG, S.Inv_Q));
     Phase_Show_Params();
     Phase_Layout();
