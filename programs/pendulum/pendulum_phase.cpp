@@ -225,8 +225,27 @@ void Pendulum_Phase::Load() {
     }
     Label_N1_Unit->setGeometry(Label_N1_Unit->x(), plat::Twips_To_Pixels(280), plat::Twips_To_Pixels(680),
                                plat::Twips_To_Pixels(520));
+    // A number of periods out of range is brought into it, not refused.
+    Wire_Graph_Int_Box(Text_N1, periods_box_, 3, Command_Go, [this] { Periods_Lost_Focus(); });
     Set_Periods(Phase_Default_Periods(S.Friction_On != FALSE_FLAG, S.Inv_Q));
     Phase_Show_Params();
+    Phase_Layout();
+    Phase_Draw_Axes();
+}
+
+void Pendulum_Phase::Periods_Lost_Focus() {
+    const double v = num::read_plain(Text_N1->Text());
+    int n = periods_shown_;
+    if (v < 1 || v > Max_Periods()) {
+        n = v < 1 ? 1 : Max_Periods();
+        plat::Msg_Box("Admissible values are from 1 to " + std::to_string(Max_Periods()), "TIME SCALE",
+                      plat::Msg_Icon::Information);
+    } else {
+        n = static_cast<int>(num::cint(v));
+    }
+    const bool changed = n != periods_shown_;
+    Set_Periods(n);
+    if (!changed) return;
     Phase_Layout();
     Phase_Draw_Axes();
 }

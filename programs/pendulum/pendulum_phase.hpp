@@ -119,6 +119,9 @@ protected:
     void Phase_Restart_Drawing() override;
     void Phase_Show_Params() override;
 
+    // The number of periods typed, taken when the box loses the focus.
+    void Periods_Lost_Focus();
+
 private:
     void Erase(bool go_on);
     void Show_Counters_Now();

@@ -4,6 +4,8 @@
 // a start at rest, the skip, and the three example entries.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -24,6 +26,11 @@ struct Phase_Probe : Pendulum_Phase {
     using Pendulum_Phase::Pendulum_Phase;
     using Pendulum_Phase::Phase_Skip_Click;
     using Phase_View::Set_Periods;
+    void Type_Periods(const char* text) {
+        Edit_Guard = true;
+        Text_N1->Set_Text(text);
+        Periods_Lost_Focus();
+    }
 };
 
 struct Pendulum_Phase_View : ::testing::Test {
@@ -256,6 +263,57 @@ TEST_F(Pendulum_Phase_View, ActivationStartsAgain) {
         EXPECT_EQ(S.Form_Code, "Ph");
         EXPECT_EQ(phase->Periods_Shown(), std::string(code) == "St" ? 10 : 4);
         EXPECT_EQ(phase->Command_Go->Caption(), std::string(code) == "St" ? "Start" : "Go");
+    }
+}
+
+// A number of periods out of range is brought to the nearer end with a
+// message; one inside it lays the graphs out again.
+TEST_F(Pendulum_Phase_View, PeriodsTypedAreClamped) {
+    auto phase = Shown();
+    struct Case {
+        const char* typed;
+        int n1;
+        bool message;
+    };
+    const Case cases[] = {{"20", 16, true}, {"0", 1, true}, {"7", 7, false}, {"16", 16, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        plat::Dialog_Script script;
+        phase->Type_Periods(c.typed);
+        EXPECT_EQ(phase->Periods_Shown(), c.n1);
+        EXPECT_EQ(phase->Text_N1->Text(), num::Format(c.n1, "#0"));
+        EXPECT_EQ(phase->Plot_Height, c.n1 * phase->Rows_Per_Period);
+        ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 1 to 16");
+            EXPECT_EQ(script.Shown[0].Title, "TIME SCALE");
+        }
+    }
+}
+
+// A full plot by the full mode: drawn over from the edges, erased and going
+// on from the last period boundary, or paused.
+TEST_F(Pendulum_Phase_View, FullPlotByTheFullMode) {
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        Settings(" 18.12", " 35", " 0", true);
+        S.Full_Mode = static_cast<Integer>(mode);
+        auto phase = Shown();
+        phase->Set_Periods(1);
+        phase->Go_Click();
+        Run_Period(*phase, S);
+        EXPECT_EQ(S.Period_Count, 1);
+        EXPECT_EQ(phase->Row, 0);
+        EXPECT_EQ(phase->Column, 0);
+        EXPECT_EQ(phase->Running(), mode != 2);
+        EXPECT_EQ(S.Angle, S.Saved_Angle);
+        // The velocity curve of the full plot stays unless it was erased.
+        const QImage& img = phase->P_Vel->Image();
+        int curve = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) curve += img.pixelColor(x, y) == plat::To_QColor(S.Curve_Color2);
+        EXPECT_EQ(curve > 0, mode != 1);
+        if (phase->Running()) phase->Go_Click();
     }
 }
 
