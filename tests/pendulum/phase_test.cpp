@@ -180,6 +180,22 @@ TEST_F(Pendulum_Phase_View, PeriodIsOneSmallOscillation) {
     EXPECT_EQ(phase->Label_Time->Text(), "1");
 }
 
+// Without friction the view's steps keep the energy over 10 T0 of a large
+// swing within the fourth-order step's error, and the time stays whole at
+// each boundary.
+TEST_F(Pendulum_Phase_View, EnergyKeptWithoutFriction) {
+    Settings(" 18.12", " 165", " 0", false);
+    auto phase = Shown();
+    const double e0 = model::Pendulum_Energy(S.Angle, S.Velocity);
+    for (int p = 1; p <= 10; ++p) {
+        Run_Period(*phase, S);
+        ASSERT_EQ(S.Period_Count, p);
+        EXPECT_EQ(S.Time_Periods, p);
+    }
+    EXPECT_NEAR(model::Pendulum_Energy(S.Angle, S.Velocity), e0, 1e-8 * e0);
+    EXPECT_EQ(S.Revolution_Count, 0);
+}
+
 // A start at rest is a turning point shown at once; the swing back writes
 // the other side's angle.
 TEST_F(Pendulum_Phase_View, TurningAnglesFromRest) {
