@@ -8,7 +8,7 @@ bash tools/deps.sh
 bash tools/build.sh
 program="${1:-nonlinear}"
 case "$program" in
-  nonlinear|torvik|quadrel|latvane|dravik|lenvar|spirel) ;;
+  nonlinear|torvik|quadrel|latvane|dravik|lenvar|spirel|pendulum) ;;
   *) echo "unknown program: $program" >&2; exit 2 ;;
 esac
 exec "build/bin/$program"

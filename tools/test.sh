@@ -21,7 +21,7 @@ echo "== ctest"
 # process, where a test that leaves something changed would upset the next.
 programs=(build/bin/model_tests build/bin/analysis_tests build/bin/gui_tests build/bin/quadrel_tests
           build/bin/latvane_tests build/bin/dravik_tests build/bin/lenvar_tests build/bin/spirel_tests
-          build/bin/controls_tests build/bin/launcher_tests)
+          build/bin/pendulum_tests build/bin/controls_tests build/bin/launcher_tests)
 
 status=0
 for seed in 7 42 1234; do

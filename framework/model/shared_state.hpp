@@ -85,6 +85,9 @@ struct Model_Params {
     double Energy_Ref = 0;
     Single Single_Well_Freq_Sq = 0;
     Single Single_Well_Freq = 0;
+    // The free pendulum (no drive): the energy measure 4E/Em of the initial
+    // state, v^2 + 2 (1 - cos angle), 4 on the separatrix.
+    Single Start_Energy = 0;
 };
 
 // The state the live views integrate and draw.
@@ -100,17 +103,25 @@ struct Motion_State {
     double Ang_Momentum = 0;
     double Length = 0;
     double Length_Sq = 0;
+    // A model without a drive counts time in periods of small oscillations
+    // (pendulum), and the sign of the velocity at the last counted reversal.
+    double Time_Periods = 0;
+    int Velocity_Sign = 0;
 };
 
 // Counters the views show and keep per drive period.
 struct Run_Counters {
     double Osc_Count = 0;     // +0.5 at each reversal of the velocity (exact at any count)
     Integer Tick_Count = 0;   // ticks or columns done in the current period
-    Integer Period_Count = 0; // completed periods, index into the ring (1023 -> 0)
+    // Completed periods: the index into the ring (1023 -> 0) of a driven
+    // program; a model without a drive counts on without wrapping, so the
+    // counter is 32-bit.
+    Long Period_Count = 0;
     Integer Plot_Periods = 0; // periods drawn on the current plot
     Long Rev_Right = 0;       // revolutions through +pi
     Long Rev_Left = 0;        // revolutions through -pi
     Long Restored_Periods = 0; // periods since the last restore (dravik)
+    Long Revolution_Count = 0; // revolutions in both directions together (pendulum)
 };
 
 // The restore point at the last drive-period boundary and the history of
@@ -120,7 +131,8 @@ struct Checkpoint {
     double Saved_Angle = 0;
     double Saved_Velocity = 0;
     double Saved_Osc_Count = 0;
-    Integer Saved_Period_Count = 0;
+    Long Saved_Period_Count = 0;
+    Long Saved_Revolution_Count = 0;
     Long Saved_Rev_Right = 0;
     Long Saved_Rev_Left = 0;
     std::array<double, MAX_BACK_DEPTH + 1> Back_Angle{};
@@ -164,6 +176,13 @@ struct Step_Constants {
     double Skip_Step_Sq2 = 0;
     double Skip_Step_Sixth = 0;
     double Skip_Phase = 0;  // drive phase inside Step_Period and Auto_Scale
+    // A model timed in periods of small oscillations (pendulum): the time of
+    // one skip step and of one view step, in those periods, and the drawn
+    // bob's place and counter-rod as fractions of the drawn rod.
+    double Skip_Dt = 0;
+    double Anim_Dt = 0;
+    Single Bob_Ratio = 0;
+    Single Counter_Rod_Ratio = 0;
 };
 
 struct Angle_Frame {
@@ -182,12 +201,15 @@ struct Scale_Limits {
     Single Custom_Max_Angle = 0;   // radians
     Single Custom_Max_Velocity = 0;// units of the natural frequency
     // An angle that is never wrapped (spirel) has its own smallest value, and
-    // the largest extents of the pre-run and the initial state together.
+    // the largest extents of the pre-run and the initial state together; the
+    // free pendulum's extremes from its initial state, known when a pre-run
+    // scanned it, else the separatrix's limiting case.
     Single Min_Angle = 0;          // radians
     Integer Min_Angle_Deg = 0;
     Single Max_Angle_Init = 0;     // radians, with its sign
     Single Max_Velocity_Init = 0;
     Single Max_Angle_Init_Deg = 0;
+    Flag Extremes_Known = 0;
 };
 
 // Flags of the Options dialog.
@@ -220,6 +242,7 @@ struct Navigation_State {
     Flag Open_Examples = 0;
     std::string Form_Code;     // "Tl", "Sy", "Pl", "Ph", "En", "Sp", "Rs", "Op", "St", "Ex"
     Single Last_Shown_Angle = 0;
+    Integer Tutor_Item = 0;    // the tutorial's current item (pendulum)
 };
 
 // One colour per drawing role, 0x00BBGGRR; SYSTEM_DESKTOP_COLOR is the

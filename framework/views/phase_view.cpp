@@ -309,8 +309,8 @@ void Phase_View::Load() {
     Center_On_Screen();
     picture_->Draw_Dial();
     Phase_Show_Params();
-    Mnu_Increase->setEnabled(S.Step_Density > M.Cfg.Step_Density_Min);
-    Mnu_Decrease->setEnabled(S.Step_Density < M.Cfg.Step_Density_Max);
+    if (Mnu_Increase) Mnu_Increase->setEnabled(S.Step_Density > M.Cfg.Step_Density_Min);
+    if (Mnu_Decrease) Mnu_Decrease->setEnabled(S.Step_Density < M.Cfg.Step_Density_Max);
     Speed_Scroll->Set_Value(S.Speed);
     Set_Timer_Interval();
     Stop_Animation();

@@ -142,6 +142,9 @@ protected:
     virtual Program_Menus Phase_Menus() const { return program_.Menus(); }
     // A program's own commands of the menu bar, after "&Options".
     virtual void Phase_Menu_Extras(QMenuBar* /*bar*/) {}
+    // The whole menu bar, for a program whose Phase offers other menus; the
+    // items it leaves out (Spectrum, FFT, the step density) stay null.
+    virtual void Build_Menus();
 
     // The graphs and the phase plane measure an angle from the zero of the
     // graphs' frame (an equilibrium off the vertical, the inverted position;
@@ -225,7 +228,6 @@ protected:
 
 private:
     void Build();
-    void Build_Menus();
     void Periods_Changed(int n);
     void Draw_Zero_Lines();
     void Clear_Detection();

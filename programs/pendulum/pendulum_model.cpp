@@ -1,0 +1,257 @@
+#include "pendulum_model.hpp"
+
+namespace model {
+
+const Program_Config& Pendulum_Config() {
+    static const Program_Config config = [] {
+        Program_Config c;
+        c.Name = "pendulum";
+        c.Steps_Per_Period = 1000;
+        c.Back_Depth = 0;
+        c.Skip_Default = 10;
+        c.Max_Freq = 1;
+        return c;
+    }();
+    return config;
+}
+
+void Pendulum_Model::Init_Defaults() {
+    if (num::read_plain(num::Format(1.2, "#.#")) != 1.2) S.Comma_Decimal = TRUE_FLAG;
+    S.Pi = 4 * std::atan(1.0);
+    S.Two_Pi = 2 * S.Pi;
+    S.Arc_Start = static_cast<Single>(S.Pi / 2);
+    S.Arc_End = static_cast<Single>(4 * S.Pi / 3);
+    S.Bob_Ratio = 0.75f;
+    S.Counter_Rod_Ratio = 0.35f;
+    S.Wrap_Limit = S.Pi;
+    S.Angle_Zero = 0;
+    S.Step_Density = static_cast<Integer>(Cfg.Step_Density_Default);
+    // No drive: the unit frequency and no amplitude, whatever reads them.
+    S.Drive_Freq = 1;
+    S.Inv_Freq_Sq = 1;
+    S.Drive_Ampl = 0;
+    S.Drive_Factor = 0;
+    S.Freq_Text = " " + num::Format(1, "0.0");
+    S.Ampl_Text = " " + num::Format(0, "##0.0#");
+
+    S.Friction_On = TRUE_FLAG;
+    S.Q_Text = " " + num::Format(18.12, "#0.0#");
+    S.Angle0_Text = " " + num::Format(0, "#0.0");
+    S.Velocity0_Text = " " + num::Format(2.5, "#0.0#");
+
+    S.Auto_Scale_On = TRUE_FLAG;
+    S.Full_Mode = 2;
+    S.Speed = 20;
+    S.Dark_Back = TRUE_FLAG;
+    // The title window makes the lines thin right after this.
+    S.Thin_Lines = FALSE_FLAG;
+
+    Apply_Settings();
+
+    S.Skip_Count_Text = " 10";
+    S.Skip_Periods = static_cast<Integer>(num::cint(num::read_plain(S.Skip_Count_Text)));
+}
+
+void Pendulum_Model::Set_Frequency(double /*freq*/, double inv_q, bool friction, bool /*squared_first*/) {
+    S.Drive_Freq = 1;
+    S.Inv_Freq_Sq = 1;
+    S.Inv_Q = friction ? inv_q : 0;
+    S.Damping = S.Inv_Q;
+}
+
+bool Pendulum_Model::Apply_Settings() {
+    // Everything is read and checked before anything changes; Q only counts
+    // with friction.
+    const bool friction = S.Friction_On == TRUE_FLAG;
+    const std::optional<double> q = friction ? num::read_locale(S.Q_Text) : std::optional<double>(1);
+    const std::optional<double> angle0 = num::read_locale(S.Angle0_Text);
+    const std::optional<double> vel0 = num::read_locale(S.Velocity0_Text);
+    if (!q || !angle0 || !vel0) return false;
+    if (!Q_Usable(*q) || !Angle_Usable(*angle0) || !Velocity_Usable(*vel0)) return false;
+
+    Set_Frequency(1, 1 / *q, friction);
+    S.Angle0 = S.Pi / 180 * *angle0;
+    S.Velocity0 = *vel0;
+    S.Angle = S.Angle0;
+    S.Velocity = S.Velocity0;
+    Push_Checkpoint();
+
+    S.Steps_Per_Period = static_cast<Integer>(Cfg.Steps_Per_Period);
+    S.Skip_Dt = 1.0 / Cfg.Steps_Per_Period;
+    const RK4_Coeffs skip = Make_Coeffs(S.Two_Pi * S.Skip_Dt);
+    S.Skip_Step = skip.h;
+    S.Skip_Half_Step = skip.half;
+    S.Skip_Step_Sq4 = skip.sq4;
+    S.Skip_Step_Sq2 = skip.sq2;
+    S.Skip_Step_Sixth = skip.sixth;
+
+    Compute_Extremes();
+
+    S.Tick_Count = 0;
+    S.Revolution_Count = 0;
+    S.Osc_Count = 0;
+    S.Time_Periods = 0;
+    S.Angle = S.Angle0;
+    S.Velocity = S.Velocity0;
+    // The callers that restart the motion reset the period count.
+    Push_Checkpoint();
+    return true;
+}
+
+void Pendulum_Model::Step_RK4_Counted() {
+    Step_RK4(S.Angle, S.Velocity);
+    S.Time_Periods += S.Skip_Dt;
+    // Exactly pi and -pi stay.
+    if (S.Angle > S.Pi) {
+        S.Angle -= S.Two_Pi;
+        ++S.Revolution_Count;
+    }
+    if (S.Angle < -S.Pi) {
+        S.Angle += S.Two_Pi;
+        ++S.Revolution_Count;
+    }
+    // A velocity of exactly 0 neither counts nor changes the sign.
+    const int sign = sign_of(S.Velocity);
+    if (sign * S.Velocity_Sign < 0) {
+        S.Osc_Count += 0.5;
+        S.Velocity_Sign = sign;
+    }
+}
+
+void Pendulum_Model::Step_Period() {
+    // A start at rest on one side counts its first swing.
+    S.Velocity_Sign = S.Velocity != 0 ? sign_of(S.Velocity) : sign_of(-S.Angle);
+    for (int i = 0; i < S.Steps_Per_Period; ++i) Step_RK4_Counted();
+    ++S.Period_Count;
+}
+
+void Pendulum_Model::Push_Checkpoint() {
+    S.Saved_Angle = S.Angle;
+    S.Saved_Velocity = S.Velocity;
+    S.Saved_Osc_Count = S.Osc_Count;
+    S.Saved_Revolution_Count = S.Revolution_Count;
+    S.Saved_Period_Count = S.Period_Count;
+    // The summed time steps drift by rounding; a period boundary is a whole
+    // number of periods.
+    S.Time_Periods = S.Period_Count;
+}
+
+void Pendulum_Model::Restore_Checkpoint() {
+    Restore_Motion();
+    S.Osc_Count = S.Saved_Osc_Count;
+    S.Revolution_Count = S.Saved_Revolution_Count;
+    S.Time_Periods = S.Period_Count;
+    S.Period_Count = S.Saved_Period_Count;
+}
+
+void Pendulum_Model::Restore_Motion() {
+    S.Angle = S.Saved_Angle;
+    S.Velocity = S.Saved_Velocity;
+    S.Tick_Count = 0;
+}
+
+void Pendulum_Model::Auto_Scale(const Integer& n) {
+    // The extremes keep their sign: the graphs of a swing to one side only
+    // may use it. Magnitudes are compared in single precision.
+    double x = S.Saved_Angle, v = S.Saved_Velocity;
+    Single max_angle = static_cast<Single>(x), max_velocity = static_cast<Single>(v);
+    Single max_energy = static_cast<Single>(Pendulum_Energy(x, v));
+    const Single pi = static_cast<Single>(S.Pi);
+    const Long steps = static_cast<Long>(n) * S.Steps_Per_Period;
+    for (Long i = 0; i < steps; ++i) {
+        Step_RK4(x, v);
+        if (x > S.Pi) {
+            x -= S.Two_Pi;
+            max_angle = pi;
+        }
+        if (x < -S.Pi) {
+            x += S.Two_Pi;
+            max_angle = pi;
+        }
+        const Single xs = static_cast<Single>(x), vs = static_cast<Single>(v);
+        if (std::fabs(xs) > std::fabs(max_angle)) max_angle = xs;
+        if (std::fabs(vs) > std::fabs(max_velocity)) max_velocity = vs;
+        const Single e = static_cast<Single>(Pendulum_Energy(x, v));
+        if (e > max_energy) max_energy = e;
+    }
+    S.Auto_Max_Angle = max_angle;
+    S.Auto_Max_Velocity = max_velocity;
+    S.Max_Energy = max_energy;
+    S.Max_Energy_Raw = max_energy;
+}
+
+void Pendulum_Model::Compute_Extremes() {
+    S.Start_Energy = static_cast<Single>(Pendulum_Energy(S.Angle0, S.Velocity0));
+    // Near the separatrix with little friction a scan of 2 T0 may stop short
+    // of the top; at the inverted position at rest it would see nothing.
+    const bool separatrix = std::fabs(S.Start_Energy - 4) < 0.03f && S.Inv_Q < 0.03;
+    const bool inverted = std::fabs(std::fabs(S.Angle0) - S.Pi) < 1e-4 && std::fabs(S.Velocity0) < 1e-4;
+    if (separatrix || inverted) {
+        S.Extremes_Known = FALSE_FLAG;
+        S.Max_Angle_Init = static_cast<Single>(S.Pi);
+        S.Max_Angle_Init_Deg = 180;
+        S.Max_Velocity_Init = std::sqrt(S.Start_Energy);
+        return;
+    }
+    S.Extremes_Known = TRUE_FLAG;
+    S.Saved_Angle = S.Angle0;
+    S.Saved_Velocity = S.Velocity0;
+    Auto_Scale(2);
+    S.Max_Angle_Init = S.Auto_Max_Angle;
+    if (std::fabs(S.Angle0) > std::fabs(S.Max_Angle_Init)) S.Max_Angle_Init = static_cast<Single>(S.Angle0);
+    S.Max_Velocity_Init = S.Auto_Max_Velocity;
+    if (std::fabs(S.Velocity0) > std::fabs(S.Max_Velocity_Init))
+        S.Max_Velocity_Init = static_cast<Single>(S.Velocity0);
+    S.Max_Angle_Init_Deg = static_cast<Single>(S.Max_Angle_Init * 180 / S.Pi);
+}
+
+void Pendulum_Model::Set_Colors() {
+    // The slots that pendulum does not name keep the framework's colours.
+    Model_Roles::Set_Colors();
+    const Color white = rgb(255, 255, 255), black = 0, yellow = rgb(255, 255, 0), navy = rgb(0, 0, 128),
+                red = rgb(255, 0, 0), green = rgb(0, 255, 0), maroon = rgb(128, 0, 0), cyan = rgb(0, 255, 255),
+                silver = rgb(192, 192, 192), grey = rgb(128, 128, 128), teal = rgb(0, 128, 128),
+                olive = rgb(128, 128, 0);
+    const bool dark = S.Dark_Back == TRUE_FLAG;
+    S.Curve_Color = dark ? white : black;
+    S.Curve_Color2 = dark ? yellow : navy;
+    S.Axis_Dot_Color = red;
+    // No drive: the views draw the pivot cross in this colour.
+    S.Drive_Color = dark ? green : navy;
+    S.Rod_Color = dark ? white : black;
+    S.Support_Color = dark ? silver : grey;
+    S.Bob_Color = dark ? yellow : maroon;
+    S.Picture_Back_Color = dark ? black : white;
+    S.Mark_Color = dark ? yellow : navy;
+    S.Tick_Color = dark ? cyan : maroon;
+    S.Init_Mark_Color = red;
+    S.Graph_Back_Color = dark ? rgb(0, 0, 15) : white;
+    S.Axis_Color = dark ? rgb(140, 140, 140) : grey;
+    S.Grid_Color2 = dark ? rgb(120, 120, 120) : SYSTEM_DESKTOP_COLOR;
+    S.Grid_Color = rgb(160, 160, 160);
+    S.Trajectory_Color = dark ? rgb(0, 128, 0) : teal;
+    S.Extra_Color1 = dark ? cyan : black;
+    S.Extra_Color2 = dark ? white : black;
+    S.Extra_Color3 = dark ? rgb(128, 160, 128) : olive;
+    S.Extra_Color5 = dark ? cyan : teal;
+}
+
+void Pendulum_Model::Show_About() {
+    if (!Ui) return;
+    Ui->Message_Box("This program is a part of the educational software package Brennick "
+                    "(version 3.0, 2004) developed by Renquist, professor of Marwickton.\n\n"
+                    "The program allows you to simulate and study free (or natural) oscillations "
+                    "and rotations of a pendulum with a rigid rod in the field of gravity. "
+                    "The simulations are based on an adequate mathematical model of the physical system.",
+                    "About the program 'Free oscillations of the pendulum'", Msg_Icon::Information,
+                    Msg_Buttons::OK);
+}
+
+void Pendulum_Model::Quit_Program() {
+    // No question and no examples window to close first.
+    if (Ui) Ui->End_Program();
+}
+
+template class Model_Roles<Pendulum_Model>;
+
+}  // namespace model

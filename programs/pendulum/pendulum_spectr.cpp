@@ -1,0 +1,4 @@
+// pendulum's spectrum of free oscillations.
+#include "pendulum_program.hpp"
+
+namespace pendulum {}  // namespace pendulum

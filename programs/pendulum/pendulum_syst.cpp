@@ -1,0 +1,4 @@
+// pendulum's dial and Syst.
+#include "pendulum_program.hpp"
+
+namespace pendulum {}  // namespace pendulum
