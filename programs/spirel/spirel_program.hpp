@@ -51,6 +51,11 @@ public:
     // --- Spectr, FFT and printing (spirel_analysis.cpp)
 
     // --- Sweep (spirel_sweep.cpp)
+    // The window about the single well's frequency, with the theory of the
+    // softening or hardening spring and its backbone (spirel_sweep.hpp).
+    std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
+                                                    const views::Targets& targets) const override;
+    std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const override;
 };
 
 }  // namespace spirel
