@@ -63,7 +63,9 @@ TEST_F(SpirelTheory, BranchesAgainstTheFormulas) {
                 EXPECT_NEAR(A / std::sqrt((s - wl * wl) * (s - wl * wl) + q * q * wl * wl), a, 1e-9) << a;
                 EXPECT_NEAR(v->Lag, std::atan2(v->Freq * q, h - v->Freq * v->Freq) / PI, 1e-12) << a;
                 // The upper branch stands on the high side of the backbone.
-                if (upper) EXPECT_GT(v->Freq * v->Freq, h - 1e-12);
+                if (upper) {
+                    EXPECT_GT(v->Freq * v->Freq, h - 1e-12);
+                }
             }
         }
         EXPECT_GE(points, 4);
