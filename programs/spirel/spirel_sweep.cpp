@@ -194,12 +194,12 @@ analysis::Sweep_Scales Spirel_Sweep_Rules::Prepare_Scales(analysis::Sweep_Engine
 void Spirel_Sweep::Arrange() {
     // Three rows of "Parameters:": Q, the drive amplitude and the debalance.
     QWidget* params = Label14->parentWidget();
-    plat::Place(Label12, 120, 280, 1000, 260);
-    plat::Place(Label_Quality, 1120, 280, 900, 260);
-    plat::Place(Label14, 120, 620, 1000, 260);
-    plat::Place(Label_Amplitude, 1120, 620, 900, 260);
-    Label_Debalance = new plat::Label(params, " Debalance:", 120, 960, 1000, 260);
-    Label_Nonlinear = new plat::Label(params, "", 1120, 960, 900, 260);
+    plat::Place(Label12, 60, 280, 1260, 260);
+    plat::Place(Label_Quality, 1320, 280, 760, 260);
+    plat::Place(Label14, 60, 620, 1260, 260);
+    plat::Place(Label_Amplitude, 1320, 620, 760, 260);
+    Label_Debalance = new plat::Label(params, " Debalance:", 60, 960, 1260, 260);
+    Label_Nonlinear = new plat::Label(params, "", 1320, 960, 760, 260);
 }
 
 void Spirel_Sweep::Activation_Preset() {
