@@ -293,4 +293,36 @@ TEST_F(SpirelPrint, DataRowsNeverWrapAndTheTrailer) {
     EXPECT_EQ(rows[406].rfind("The columns in the file correspond to the following quantities:", 0), 0u);
 }
 
+// The figures of a rotor that swings over the top: the angle curve (width 2
+// in figures 1 and 4, 3 in figure 3) runs on as one unbroken line, where a
+// wrap at a half turn would break it at the frame's edges.
+TEST_F(SpirelPrint, FiguresNeverWrap) {
+    S.Angle0_Text = " 170.0";
+    S.Velocity0_Text = " 2.5";
+    S.Friction_On = FALSE_FLAG;
+    ASSERT_TRUE(m.Apply_Settings());
+    Open("400", "4");
+    struct Case {
+        int figure, width;
+    } const cases[] = {{1, 2}, {3, 3}, {4, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.figure);
+        dlg->Figure_Option_Click(c.figure);
+        sheet->Ops.clear();
+        dlg->Go_Click();
+        std::vector<Drawn> curve;
+        for (const Drawn& d : sheet->Ops)
+            // The time figures' samples are a pixel apart (the legend's lines
+            // are longer).
+            if (d.kind == Drawn::Line && d.width == c.width && (c.figure == 4 || d.x2 == d.x1 + 1))
+                curve.push_back(d);
+        ASSERT_GT(curve.size(), 300u);
+        int breaks = 0;
+        for (size_t i = 1; i < curve.size(); ++i)
+            breaks += curve[i].x1 != curve[i - 1].x2 || curve[i].y1 != curve[i - 1].y2;
+        EXPECT_EQ(breaks, 0);
+        dlg->Eject_Click();
+    }
+}
+
 }  // namespace
