@@ -263,7 +263,7 @@ void Spectr_Window::Activate() {
     graph_periods_ = 3 * Period();
     Set_Colors();
     Analyse();
-    scales_ = analysis::Spectr_Compute_Scales(S, angle_half_height_, velocity_half_height_);
+    scales_ = Compute_Scales();
     Speed_Scroll1->Set_Value(S.Speed);
     timer_.Set_Interval(Tick_Interval());
     Set_Step();
@@ -303,7 +303,7 @@ void Spectr_Window::Sample_Period(int n) {
     // The first third of the graph previews the sampled period.
     const Single max = S.Auto_Max_Angle > 0 ? S.Auto_Max_Angle : 1.0f;
     const double scale = angle_half_height_ / static_cast<double>(max);
-    const double zero = M.Frame(model::Frame_Use::Graph).Zero;
+    const double zero = Angle_Zero();
     for (int i = 5; i <= analysis::SPECTR_STEPS; i += 5)
         Pic_Ang->PSet(i / 5, scale * (data_->Angle_Samples[static_cast<size_t>(i)] - zero), S.Curve_Color);
     Pic_Ang->Fore_Color = S.Curve_Color;
@@ -497,7 +497,7 @@ void Spectr_Window::Draw_Sum(int n_h) {
     n_h = std::clamp(n_h, 1, HARMONICS);
     // The angle's sum is drawn from the graphs' zero, as the trace (samples
     // taken from that zero already are).
-    const double zero = rules_.Samples_From_Zero ? 0 : M.Frame(model::Frame_Use::Graph).Zero;
+    const double zero = rules_.Samples_From_Zero ? 0 : Angle_Zero();
     const int repeats = Whole_Graph() ? 1 : 3, px = Whole_Graph() ? 3 : 1;
     auto curve = [&](plat::Picture* p, analysis::Curve c, Single scale, Color col) {
         const double from = c == analysis::Curve::Angle ? zero : 0;
@@ -701,7 +701,7 @@ Spectr_Window::Dot_Heights Spectr_Window::Drive_Dots() {
 }
 
 int Spectr_Window::Angle_Y(double angle) const {
-    return num::nint((angle - M.Frame(model::Frame_Use::Graph).Zero) * scales_.Angle_Scale);
+    return num::nint((angle - Angle_Zero()) * scales_.Angle_Scale);
 }
 
 void Spectr_Window::Trace_Line(plat::Picture* p, int x1, int y1, int x2, int y2, int half_height, Color col) {

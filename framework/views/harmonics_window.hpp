@@ -230,6 +230,15 @@ protected:
         int Angle = 0, Velocity = 0;
     };
     virtual Dot_Heights Drive_Dots();
+    // The angle the angle graph, its trace and its sums are measured from:
+    // the graphs' zero, or a program's own (the mean of a motion that stays
+    // on one side).
+    virtual double Angle_Zero() const { return M.Frame(model::Frame_Use::Graph).Zero; }
+    // The scales of the graphs and bars, at every activation after the
+    // analysis.
+    virtual analysis::Spectr_Scales Compute_Scales() const {
+        return analysis::Spectr_Compute_Scales(S, angle_half_height_, velocity_half_height_);
+    }
     // The demonstration case set up when the activation finds no steady
     // motion: its settings, Apply_Settings and the pre-run for the scales.
     virtual void Demo_Preset() { analysis::Spectr_Preset(M); }

@@ -306,7 +306,7 @@ void Print_Set::Figure_Option_Click(int figure_type) {
     const int last = rules_.Trajectory_Figure ? analysis::FIG_TRAJECTORY : analysis::FIG_ENERGY;
     if (figure_type < analysis::FIG_ANGLE || figure_type > last) return;
     g_.Figure_Type = figure_type;
-    Text_Caption->Set_Text(Captions()[static_cast<size_t>(figure_type - 1)]);
+    Text_Caption->Set_Text(Figure_Caption(figure_type));
     Print_Layout();
     Label_Time->Set_Text("0");
     if (rules_.Options_Show_Time) Label_Time->show();
@@ -353,7 +353,7 @@ void Print_Set::Caption_Check_Click(bool ticked) {
     if (ticked) Print_Show_Caption();
 }
 
-void Print_Set::Print_Show_Caption() { Text_Caption->Set_Text(Captions()[static_cast<size_t>(g_.Figure_Type - 1)]); }
+void Print_Set::Print_Show_Caption() { Text_Caption->Set_Text(Figure_Caption(g_.Figure_Type)); }
 
 void Print_Set::Text_Lost_Focus(plat::Text_Box* box) {
     plat::Surface& page = device_->Page();

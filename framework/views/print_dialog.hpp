@@ -144,6 +144,10 @@ protected:
     // ---- the program's hooks ----
     // The default header: a one-line title naming the system.
     virtual std::string Default_Header() const;
+    // The caption a figure type (1..6) sets in the caption box.
+    virtual std::string Figure_Caption(int figure_type) const {
+        return Captions()[static_cast<size_t>(figure_type - 1)];
+    }
     // How the motion is sampled for the figures (the program's numbers).
     analysis::Sampling_Rules Sampling() const {
         return {M.Cfg.Print_Phase_Samples_Per_Pixel, M.Cfg.Print_Even_Samples};

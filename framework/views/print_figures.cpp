@@ -43,7 +43,7 @@ void Print_Figures::Period_Done(int32_t k) {
 }
 
 int32_t Print_Figures::Angle_Y(double angle) const {
-    const double zero = M.Frame(model::Frame_Use::Graph).Zero;
+    const double zero = Figure_Frame().Zero;
     return num::nint(F.T + F.H - (angle - zero) * static_cast<double>(F.Angle_Scale));
 }
 int32_t Print_Figures::Velocity_Y(double velocity) const {
@@ -57,7 +57,7 @@ int32_t Print_Figures::Energy_Y(float e) const {
 }
 
 void Print_Figures::Angle_Segment(int32_t x, int32_t& y_prev) {
-    const model::Wrap_Frame f = M.Frame(model::Frame_Use::Graph);
+    const model::Wrap_Frame f = Figure_Frame();
     const double top = f.Zero + f.Limit, bottom = f.Zero - f.Limit;
     const double turns = model::Wrap(S.Angle, f, model::Wrap_Edge::Open);
     if (turns > 0) {
@@ -220,7 +220,7 @@ void Print_Figures::Phase_Separatrix(const Phase_Rules& rules) {
     const float step = 2 * max_angle / static_cast<float>(F.W > 0 ? F.W : 1);
     const float limit = S.Auto_Max_Velocity * F.Velocity_Scale;
     // Each column at its absolute angle: the zero plus its deviation.
-    float a = static_cast<float>(M.Frame(model::Frame_Use::Graph).Zero) - max_angle;
+    float a = static_cast<float>(Figure_Frame().Zero) - max_angle;
     for (int32_t c = 0; c <= F.W + 1; ++c) {
         if (c > 0) a += step;
         const float s = static_cast<float>(2 * std::cos(static_cast<double>(a) / 2) *
@@ -237,7 +237,7 @@ void Print_Figures::Phase_Plot() {
     const Phase_Rules rules = Phase_Plot_Rules();
     const int32_t x0 = F.L + F.W / 2;
     const double as = F.Angle_Scale;
-    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
+    const model::Wrap_Frame frame = Figure_Frame();
     const auto px = [&](double angle) { return num::nint(x0 + (angle - frame.Zero) * as); };
     const bool dense = rules.Dots_Above > 0 && F.N > rules.Dots_Above;
     const bool edges = rules.Edges_Below == 0 || F.N < rules.Edges_Below;

@@ -113,7 +113,10 @@ protected:
 
     bool Period_Start(int32_t k);
     void Period_Done(int32_t k);
-    // The angle from the graphs' zero angle, and the velocity.
+    // The frame the figures measure and wrap the angle in: the graphs' frame,
+    // or one that never wraps for a rotor whose angle runs on.
+    virtual model::Wrap_Frame Figure_Frame() const { return M.Frame(model::Frame_Use::Graph); }
+    // The angle from the figure frame's zero angle, and the velocity.
     int32_t Angle_Y(double angle) const;
     int32_t Velocity_Y(double velocity) const;
     // The drive curve's ordinate at the current state in the figure being

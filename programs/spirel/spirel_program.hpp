@@ -73,8 +73,20 @@ public:
                                                   const views::Targets& targets) const override;
 
     // --- Spectr, FFT and printing (spirel_analysis.cpp)
+    // The harmonics of the steady period, never wrapped, a one-sided motion
+    // about its mean; five printed figures and the data file with the
+    // debalance (spirel_analysis.hpp).
+    std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
+                                                      const views::Targets& targets) const override;
+    std::unique_ptr<views::Print_Set> Make_Print_Set(model::Model_Module& model,
+                                                     const views::Targets& targets) const override;
 
     // --- Sweep (spirel_sweep.cpp)
+    // The window about the single well's frequency, with the theory of the
+    // softening or hardening spring and its backbone (spirel_sweep.hpp).
+    std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
+                                                    const views::Targets& targets) const override;
+    std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const override;
 };
 
 }  // namespace spirel

@@ -55,7 +55,7 @@ protected:
     }
     Shared_State S;
     model::Torvik_Model m{S};
-    Motion_Request request{3, 8, false, "Title", '.', {}};
+    Motion_Request request{3, 8, false, "Title", '.', {}, {}};
 };
 
 TEST_F(MotionFile, HeaderFirstRowAndOneRowPerSample) {

@@ -58,7 +58,7 @@ bool Write_Data_Rows(model::Model_Module& m, const Motion_Request& request,
 
 std::string Write_Data_Trailer(const Shared_State& S, const Motion_Request& request) {
     const std::string cr = "\r";
-    const std::string params =
+    const std::string params = !request.Params.empty() ? request.Params :
         (S.Friction_On != 0 ? "Parameters:  quality factor  " + S.Q_Text : std::string("Parameters:  no friction")) +
         ",  initial deflection  " + S.Angle0_Text + " degrees,  initial angular velocity " + S.Velocity0_Text;
     std::string out;

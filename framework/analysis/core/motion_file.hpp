@@ -38,6 +38,9 @@ struct Motion_Request {
     char Separator = 0;
     // The frame the rows' angle is wrapped into; none: the motion's frame.
     std::optional<model::Wrap_Frame> Row_Frame;
+    // The trailer's parameter line; empty: the quality, the initial
+    // deflection and the initial angular velocity.
+    std::string Params;
 };
 
 // Progress while the rows are computed: called with the periods done after
