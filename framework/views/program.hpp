@@ -52,7 +52,7 @@ struct Program_Menus {
 };
 
 // Where a section button of the title window leads.
-enum class Title_Target { Demo_Examples, Syst, Plots, Phase, Energy, Sweep, Extra_Window, Quit };
+enum class Title_Target { Demo_Examples, Syst, Plots, Phase, Energy, Sweep, Extra_Window, Quit, Spectr };
 
 // One section of the title window: its label, the info text shown while it
 // has the focus, and where its button leads (Extra names the added window of
@@ -78,6 +78,15 @@ struct Title_Texts {
     bool Demo_Examples_Menu = false;
     // "&Nonlinear Resonance" in the "&View" menu when the program has a sweep.
     bool Sweep_Menu = true;
+    // Items the "&View" menu adds after the four views (a program's own
+    // windows, its spectrum): the caption and where it leads.
+    std::vector<Title_Section> View_Extras{};
+    // The load leaves the current directory as it is instead of making the
+    // program's folder current.
+    bool Keep_Current_Directory = false;
+    // The load makes the plot lines thin after the defaults (a model whose
+    // defaults leave them thick).
+    bool Thin_Lines_At_Load = false;
 };
 
 // The title of the parametrically excited pendulums (a shaken pivot, a

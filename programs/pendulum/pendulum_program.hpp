@@ -38,6 +38,9 @@ public:
     // Seven buttons: Tutorial, the four views, Phase Portrait, Quit; the
     // current folder stays as it is.
     views::Title_Texts Title() const override;
+    // Modal everywhere: friction with Q (0.1 and up, the slide to 300), the
+    // angle folded into -180 .. 180 degrees, the velocity (advice beyond 5).
+    views::Settings_Layout Settings() const override;
     // No example sets, no sweep and no FFT.
     std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module& model) const override;
     std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
@@ -49,6 +52,9 @@ public:
                                                         const views::Targets& targets) const override;
 
     // --- the picture and Syst (pendulum_syst.cpp)
+    // The title's free pendulum: no rails, from 2.5 rad at rest, 10 steps of
+    // T0/1000 a tick every 30 ms.
+    std::unique_ptr<views::Title_Pendulum> Make_Title_Pendulum(model::Model_Module& model) const override;
 
     // --- Plots, Energy, the example menus and printing (pendulum_views.cpp)
 
