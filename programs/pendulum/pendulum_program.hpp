@@ -55,6 +55,15 @@ public:
     // The title's free pendulum: no rails, from 2.5 rad at rest, 10 steps of
     // T0/1000 a tick every 30 ms.
     std::unique_ptr<views::Title_Pendulum> Make_Title_Pendulum(model::Model_Module& model) const override;
+    // The free pendulum's dial in every window, with each window's sizes.
+    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
+                                                                   std::function<void()> copy,
+                                                                   const views::Dial_Params& params) const override;
+    views::Dial_Params Dial(const views::Dial_Params& params) const override;
+    // Syst: 48 steps a tick, 100 ticks a T0, Reset Timer and Reset Counters
+    // (pendulum_syst.hpp).
+    std::unique_ptr<views::Syst_View> Make_Syst(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
 
     // --- Plots, Energy, the example menus and printing (pendulum_views.cpp)
 
