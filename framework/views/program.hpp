@@ -72,6 +72,8 @@ struct Title_Texts {
     std::string Caption = " Forced Oscillations of the Pendulum";  // the window's caption
     std::string Package = "VELTRANE";  // the package's title line
     std::string System;                // the line naming the simulated system
+    double System_Font_Size = 18.75;   // that line's font, points
+    bool System_Bold = true;
     std::vector<Title_Section> Sections = Driven_Title_Sections();  // one button each, the last quits
     // The menu bar's "&Demo Examples" (the demo examples over Phase) in
     // place of "&Tutorial".

@@ -63,7 +63,7 @@ void Title_Window::Build() {
 
     // The captions stand twice, a black copy slightly below and right of the white.
     const QFont package_font = plat::Make_Font("Times New Roman", 12, true);
-    const QFont system_font = plat::Make_Font("Times New Roman", 18.75, true);
+    const QFont system_font = plat::Make_Font("Times New Roman", texts_.System_Font_Size, texts_.System_Bold);
     Make_Label(c, texts_.Package, package_font, BLACK, 344, 104, 11200, 360, Qt::AlignCenter);
     Make_Label(c, texts_.Package, package_font, WHITE, 300, 60, 11200, 360, Qt::AlignCenter);
     Make_Label(c, texts_.System, system_font, BLACK, 344, 464, 11200, 560, Qt::AlignCenter);

@@ -13,7 +13,9 @@ views::Title_Texts Pendulum_Program::Title() const {
     views::Title_Texts t;
     t.Caption = " Free Oscillations of the Pendulum";
     t.Package = "BRENNICK";
-    t.System = "FREE OSCILLATIONS AND ROTATIONS OF A RIGID PENDULUM";
+    t.System = "Free Oscillations and Rotations of a Rigid Pendulum";
+    t.System_Font_Size = 22;
+    t.System_Bold = false;
     t.Sweep_Menu = false;
     t.Keep_Current_Directory = true;
     t.Thin_Lines_At_Load = true;
