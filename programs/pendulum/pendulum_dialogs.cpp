@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "examples_dialog.hpp"
+#include "help_texts.hpp"
 #include "numbers.hpp"
+#include "pendulum_help.hpp"
 #include "fft_window.hpp"
 #include "pendulum_program.hpp"
 #include "sweep_window.hpp"
@@ -132,6 +134,8 @@ views::Settings_Layout Pendulum_Program::Settings() const {
                       "Cancel restores the old values."};
     return l;
 }
+
+std::unique_ptr<views::Help_Texts> Pendulum_Program::Make_Help_Texts() const { return Make_Pendulum_Help_Texts(); }
 
 std::unique_ptr<views::Examples_Dialog> Pendulum_Program::Make_Examples(model::Model_Module& /*model*/) const {
     return nullptr;

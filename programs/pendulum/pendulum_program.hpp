@@ -5,7 +5,8 @@
 //
 // Layout of this class, so that each part has one place:
 //   - identity and model;
-//   - title (seven buttons), Settings, Options and help (pendulum_dialogs.cpp);
+//   - title (seven buttons), Settings, Options and help (pendulum_dialogs.cpp,
+//     the boxes in pendulum_help.cpp);
 //   - the picture and Syst (pendulum_syst.cpp);
 //   - Plots, Energy, the example menus and printing (pendulum_views.cpp);
 //   - Phase (pendulum_phase.cpp);
@@ -41,6 +42,9 @@ public:
     // Modal everywhere: friction with Q (0.1 and up, the slide to 300), the
     // angle folded into -180 .. 180 degrees, the velocity (advice beyond 5).
     views::Settings_Layout Settings() const override;
+    // The 17 help boxes (pendulum_help.hpp); these are what the framework's
+    // windows show.
+    std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;
     // No example sets, no sweep and no FFT.
     std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module& model) const override;
     std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
