@@ -1,11 +1,14 @@
 // pendulum's dial and Syst, and the title's free pendulum.
 #include "pendulum_syst.hpp"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 #include <cmath>
 
 #include "controls.hpp"
 #include "numbers.hpp"
+#include "pendulum_help.hpp"
 #include "pendulum_program.hpp"
 
 namespace pendulum {
@@ -365,5 +368,39 @@ void Pendulum_Syst::Skip_Extras() {
 }
 
 void Pendulum_Syst::On_Paused() { picture_->Draw_Pendulum(); }
+
+void Pendulum_Syst::Build_Menus() {
+    QMenuBar* bar = Menu_Bar();
+    // A window of pendulum's own, when it stands: otherwise the item does
+    // nothing (leaving would hide Syst with nothing to show).
+    auto extra = [this](const char* name) {
+        const auto it = targets_.Extra.find(name);
+        if (it != targets_.Extra.end() && it->second) Leave(it->second);
+    };
+    QMenu* file = plat::Add_Menu(bar, "&File");
+    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
+    plat::Add_Item(file, "&Exit", [this] { M.Quit_Program(); });
+    plat::Add_Bar_Command(bar, "&Tutorial", [extra] { extra(TUTOR_WINDOW); });
+    QMenu* view = plat::Add_Menu(bar, "&View");
+    plat::Add_Item(view, "Plots of &Time Dependence", [this] { Leave(targets_.Plots); });
+    plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
+    plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
+    plat::Add_Item(view, "&Phase Portrait and T(E)", [extra] { extra(PORTRAIT_WINDOW); });
+    Item_For(targets_.Spectr,
+             plat::Add_Item(view, "Spectrum of &Oscillations", [this] { Leave(targets_.Spectr); }));
+    plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
+    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    plat::Add_Bar_Command(bar, "E&xplanation", [] { Help_Syst_Explain(); });
+    plat::Add_Bar_Command(bar, "Proble&ms", [] { Show_Help_Context(10); });
+    QMenu* help = plat::Add_Menu(bar, "&Help");
+    plat::Add_Item(help, "&General Insructions", [] { Help_General(); });
+    plat::Add_Item(help, "&Screen Configuration", [] { Help_Screen_Config(); });
+    plat::Add_Item(help, "On-Screen &Controls", [] { Help_Controls(); });
+    plat::Add_Item(help, "Changing &Properties", [] { Help_Properties(); });
+    plat::Add_Item(help, "Choosing &Options", [] { Help_Options(); });
+    plat::Add_Item(help, "&Help on Physics", [] { Show_Help_Context(1); });
+    plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { Exit_Click(); });
+}
 
 }  // namespace pendulum

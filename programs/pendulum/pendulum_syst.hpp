@@ -65,6 +65,9 @@ protected:
     double Glide_Step() const override { return 0.01; }
     bool Glide_Scales_With_Distance() const override { return true; }
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
+    // The menus of pendulum's Syst: the tutorial and the phase portrait
+    // among the views, the explanation, the problems and pendulum's help.
+    void Build_Menus() override;
 
 private:
     void Advance();
