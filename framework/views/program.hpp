@@ -127,6 +127,15 @@ struct Options_Rules {
     // the extended graphs show; a value outside 0.5 .. 360 becomes the
     // nearer limit without a message.
     bool Wide_Custom_Angle = false;
+    // The texts of the refusals where a program words them otherwise (null:
+    // the framework's).
+    const char* Velocity_Range_Text = nullptr;
+    const char* Angle_Over_Text = nullptr;     // OK: a custom angle beyond 180
+    const char* Velocity_Over_Text = nullptr;  // OK: a custom velocity beyond 10
+    const char* Over_Title = nullptr;          // the title of those two
+    // The separatrix and Poincare boxes (a program without Poincare points
+    // has none).
+    bool Phase_Boxes = true;
 };
 
 // The rules of the parametric programs' Options (the shaken pivot's and the

@@ -3,6 +3,7 @@
 
 #include "examples_dialog.hpp"
 #include "help_texts.hpp"
+#include "options_dialog.hpp"
 #include "numbers.hpp"
 #include "pendulum_help.hpp"
 #include "fft_window.hpp"
@@ -133,6 +134,34 @@ views::Settings_Layout Pendulum_Program::Settings() const {
                       "moves to OK.\n\nOK commits the new values and the motion starts again from them; "
                       "Cancel restores the old values."};
     return l;
+}
+
+namespace {
+
+// The custom maximal velocity is admitted above 0.2 natural units.
+class Pendulum_Options final : public views::Options_Dialog {
+public:
+    using Options_Dialog::Options_Dialog;
+
+protected:
+    bool Velocity_In_Range(double x) const override { return x > 0.2 && x <= 10; }
+};
+
+}  // namespace
+
+views::Options_Rules Pendulum_Program::Options() const {
+    views::Options_Rules r;
+    r.Phase_Boxes = false;
+    r.Velocity_Range_Text =
+        "Admissible values of maximal angular velocity \nlie in the interval (0.2 - 10) units of natural frequency.";
+    r.Angle_Over_Text = "Maximal deflection can't exceed 180 degrees";
+    r.Velocity_Over_Text = "Maximal velocity shouldn't exceed 10 units\nof the frequency of natural small oscillations";
+    r.Over_Title = "WARNING !";
+    return r;
+}
+
+std::unique_ptr<views::Options_Dialog> Pendulum_Program::Make_Options(model::Model_Module& model) const {
+    return std::make_unique<Pendulum_Options>(model, Options());
 }
 
 std::unique_ptr<views::Help_Texts> Pendulum_Program::Make_Help_Texts() const { return Make_Pendulum_Help_Texts(); }

@@ -42,6 +42,10 @@ public:
     // Modal everywhere: friction with Q (0.1 and up, the slide to 300), the
     // angle folded into -180 .. 180 degrees, the velocity (advice beyond 5).
     views::Settings_Layout Settings() const override;
+    // Options without the phase-plane boxes; custom maxima up to 180 degrees
+    // and from above 0.2 to 10 natural units.
+    views::Options_Rules Options() const override;
+    std::unique_ptr<views::Options_Dialog> Make_Options(model::Model_Module& model) const override;
     // The 17 help boxes (pendulum_help.hpp); these are what the framework's
     // windows show.
     std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;

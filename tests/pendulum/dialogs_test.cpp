@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs.hpp"
+#include "options_dialog.hpp"
 #include "numbers.hpp"
 #include "pendulum_program.hpp"
 #include "settings_dialog.hpp"
@@ -113,6 +114,43 @@ TEST(Pendulum_Title, SevenSectionsAndItsOwnViews) {
     EXPECT_TRUE(t.Keep_Current_Directory);
     EXPECT_TRUE(t.Thin_Lines_At_Load);
     EXPECT_FALSE(t.Sweep_Menu);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Pendulum_Dialogs, OptionsAdmitVelocitiesAboveOneFifthAndHaveNoPhaseBoxes) {
+    auto options = program.Make_Options(m);
+    options->Show();
+    EXPECT_FALSE(options->Check_Separatrix->isVisibleTo(options.get()));
+    EXPECT_FALSE(options->Check_Poincare->isVisibleTo(options.get()));
+    EXPECT_TRUE(options->Check_Dark->isVisibleTo(options.get()));
+    const std::string range =
+        "Admissible values of maximal angular velocity \nlie in the interval (0.2 - 10) units of natural frequency.";
+    struct Case {
+        const char* typed;
+        double shown;
+        bool message;
+    } cases[] = {{"2.5", 2.5, false}, {"12", 10, true}, {"0.15", 0.1, true}, {"0.1", 0.1, true}, {"10", 10, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        script.Shown.clear();
+        options->Max_Velocity->Set_Text(c.typed);
+        options->Max_Velocity_Lost_Focus();
+        EXPECT_DOUBLE_EQ(num::read_plain(options->Max_Velocity->Text()), c.shown);
+        ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u);
+        if (c.message) EXPECT_EQ(script.Shown[0].Text, range);
+    }
+    // The angle: 200 and 0.2 become the limits with the message.
+    for (const auto& [typed, shown] : {std::pair{"200", 180.0}, std::pair{"0.2", 0.5}}) {
+        script.Shown.clear();
+        options->Max_Angle->Set_Text(typed);
+        options->Max_Angle_Lost_Focus();
+        EXPECT_DOUBLE_EQ(num::read_plain(options->Max_Angle->Text()), shown);
+        EXPECT_EQ(script.Shown.size(), 1u);
+    }
+    options->Cancel_Click();
 }
 
 }  // namespace
