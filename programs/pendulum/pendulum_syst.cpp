@@ -63,6 +63,28 @@ public:
     }
 
     void Title_Draw_Rails(plat::Surface& /*pic*/) override {}
+
+    // Ticks all around (no carriage crosses the horizontal), the vertical
+    // marks, no initial-angle mark, then the first frame.
+    void Title_Draw_Dial(plat::Surface& pic) override {
+        pic.Back_Color = S.Picture_Back_Color;
+        pic.Cls();
+        auto radial = [&](double phi, double r1, double r2, Color c) {
+            const double sn = std::sin(phi), cs = std::cos(phi);
+            pic.Line(r1 * sn, -r1 * cs, r2 * sn, -r2 * cs, c);
+        };
+        pic.Draw_Width = 2 + S.Thin_Lines;
+        for (int i = 0; i < 36; ++i) radial(i * S.Pi / 18, R, R1, S.Tick_Color);
+        for (int deg = 0; deg < 360; deg += 30) radial(deg * S.Pi / 180, R, R2, S.Mark_Color);
+        pic.Draw_Width = 3;
+        pic.Line(0, R + 1, 0, R2, S.Mark_Color);
+        pic.Line(0, -R - 1, 0, -R2, S.Mark_Color);
+        pic.Draw_Width = 1;
+        pic.Line(0, R + 1, 0, R2, S.Init_Mark_Color);
+        pic.Line(0, -R - 1, 0, -R2, S.Init_Mark_Color);
+        old_ = Frame{};
+        Title_Draw_Frame(pic);
+    }
 };
 
 }  // namespace

@@ -202,4 +202,22 @@ TEST_F(PendulumSyst, TitleSwingsFreelyFrom2Point5AndKeepsTheFolder) {
     EXPECT_EQ(p.V, 0);
 }
 
+TEST_F(PendulumSyst, TitleDialHasNoInitialAngleMark) {
+    Settings(" 35", " 0");
+    auto title = program.Make_Title_Pendulum(m);
+    plat::Recording_Surface pic(272, 264);
+    title->Setup(pic);
+    title->Title_Draw_Dial(pic);
+    // Only the two vertical marks are in the initial mark's colour; the
+    // ticks stand all around, the horizontal ones too.
+    const auto init_marks = std::count_if(pic.Ops.begin(), pic.Ops.end(), [&](const Drawn& d) {
+        return d.kind == Drawn::Line && d.color == S.Init_Mark_Color;
+    });
+    EXPECT_EQ(init_marks, 2);
+    const auto ticks = std::count_if(pic.Ops.begin(), pic.Ops.end(), [&](const Drawn& d) {
+        return d.kind == Drawn::Line && d.color == S.Tick_Color;
+    });
+    EXPECT_EQ(ticks, 36);
+}
+
 }  // namespace
