@@ -391,6 +391,17 @@ void Pendulum_Syst::Skip_Extras() {
 
 void Pendulum_Syst::On_Paused() { picture_->Draw_Pendulum(); }
 
+void Pendulum_Syst::Fill_Context_Menu() {
+    plat::Add_Item(Mnu_Context, "Start / Stop", [this] { Command_Go->On_Click(); });
+    Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
+    plat::Add_Item(Mnu_Context, "Reset Timer", [this] { Timer_Click(); });
+    plat::Add_Item(Mnu_Context, "Restart", [this] { Command_Rest->On_Click(); });
+    plat::Add_Item(Mnu_Context, "Explain", [] { Help_Syst_Explain(); });
+    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
+    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
+    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
+}
+
 void Pendulum_Syst::Build_Menus() {
     QMenuBar* bar = Menu_Bar();
     // A window of pendulum's own, when it stands: otherwise the item does

@@ -68,6 +68,7 @@ protected:
     // The menus of pendulum's Syst: the tutorial and the phase portrait
     // among the views, the explanation, the problems and pendulum's help.
     void Build_Menus() override;
+    void Fill_Context_Menu() override;
 
 private:
     void Advance();

@@ -3,11 +3,14 @@
 // Reset Counters and activation without a glide.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs.hpp"
 #include "events.hpp"
@@ -138,6 +141,24 @@ TEST_F(PendulumSyst, ResetTimerKeepsCountersAndTheRestorePointItsCount) {
     EXPECT_EQ(S.Revolution_Count, 0);
     EXPECT_EQ(S.Saved_Revolution_Count, 0);
     EXPECT_EQ(syst->Label_RevL->Text(), "0");
+}
+
+TEST_F(PendulumSyst, ContextMenuHasResetTimerAndExplain) {
+    auto syst = Syst();
+    std::vector<std::string> items;
+    for (QAction* a : syst->Mnu_Context->actions()) items.push_back(a->text().toStdString());
+    const std::vector<std::string> expected = {"Start / Stop", "Step",    "Reset Timer", "Restart",
+                                               "Explain",      "Input",   "Options",     "Exit"};
+    EXPECT_EQ(items, expected);
+    for (int i = 0; i < 30; ++i) syst->Tick();
+    plat::Dialog_Script script;
+    for (QAction* a : syst->Mnu_Context->actions()) {
+        if (a->text() == "Reset Timer") a->trigger();
+        if (a->text() == "Explain") a->trigger();
+    }
+    EXPECT_EQ(syst->Label_Time->Text(), "0.00");
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Title, "Context Explanation");
 }
 
 TEST_F(PendulumSyst, PeriodCountRunsPast32767) {
