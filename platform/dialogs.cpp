@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <algorithm>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QThread>
 #include <cstdlib>
@@ -88,6 +89,26 @@ Msg_Answer Msg_Box(const std::string& text, const std::string& title, Msg_Icon i
             if (buttons == Msg_Buttons::OK) return Msg_Answer::OK;
             return Msg_Answer::Cancel;
     }
+}
+
+void Msg_Box_With_Help(const std::string& text, const std::string& title, Msg_Icon icon,
+                       const std::function<void()>& on_help) {
+    if (g_script) {
+        g_script->Shown.push_back({Shown_Dialog::Kind::Message, text, title, icon, Msg_Buttons::OK});
+        for (; g_script->Help_Presses > 0; --g_script->Help_Presses)
+            if (on_help) on_help();
+        return;
+    }
+    QMessageBox box(Qt_Icon(icon), QString::fromStdString(title), Breakable(QString::fromStdString(text)),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* help = box.addButton(QMessageBox::Help);
+    // Help does not close the box: its own handler only.
+    help->disconnect();
+    QObject::connect(help, &QAbstractButton::clicked, &box, [on_help] {
+        if (on_help) on_help();
+    });
+    box.exec();
 }
 
 Msg_Style Decode_Msg_Style(int style) {

@@ -30,6 +30,11 @@ struct Msg_Style {
 Msg_Style Decode_Msg_Style(int style);
 Msg_Answer Msg_Box(const std::string& text, const std::string& title, int style);
 
+// A message box with OK and Help: Help runs on_help (another box over this
+// one) and the box stays open until OK.
+void Msg_Box_With_Help(const std::string& text, const std::string& title, Msg_Icon icon,
+                       const std::function<void()>& on_help);
+
 // The input box: the text typed, or nothing when cancelled.
 std::optional<std::string> Input_Box(const std::string& prompt, const std::string& title,
                                      const std::string& default_text = "");
@@ -63,6 +68,8 @@ public:
 
     std::vector<Shown_Dialog> Shown;
     int Beeps = 0;
+    // Boxes with a Help button: this many presses of Help before OK.
+    int Help_Presses = 0;
 
     // Used by the dialogs.
     Msg_Answer Next_Answer(Msg_Buttons buttons);

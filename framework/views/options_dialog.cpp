@@ -99,6 +99,8 @@ void Options_Dialog::Build() {
     Check_Separatrix = new plat::Check_Box(panel, "Separatrix in the phase plane", 120, 60, 3800, 300);
     Check_Poincare = new plat::Check_Box(panel, "Poincar\xC3\xA9 Sections of the Phase Trajectory", 120, 390, 3800, 300);
     Check_History = new plat::Check_Box(panel, "History of Poincar\xC3\xA9 Sections", 120, 720, 3800, 300);
+    if (!rules_.Phase_Boxes)
+        for (plat::Check_Box* b : {Check_Separatrix, Check_Poincare, Check_History}) b->hide();
 
     auto* scales = new plat::Frame(c, "Scales of the Plots", 60, 3540, 4020, 2120 + extra);
     Option_Auto = new plat::Option_Button(scales, "Automatic", 120, 260, 1600, 300);
@@ -363,7 +365,8 @@ void Options_Dialog::Max_Velocity_Lost_Focus() {
         Max_Vel_Scroll->Set_Value(num::nint(1000 * x));
     if (!Velocity_In_Range(x)) {
         warning_ = true;
-        plat::Msg_Box(VELOCITY_RANGE, "Warning!", model::Msg_Icon::Exclamation);
+        plat::Msg_Box(rules_.Velocity_Range_Text ? rules_.Velocity_Range_Text : VELOCITY_RANGE, "Warning!",
+                      model::Msg_Icon::Exclamation);
         warning_ = false;
         const bool above = x >= analysis::MAX_CUSTOM_VELOCITY;
         Max_Vel_Scroll->Set_Value(above ? VEL_SLIDE_MAX : VEL_SLIDE_MIN);
@@ -378,7 +381,7 @@ void Options_Dialog::OK_Click() {
     if (Choice(&Shared_State::Auto_Scale_On) != TRUE_FLAG) {
         auto refuse = [this](const char* text, plat::Text_Box* box) {
             warning_ = true;
-            plat::Msg_Box(text, "Warning!", model::Msg_Icon::Exclamation);
+            plat::Msg_Box(text, rules_.Over_Title ? rules_.Over_Title : "Warning!", model::Msg_Icon::Exclamation);
             warning_ = false;
             box->setFocus();
         };
@@ -389,11 +392,15 @@ void Options_Dialog::OK_Click() {
                 return refuse(WIDE_ANGLE_RANGE, Max_Angle);
         } else {
             if (angle > analysis::MAX_CUSTOM_ANGLE)
-                return refuse("Maximal deflection can not exceed 180 degrees", Max_Angle);
+                return refuse(rules_.Angle_Over_Text ? rules_.Angle_Over_Text
+                                                     : "Maximal deflection can not exceed 180 degrees",
+                              Max_Angle);
             if (angle < analysis::MIN_CUSTOM_ANGLE) return refuse(ANGLE_RANGE, Max_Angle);
         }
         if (velocity > analysis::MAX_CUSTOM_VELOCITY)
-            return refuse("Maximal velocity should not exceed 10 units\nof the frequency of natural oscillations",
+            return refuse(rules_.Velocity_Over_Text
+                              ? rules_.Velocity_Over_Text
+                              : "Maximal velocity should not exceed 10 units\nof the frequency of natural oscillations",
                           Max_Velocity);
         if (velocity < analysis::MIN_CUSTOM_VELOCITY) return refuse(VELOCITY_RANGE, Max_Velocity);
         committed_angle_ = edited_angle_;

@@ -52,7 +52,7 @@ struct Program_Menus {
 };
 
 // Where a section button of the title window leads.
-enum class Title_Target { Demo_Examples, Syst, Plots, Phase, Energy, Sweep, Extra_Window, Quit };
+enum class Title_Target { Demo_Examples, Syst, Plots, Phase, Energy, Sweep, Extra_Window, Quit, Spectr };
 
 // One section of the title window: its label, the info text shown while it
 // has the focus, and where its button leads (Extra names the added window of
@@ -72,12 +72,23 @@ struct Title_Texts {
     std::string Caption = " Forced Oscillations of the Pendulum";  // the window's caption
     std::string Package = "VELTRANE";  // the package's title line
     std::string System;                // the line naming the simulated system
+    double System_Font_Size = 18.75;   // that line's font, points
+    bool System_Bold = true;
     std::vector<Title_Section> Sections = Driven_Title_Sections();  // one button each, the last quits
     // The menu bar's "&Demo Examples" (the demo examples over Phase) in
     // place of "&Tutorial".
     bool Demo_Examples_Menu = false;
     // "&Nonlinear Resonance" in the "&View" menu when the program has a sweep.
     bool Sweep_Menu = true;
+    // Items the "&View" menu adds after the four views (a program's own
+    // windows, its spectrum): the caption and where it leads.
+    std::vector<Title_Section> View_Extras{};
+    // The load leaves the current directory as it is instead of making the
+    // program's folder current.
+    bool Keep_Current_Directory = false;
+    // The load makes the plot lines thin after the defaults (a model whose
+    // defaults leave them thick).
+    bool Thin_Lines_At_Load = false;
 };
 
 // The title of the parametrically excited pendulums (a shaken pivot, a
@@ -116,6 +127,15 @@ struct Options_Rules {
     // the extended graphs show; a value outside 0.5 .. 360 becomes the
     // nearer limit without a message.
     bool Wide_Custom_Angle = false;
+    // The texts of the refusals where a program words them otherwise (null:
+    // the framework's).
+    const char* Velocity_Range_Text = nullptr;
+    const char* Angle_Over_Text = nullptr;     // OK: a custom angle beyond 180
+    const char* Velocity_Over_Text = nullptr;  // OK: a custom velocity beyond 10
+    const char* Over_Title = nullptr;          // the title of those two
+    // The separatrix and Poincare boxes (a program without Poincare points
+    // has none).
+    bool Phase_Boxes = true;
 };
 
 // The rules of the parametric programs' Options (the shaken pivot's and the

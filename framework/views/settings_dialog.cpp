@@ -549,7 +549,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
             }
             stash_[k] = num::Format(v, row.Pending_Pattern);
             b->Set_Text(" " + stash_[k]);
-            Set_Slide(f, slide_at(v));
+            if (!(row.Slide_Stays_Beyond && std::fabs(v) > row.Slide_End)) Set_Slide(f, slide_at(v));
             if (std::fabs(v) > row.Slide_End && !on_ok) {
                 checking_ = true;
                 plat::Msg_Box(row.Warn_Text, row.Warning_Title, model::Msg_Icon::Exclamation);

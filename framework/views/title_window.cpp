@@ -63,7 +63,7 @@ void Title_Window::Build() {
 
     // The captions stand twice, a black copy slightly below and right of the white.
     const QFont package_font = plat::Make_Font("Times New Roman", 12, true);
-    const QFont system_font = plat::Make_Font("Times New Roman", 18.75, true);
+    const QFont system_font = plat::Make_Font("Times New Roman", texts_.System_Font_Size, texts_.System_Bold);
     Make_Label(c, texts_.Package, package_font, BLACK, 344, 104, 11200, 360, Qt::AlignCenter);
     Make_Label(c, texts_.Package, package_font, WHITE, 300, 60, 11200, 360, Qt::AlignCenter);
     Make_Label(c, texts_.System, system_font, BLACK, 344, 464, 11200, 560, Qt::AlignCenter);
@@ -156,6 +156,11 @@ void Title_Window::Build_Menus() {
     add(view, "Plots of Time &Dependence", [this] { Go_To_Section(Title_Target::Plots); });
     add(view, "Phase &Trajectory", [this] { Go_To_Section(Title_Target::Phase); });
     add(view, "&Energy Transformations", [this] { Go_To_Section(Title_Target::Energy); });
+    for (const Title_Section& item : texts_.View_Extras) {
+        const Title_Target target = item.Target;
+        const std::string extra = item.Extra;
+        add(view, item.Label.c_str(), [this, target, extra] { Go_To_Section(target, extra); });
+    }
     // A program without the sweep has no item for it.
     if (targets_.Sweep && texts_.Sweep_Menu) {
         view->addSeparator();
@@ -190,7 +195,7 @@ void Title_Window::Build_Menus() {
 void Title_Window::Load() {
     S.Form_Code = "Tl";
     // Every file name the program uses is relative to its own folder.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    if (!texts_.Keep_Current_Directory) QDir::setCurrent(QCoreApplication::applicationDirPath());
     plat::Set_Busy(true);
     timer_.Set_Interval(pendulum_->Tick_Interval());
     Build();
@@ -199,6 +204,7 @@ void Title_Window::Load() {
     M.Init_Defaults();
     S.Steady_State = FALSE_FLAG;
     M.Apply_Settings();
+    if (texts_.Thin_Lines_At_Load) S.Thin_Lines = TRUE_FLAG;
     pic_->Auto_Redraw = false;
     pendulum_->Setup(*pic_);
     buttons_[0]->setFocus();
@@ -258,6 +264,7 @@ void Title_Window::Go_To_Section(Title_Target target, const std::string& extra) 
         case Title_Target::Phase: Leave_For(targets_.Phase); break;
         case Title_Target::Energy: Leave_For(targets_.Energy); break;
         case Title_Target::Sweep: Leave_For(targets_.Sweep); break;
+        case Title_Target::Spectr: Leave_For(targets_.Spectr); break;
         case Title_Target::Extra_Window: {
             const auto it = targets_.Extra.find(extra);
             Leave_For(it == targets_.Extra.end() ? std::function<void()>{} : it->second);

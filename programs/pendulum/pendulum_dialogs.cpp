@@ -1,5 +1,11 @@
 // pendulum's title, Settings, Options and help texts.
+#include <cmath>
+
 #include "examples_dialog.hpp"
+#include "help_texts.hpp"
+#include "options_dialog.hpp"
+#include "numbers.hpp"
+#include "pendulum_help.hpp"
 #include "fft_window.hpp"
 #include "pendulum_program.hpp"
 #include "sweep_window.hpp"
@@ -10,8 +16,12 @@ views::Title_Texts Pendulum_Program::Title() const {
     views::Title_Texts t;
     t.Caption = " Free Oscillations of the Pendulum";
     t.Package = "BRENNICK";
-    t.System = "FREE OSCILLATIONS AND ROTATIONS OF A RIGID PENDULUM";
+    t.System = "Free Oscillations and Rotations of a Rigid Pendulum";
+    t.System_Font_Size = 22;
+    t.System_Bold = false;
     t.Sweep_Menu = false;
+    t.Keep_Current_Directory = true;
+    t.Thin_Lines_At_Load = true;
     using T = views::Title_Target;
     t.Sections = {
         {"Tutorial",
@@ -38,8 +48,123 @@ views::Title_Texts Pendulum_Program::Title() const {
          T::Extra_Window, PORTRAIT_WINDOW},
         {"Quit the Program", "Exit the program.", T::Quit, {}},
     };
+    t.View_Extras = {{"&Phase Portrait and T(E)", "", T::Extra_Window, PORTRAIT_WINDOW},
+                     {"Spectru&m of Oscillations", "", T::Spectr, {}}};
     return t;
 }
+
+views::Settings_Layout Pendulum_Program::Settings() const {
+    using model::Msg_Icon;
+    using views::Setting_Row;
+    using views::Setting_Rule;
+    views::Settings_Layout l;
+    l.Modal = true;
+    l.Info_Menu = false;
+    // Q from 0.1 up: below it becomes 0.1 with the warning; beyond the
+    // slide's 300 it is taken as typed (up to what the model takes).
+    Setting_Row q{&Shared_State::Q_Text, 0, 900, "", nullptr, {10, 30000, 100, "###0.0#"},
+                  Setting_Rule::Clamped, model::MIN_Q, model::MAX_Q,
+                  "Values of Q smaller than 0.1 are inadmissible. ",
+                  "Values of Q larger than " + num::plain(model::MAX_Q).substr(1) + " are inadmissible. ",
+                  "WARNING !"};
+    q.Slide_End = 300;
+    q.Clamp_Warns = true;
+    q.Needs_Friction = true;
+    q.Box_Pattern = "#0.0#########";
+    q.Pending_Pattern = "#0.0#########";
+    q.Activation_Slide = [](const Shared_State& S) {
+        const double v = S.Inv_Q > 0 ? 1 / S.Inv_Q : 0;
+        return S.Inv_Q > 0 && v <= 300 ? num::nint(100 * v) : 30000;
+    };
+    q.Help = {"Settings", Msg_Icon::None,
+              "The strength of viscous friction in an oscillatory  \n"
+              "system can be characterized either by the damping  \n"
+              "factor gamma or by the dimensionless quality factor Q,  \n"
+              "which equals the natural frequency divided by twice  \n"
+              "the damping factor: Q = w0 / (2 gamma).  \n"
+              "With friction the amplitude of natural oscillations  \n"
+              "decays exponentially: it is reduced by the factor  \n"
+              "e = 2.72 during Q/pi full oscillations, that is, the  \n"
+              "larger Q, the weaker the damping.\n"};
+    Setting_Row angle{&Shared_State::Angle0_Text, 1, 300, "  Deflection Angle:", "   (in degrees)",
+                      {-18000, 18000, 100, "##0.0###"}, Setting_Rule::Degrees_Wrapped, -180, 180, "", "", ""};
+    angle.Box_Pattern = "##0.0#######";
+    angle.Pending_Pattern = "##0.0#######";
+    angle.Signed = true;
+    angle.Value = [](const Shared_State& S) { return S.Angle0; };
+    angle.Activation_Slide = [](const Shared_State& S) { return num::nint(100 * (S.Angle0 * 180 / S.Pi)); };
+    angle.Help = {"Context Help", Msg_Icon::Information,
+                  "Initial deflection you are going to input  \nmust be expressed in degrees of angle and  \n"
+                  "lie somewhere in the interval (-180, 180). "};
+    const std::string max_velocity = num::plain(model::MAX_VELOCITY).substr(1);
+    Setting_Row vel{&Shared_State::Velocity0_Text, 1, 1200, "  Angular Velocity:", "  (natural frequency units) ",
+                    {-10000, 10000, 2000, "##0.0##"}, Setting_Rule::Warn_Beyond, -model::MAX_VELOCITY,
+                    model::MAX_VELOCITY, "",
+                    "Admissible values of the initial angular velocity \nlie in the interval (-" + max_velocity +
+                        ", " + max_velocity + ") units of natural frequency.",
+                    "Warning!"};
+    vel.Slide_End = 5;
+    vel.Slide_Stays_Beyond = true;
+    vel.Warn_Text = "Recommended values of the initial angular velocity \nlie in the interval (-5, 5) units of "
+                    "natural frequency.";
+    vel.Box_Pattern = "0.0#######";
+    vel.Pending_Pattern = "0.0#######";
+    vel.Signed = true;
+    vel.Value = [](const Shared_State& S) { return S.Velocity0; };
+    vel.Activation_Slide = [](const Shared_State& S) {
+        const double v = S.Velocity0;
+        return std::fabs(v) <= 5 ? num::nint(2000 * v) : (v > 0 ? 10000 : -10000);
+    };
+    vel.Help = {"Context Help", Msg_Icon::Information,
+                "Initial angular velocity you are going    \nto input must be expressed in the units   \n"
+                "of the frequency of natural oscillations. "};
+    l.Rows = {q, angle, vel};
+    l.Checks = {{&Shared_State::Friction_On, 0, 300, " Viscous Friction",
+                 {"Settings", Msg_Icon::Information,
+                  "Click the check-box marked Viscous Friction to choose\nbetween the idealized case of full "
+                  "absence of friction\nand the case of viscous friction."},
+                 true}};
+    l.Properties_Height = 1800;
+    l.Initial_Height = 2100;
+    l.General_Help = {"Settings", Msg_Icon::None,
+                      "With this control panel you can change properties of the system (viscous friction and "
+                      "its quality factor Q) and the initial conditions of the motion (the deflection angle and "
+                      "the angular velocity).\n\nType the values into the boxes, or set them with the scroll "
+                      "bars by the mouse or the arrow keys; Tab and Shift+Tab move between the controls, Enter "
+                      "moves to OK.\n\nOK commits the new values and the motion starts again from them; "
+                      "Cancel restores the old values."};
+    return l;
+}
+
+namespace {
+
+// The custom maximal velocity is admitted above 0.2 natural units.
+class Pendulum_Options final : public views::Options_Dialog {
+public:
+    using Options_Dialog::Options_Dialog;
+
+protected:
+    bool Velocity_In_Range(double x) const override { return x > 0.2 && x <= 10; }
+};
+
+}  // namespace
+
+views::Options_Rules Pendulum_Program::Options() const {
+    views::Options_Rules r;
+    r.Phase_Boxes = false;
+    r.Velocity_Range_Text =
+        "Admissible values of maximal angular velocity \nlie in the interval (0.2 - 10) units of natural frequency.";
+    r.Angle_Over_Text = "Maximal deflection can't exceed 180 degrees";
+    r.Velocity_Over_Text = "Maximal velocity shouldn't exceed 10 units\nof the frequency of natural small oscillations";
+    r.Over_Title = "WARNING !";
+    return r;
+}
+
+std::unique_ptr<views::Options_Dialog> Pendulum_Program::Make_Options(model::Model_Module& model) const {
+    return std::make_unique<Pendulum_Options>(model, Options());
+}
+
+std::unique_ptr<views::Help_Texts> Pendulum_Program::Make_Help_Texts() const { return Make_Pendulum_Help_Texts(); }
 
 std::unique_ptr<views::Examples_Dialog> Pendulum_Program::Make_Examples(model::Model_Module& /*model*/) const {
     return nullptr;

@@ -5,7 +5,8 @@
 //
 // Layout of this class, so that each part has one place:
 //   - identity and model;
-//   - title (seven buttons), Settings, Options and help (pendulum_dialogs.cpp);
+//   - title (seven buttons), Settings, Options and help (pendulum_dialogs.cpp,
+//     the boxes in pendulum_help.cpp);
 //   - the picture and Syst (pendulum_syst.cpp);
 //   - Plots, Energy, the example menus and printing (pendulum_views.cpp);
 //   - Phase (pendulum_phase.cpp);
@@ -38,6 +39,16 @@ public:
     // Seven buttons: Tutorial, the four views, Phase Portrait, Quit; the
     // current folder stays as it is.
     views::Title_Texts Title() const override;
+    // Modal everywhere: friction with Q (0.1 and up, the slide to 300), the
+    // angle folded into -180 .. 180 degrees, the velocity (advice beyond 5).
+    views::Settings_Layout Settings() const override;
+    // Options without the phase-plane boxes; custom maxima up to 180 degrees
+    // and from above 0.2 to 10 natural units.
+    views::Options_Rules Options() const override;
+    std::unique_ptr<views::Options_Dialog> Make_Options(model::Model_Module& model) const override;
+    // The 17 help boxes (pendulum_help.hpp); these are what the framework's
+    // windows show.
+    std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;
     // No example sets, no sweep and no FFT.
     std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module& model) const override;
     std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
@@ -49,6 +60,18 @@ public:
                                                         const views::Targets& targets) const override;
 
     // --- the picture and Syst (pendulum_syst.cpp)
+    // The title's free pendulum: no rails, from 2.5 rad at rest, 10 steps of
+    // T0/1000 a tick every 30 ms.
+    std::unique_ptr<views::Title_Pendulum> Make_Title_Pendulum(model::Model_Module& model) const override;
+    // The free pendulum's dial in every window, with each window's sizes.
+    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
+                                                                   std::function<void()> copy,
+                                                                   const views::Dial_Params& params) const override;
+    views::Dial_Params Dial(const views::Dial_Params& params) const override;
+    // Syst: 48 steps a tick, 100 ticks a T0, Reset Timer and Reset Counters
+    // (pendulum_syst.hpp).
+    std::unique_ptr<views::Syst_View> Make_Syst(model::Model_Module& model,
+                                                const views::Targets& targets) const override;
 
     // --- Plots, Energy, the example menus and printing (pendulum_views.cpp)
 

@@ -1,4 +1,439 @@
-// pendulum's dial and Syst.
+// pendulum's dial and Syst, and the title's free pendulum.
+#include "pendulum_syst.hpp"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+#include <cmath>
+
+#include "controls.hpp"
+#include "numbers.hpp"
+#include "pendulum_help.hpp"
 #include "pendulum_program.hpp"
 
-namespace pendulum {}  // namespace pendulum
+namespace pendulum {
+
+namespace {
+
+int rnd(double v) { return num::cint(v); }
+
+// The title's pendulum swings freely about a fixed pivot from 2.5 rad: no
+// rails and no friction, its step in single precision, so the swing keeps
+// its amplitude.
+class Free_Title_Pendulum final : public views::Title_Pendulum {
+public:
+    using Title_Pendulum::Title_Pendulum;
+
+    static constexpr int STEPS_PER_TICK = 10;
+
+    int Tick_Interval() const override { return 30; }
+    double Start_X() const override { return 2.5; }
+    double Start_V() const override { return 0; }
+    double Title_Accel(double x, double /*v*/) const override { return -std::sin(x); }
+    double Title_Drive(double /*phase*/) const override { return 0; }
+
+    void Setup(plat::Surface& pic) override {
+        Title_Pendulum::Setup(pic);
+        const int p = rnd(R / 10.0);
+        Bob = rnd(R / 7.0);
+        Arc = rnd(0.7 * Bob);
+        L = R;
+        B = rnd(S.Bob_Ratio * R);
+        O = 0;
+        Pivot = p;
+        Pivot_Inner = rnd(p / 2.0);
+        Arm = p;
+        for (int& r : Rail) r = 0;
+    }
+
+    void Title_Step() override {
+        const float h = static_cast<float>(S.Two_Pi / 100 / STEPS_PER_TICK);
+        const float h2 = h / 2, sq4 = h2 * h2, sq2 = h * h2, h6 = h / 6;
+        float x = static_cast<float>(X), v = static_cast<float>(V);
+        for (int i = 0; i < STEPS_PER_TICK; ++i) {
+            const float k1 = -std::sin(x);
+            const float k2 = -std::sin(x + v * h2);
+            const float k3 = -std::sin(x + v * h2 + k1 * sq4);
+            const float k4 = -std::sin(x + v * h + k2 * sq2);
+            x += (v + (k1 + k2 + k3) * h6) * h;
+            v += (k1 + 2 * k2 + 2 * k3 + k4) * h6;
+        }
+        X = x;
+        V = v;
+    }
+
+    void Title_Draw_Rails(plat::Surface& /*pic*/) override {}
+
+    // Ticks all around (no carriage crosses the horizontal), the vertical
+    // marks, no initial-angle mark, then the first frame.
+    void Title_Draw_Dial(plat::Surface& pic) override {
+        pic.Back_Color = S.Picture_Back_Color;
+        pic.Cls();
+        auto radial = [&](double phi, double r1, double r2, Color c) {
+            const double sn = std::sin(phi), cs = std::cos(phi);
+            pic.Line(r1 * sn, -r1 * cs, r2 * sn, -r2 * cs, c);
+        };
+        pic.Draw_Width = 2 + S.Thin_Lines;
+        for (int i = 0; i < 36; ++i) radial(i * S.Pi / 18, R, R1, S.Tick_Color);
+        for (int deg = 0; deg < 360; deg += 30) radial(deg * S.Pi / 180, R, R2, S.Mark_Color);
+        pic.Draw_Width = 3;
+        pic.Line(0, R + 1, 0, R2, S.Mark_Color);
+        pic.Line(0, -R - 1, 0, -R2, S.Mark_Color);
+        pic.Draw_Width = 1;
+        pic.Line(0, R + 1, 0, R2, S.Init_Mark_Color);
+        pic.Line(0, -R - 1, 0, -R2, S.Init_Mark_Color);
+        old_ = Frame{};
+        Title_Draw_Frame(pic);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<views::Title_Pendulum> Pendulum_Program::Make_Title_Pendulum(model::Model_Module& model) const {
+    return std::make_unique<Free_Title_Pendulum>(model);
+}
+
+// ---- the dial -----------------------------------------------------------------
+
+bool Free_Picture::Amplitude_Marked(const Shared_State& S) {
+    return S.Velocity0 != 0 && std::fabs(S.Max_Angle_Init) < static_cast<Single>(S.Pi);
+}
+
+void Free_Picture::Draw_Dial() {
+    Pendulum_Picture::Draw_Dial();
+    if (!Amplitude_Marked(S)) return;
+    Pic.Draw_Width = 1;
+    Radial(S.Max_Angle_Init, g_.R, g_.R2, MAGENTA);
+    // The frame again, so the visible picture shows the mark too.
+    Draw_Pendulum();
+}
+
+std::unique_ptr<views::Pendulum_Picture> Pendulum_Program::Make_Pendulum_Picture(
+    Shared_State& state, plat::Surface& hidden, std::function<void()> copy, const views::Dial_Params& params) const {
+    return std::make_unique<Free_Picture>(state, hidden, std::move(copy), Dial(params));
+}
+
+views::Dial_Params Pendulum_Program::Dial(const views::Dial_Params& params) const {
+    // Rod R = 2 halfH / k, the bob R/7, the pivot ring R/14 (R/17 in Syst,
+    // R/12 in Spectr).
+    views::Dial_Params p = params;
+    p.Pivot_Add = 0;
+    p.Rod_Start_Add = 1;
+    p.Bob_Mul = 1;
+    p.Bob_Div = 7;
+    p.Pivot_Divisor = 14;
+    p.Radius_Divisor = 2.7;
+    switch (params.Window) {
+        case views::Dial_Window::Syst:
+            p.Pivot_Divisor = 17;
+            p.Rod_Start_Add = 2;
+            break;
+        case views::Dial_Window::Plots: p.Radius_Divisor = 2.8; break;
+        case views::Dial_Window::Phase: p.Radius_Divisor = 2.75; break;
+        case views::Dial_Window::Spectr: p.Pivot_Divisor = 12; break;
+        case views::Dial_Window::Energy:
+        case views::Dial_Window::Sweep: break;
+    }
+    return p;
+}
+
+// ---- Syst -----------------------------------------------------------------------
+
+std::unique_ptr<views::Syst_View> Pendulum_Program::Make_Syst(model::Model_Module& model,
+                                                              const views::Targets& targets) const {
+    return std::make_unique<Pendulum_Syst>(model, *this, targets);
+}
+
+namespace {
+
+// A setting text's first nine characters, as the panel shows them.
+std::string First_Chars(const std::string& text) { return text.substr(0, 9); }
+
+std::string Q_Label(const Shared_State& S) { return First_Chars(S.Q_Text); }
+std::string Angle_Label(const Shared_State& S) { return First_Chars(S.Angle0_Text); }
+std::string Velocity_Label(const Shared_State& S) { return First_Chars(S.Velocity0_Text); }
+
+// A turning angle or an extreme, with fewer decimals the larger it is.
+std::string Degrees_Text(double d) {
+    const double a = std::fabs(d);
+    return num::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
+}
+
+}  // namespace
+
+std::vector<views::Param_Row> Pendulum_Syst::Panel_Rows(views::Param_Panel panel) const {
+    if (panel != views::Param_Panel::Syst) return Syst_View::Panel_Rows(panel);
+    using V = views::Param_Value;
+    return {
+        {.Group = 0, .Caption = " Quality Factor:", .Unit = nullptr, .Value = V::Quality, .Off_Text = "",
+         .Custom = Q_Label},
+        {.Group = 1, .Caption = " Deflection Angle:", .Unit = "  (in degrees)", .Value = V::Angle,
+         .Custom = Angle_Label},
+        {.Group = 1, .Caption = " Angular Velocity:", .Unit = "  (natural frequency units) ", .Value = V::Velocity,
+         .Custom = Velocity_Label},
+    };
+}
+
+std::string Pendulum_Syst::Heading() const {
+    return "The force of gravity creates a restoring torque that is proportional to the sine of the deflection "
+           "angle ";
+}
+
+std::string Pendulum_Syst::Paused_Time_Text() const { return num::Format(S.Time_Periods, "##0.00"); }
+
+void Pendulum_Syst::Set_Step() {
+    S.Anim_Dt = 1.0 / Ticks_Per_Period / (Groups_Per_Tick * Steps_Per_Group);
+    M.Set_Anim_Step(S.Two_Pi * S.Anim_Dt);
+}
+
+void Pendulum_Syst::Load() {
+    Syst_View::Load();
+    Set_Caption("Free Oscillations of the Pendulum");
+    QWidget* panel = Command_Go->parentWidget();
+    Command_Timer = new plat::Command_Button(panel, "Reset &Timer", 9240, 5340, 1860, 420);
+    Command_Counter = new plat::Command_Button(panel, "Reset &Counters", 9240, 5880, 1860, 420);
+    Command_Timer->On_Click = [this] { Timer_Click(); };
+    Command_Counter->On_Click = [this] { Counter_Click(); };
+    auto hint = [this](plat::Command_Button* b, const char* text) {
+        b->On_Mouse_Move = [this, b, text](int, int) {
+            Label_Hot->Set_Text(text);
+            b->setFocus();
+        };
+    };
+    hint(Command_Timer, "Click to reset Timer to zero");
+    hint(Command_Counter, "Click to reset the counters to zero");
+    Label_Hot->Set_Text("To change properties or init.cond. click <Change> button");
+    new plat::Label(panel, "Maximal Deflection Angle:", 300, 1500, 3300, 300);
+    Label_MaxAng = new plat::Label(panel, "", 3700, 1500, 1500, 300);
+    new plat::Label(panel, "Maximal Angular Velocity:", 300, 2100, 3300, 300);
+    Label_MaxVel = new plat::Label(panel, "", 3700, 2100, 1500, 300);
+    for (plat::Label* l : {Label_RArrow, Label_LArrow, Label_RevR}) l->hide();
+    Label_Skip_Unit->Set_Text("   periods");
+    // Go, Restart: the framework's, then what the free pendulum shows.
+    Command_Go->On_Click = [this] {
+        Go_Click();
+        Command_Timer->setEnabled(!Running());
+        Command_Counter->setEnabled(!Running());
+        Show_Time();
+    };
+    Command_Rest->On_Click = [this] {
+        Restart_Click();
+        sign_ = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
+        Command_Timer->setEnabled(true);
+        Command_Counter->setEnabled(true);
+        Show_Time();
+    };
+    Show_Params();
+}
+
+void Pendulum_Syst::Activate() {
+    // No glide: the pendulum stands at the restore point at once.
+    Stop_Animation();
+    Command_Step->setEnabled(true);
+    Command_Timer->setEnabled(true);
+    Command_Counter->setEnabled(true);
+    Set_Step();
+    Show_Params();
+    if (S.Form_Code != "St" && S.Form_Code != "Tut") {
+        Command_Go->Set_Caption("Go");
+        M.Restore_Checkpoint();
+        Edit_Guard = true;
+        Skip->Set_Text(S.Skip_Count_Text);
+    } else {
+        Command_Go->Set_Caption("Start");
+        Reset();
+    }
+    M.Set_Colors();
+    Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
+    picture_->Draw_Dial();
+    Label_Skip_Unit->Set_Text("   periods");
+    S.Form_Code = "Sy";
+    S.Tick_Count = 0;
+    Speed_Scroll->Set_Value(S.Speed);
+    Set_Timer_Interval();
+    Show_Time();
+    Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
+    Command_Go->setFocus();
+}
+
+void Pendulum_Syst::Reset() {
+    S.Last_Shown_Angle = static_cast<Single>(S.Angle);
+    S.Tick_Count = 0;
+    S.Period_Count = 0;
+    S.Revolution_Count = 0;
+    S.Osc_Count = 0;
+    S.Time_Periods = 0;
+    S.Angle = S.Angle0;
+    S.Velocity = S.Velocity0;
+    M.Push_Checkpoint();
+    Label_Time->Set_Text("0.00");
+    Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
+    Hide_Revs();
+    Label_Pos->Set_Text("");
+    Label_Neg->Set_Text("");
+    if (S.Velocity != 0) {
+        sign_ = model::sign_of(S.Velocity);
+    } else {
+        // A start at rest: the start is the first turning point.
+        sign_ = model::sign_of(-S.Angle);
+        Show_Turn(S.Angle);
+    }
+    picture_->Draw_Pendulum();
+}
+
+void Pendulum_Syst::Restart_Drawing() {
+    M.Restore_Checkpoint();
+    Glide();
+}
+
+void Pendulum_Syst::Show_Params() {
+    Write_Param_Labels();
+    Show_Time();
+    Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
+    if (S.Revolution_Count != 0) {
+        Show_Revs();
+        Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
+    } else {
+        Hide_Revs();
+    }
+    // The framework's load shows the parameters before the extremes' labels stand.
+    if (!Label_MaxAng) return;
+    const double a = S.Max_Angle_Init_Deg, m = std::fabs(a);
+    Label_MaxAng->Set_Text(num::Format(a, m < 1 ? "0.##" : m < 10 ? "0.0#" : m < 100 ? "#0.0" : "###"));
+    Label_MaxVel->Set_Text(num::Format(S.Max_Velocity_Init, "#0.0#"));
+}
+
+void Pendulum_Syst::Show_Revs() {
+    Label_Rev->show();
+    Label_RevL->show();
+}
+
+void Pendulum_Syst::Show_Time() { Label_Time->Set_Text(num::Format(S.Time_Periods, "#0.00")); }
+
+void Pendulum_Syst::Show_Turn(double angle) {
+    const Single d = static_cast<Single>(angle * 180 / S.Pi);
+    (d > 0 ? Label_Pos : Label_Neg)->Set_Text(Degrees_Text(d));
+}
+
+void Pendulum_Syst::Tick() {
+    Advance();
+    Count_Tick();
+    Show_Time();
+    if (S.Revolution_Count != 0) Show_Revs();
+}
+
+void Pendulum_Syst::Advance() {
+    for (int g = 0; g < Groups_Per_Tick; ++g) {
+        for (int i = 0; i < Steps_Per_Group; ++i) {
+            M.View_Step();
+            S.Time_Periods += S.Anim_Dt;
+        }
+        if (S.Angle > S.Pi) {
+            S.Angle -= S.Two_Pi;
+            ++S.Revolution_Count;
+            Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
+        }
+        if (S.Angle < -S.Pi) {
+            S.Angle += S.Two_Pi;
+            ++S.Revolution_Count;
+            Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
+        }
+        const int s = model::sign_of(S.Velocity);
+        if (s * sign_ < 0) {
+            S.Osc_Count += 0.5;
+            Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
+            sign_ = s;
+            Show_Turn(S.Angle);
+        }
+        picture_->Draw_Pendulum();
+    }
+}
+
+void Pendulum_Syst::Count_Tick() {
+    if (++S.Tick_Count < Ticks_Per_Period) return;
+    S.Tick_Count = 0;
+    ++S.Period_Count;
+    M.Push_Checkpoint();
+}
+
+void Pendulum_Syst::Timer_Click() {
+    // The restore point keeps its count: leaving before the next period end
+    // gives the count back while the time stays 0.
+    S.Tick_Count = 0;
+    S.Time_Periods = 0;
+    S.Period_Count = 0;
+    Show_Time();
+}
+
+void Pendulum_Syst::Counter_Click() {
+    S.Osc_Count = 0;
+    S.Saved_Osc_Count = 0;
+    S.Revolution_Count = 0;
+    S.Saved_Revolution_Count = 0;
+    Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
+    Label_RevL->Set_Text("0");
+}
+
+void Pendulum_Syst::Skip_Extras() {
+    Show_Time();
+    Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
+    if (S.Revolution_Count != 0) {
+        Show_Revs();
+        Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
+    } else {
+        Hide_Revs();
+    }
+    Label_Pos->Set_Text("");
+    Label_Neg->Set_Text("");
+    S.Tick_Count = 0;
+    sign_ = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
+}
+
+void Pendulum_Syst::On_Paused() { picture_->Draw_Pendulum(); }
+
+void Pendulum_Syst::Fill_Context_Menu() {
+    plat::Add_Item(Mnu_Context, "Start / Stop", [this] { Command_Go->On_Click(); });
+    Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
+    plat::Add_Item(Mnu_Context, "Reset Timer", [this] { Timer_Click(); });
+    plat::Add_Item(Mnu_Context, "Restart", [this] { Command_Rest->On_Click(); });
+    plat::Add_Item(Mnu_Context, "Explain", [] { Help_Syst_Explain(); });
+    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
+    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
+    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
+}
+
+void Pendulum_Syst::Build_Menus() {
+    QMenuBar* bar = Menu_Bar();
+    // A window of pendulum's own, when it stands: otherwise the item does
+    // nothing (leaving would hide Syst with nothing to show).
+    auto extra = [this](const char* name) {
+        const auto it = targets_.Extra.find(name);
+        if (it != targets_.Extra.end() && it->second) Leave(it->second);
+    };
+    QMenu* file = plat::Add_Menu(bar, "&File");
+    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
+    plat::Add_Item(file, "&Exit", [this] { M.Quit_Program(); });
+    plat::Add_Bar_Command(bar, "&Tutorial", [extra] { extra(TUTOR_WINDOW); });
+    QMenu* view = plat::Add_Menu(bar, "&View");
+    plat::Add_Item(view, "Plots of &Time Dependence", [this] { Leave(targets_.Plots); });
+    plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
+    plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
+    plat::Add_Item(view, "&Phase Portrait and T(E)", [extra] { extra(PORTRAIT_WINDOW); });
+    Item_For(targets_.Spectr,
+             plat::Add_Item(view, "Spectrum of &Oscillations", [this] { Leave(targets_.Spectr); }));
+    plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
+    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    plat::Add_Bar_Command(bar, "E&xplanation", [] { Help_Syst_Explain(); });
+    plat::Add_Bar_Command(bar, "Proble&ms", [] { Show_Help_Context(10); });
+    QMenu* help = plat::Add_Menu(bar, "&Help");
+    plat::Add_Item(help, "&General Insructions", [] { Help_General(); });
+    plat::Add_Item(help, "&Screen Configuration", [] { Help_Screen_Config(); });
+    plat::Add_Item(help, "On-Screen &Controls", [] { Help_Controls(); });
+    plat::Add_Item(help, "Changing &Properties", [] { Help_Properties(); });
+    plat::Add_Item(help, "Choosing &Options", [] { Help_Options(); });
+    plat::Add_Item(help, "&Help on Physics", [] { Show_Help_Context(1); });
+    plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { Exit_Click(); });
+}
+
+}  // namespace pendulum

@@ -1,0 +1,156 @@
+// pendulum's Settings (three rows, modal), its title texts and menus.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "dialogs.hpp"
+#include "options_dialog.hpp"
+#include "numbers.hpp"
+#include "pendulum_program.hpp"
+#include "settings_dialog.hpp"
+#include "test_guards.hpp"
+
+namespace {
+
+// The rows of pendulum's Settings.
+enum { Q = 0, Angle = 1, Vel = 2 };
+
+struct Pendulum_Dialogs : ::testing::Test {
+    test_guards::Separator_Guard separator_{'.'};
+    Pendulum_Dialogs() {
+        m.Ui = &ui;
+        m.Init_Defaults();
+        m.Set_Colors();
+    }
+    ~Pendulum_Dialogs() override { m.Ui = nullptr; }
+    pendulum::Pendulum_Program program;
+    Shared_State S;
+    model::Pendulum_Model m{S};
+    plat::Qt_Ui_Services ui;
+    plat::Dialog_Script script;
+};
+
+TEST_F(Pendulum_Dialogs, SettingsFoldAnglesAndKeepQFromOneTenth) {
+    const auto dlg_ptr = program.Make_Settings(m);
+    views::Settings_Dialog& dlg = *dlg_ptr;
+    dlg.Show();
+    ASSERT_EQ(dlg.Rows(), 3);
+    EXPECT_TRUE(dlg.Layout().Modal);
+    const std::string q_low = "Values of Q smaller than 0.1 are inadmissible. ";
+    const std::string vel_advice =
+        "Recommended values of the initial angular velocity \nlie in the interval (-5, 5) units of natural frequency.";
+    struct Case {
+        int field;
+        const char* typed;
+        const char* box;
+        int slide;
+        const std::string* message;
+        const char* title;
+    } cases[] = {
+        {Angle, "540", " 180.0", 18000, nullptr, ""},
+        {Angle, "-190", " 170.0", 17000, nullptr, ""},
+        {Angle, "180", " 180.0", 18000, nullptr, ""},
+        {Angle, "-180", " -180.0", -18000, nullptr, ""},
+        {Q, "0.05", " 0.1", 10, &q_low, "WARNING !"},
+        {Q, "500", " 500.0", 30000, nullptr, ""},
+        {Q, "2.5", " 2.5", 250, nullptr, ""},
+        {Vel, "-1.5", " -1.5", -3000, nullptr, ""},
+        // Beyond the advice the value stays and the slide does not move.
+        {Vel, "6", " 6.0", 5000, &vel_advice, "Warning!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dlg.Cancel_Click();
+        dlg.Show();
+        script.Shown.clear();
+        dlg.Box(c.field)->Set_Text(c.typed);
+        EXPECT_TRUE(dlg.Check(c.field));
+        EXPECT_EQ(dlg.Box(c.field)->Text(), c.box);
+        EXPECT_EQ(" " + dlg.Pending(c.field), c.box);
+        EXPECT_EQ(dlg.Slide(c.field)->Value(), c.slide);
+        ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(script.Shown[0].Text, *c.message);
+            EXPECT_EQ(script.Shown[0].Title, c.title);
+        }
+    }
+    dlg.Cancel_Click();
+}
+
+TEST_F(Pendulum_Dialogs, SettingsOkRestartsOnlyOnAChange) {
+    const auto dlg_ptr = program.Make_Settings(m);
+    views::Settings_Dialog& dlg = *dlg_ptr;
+    dlg.Show();
+    S.Angle = 1.25;  // the motion somewhere on its way
+    S.Form_Code = "Sy";
+    dlg.OK_Click();
+    EXPECT_EQ(S.Angle, 1.25);
+    EXPECT_EQ(S.Form_Code, "Sy");
+
+    // Velocity 6 survives the advice and is used; friction off leaves no
+    // damping.
+    dlg.Show();
+    dlg.Box(Vel)->Set_Text("6");
+    ASSERT_TRUE(dlg.Check(Vel));
+    dlg.Friction_Click(false);
+    dlg.OK_Click();
+    EXPECT_EQ(S.Form_Code, "St");
+    EXPECT_EQ(S.Velocity0, 6);
+    EXPECT_EQ(S.Velocity, 6);
+    EXPECT_EQ(S.Inv_Q, 0);
+    EXPECT_EQ(S.Damping, 0);
+}
+
+TEST(Pendulum_Title, SevenSectionsAndItsOwnViews) {
+    const pendulum::Pendulum_Program program;
+    const views::Title_Texts t = program.Title();
+    ASSERT_EQ(t.Sections.size(), 7u);
+    EXPECT_EQ(t.Sections[0].Label, "Tutorial");
+    EXPECT_EQ(t.Sections[0].Extra, pendulum::TUTOR_WINDOW);
+    EXPECT_EQ(t.Sections[5].Label, "Phase Portrait of the System");
+    EXPECT_EQ(t.Sections[5].Extra, pendulum::PORTRAIT_WINDOW);
+    EXPECT_EQ(t.Sections[6].Target, views::Title_Target::Quit);
+    EXPECT_TRUE(t.Keep_Current_Directory);
+    EXPECT_TRUE(t.Thin_Lines_At_Load);
+    EXPECT_FALSE(t.Sweep_Menu);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Pendulum_Dialogs, OptionsAdmitVelocitiesAboveOneFifthAndHaveNoPhaseBoxes) {
+    auto options = program.Make_Options(m);
+    options->Show();
+    EXPECT_FALSE(options->Check_Separatrix->isVisibleTo(options.get()));
+    EXPECT_FALSE(options->Check_Poincare->isVisibleTo(options.get()));
+    EXPECT_TRUE(options->Check_Dark->isVisibleTo(options.get()));
+    const std::string range =
+        "Admissible values of maximal angular velocity \nlie in the interval (0.2 - 10) units of natural frequency.";
+    struct Case {
+        const char* typed;
+        double shown;
+        bool message;
+    } cases[] = {{"2.5", 2.5, false}, {"12", 10, true}, {"0.15", 0.1, true}, {"0.1", 0.1, true}, {"10", 10, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        script.Shown.clear();
+        options->Max_Velocity->Set_Text(c.typed);
+        options->Max_Velocity_Lost_Focus();
+        EXPECT_DOUBLE_EQ(num::read_plain(options->Max_Velocity->Text()), c.shown);
+        ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u);
+        if (c.message) EXPECT_EQ(script.Shown[0].Text, range);
+    }
+    // The angle: 200 and 0.2 become the limits with the message.
+    for (const auto& [typed, shown] : {std::pair{"200", 180.0}, std::pair{"0.2", 0.5}}) {
+        script.Shown.clear();
+        options->Max_Angle->Set_Text(typed);
+        options->Max_Angle_Lost_Focus();
+        EXPECT_DOUBLE_EQ(num::read_plain(options->Max_Angle->Text()), shown);
+        EXPECT_EQ(script.Shown.size(), 1u);
+    }
+    options->Cancel_Click();
+}
+
+}  // namespace

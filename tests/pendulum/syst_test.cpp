@@ -1,0 +1,244 @@
+// pendulum's dial, its title pendulum and Syst: the magenta amplitude mark,
+// the title's free swing, and Syst's tick, period end, counters, Reset Timer,
+// Reset Counters and activation without a glide.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs.hpp"
+#include "events.hpp"
+#include "numbers.hpp"
+#include "pendulum_program.hpp"
+#include "pendulum_syst.hpp"
+#include "recording_surface.hpp"
+#include "test_guards.hpp"
+#include "title_window.hpp"
+
+namespace {
+
+using plat::Drawn;
+
+struct PendulumSyst : ::testing::Test {
+    test_guards::Separator_Guard separator_{'.'};
+    PendulumSyst() {
+        m.Ui = &ui;
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Form_Code = "Tl";
+    }
+    void Settings(const char* angle0, const char* vel0) {
+        S.Angle0_Text = angle0;
+        S.Velocity0_Text = vel0;
+        ASSERT_TRUE(m.Apply_Settings());
+    }
+    std::unique_ptr<pendulum::Pendulum_Syst> Syst() {
+        auto base = program.Make_Syst(m, targets);
+        auto* syst = dynamic_cast<pendulum::Pendulum_Syst*>(base.get());
+        EXPECT_NE(syst, nullptr);
+        base.release();
+        std::unique_ptr<pendulum::Pendulum_Syst> s(syst);
+        s->Show();
+        return s;
+    }
+    pendulum::Pendulum_Program program;
+    Shared_State S;
+    model::Pendulum_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+};
+
+TEST_F(PendulumSyst, AmplitudeMarkOnlyForASwingFromMotion) {
+    struct Case {
+        const char *angle, *vel;
+        bool marked;
+    };
+    const Case cases[] = {
+        {" 0", " 1", true},     // swings to about 60 degrees
+        {" 0", " -1", true},    // to the other side
+        {" 35", " 0", false},   // at rest: no amplitude mark
+        {" 0", " 2.5", false},  // revolving
+        {" 0", " 2", true},     // with friction the swing stops short of the top
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.angle) + " " + c.vel);
+        Settings(c.angle, c.vel);
+        plat::Recording_Surface hidden(320, 300);
+        auto pic = program.Make_Pendulum_Picture(S, hidden, [] {}, views::Syst_Dial());
+        pic->Setup_Scale();
+        pic->Draw_Dial();
+        const auto marks = std::count_if(hidden.Ops.begin(), hidden.Ops.end(), [](const Drawn& d) {
+            return d.kind == Drawn::Line && d.color == pendulum::MAGENTA;
+        });
+        ASSERT_EQ(marks, c.marked ? 1 : 0);
+        if (c.marked) {
+            // Along the amplitude, measured from straight down (y up).
+            const auto it = std::find_if(hidden.Ops.begin(), hidden.Ops.end(),
+                                         [](const Drawn& d) { return d.color == pendulum::MAGENTA; });
+            EXPECT_NEAR(std::atan2(it->x2, -it->y2), S.Max_Angle_Init, 0.02);
+        }
+    }
+}
+
+TEST_F(PendulumSyst, HundredTicksMakeAPeriodAndThePushKeepsTheTimeWhole) {
+    auto syst = Syst();
+    EXPECT_EQ(S.Anim_Dt, 1.0 / 4800);
+    EXPECT_EQ(syst->Label_Time->Text(), "0.00");
+    EXPECT_FALSE(syst->Label_Rev->isVisibleTo(syst.get()));
+    syst->Tick();
+    EXPECT_EQ(syst->Label_Time->Text(), "0.01");
+    for (int i = 1; i < 100; ++i) syst->Tick();
+    EXPECT_EQ(S.Period_Count, 1);
+    EXPECT_EQ(S.Time_Periods, 1);
+    EXPECT_EQ(S.Saved_Period_Count, 1);
+    EXPECT_EQ(S.Saved_Angle, S.Angle);
+    EXPECT_EQ(syst->Label_Time->Text(), "1.00");
+    // The default start (v 2.5) revolves within the period: the counter shows.
+    EXPECT_GE(S.Revolution_Count, 1);
+    EXPECT_TRUE(syst->Label_Rev->isVisibleTo(syst.get()));
+    EXPECT_EQ(syst->Label_RevL->Text(), std::to_string(S.Revolution_Count));
+}
+
+TEST_F(PendulumSyst, AtRestTheStartIsTheFirstTurningPoint) {
+    Settings(" 35", " 0");
+    auto syst = Syst();
+    syst->Command_Rest->On_Click();
+    EXPECT_EQ(syst->Label_Pos->Text(), "35.0");
+    EXPECT_EQ(syst->Label_Time->Text(), "0.00");
+    EXPECT_EQ(syst->Window_Sign(), -1);
+    for (int i = 0; i < 100 && syst->Label_Neg->Text().empty(); ++i) syst->Tick();
+    const double neg = num::read_plain(syst->Label_Neg->Text());
+    // Q 18.12 takes 35 exp(-pi / (2 Q)) = 32.1 degrees of it.
+    EXPECT_NEAR(neg, -32.1, 0.3);
+    EXPECT_EQ(S.Osc_Count, 0.5);
+}
+
+TEST_F(PendulumSyst, ResetTimerKeepsCountersAndTheRestorePointItsCount) {
+    auto syst = Syst();
+    for (int i = 0; i < 250; ++i) syst->Tick();  // 2.5 periods
+    ASSERT_EQ(S.Period_Count, 2);
+    const double osc = S.Osc_Count;
+    const Long revs = S.Revolution_Count;
+    syst->Timer_Click();
+    EXPECT_EQ(syst->Label_Time->Text(), "0.00");
+    EXPECT_EQ(S.Osc_Count, osc);
+    EXPECT_EQ(S.Revolution_Count, revs);
+    // Leaving before the next period end: the count comes back, the time
+    // stays 0.
+    m.Restore_Checkpoint();
+    EXPECT_EQ(S.Period_Count, 2);
+    EXPECT_EQ(S.Time_Periods, 0);
+
+    syst->Counter_Click();
+    EXPECT_EQ(S.Osc_Count, 0);
+    EXPECT_EQ(S.Saved_Osc_Count, 0);
+    EXPECT_EQ(S.Revolution_Count, 0);
+    EXPECT_EQ(S.Saved_Revolution_Count, 0);
+    EXPECT_EQ(syst->Label_RevL->Text(), "0");
+}
+
+TEST_F(PendulumSyst, ContextMenuHasResetTimerAndExplain) {
+    auto syst = Syst();
+    std::vector<std::string> items;
+    for (QAction* a : syst->Mnu_Context->actions()) items.push_back(a->text().toStdString());
+    const std::vector<std::string> expected = {"Start / Stop", "Step",    "Reset Timer", "Restart",
+                                               "Explain",      "Input",   "Options",     "Exit"};
+    EXPECT_EQ(items, expected);
+    for (int i = 0; i < 30; ++i) syst->Tick();
+    plat::Dialog_Script script;
+    for (QAction* a : syst->Mnu_Context->actions()) {
+        if (a->text() == "Reset Timer") a->trigger();
+        if (a->text() == "Explain") a->trigger();
+    }
+    EXPECT_EQ(syst->Label_Time->Text(), "0.00");
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Title, "Context Explanation");
+}
+
+TEST_F(PendulumSyst, PeriodCountRunsPast32767) {
+    auto syst = Syst();
+    S.Period_Count = 32767;
+    for (int i = 0; i < 100; ++i) syst->Tick();
+    EXPECT_EQ(S.Period_Count, 32768);
+    EXPECT_EQ(S.Saved_Period_Count, 32768);
+    EXPECT_EQ(syst->Label_Time->Text(), "32768.00");
+}
+
+TEST_F(PendulumSyst, ActivationStandsAtTheRestorePointWithoutAGlide) {
+    auto syst = Syst();
+    for (int i = 0; i < 150; ++i) syst->Tick();
+    const double saved = S.Saved_Angle;
+    ASSERT_NE(S.Angle, saved);
+    syst->Hide();
+    S.Form_Code = "Pl";
+    syst->Show();
+    EXPECT_EQ(S.Angle, saved);
+    EXPECT_EQ(S.Time_Periods, 1);
+    EXPECT_EQ(syst->Label_Time->Text(), "1.00");
+    EXPECT_EQ(syst->Command_Go->Caption(), "Go");
+    // Settings changed the start: it starts again.
+    syst->Hide();
+    S.Form_Code = "St";
+    syst->Show();
+    EXPECT_EQ(S.Angle, S.Angle0);
+    EXPECT_EQ(S.Period_Count, 0);
+    EXPECT_EQ(syst->Command_Go->Caption(), "Start");
+}
+
+// ---- the title ----------------------------------------------------------------
+
+TEST_F(PendulumSyst, TitleSwingsFreelyFrom2Point5AndKeepsTheFolder) {
+    const QString folder = QDir::currentPath();
+    S.Thin_Lines = FALSE_FLAG;
+    views::Title_Window title(m, program, targets);
+    title.Show();
+    EXPECT_EQ(QDir::currentPath(), folder);
+    EXPECT_EQ(S.Thin_Lines, TRUE_FLAG);
+    EXPECT_EQ(title.Sections(), 7);
+    EXPECT_EQ(title.Timer_Osc().Interval(), 30);
+    views::Title_Pendulum& p = title.Pendulum();
+    EXPECT_DOUBLE_EQ(p.X, 2.5);
+    EXPECT_EQ(p.V, 0);
+    // 100 ticks are one small-oscillation period; a swing of 2.5 rad takes
+    // longer, and without friction it keeps its amplitude.
+    double top = 0;
+    for (int i = 0; i < 600; ++i) {
+        title.Tick();
+        top = std::max(top, std::fabs(p.X));
+    }
+    EXPECT_NEAR(top, 2.5, 1e-3);
+    // The title does not move the simulated pendulum.
+    EXPECT_EQ(S.Angle, S.Angle0);
+    // An activation starts it again from 2.5 rad at rest.
+    plat::Form other;
+    plat::Activation::Window_Activated(&other);
+    plat::Activation::Window_Activated(&title);
+    EXPECT_DOUBLE_EQ(p.X, 2.5);
+    EXPECT_EQ(p.V, 0);
+}
+
+TEST_F(PendulumSyst, TitleDialHasNoInitialAngleMark) {
+    Settings(" 35", " 0");
+    auto title = program.Make_Title_Pendulum(m);
+    plat::Recording_Surface pic(272, 264);
+    title->Setup(pic);
+    title->Title_Draw_Dial(pic);
+    // Only the two vertical marks are in the initial mark's colour; the
+    // ticks stand all around, the horizontal ones too.
+    const auto init_marks = std::count_if(pic.Ops.begin(), pic.Ops.end(), [&](const Drawn& d) {
+        return d.kind == Drawn::Line && d.color == S.Init_Mark_Color;
+    });
+    EXPECT_EQ(init_marks, 2);
+    const auto ticks = std::count_if(pic.Ops.begin(), pic.Ops.end(), [&](const Drawn& d) {
+        return d.kind == Drawn::Line && d.color == S.Tick_Color;
+    });
+    EXPECT_EQ(ticks, 36);
+}
+
+}  // namespace
