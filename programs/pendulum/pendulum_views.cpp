@@ -83,7 +83,6 @@ QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& mo
 template <class Base>
 void Free_Graph_View<Base>::Reset() {
     Base::Reset();
-    auto& S = this->S;
     S.Revolution_Count = 0;
     S.Time_Periods = 0;
     S.Tick_Count = 0;
@@ -107,7 +106,6 @@ void Free_Graph_View<Base>::Restore_Point() {
 
 template <class Base>
 void Free_Graph_View<Base>::Wrap_Turn_Labels(double turns) {
-    auto& S = this->S;
     S.Revolution_Count += static_cast<Long>(std::fabs(num::nint(turns)));
     S.Rev_Right = 0;
     S.Rev_Left = static_cast<Integer>(std::min<Long>(S.Revolution_Count, 32767));
@@ -126,13 +124,11 @@ void Free_Graph_View<Base>::Show_Revs() {
 
 template <class Base>
 std::string Free_Graph_View<Base>::Paused_Time_Text() const {
-    const auto& S = this->S;
     return num::Format(S.Period_Count + static_cast<double>(S.Tick_Count) / this->Columns_Per_Period(), "##0.00");
 }
 
 template <class Base>
 void Free_Graph_View<Base>::Free_Period_End() {
-    auto& S = this->S;
     ++S.Period_Count;
     ++S.Plot_Periods;
     this->Label_Time->Set_Text(std::to_string(S.Period_Count));
@@ -152,7 +148,6 @@ void Free_Graph_View<Base>::Add_Extreme_Labels(QWidget* parent, int left, int to
 
 template <class Base>
 void Free_Graph_View<Base>::Show_Extremes() {
-    const auto& S = this->S;
     if (Label_MaxAngle) Label_MaxAngle->Set_Text(Max_Angle_Text(S.Max_Angle_Init_Deg));
     if (Label_MaxVel) Label_MaxVel->Set_Text(Max_Velocity_Text(S.Max_Velocity_Init, Label_MaxVel->Text()));
     this->Show_Revs();
@@ -160,7 +155,6 @@ void Free_Graph_View<Base>::Show_Extremes() {
 
 template <class Base>
 Graph_Extremes Free_Graph_View<Base>::Take_Extremes() {
-    auto& S = this->S;
     Graph_Extremes e;
     if (S.Auto_Scale_On == TRUE_FLAG) {
         const bool known = S.Extremes_Known == TRUE_FLAG;
@@ -178,7 +172,6 @@ Graph_Extremes Free_Graph_View<Base>::Take_Extremes() {
 
 template <class Base>
 void Free_Graph_View<Base>::Free_Activate(int start_periods) {
-    auto& S = this->S;
     const bool new_settings = S.Form_Code == "St";
     // Every activation starts the motion again from the initial state.
     Reset();
@@ -207,7 +200,11 @@ template class Free_Graph_View<views::Energy_View>;
 // ---- Plots ----------------------------------------------------------------
 
 void Pendulum_Plots::Load() {
+    // The activation that follows the first load still sees where the view
+    // was called from (new settings set the periods shown).
+    const std::string code = S.Form_Code;
     Plots_View::Load();
+    S.Form_Code = code;
     Add_Extreme_Labels(Command_Go->parentWidget(), 4080, 2700);
     Set_Periods(10);
     Plots_Layout();

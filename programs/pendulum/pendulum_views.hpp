@@ -56,6 +56,7 @@ public:
     using Base::Base;
 
 protected:
+    using Base::S;
     void Reset() override;
     void Restore_Point() override;
     void Wrap_Turn_Labels(double turns) override;
