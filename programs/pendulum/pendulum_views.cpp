@@ -3,6 +3,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPoint>
 #include <cmath>
 
 #include "controls.hpp"
@@ -19,6 +20,17 @@ namespace {
 constexpr int TW = plat::TWIPS_PER_PIXEL;
 // View steps of a column: two advances of 6 groups of 8.
 constexpr int COLUMN_STEPS = 96, ADVANCE_GROUPS = 6;
+
+// The units beside the boxes are longer than the driven programs' and take
+// two lines: the label with `text` gets its place in twips and wraps.
+void Wrap_Unit_Label(QWidget* form, const char* text, int left, int top, int width, int height) {
+    for (plat::Label* l : form->findChildren<plat::Label*>())
+        if (l->Text() == text) {
+            l->setWordWrap(true);
+            l->setGeometry(plat::Twips_To_Pixels(left), plat::Twips_To_Pixels(top), plat::Twips_To_Pixels(width),
+                           plat::Twips_To_Pixels(height));
+        }
+}
 }  // namespace
 
 void Fill_View_Rules(views::Live_View_Rules& r) {
@@ -137,10 +149,15 @@ void Free_Graph_View<Base>::Free_Period_End() {
 
 template <class Base>
 void Free_Graph_View<Base>::Add_Extreme_Labels(QWidget* parent, int left, int top) {
-    new plat::Label(parent, "Maximal Deflection:", left, top, 1900, 260);
-    Label_MaxAngle = new plat::Label(parent, "", left + 1900, top, 900, 260);
-    new plat::Label(parent, "Maximal Velocity:", left, top + 300, 1900, 260);
-    Label_MaxVel = new plat::Label(parent, "", left + 1900, top + 300, 900, 260);
+    // One row: the deflection in degrees, then the velocity; the counters
+    // on that row make room.
+    const int row = plat::Twips_To_Pixels(top);
+    for (plat::Label* l : parent->findChildren<plat::Label*>(Qt::FindDirectChildrenOnly))
+        if (l->y() == row && l->x() >= plat::Twips_To_Pixels(left)) l->move(l->x() + plat::Twips_To_Pixels(480), row);
+    new plat::Label(parent, "Maximal Deflection:", left, top, 1800, 260);
+    Label_MaxAngle = new plat::Label(parent, "", left + 1800, top, 520, 260);
+    new plat::Label(parent, "Maximal Velocity:", left + 2360, top, 1620, 260);
+    Label_MaxVel = new plat::Label(parent, "", left + 3980, top, 560, 260);
     this->Label_Rev->Set_Text("Revolutions:");
     this->Label_Rev->resize(plat::Twips_To_Pixels(1200), this->Label_Rev->height());
     this->Label_RevL->move(this->Label_Rev->x() + this->Label_Rev->width(), this->Label_RevL->y());
@@ -205,7 +222,9 @@ void Pendulum_Plots::Load() {
     const std::string code = S.Form_Code;
     Plots_View::Load();
     S.Form_Code = code;
-    Add_Extreme_Labels(Command_Go->parentWidget(), 4080, 2700);
+    Add_Extreme_Labels(Command_Go->parentWidget(), 60, 3480);
+    Wrap_Unit_Label(this, "periods of small oscillations", 2200, 140, 1860, 520);
+    Wrap_Unit_Label(this, "(natural periods)", 880, 300, 1440, 560);
     Set_Periods(10);
     Plots_Layout();
     Plots_Show_Params();
@@ -253,7 +272,10 @@ void Pendulum_Plots::Plots_Show_Params() {
 
 void Pendulum_Energy::Load() {
     Energy_View::Load();
-    Add_Extreme_Labels(Command_Go->parentWidget(), Label_Time->x() * TW, Label_Time->y() * TW - 640);
+    // On the revolutions' row, under the buttons.
+    QWidget* row = Label_RevL->parentWidget();
+    Add_Extreme_Labels(row, Command_Go->mapTo(row, QPoint(0, 0)).x() * TW, Label_RevL->y() * TW);
+    Wrap_Unit_Label(this, "periods of small     oscillations ", 820, 240, 1460, 560);
     Set_Periods(4);
     Energy_Layout();
     Energy_Show_Params();
