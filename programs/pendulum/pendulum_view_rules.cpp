@@ -232,33 +232,4 @@ std::string Print_Values_Text(bool friction, const std::string& q_text, const st
            ")";
 }
 
-namespace {
-Print_Axis_Labels Angle_Labels(double deg, const char* const (&up)[3], const char* const (&down)[3], int shift) {
-    deg = std::fabs(deg);
-    if (deg < 10) return {num::Format(deg, up[0]), num::Format(deg, down[0]), 0};
-    if (deg < 100) return {num::Format(deg, up[1]), num::Format(deg, down[1]), 0};
-    return {num::Format(deg, up[2]), num::Format(deg, down[2]), shift};
-}
-}  // namespace
-
-Print_Axis_Labels Print_Vertical_Labels(int figure, double max_angle_deg, double max_velocity) {
-    if (figure == 1 || figure == 3) {
-        static const char* const up[3] = {"0.0#", "#0.0", "000"};
-        static const char* const down[3] = {"-0.0#", "-#0.0", "-#00"};
-        return Angle_Labels(max_angle_deg, up, down, 400);
-    }
-    if (figure == 2 || figure == 4) {
-        const double v = std::fabs(max_velocity);
-        if (v < 10) return {num::Format(v, "0.00"), num::Format(v, "-0.00"), 0};
-        if (v < 100) return {num::Format(v, "#0.0"), num::Format(v, "-#0.0"), 0};
-    }
-    return {};
-}
-
-Print_Axis_Labels Print_Phase_Angle_Labels(double max_angle_deg) {
-    static const char* const right[3] = {"0.0#", "#0.0", "#00"};
-    static const char* const left[3] = {"-0.0#", "-#0.0", "-#00"};
-    return Angle_Labels(max_angle_deg, right, left, 0);
-}
-
 }  // namespace pendulum

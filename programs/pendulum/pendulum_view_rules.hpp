@@ -128,14 +128,4 @@ double Fitting_Font_Size(const std::vector<double>& sizes, double limit,
 std::string Print_Values_Text(bool friction, const std::string& q_text, const std::string& angle0_text,
                               const std::string& velocity0_text);
 
-// The labels at the ends of a figure's vertical axis (types 1 to 4), and at
-// the ends of the phase diagram's horizontal axis. An empty Max means none;
-// Shift_Left is 400 twips when the angle's text is three whole digits.
-struct Print_Axis_Labels {
-    std::string Max, Min;
-    int Shift_Left = 0;
-};
-Print_Axis_Labels Print_Vertical_Labels(int figure, double max_angle_deg, double max_velocity);
-Print_Axis_Labels Print_Phase_Angle_Labels(double max_angle_deg);
-
 }  // namespace pendulum

@@ -188,25 +188,6 @@ TEST(PendulumViewRules, PrintTextsAndSizes) {
     EXPECT_EQ(Print_Values_Text(false, " 25.0", " 0.0", " 2.0"),
               "(no friction,  initial deflection   0.0  degrees,  initial angular velocity   2.0)");
     EXPECT_EQ(Print_Values_Text(true, " 18.12", " 35.0", " 0.0").substr(0, 24), "(quality factor   18.12,");
-    struct Case {
-        int figure;
-        double deg, vel;
-        const char *max, *min;
-        int shift;
-    };
-    const Case cases[] = {
-        {1, 35, 1, "35.0", "-35.0", 0},  {3, 5.25, 1, "5.25", "-5.25", 0}, {1, -180, 1, "180", "-180", 400},
-        {2, 35, 1.234, "1.23", "-1.23", 0}, {4, 35, 12.34, "12.3", "-12.3", 0}, {2, 35, 150, "", "", 0},
-        {5, 35, 1, "", "", 0},
-    };
-    for (const Case& c : cases) {
-        const Print_Axis_Labels l = Print_Vertical_Labels(c.figure, c.deg, c.vel);
-        EXPECT_EQ(l.Max, c.max) << c.figure;
-        EXPECT_EQ(l.Min, c.min) << c.figure;
-        EXPECT_EQ(l.Shift_Left, c.shift) << c.figure;
-    }
-    EXPECT_EQ(Print_Phase_Angle_Labels(180).Min, "-180");
-    EXPECT_EQ(Print_Phase_Angle_Labels(0.01).Max, "0.01");
 }
 
 // Without friction the energy of the free pendulum stays constant along the

@@ -161,6 +161,38 @@ TEST_F(Pendulum_Views, ExampleMenusLoadTheirDemonstration) {
     energy->Hide();
 }
 
+// The entries of Syst and Phase run through the same handler: the window
+// pauses, then (on OK only) keeps its shown angle, the settings change and
+// it restarts.
+TEST_F(Pendulum_Views, ExampleHandlerRunsTheWindowsSteps) {
+    const pendulum::Example_Entry& large = *pendulum::Examples_Of(pendulum::Example_Window::Syst).at(0);
+    for (plat::Msg_Answer answer : {plat::Msg_Answer::Cancel, plat::Msg_Answer::OK}) {
+        plat::Dialog_Script script;
+        script.Answer(answer);
+        std::string steps;
+        const bool applied = pendulum::Run_Example(
+            m, large, {[&] { steps += "pause "; }, [&] { steps += "keep " + S.Angle0_Text + " "; },
+                       [&] { steps += "restart " + S.Angle0_Text; }});
+        ASSERT_EQ(script.Shown.size(), 1u);
+        EXPECT_EQ(script.Shown[0].Text, pendulum::Example_Explanation(large));
+        if (answer == plat::Msg_Answer::Cancel) {
+            EXPECT_FALSE(applied);
+            EXPECT_EQ(steps, "pause ");
+            EXPECT_EQ(S.Angle0_Text, " 0.0");
+        } else {
+            EXPECT_TRUE(applied);
+            EXPECT_EQ(steps, "pause keep  0.0 restart  -165.0");
+            EXPECT_DOUBLE_EQ(S.Angle0, -165 * PI / 180);
+            EXPECT_EQ(S.Form_Code, "St");
+        }
+    }
+    // Under a comma separator the texts are written and read with it.
+    test_guards::Separator_Guard comma{','};
+    ASSERT_TRUE(pendulum::Apply_Example(m, *pendulum::Examples_Of(pendulum::Example_Window::Plots).at(2)));
+    EXPECT_EQ(S.Q_Text, " 18,12");
+    EXPECT_DOUBLE_EQ(S.Inv_Q, 1 / 18.12);
+}
+
 // A revolving pendulum is wrapped once per column and counted in one
 // counter, whichever way it turns.
 TEST_F(Pendulum_Views, RevolutionsInOneCounter) {
