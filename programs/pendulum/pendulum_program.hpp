@@ -74,6 +74,17 @@ public:
                                                 const views::Targets& targets) const override;
 
     // --- Plots, Energy, the example menus and printing (pendulum_views.cpp)
+    // Time graphs and energy view that start again from the initial state at
+    // every activation; the example menus; the printed figures.
+    std::unique_ptr<views::Plots_View> Make_Plots(model::Model_Module& model,
+                                                  const views::Targets& targets) const override;
+    std::unique_ptr<views::Energy_View> Make_Energy(model::Model_Module& model,
+                                                    const views::Targets& targets) const override;
+    std::unique_ptr<views::Print_Set> Make_Print_Set(model::Model_Module& model,
+                                                     const views::Targets& targets) const override;
+    // The live views' rules of Plots and Energy (pendulum::Fill_View_Rules);
+    // Syst's and Phase's parts are added where those views are built.
+    views::Live_View_Rules Live_Views() const override;
 
     // --- Phase (pendulum_phase.cpp)
     // The phase trajectory in periods of small oscillations, with its own

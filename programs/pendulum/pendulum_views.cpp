@@ -1,4 +1,482 @@
 // pendulum's Plots, Energy, the example menus of the views and printing.
-#include "pendulum_program.hpp"
+#include "pendulum_views.hpp"
 
-namespace pendulum {}  // namespace pendulum
+#include <QMenu>
+#include <QMenuBar>
+#include <QPoint>
+#include <cmath>
+
+#include "controls.hpp"
+#include "dialogs.hpp"
+#include "graph_scales.hpp"
+#include "numbers.hpp"
+#include "pendulum_program.hpp"
+#include "print_layout.hpp"
+#include "surface.hpp"
+
+namespace pendulum {
+
+namespace {
+constexpr int TW = plat::TWIPS_PER_PIXEL;
+// View steps of a column: two advances of 6 groups of 8.
+constexpr int COLUMN_STEPS = 96, ADVANCE_GROUPS = 6;
+
+// The units beside the boxes are longer than the driven programs' and take
+// two lines: the label with `text` gets its place in twips and wraps.
+void Wrap_Unit_Label(QWidget* form, const char* text, int left, int top, int width, int height) {
+    for (plat::Label* l : form->findChildren<plat::Label*>())
+        if (l->Text() == text) {
+            l->setWordWrap(true);
+            l->setGeometry(plat::Twips_To_Pixels(left), plat::Twips_To_Pixels(top), plat::Twips_To_Pixels(width),
+                           plat::Twips_To_Pixels(height));
+        }
+}
+}  // namespace
+
+void Fill_View_Rules(views::Live_View_Rules& r) {
+    r.Column_Steps = COLUMN_STEPS;
+    r.Plots_Advance_Blocks = ADVANCE_GROUPS;
+    r.Plots_Skip_Unit = "periods of small oscillations";
+    r.Plots_N1_Unit = "(natural periods)";
+    r.Energy_Skip_Unit = "  periods";
+    r.Energy_N1_Unit = "periods of small     oscillations ";
+    r.Energy_Thick_Curves = true;
+    r.Plots_Width = 12000;
+    r.Plots_Height = 9060;
+    r.Plots_Zoom_Height = 9060;
+    r.Plots_Load_Width_Add = 3;
+    r.Plots_Resize_Width_Add = 2;
+    r.Plots_Graphs_Caption = "    Deflection Angle,   Angular Velocity ";
+    r.Energy_Graphs_Caption = "      Deflection Angle and Angular Velocity";
+}
+
+// ---- The example menus ----------------------------------------------------
+
+bool Apply_Example(model::Model_Module& model, const Example_Entry& e) {
+    Shared_State& S = model.S;
+    const Shared_State before = S;
+    const Example_Texts t = Example_Setting_Texts(e);
+    S.Friction_On = e.Friction ? TRUE_FLAG : FALSE_FLAG;
+    S.Q_Text = t.Q_Text;
+    S.Angle0_Text = t.Angle0_Text;
+    S.Velocity0_Text = t.Velocity0_Text;
+    S.Auto_Scale_On = TRUE_FLAG;
+    S.Form_Code = "St";
+    if (model.Apply_Settings()) return true;
+    S = before;
+    return false;
+}
+
+bool Run_Example(model::Model_Module& model, const Example_Entry& e, const Example_Hooks& hooks) {
+    if (hooks.Pause) hooks.Pause();
+    if (plat::Msg_Box(Example_Explanation(e), "Example", plat::Msg_Icon::Information, plat::Msg_Buttons::OK_Cancel) !=
+        plat::Msg_Answer::OK)
+        return false;
+    if (hooks.Before_Apply) hooks.Before_Apply();
+    if (!Apply_Example(model, e)) return false;
+    if (hooks.Restart) hooks.Restart();
+    return true;
+}
+
+QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& model, const Example_Hooks& hooks) {
+    auto* menu = new QMenu(QString::fromStdString("&Examples"), bar);
+    QAction* before = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text() == "&Help") before = a;
+    bar->insertMenu(before, menu);
+    if (hooks.Pause) QObject::connect(menu, &QMenu::aboutToShow, menu, hooks.Pause);
+    for (const Example_Entry* e : Examples_Of(w))
+        plat::Add_Item(menu, e->Caption, [&model, e, hooks] { Run_Example(model, *e, hooks); });
+    return menu;
+}
+
+// ---- What both graph views share ------------------------------------------
+
+template <class Base>
+void Free_Graph_View<Base>::Reset() {
+    Base::Reset();
+    S.Revolution_Count = 0;
+    S.Time_Periods = 0;
+    S.Tick_Count = 0;
+    S.Plot_Periods = 0;
+    this->Label_RevL->Set_Text("0");
+    // A start at rest shows its angle as the first turning angle.
+    if (S.Velocity == 0) {
+        const std::string turn = num::Format(S.Angle * 180 / S.Pi, "##0.0");
+        (S.Angle < 0 ? this->Label_Neg : this->Label_Pos)->Set_Text(turn);
+    }
+    this->Show_Revs();
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Restore_Point() {
+    this->M.Restore_Checkpoint();
+    // The framework's counters of turns either way stand for the one count.
+    this->S.Rev_Right = 0;
+    this->S.Rev_Left = this->S.Revolution_Count;
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Wrap_Turn_Labels(double turns) {
+    S.Revolution_Count += static_cast<Long>(std::fabs(num::nint(turns)));
+    S.Rev_Right = 0;
+    S.Rev_Left = static_cast<Integer>(std::min<Long>(S.Revolution_Count, 32767));
+    this->Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
+    Base::Wrap_Turn_Labels(turns);
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Show_Revs() {
+    for (plat::Label* l : {this->Label_RArrow, this->Label_LArrow, this->Label_RevR})
+        if (l) l->hide();
+    for (plat::Label* l : {this->Label_Rev, this->Label_RevL})
+        if (l) l->show();
+    if (this->Label_RevL) this->Label_RevL->Set_Text(std::to_string(this->S.Revolution_Count));
+}
+
+template <class Base>
+std::string Free_Graph_View<Base>::Paused_Time_Text() const {
+    return num::Format(S.Period_Count + static_cast<double>(S.Tick_Count) / this->Columns_Per_Period(), "##0.00");
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Free_Period_End() {
+    ++S.Period_Count;
+    ++S.Plot_Periods;
+    this->Label_Time->Set_Text(std::to_string(S.Period_Count));
+    this->M.Push_Checkpoint();
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Add_Extreme_Labels(QWidget* parent, int left, int top) {
+    // One row: the deflection in degrees, then the velocity; the counters
+    // on that row make room.
+    const int row = plat::Twips_To_Pixels(top);
+    for (plat::Label* l : parent->findChildren<plat::Label*>(Qt::FindDirectChildrenOnly))
+        if (l->y() == row && l->x() >= plat::Twips_To_Pixels(left)) l->move(l->x() + plat::Twips_To_Pixels(480), row);
+    new plat::Label(parent, "Maximal Deflection:", left, top, 1800, 260);
+    Label_MaxAngle = new plat::Label(parent, "", left + 1800, top, 520, 260);
+    new plat::Label(parent, "Maximal Velocity:", left + 2360, top, 1620, 260);
+    Label_MaxVel = new plat::Label(parent, "", left + 3980, top, 560, 260);
+    this->Label_Rev->Set_Text("Revolutions:");
+    this->Label_Rev->resize(plat::Twips_To_Pixels(1200), this->Label_Rev->height());
+    this->Label_RevL->move(this->Label_Rev->x() + this->Label_Rev->width(), this->Label_RevL->y());
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Show_Extremes() {
+    if (Label_MaxAngle) Label_MaxAngle->Set_Text(Max_Angle_Text(S.Max_Angle_Init_Deg));
+    if (Label_MaxVel) Label_MaxVel->Set_Text(Max_Velocity_Text(S.Max_Velocity_Init, Label_MaxVel->Text()));
+    this->Show_Revs();
+}
+
+template <class Base>
+Graph_Extremes Free_Graph_View<Base>::Take_Extremes() {
+    Graph_Extremes e;
+    if (S.Auto_Scale_On == TRUE_FLAG) {
+        const bool known = S.Extremes_Known == TRUE_FLAG;
+        if (known) this->M.Auto_Scale(1);
+        e = Auto_Graph_Extremes(known, S.Auto_Max_Angle, S.Auto_Max_Velocity, S.Max_Energy);
+        S.Auto_Max_Angle = static_cast<Single>(e.Max_Angle);
+        S.Auto_Max_Velocity = static_cast<Single>(e.Max_Velocity);
+        S.Max_Energy = static_cast<Single>(e.Max_Energy);
+    } else {
+        e = Custom_Graph_Extremes(S.Custom_Max_Angle, S.Custom_Max_Velocity);
+    }
+    S.Angle_Label_Deg = static_cast<Integer>(num::cint(e.Angle_Label_Deg));
+    return e;
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Free_Activate(int start_periods) {
+    const bool new_settings = S.Form_Code == "St";
+    // Every activation starts the motion again from the initial state.
+    Reset();
+    this->picture_->Draw_Dial();
+    if (new_settings) {
+        this->Set_Periods(start_periods);
+        this->Command_Go->Set_Caption("Start");
+    } else {
+        this->Command_Go->Set_Caption("Go");
+        this->Edit_Guard = true;
+        this->Skip->Set_Text(S.Skip_Count_Text);
+    }
+    this->Label_Time->Set_Text(std::to_string(S.Period_Count));
+    this->Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
+    this->Show_Params();
+    this->Speed_Scroll->Set_Value(S.Speed);
+    this->Set_Timer_Interval();
+    this->Stop_Animation();
+    this->M.Set_Colors();
+    this->Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
+}
+
+template class Free_Graph_View<views::Plots_View>;
+template class Free_Graph_View<views::Energy_View>;
+
+// ---- Plots ----------------------------------------------------------------
+
+void Pendulum_Plots::Load() {
+    // The activation that follows the first load still sees where the view
+    // was called from (new settings set the periods shown).
+    const std::string code = S.Form_Code;
+    Plots_View::Load();
+    S.Form_Code = code;
+    Add_Extreme_Labels(Command_Go->parentWidget(), 60, 3480);
+    Wrap_Unit_Label(this, "periods of small oscillations", 2200, 140, 1860, 520);
+    Wrap_Unit_Label(this, "(natural periods)", 880, 300, 1440, 560);
+    Set_Periods(10);
+    Plots_Layout();
+    Plots_Show_Params();
+    Add_Example_Menu(Menu_Bar(), Example_Window::Plots, M,
+                     {[this] {
+                          Pause();
+                          Command_Go->Set_Caption("Go");
+                      },
+                      {},
+                      [this] {
+                          Activate();
+                          Command_Go->setFocus();
+                      }});
+}
+
+void Pendulum_Plots::Activate() {
+    Free_Activate(Plots_Start_Periods(S.Friction_On == TRUE_FLAG, 1 / S.Inv_Q));
+    S.Form_Code = "Pl";
+    P_Ang->Set_Back_Color(S.Graph_Back_Color);
+    P_Vel->Set_Back_Color(S.Graph_Back_Color);
+    Plots_Layout();
+    Plots_Draw_Axes();
+    picture_->Draw_Dial();
+    Command_Go->setFocus();
+}
+
+void Pendulum_Plots::Plots_Scale_And_Labels() {
+    const Graph_Extremes e = Take_Extremes();
+    angle_scale_ = static_cast<Single>(angle_half_height_ / e.Max_Angle);
+    velocity_scale_ = static_cast<Single>(velocity_half_height_ / e.Max_Velocity);
+    const Axis_Texts v = Plots_Velocity_Texts(e.Max_Velocity), a = Plots_Angle_Texts(e.Angle_Label_Deg);
+    Label_Vel->Set_Text(v.Max);
+    Label_Vel_Neg->Set_Text(v.Min);
+    Label_Zero->Set_Text("0");
+    Label_Ang->Set_Text(a.Max);
+    Label_AngN->Set_Text(a.Min);
+}
+
+void Pendulum_Plots::Plots_Show_Params() {
+    Plots_View::Plots_Show_Params();
+    Show_Extremes();
+}
+
+// ---- Energy ---------------------------------------------------------------
+
+void Pendulum_Energy::Load() {
+    Energy_View::Load();
+    // On the revolutions' row, under the buttons.
+    QWidget* row = Label_RevL->parentWidget();
+    Add_Extreme_Labels(row, Command_Go->mapTo(row, QPoint(0, 0)).x() * TW, Label_RevL->y() * TW);
+    Wrap_Unit_Label(this, "periods of small     oscillations ", 820, 240, 1460, 560);
+    Set_Periods(4);
+    Energy_Layout();
+    Energy_Show_Params();
+    Add_Example_Menu(Menu_Bar(), Example_Window::Energy, M,
+                     {[this] {
+                          Pause();
+                          Command_Go->Set_Caption("Go");
+                      },
+                      {},
+                      [this] {
+                          Activate();
+                          Command_Go->setFocus();
+                      }});
+}
+
+void Pendulum_Energy::Activate() {
+    Free_Activate(
+        Energy_Start_Periods(S.Friction_On == TRUE_FLAG, 1 / S.Inv_Q, S.Extremes_Known == TRUE_FLAG));
+    S.Form_Code = "En";
+    for (plat::Picture* p : {Pic_Phase, Pic_Well, Pic_Plots, Pic_Energy, Picture1})
+        p->Set_Back_Color(S.Graph_Back_Color);
+    picture_->Draw_Dial();
+    Energy_Layout();
+    Energy_Draw_Axes();
+    Command_Go->setFocus();
+}
+
+void Pendulum_Energy::Energy_Scale_And_Labels() {
+    const Graph_Extremes e = Take_Extremes();
+    const double g = graph_half_height_, h = energy_half_height_;
+    angle_scale_ = static_cast<Single>(g / e.Max_Angle);
+    well_scale_ = static_cast<Single>(h / e.Max_Angle);
+    velocity_scale_ = static_cast<Single>(g / e.Max_Velocity);
+    energy_scale_ = static_cast<Single>(h / e.Max_Energy);
+    const Axis_Texts a = Energy_Angle_Texts(e.Angle_Label_Deg);
+    Label_Zero->Set_Text("0");
+    Label_Max_Ang->Set_Text(a.Max);
+    Label_Min_Ang->Set_Text(a.Min);
+}
+
+void Pendulum_Energy::Energy_Draw_Well() {
+    // The separatrix is drawn only where its arcs cross the phase plane.
+    const Flag kept = S.Separatrix_On;
+    const double max_angle = energy_half_height_ / static_cast<double>(well_scale_);
+    const double max_velocity = graph_half_height_ / static_cast<double>(velocity_scale_);
+    S.Separatrix_On = Separatrix_Shown(max_angle, max_velocity) ? TRUE_FLAG : FALSE_FLAG;
+    Energy_View::Energy_Draw_Well();
+    S.Separatrix_On = kept;
+}
+
+void Pendulum_Energy::Energy_Show_Params() {
+    Energy_View::Energy_Show_Params();
+    Show_Extremes();
+}
+
+// ---- Printing -------------------------------------------------------------
+
+Pendulum_Print_Set::Pendulum_Print_Set(model::Model_Module& model, const views::Targets& targets,
+                                       std::unique_ptr<plat::Print_Device> device)
+    : Print_Set(model, targets, std::move(device)) {
+    rules_.Options_Set_Harmonics = false;
+    rules_.Options_Show_Time = true;
+    rules_.Skip_Without_Values = 300;
+    rules_.Figure_Clears_Ring = false;
+}
+
+void Pendulum_Print_Set::Load() {
+    Print_Set::Load();
+    if (!Check_Harmonics) return;
+    Check_Harmonics->hide();
+    // The figures span twelve periods of small oscillations at first.
+    periods_ = 12;
+    Text_Scal->Set_Text("12");
+    Print_Layout();
+}
+
+void Pendulum_Print_Set::Print_Prepare() {
+    // The extremes are those found when the settings were applied; nothing
+    // is pre-run here.
+    const Print_Scales p = Print_Figure_Scales(g_.Figure_Type, g_.Half_Height, g_.Plot_Width, S.Max_Angle_Init,
+                                               S.Max_Velocity_Init, S.Start_Energy);
+    scales_.Angle_Scale = p.Angle;
+    scales_.Velocity_Scale = p.Velocity;
+    scales_.Energy_Scale = p.Energy;
+    // The axes print the maxima the curves are scaled to.
+    scales_.Angle_Label_Deg = num::cint(std::fabs(static_cast<double>(S.Max_Angle_Init_Deg)));
+    scales_.Max_Velocity = std::fabs(S.Max_Velocity_Init);
+    S.Angle_Label_Deg = scales_.Angle_Label_Deg;
+    S.Auto_Max_Velocity = scales_.Max_Velocity;
+    S.Auto_Max_Angle = static_cast<Single>(std::max(Angle_Scale_Floor(), std::fabs(double(S.Max_Angle_Init))));
+    S.Anim_Block_Steps = PRINT_SUBSTEPS;
+    M.Set_Anim_Step(S.Two_Pi / std::max<int32_t>(1, g_.Samples_Per_Period) / PRINT_SUBSTEPS);
+    S.Drive_Factor = 0;
+    S.Drive_Phase = 0;
+    S.Angle = S.Angle0;
+    S.Velocity = S.Velocity0;
+    Set_Progress_Working();
+}
+
+void Pendulum_Print_Set::Fit_Font(const char* face, const std::vector<double>& sizes, const std::string& text,
+                                  double limit) {
+    plat::Surface& P = device_->Page();
+    const double size = Fitting_Font_Size(sizes, limit, [&](double s) {
+        P.Font = {face, s, false, false};
+        return P.Text_Width(text);
+    });
+    P.Font = {face, size, false, false};
+}
+
+void Pendulum_Print_Set::Print_Header() {
+    plat::Surface& P = device_->Page();
+    header_text_ = Text_Header->Text();
+    const std::string text = analysis::To_File_Chars(header_text_);
+    Fit_Font("Arial", {15, 14, 13, 12}, text, 1.25 * g_.Plot_Width);
+    const int32_t x = Centred_X(P.Text_Width(text));
+    if (!g_.Page_Empty) g_.Page_Y += 400;
+    if (!text.empty()) {
+        P.Current_X = x;
+        P.Current_Y = g_.Page_Y / g_.Printer_Twips_Y;
+        P.Print(text);
+        g_.Page_Y += 1000;
+    }
+    P.Font.Size = 10;
+}
+
+void Pendulum_Print_Set::Print_Caption() {
+    plat::Surface& P = device_->Page();
+    const std::string text = analysis::To_File_Chars(Text_Caption->Text());
+    Fit_Font("Times New Roman", {12, 10, 9, 8}, text, g_.Plot_Width);
+    const int32_t x = Centred_X(P.Text_Width(text));
+    g_.Page_Y = plot_top_saved_ + 2 * g_.Half_Height * g_.Printer_Twips_Y + 600;
+    if (Check_Caption->Checked() && !text.empty()) {
+        P.Current_X = x;
+        P.Current_Y = g_.Page_Y / g_.Printer_Twips_Y;
+        P.Print(text);
+        if (!Check_Values->Checked()) g_.Page_Y += 1000;
+    }
+    P.Font.Size = 10;
+}
+
+std::string Pendulum_Print_Set::Values_Line() const {
+    return Print_Values_Text(S.Friction_On != 0, S.Q_Text, S.Angle0_Text, S.Velocity0_Text);
+}
+
+void Pendulum_Print_Set::Print_Values() {
+    plat::Surface& P = device_->Page();
+    const std::string text = analysis::To_File_Chars(Values_Line());
+    Fit_Font("Times New Roman", {10, 9, 8}, text, g_.Plot_Width);
+    const int32_t x = Centred_X(P.Text_Width(text));
+    g_.Page_Y += 350;
+    P.Current_X = x;
+    P.Current_Y = g_.Page_Y / g_.Printer_Twips_Y;
+    P.Print(text);
+    g_.Page_Y += 1000;
+    P.Font.Size = 10;
+}
+
+std::unique_ptr<views::Print_Figures> Pendulum_Print_Set::Make_Figures(plat::Surface& page) {
+    return std::make_unique<Pendulum_Print_Figures>(M, page);
+}
+
+analysis::Motion_Request Pendulum_Print_Set::Make_Motion_Request() const {
+    analysis::Motion_Request r = Print_Set::Make_Motion_Request();
+    r.Title = "Free oscillations and rotations of the pendulum";
+    // The rows give the angle within one turn about the bottom.
+    r.Row_Frame = model::Wrap_Frame{0, S.Pi};
+    return r;
+}
+
+std::string Pendulum_Print_Set::Write_Info_Text() const {
+    return "Instead of printing the plots to your system printer, \n"
+           "you can write the data obtained in the experiment \n"
+           "into an ASCII file in order to use it later on.  \n"
+           "To do this, choose the width and the time scale, \n"
+           "and click <Go> button.  The columns of the file give \n"
+           "values of the following quantities: time, deflection \n"
+           "angle, angular velocity, kinetic energy, potential \n"
+           "energy, total energy. \n";
+}
+
+// ---- The program's windows -------------------------------------------------
+
+std::unique_ptr<views::Plots_View> Pendulum_Program::Make_Plots(model::Model_Module& model,
+                                                                const views::Targets& targets) const {
+    return std::make_unique<Pendulum_Plots>(model, *this, targets);
+}
+
+std::unique_ptr<views::Energy_View> Pendulum_Program::Make_Energy(model::Model_Module& model,
+                                                                  const views::Targets& targets) const {
+    return std::make_unique<Pendulum_Energy>(model, *this, targets);
+}
+
+std::unique_ptr<views::Print_Set> Pendulum_Program::Make_Print_Set(model::Model_Module& model,
+                                                                   const views::Targets& targets) const {
+    return std::make_unique<Pendulum_Print_Set>(model, targets);
+}
+
+views::Live_View_Rules Pendulum_Program::Live_Views() const {
+    views::Live_View_Rules r;
+    Fill_View_Rules(r);
+    return r;
+}
+
+}  // namespace pendulum

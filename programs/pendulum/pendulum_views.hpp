@@ -1,0 +1,158 @@
+// pendulum's time graphs (Plots) and energy view (Energy): the framework's
+// views for a pendulum without a drive. Every activation starts the motion
+// again from the initial state; after new settings the number of periods of
+// small oscillations shown follows the damping. The scales come from the
+// extremes of the motion found from the restore point over one T0, or are a
+// half turn by the separatrix's velocity 2 where they are not known (the
+// limiting motion). A revolution is wrapped once per column and counted in
+// one counter, both directions together. There is no Poincare section, no
+// history and no period detection.
+//
+// The example menus of Syst, Plots, Energy and Phase load a fixed
+// demonstration into the settings after its explanation; each window adds
+// its menu with Add_Example_Menu.
+#pragma once
+
+#include <functional>
+
+#include "energy_view.hpp"
+#include "live_view_rules.hpp"
+#include "pendulum_view_rules.hpp"
+#include "plots_view.hpp"
+#include "print_dialog.hpp"
+#include "print_figures.hpp"
+
+class QMenuBar;
+class QMenu;
+
+namespace pendulum {
+
+// Plots' and Energy's part of the live views' rules: 96 view steps a
+// column in two advances of 6 groups, the units of the boxes, thick curves.
+void Fill_View_Rules(views::Live_View_Rules& r);
+
+// How a window runs its example entries.
+struct Example_Hooks {
+    std::function<void()> Pause;        // when the menu opens and before the box
+    std::function<void()> Before_Apply;  // after OK, before the settings change
+    std::function<void()> Restart;      // after the settings are applied
+};
+// Writes the entry's settings (friction, Q, angle and velocity texts,
+// automatic scales) and applies them; false, with nothing changed, when the
+// model refuses them.
+bool Apply_Example(model::Model_Module& model, const Example_Entry& e);
+// Shows the explanation (OK, Cancel); on OK applies the entry and restarts
+// the window. Cancel changes nothing. True when the example was applied.
+bool Run_Example(model::Model_Module& model, const Example_Entry& e, const Example_Hooks& hooks);
+// The "&Examples" menu of a window, placed before its "&Help" menu (at the
+// end without one).
+QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& model, const Example_Hooks& hooks);
+
+// What both graph views share: one revolution counter, no ring of period
+// samples, the counters and the panel's extremes.
+template <class Base>
+class Free_Graph_View : public Base {
+public:
+    using Base::Base;
+
+protected:
+    using Base::S;
+    void Reset() override;
+    void Restore_Point() override;
+    void Wrap_Turn_Labels(double turns) override;
+    void Show_Revs() override;
+    void Hide_Revs() override { Show_Revs(); }
+    std::string Paused_Time_Text() const override;
+    // The period end counts T0 without wrapping and pushes the restore point.
+    void Free_Period_End();
+    // The panel's maximal deflection and velocity and the revolution count.
+    void Show_Extremes();
+    // The scales' extremes, written into the shared state.
+    Graph_Extremes Take_Extremes();
+    // The activation: start again from the initial state; after new settings
+    // take `start_periods` and show "Start".
+    void Free_Activate(int start_periods);
+    void Add_Extreme_Labels(QWidget* parent, int left, int top);
+
+    plat::Label* Label_MaxAngle = nullptr;
+    plat::Label* Label_MaxVel = nullptr;
+};
+
+class Pendulum_Plots : public Free_Graph_View<views::Plots_View> {
+public:
+    using Free_Graph_View::Free_Graph_View;
+
+protected:
+    std::vector<std::string> Restart_Codes() const override { return {}; }
+    int Max_Periods() const override { return 32; }
+    int Spin_Max_Periods() const override { return 32; }
+    void Period_End() override { Free_Period_End(); }
+    void Plots_Scale_And_Labels() override;
+    void Plots_Show_Params() override;
+    void Load() override;
+    void Activate() override;
+};
+
+class Pendulum_Energy : public Free_Graph_View<views::Energy_View> {
+public:
+    using Free_Graph_View::Free_Graph_View;
+
+protected:
+    std::vector<std::string> Restart_Codes() const override { return {}; }
+    void Energy_Period_End() override { Free_Period_End(); }
+    void Energy_Scale_And_Labels() override;
+    void Energy_Draw_Well() override;
+    void Energy_Draw_History() override {}
+    void Energy_Show_Params() override;
+    Color Potential_Color() const override { return S.Extra_Color2; }
+    Color Kinetic_Color() const override { return S.Extra_Color3; }
+    Color Well_Kinetic_Color() const override { return S.Extra_Color3; }
+    Color Full_Color() const override { return S.Extra_Color5; }
+    Color Phase_Trace_Color() const override { return S.Extra_Color1; }
+    void Load() override;
+    void Activate() override;
+
+    using Free_Graph_View::S;
+};
+
+// The figures of the free motion: the phase diagram shows the trajectory
+// alone.
+class Pendulum_Print_Figures : public views::Print_Figures {
+public:
+    using Print_Figures::Print_Figures;
+
+protected:
+    Phase_Rules Phase_Plot_Rules() const override {
+        Phase_Rules r;
+        r.Separatrix = false;
+        return r;
+    }
+};
+
+// The print window: five figures over 1 to 36 periods of small
+// oscillations from the initial state, scaled to the extremes found when the
+// settings were applied, 20 integrator steps a printed point.
+class Pendulum_Print_Set : public views::Print_Set {
+public:
+    Pendulum_Print_Set(model::Model_Module& model, const views::Targets& targets,
+                       std::unique_ptr<plat::Print_Device> device = {});
+
+protected:
+    void Load() override;
+    std::string Default_Header() const override { return "Free Oscillations and Rotations of a Pendulum"; }
+    void Print_Prepare() override;
+    void Print_Header() override;
+    void Print_Caption() override;
+    void Print_Values() override;
+    std::string Values_Line() const override;
+    std::unique_ptr<views::Print_Figures> Make_Figures(plat::Surface& page) override;
+    analysis::Motion_Request Make_Motion_Request() const override;
+    std::string Write_Info_Text() const override;
+
+private:
+    // Sets the page's font at the first of `sizes` at which `text` fits
+    // `limit` printer pixels (the last when none does).
+    void Fit_Font(const char* face, const std::vector<double>& sizes, const std::string& text, double limit);
+};
+
+}  // namespace pendulum

@@ -1,0 +1,327 @@
+// pendulum's Plots, Energy, their example menus and printing, in windows:
+// every activation starts again from the initial state and new settings set
+// the periods shown; the limiting motion's fixed scales; one revolution
+// counter; the total energy held without friction; a figure of a pendulum
+// at rest; the time scale's range.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "dialogs.hpp"
+#include "numbers.hpp"
+#include "pendulum_program.hpp"
+#include "pendulum_views.hpp"
+#include "recording_surface.hpp"
+#include "test_guards.hpp"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+struct Pendulum_Views : ::testing::Test {
+    test_guards::Separator_Guard separator_{'.'};
+    Pendulum_Views() {
+        m.Ui = &ui;
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Form_Code = "Tl";
+    }
+    void Settings(bool friction, const char* q, const char* angle0, const char* vel0) {
+        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
+        S.Q_Text = q;
+        S.Angle0_Text = angle0;
+        S.Velocity0_Text = vel0;
+        ASSERT_TRUE(m.Apply_Settings());
+        S.Form_Code = "St";
+    }
+    // The view shown again after another of the program's windows wrote `code`.
+    void Come_Back(plat::Form& view, const char* code) {
+        view.Hide();
+        plat::Form other;
+        other.Show();
+        S.Form_Code = code;
+        view.Show();
+    }
+    // The entry of the view's "&Examples" menu whose caption is given.
+    static QAction* Example_Item(plat::Form& view, const std::string& caption) {
+        for (QAction* a : view.Menu_Bar()->actions())
+            if (a->text() == "&Examples" && a->menu())
+                for (QAction* item : a->menu()->actions())
+                    if (item->text().toStdString() == caption) return item;
+        return nullptr;
+    }
+    pendulum::Pendulum_Program program;
+    Shared_State S;
+    model::Pendulum_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+};
+
+// After new settings each view takes the periods its damping asks for and
+// waits with "Start"; coming back from another window it keeps its number,
+// shows "Go", and still starts again from the initial state.
+TEST_F(Pendulum_Views, EveryActivationStartsAgainFromTheInitialState) {
+    struct Case {
+        bool friction;
+        const char *q, *angle0, *vel0;
+        int plots, energy;
+    };
+    const Case cases[] = {
+        {true, " 18.12", " 35", " 0", 13, 7},
+        {true, " 40", " 35", " 0", 18, 8},
+        {true, " 1", " 35", " 0", 3, 2},
+        {false, " 18.12", " 35", " 0", 12, 3},
+        {false, " 25", " 0", " 2", 12, 6},  // the limiting motion
+    };
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    // Energy's load shows its own 4 periods whatever came before.
+    energy->Show();
+    EXPECT_EQ(energy->Periods_Shown(), 4);
+    energy->Hide();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.q) + c.angle0 + c.vel0);
+        Settings(c.friction, c.q, c.angle0, c.vel0);
+        struct View {
+            views::Live_View* v;
+            int periods;
+        };
+        for (View w : {View{plots.get(), c.plots}, View{energy.get(), c.energy}}) {
+            S.Form_Code = "St";
+            w.v->Show();
+            EXPECT_EQ(w.v->Periods_Shown(), w.periods);
+            EXPECT_EQ(w.v->Command_Go->Caption(), "Start");
+            for (int i = 0; i < 300; ++i) w.v->Tick();
+            EXPECT_GT(S.Period_Count, 0);
+            Come_Back(*w.v, "Sy");
+            EXPECT_EQ(w.v->Periods_Shown(), w.periods);
+            EXPECT_EQ(w.v->Command_Go->Caption(), "Go");
+            EXPECT_EQ(S.Period_Count, 0);
+            EXPECT_EQ(S.Revolution_Count, 0);
+            EXPECT_DOUBLE_EQ(S.Saved_Angle, S.Angle0);
+            EXPECT_DOUBLE_EQ(S.Saved_Velocity, S.Velocity0);
+            w.v->Hide();
+        }
+    }
+}
+
+// The "Limiting Motion" entries start on the separatrix: the axes show a
+// half turn and the velocity 2, and Energy shows 6 periods. Cancel in the
+// explanation changes nothing.
+TEST_F(Pendulum_Views, ExampleMenusLoadTheirDemonstration) {
+    auto plots = program.Make_Plots(m, targets);
+    plots->Show();
+    QAction* limiting = Example_Item(*plots, "&Limiting Motion without Friction");
+    ASSERT_NE(limiting, nullptr);
+    {
+        plat::Dialog_Script script;
+        script.Answer(plat::Msg_Answer::Cancel);
+        const std::string q = S.Q_Text, a = S.Angle0_Text, v = S.Velocity0_Text;
+        limiting->trigger();
+        ASSERT_EQ(script.Shown.size(), 1u);
+        EXPECT_EQ(script.Shown[0].Title, "Example");
+        EXPECT_EQ(script.Shown[0].Icon, plat::Msg_Icon::Information);
+        EXPECT_EQ(S.Q_Text + S.Angle0_Text + S.Velocity0_Text, q + a + v);
+        EXPECT_EQ(S.Friction_On, TRUE_FLAG);
+        EXPECT_FALSE(plots->Running());
+    }
+    {
+        plat::Dialog_Script script;
+        plots->Go_Click();
+        limiting->trigger();
+        EXPECT_EQ(S.Friction_On, FALSE_FLAG);
+        EXPECT_EQ(S.Velocity0_Text, " 2.0");
+        EXPECT_EQ(S.Extremes_Known, FALSE_FLAG);
+        EXPECT_FALSE(plots->Running());
+        EXPECT_EQ(plots->Periods_Shown(), 12);
+        EXPECT_EQ(plots->Command_Go->Caption(), "Start");
+        EXPECT_EQ(plots->Label_Ang->Text(), "180");
+        EXPECT_EQ(plots->Label_AngN->Text(), "-180");
+        EXPECT_EQ(plots->Label_Vel->Text(), "2.0");
+    }
+    plots->Hide();
+    auto energy = program.Make_Energy(m, targets);
+    S.Form_Code = "Pl";
+    energy->Show();
+    QAction* rotations = Example_Item(*energy, "&Rotations and Oscillations");
+    ASSERT_NE(rotations, nullptr);
+    {
+        plat::Dialog_Script script;
+        rotations->trigger();
+        EXPECT_EQ(S.Q_Text, "18.1");
+        EXPECT_DOUBLE_EQ(S.Inv_Q, 1 / 18.1);
+        EXPECT_EQ(energy->Periods_Shown(), 7);  // CInt(20.1 / 3)
+        EXPECT_DOUBLE_EQ(S.Angle, S.Angle0);
+    }
+    energy->Hide();
+}
+
+// The entries of Syst and Phase run through the same handler: the window
+// pauses, then (on OK only) keeps its shown angle, the settings change and
+// it restarts.
+TEST_F(Pendulum_Views, ExampleHandlerRunsTheWindowsSteps) {
+    const pendulum::Example_Entry& large = *pendulum::Examples_Of(pendulum::Example_Window::Syst).at(0);
+    for (plat::Msg_Answer answer : {plat::Msg_Answer::Cancel, plat::Msg_Answer::OK}) {
+        plat::Dialog_Script script;
+        script.Answer(answer);
+        std::string steps;
+        const bool applied = pendulum::Run_Example(
+            m, large, {[&] { steps += "pause "; }, [&] { steps += "keep " + S.Angle0_Text + " "; },
+                       [&] { steps += "restart " + S.Angle0_Text; }});
+        ASSERT_EQ(script.Shown.size(), 1u);
+        EXPECT_EQ(script.Shown[0].Text, pendulum::Example_Explanation(large));
+        if (answer == plat::Msg_Answer::Cancel) {
+            EXPECT_FALSE(applied);
+            EXPECT_EQ(steps, "pause ");
+            EXPECT_EQ(S.Angle0_Text, " 0.0");
+        } else {
+            EXPECT_TRUE(applied);
+            EXPECT_EQ(steps, "pause keep  0.0 restart  -165.0");
+            EXPECT_DOUBLE_EQ(S.Angle0, -165 * PI / 180);
+            EXPECT_EQ(S.Form_Code, "St");
+        }
+    }
+    // Under a comma separator the texts are written and read with it.
+    test_guards::Separator_Guard comma{','};
+    ASSERT_TRUE(pendulum::Apply_Example(m, *pendulum::Examples_Of(pendulum::Example_Window::Plots).at(2)));
+    EXPECT_EQ(S.Q_Text, " 18,12");
+    EXPECT_DOUBLE_EQ(S.Inv_Q, 1 / 18.12);
+}
+
+// A revolving pendulum is wrapped once per column and counted in one
+// counter, whichever way it turns.
+TEST_F(Pendulum_Views, RevolutionsInOneCounter) {
+    for (const char* vel0 : {" 2.5", " -2.5"}) {
+        SCOPED_TRACE(vel0);
+        Settings(false, " 18.12", " 0", vel0);
+        auto plots = program.Make_Plots(m, targets);
+        plots->Show();
+        for (int i = 0; i < 2000 && S.Revolution_Count < 3; ++i) {
+            plots->Tick();
+            ASSERT_LE(std::fabs(S.Angle), PI);
+        }
+        EXPECT_EQ(S.Revolution_Count, 3);
+        EXPECT_EQ(plots->Label_RevL->Text(), "3");
+        EXPECT_TRUE(plots->Label_RevL->isVisibleTo(plots.get()));
+        EXPECT_FALSE(plots->Label_RevR->isVisibleTo(plots.get()));
+        plots->Hide();
+    }
+}
+
+// Without friction the total energy Energy draws stays level over 10 T0;
+// with friction it falls.
+TEST_F(Pendulum_Views, EnergyHeldWithoutFriction) {
+    for (bool friction : {false, true}) {
+        SCOPED_TRACE(friction);
+        Settings(friction, " 18.12", " 165", " 0");
+        auto energy = program.Make_Energy(m, targets);
+        energy->Show();
+        const int columns = 10 * energy->Columns_Per_Period();
+        energy->Tick();
+        const float e0 = energy->Full_Energy();
+        float lo = e0, hi = e0;
+        for (int i = 1; i < columns; ++i) {
+            energy->Tick();
+            lo = std::min(lo, energy->Full_Energy());
+            hi = std::max(hi, energy->Full_Energy());
+        }
+        EXPECT_EQ(S.Period_Count, 10);
+        if (friction)
+            EXPECT_LT(energy->Full_Energy(), 0.2f * e0);
+        else
+            EXPECT_LT(hi - lo, 1e-5f * e0);
+        energy->Hide();
+    }
+}
+
+// ---- Printing ----------------------------------------------------------------
+
+class Sheet_Printer : public plat::Print_Device {
+public:
+    plat::Recording_Surface Sheet{11906, 16838};
+    int32_t Paper_Width_Twips() const override { return 11906; }
+    int32_t Paper_Height_Twips() const override { return 16838; }
+    double Twips_Per_Pixel_X() const override { return 1; }
+    double Twips_Per_Pixel_Y() const override { return 1; }
+    plat::Surface& Page() override { return Sheet; }
+    std::string Failure() const override { return {}; }
+    std::optional<std::string> New_Page() override { return std::nullopt; }
+    std::optional<std::string> End_Doc() override { return std::nullopt; }
+    void Abort_Doc() override {}
+    bool Setup_Dialog() override { return true; }
+};
+
+struct Pendulum_Print : Pendulum_Views {
+    Pendulum_Print() {
+        auto printer = std::make_unique<Sheet_Printer>();
+        sheet = &printer->Sheet;
+        dlg = std::make_unique<pendulum::Pendulum_Print_Set>(m, targets, std::move(printer));
+    }
+    ~Pendulum_Print() override { dlg->Hide(); }
+    plat::Recording_Surface* sheet = nullptr;
+    std::unique_ptr<pendulum::Pendulum_Print_Set> dlg;
+};
+
+// A pendulum at rest at the bottom prints every figure with finite
+// coordinates: its curves lie on the axis, 20 steps a point.
+TEST_F(Pendulum_Print, AtRestEveryFigureIsFinite) {
+    Settings(true, " 18.12", " 0", " 0");
+    dlg->Show();
+    EXPECT_EQ(dlg->Text_Scal->Text(), "12");
+    EXPECT_EQ(dlg->Periods(), 12);
+    for (int figure = 1; figure <= 5; ++figure) {
+        SCOPED_TRACE(figure);
+        dlg->Figure_Option_Click(figure);
+        sheet->Ops.clear();
+        dlg->Go_Click();
+        EXPECT_EQ(S.Anim_Block_Steps, 20);
+        EXPECT_TRUE(std::isfinite(dlg->Scales().Angle_Scale) && std::isfinite(dlg->Scales().Velocity_Scale) &&
+                    std::isfinite(dlg->Scales().Energy_Scale));
+        size_t lines = 0;
+        for (const plat::Drawn& d : sheet->Ops) {
+            ASSERT_TRUE(std::isfinite(d.x1) && std::isfinite(d.y1) && std::isfinite(d.x2) && std::isfinite(d.y2));
+            lines += d.kind == plat::Drawn::Line;
+        }
+        EXPECT_GT(lines, 4u);
+        EXPECT_EQ(S.Angle, 0);
+        dlg->Eject_Click();
+    }
+}
+
+// The time scale takes 1 to 36 periods; 0, 37, an empty box and a text that
+// is no number are refused with the time scale's message.
+TEST_F(Pendulum_Print, TimeScaleOneToThirtySix) {
+    dlg->Show();
+    for (const char* good : {"1", "36"}) {
+        dlg->Text_Scal->Set_Text(good);
+        dlg->Scale_Lost_Focus();
+        EXPECT_EQ(dlg->Periods(), num::nint(num::read_plain(good)));
+    }
+    for (const char* bad : {"0", "37", "", "x"}) {
+        plat::Dialog_Script script;
+        dlg->Text_Scal->Set_Text(bad);
+        dlg->Scale_Lost_Focus();
+        ASSERT_EQ(script.Shown.size(), 1u) << bad;
+        EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 1 to 36");
+        EXPECT_EQ(dlg->Periods(), 36) << bad;
+    }
+}
+
+// The line of values names the settings as typed.
+TEST_F(Pendulum_Print, ValuesLine) {
+    Settings(false, " 25.0", " 0.0", " 2.0");
+    struct Probe : pendulum::Pendulum_Print_Set {
+        using Pendulum_Print_Set::Pendulum_Print_Set;
+        using Pendulum_Print_Set::Values_Line;
+    };
+    Probe p(m, targets, std::make_unique<Sheet_Printer>());
+    EXPECT_EQ(p.Values_Line(),
+              "(no friction,  initial deflection   0.0  degrees,  initial angular velocity   2.0)");
+}
+
+}  // namespace
