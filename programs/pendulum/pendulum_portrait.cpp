@@ -90,7 +90,7 @@ Portrait_Window::~Portrait_Window() {
 
 void Portrait_Window::Build() {
     Set_Caption("Phase Portrait");
-    Set_Geometry_Twips(0, 0, 960 * T, 650 * T);
+    Set_Geometry_Twips(0, 0, 960 * T, 684 * T);
     Set_Back_Color(SILVER);
     QWidget* c = Client();
     const int well_w = 2 * w_ + 1;
@@ -130,9 +130,15 @@ void Portrait_Window::Build() {
         new plat::Label(f_plots, std::to_string(k), (20 + k * p_ - (k == 3 ? 10 : 0)) * T, (44 + h_ + 3) * T, 14 * T,
                         14 * T);
     new plat::Label(f_plots, "time  t / To", (20 + 3 * p_ / 2 - 30) * T, (44 + h_ + 3) * T, 100 * T, 14 * T);
-    auto* legend = new plat::Label(f_plots, "Kinetic  Potential Full Energy", 20 * T, 18 * T, 260 * T, 16 * T);
+    // The legend stands over the graph, beside its three strokes.
+    const int stroke_top = 40 + num::nint((h_ + 1) - 5.64 * h_ / 6.0);
+    auto* legend = new plat::Label(f_plots, "Kinetic\nPotential\nFull Energy", (20 + num::nint(2.56 * p_)) * T,
+                                   (stroke_top - 8) * T, 70 * T, 46 * T);
     legend->setObjectName("Label_Legend");
-    Label_Plot = new plat::Label(f_plots, "Period --Energy  plot  T(E)", 290 * T, 18 * T, 220 * T, 16 * T);
+    legend->setFont(plat::Make_Font("Arial", 8));
+    legend->setAutoFillBackground(true);
+    legend->raise();
+    Label_Plot = new plat::Label(f_plots, "Period --Energy  plot  T(E)", 20 * T, 18 * T, 220 * T, 16 * T);
     Label_Plot->hide();
 
     auto* f_pend = new plat::Frame(c, "  Pendulum", 426 * T, 310 * T, 200 * T, 226 * T);
@@ -161,7 +167,7 @@ void Portrait_Window::Build() {
     Speed_Scroll = new plat::Scroll_Bar(f_list, Qt::Vertical, 226 * T, 120 * T, 18 * T, 96 * T);
     Speed_Scroll->Set_Range(0, 50);
     new plat::Label(f_list, "Speed Up", 248 * T, 120 * T, 66 * T, 14 * T);
-    new plat::Label(f_list, " Slow down", 248 * T, 200 * T, 66 * T, 14 * T);
+    new plat::Label(f_list, " Slow down", 246 * T, 200 * T, 70 * T, 14 * T);
 
     // The energy and the run.
     auto* f_run = new plat::Frame(c, "", 8 * T, 568 * T, 944 * T, 76 * T);
@@ -364,7 +370,10 @@ bool Portrait_Window::Query_Unload(plat::Unload_Reason reason) {
 void Portrait_Window::Set_Colors() {
     Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
     for (plat::Picture* p : {Pic_Well, Pic_Phase, Pic_Plots, Pic_Pointer}) p->Set_Back_Color(S.Graph_Back_Color);
-    if (auto* l = findChild<QWidget*>("Label_Legend")) plat::Set_Fore_Color(l, S.Curve_Color);
+    if (auto* l = findChild<QWidget*>("Label_Legend")) {
+        plat::Set_Back_Color(l, S.Graph_Back_Color);
+        plat::Set_Fore_Color(l, S.Curve_Color);
+    }
     plat::Set_Fore_Color(Label_Plot, S.Curve_Color2);
     Label_Plot->setVisible(plot_t_on_);
 }

@@ -617,11 +617,11 @@ void Free_Spectr_Window::Layout() {
     Pic_Vel->Line(0, hv_ / 2.0, w, hv_ / 2.0, S.Axis_Color);
     Pic_Vel->Line(0, -hv_ / 2.0, w, -hv_ / 2.0, S.Axis_Color);
     Pic_Ang->Style = Pic_Vel->Style = plat::Draw_Style::Solid;
-    const double shift = (80.0 / T) / W;
+    const double shift = 80.0 / T;
     for (plat::Picture* p : {Pic_Dial, Pic_DialV}) {
         p->Font.Size = 8;
         for (int i = 0; i < 5; ++i) {
-            p->Current_X = (2 * i + 1) * bar_ / static_cast<double>(W) - shift;
+            p->Current_X = (2 * i + 1) * bar_ - shift;
             p->Current_Y = 0;
             p->Print_Inline(std::to_string(2 * i + 1));
         }
