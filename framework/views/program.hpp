@@ -200,6 +200,11 @@ public:
     virtual std::unique_ptr<Plots_View> Make_Plots(model::Model_Module& model, const Targets& targets) const;
     virtual std::unique_ptr<Phase_View> Make_Phase(model::Model_Module& model, const Targets& targets) const;
     virtual std::unique_ptr<Energy_View> Make_Energy(model::Model_Module& model, const Targets& targets) const;
+    // A harmonics window of the program's own making, when Make_Spectr gives
+    // none: the menus' Spectr target shows it and it pauses with the views.
+    virtual Extra_Window Make_Own_Spectr(model::Model_Module& /*model*/, const Targets& /*targets*/) const {
+        return {};
+    }
     // Windows the program adds; Program_Windows shows them through
     // Targets::Extra and pauses them with the views.
     virtual std::vector<Extra_Window> Make_Extra_Windows(model::Model_Module& /*model*/,

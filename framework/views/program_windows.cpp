@@ -83,6 +83,14 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
         plat::Form* form = w.Form.get();
         targets_.Extra[w.Name] = [form] { form->Show(); };
     }
+    if (!spectr_) {
+        Extra_Window own = program.Make_Own_Spectr(M, targets_);
+        if (own.Form) {
+            plat::Form* form = own.Form.get();
+            targets_.Spectr = [form] { form->Show(); };
+            extra_.push_back(std::move(own));
+        }
+    }
 }
 
 Program_Windows::~Program_Windows() = default;

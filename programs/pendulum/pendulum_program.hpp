@@ -93,6 +93,11 @@ public:
                                                   const views::Targets& targets) const override;
 
     // --- Spectr (pendulum_spectr.cpp)
+    // Not the driven programs' harmonics window: its own, of a free swing of
+    // a chosen amplitude (Make_Own_Spectr).
+    std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
+                                                      const views::Targets& targets) const override;
+    views::Extra_Window Make_Own_Spectr(model::Model_Module& model, const views::Targets& targets) const override;
 
     // --- Portrait (pendulum_portrait.cpp)
     // The phase portrait with the period-versus-energy table; an Extra_Window

@@ -1,0 +1,302 @@
+// pendulum's own windows under the offscreen platform: the spectrum of a
+// chosen amplitude with its harmonics, sums and checks of the amplitude box;
+// the phase portrait's runs, list, energy box and demonstration; the
+// tutorial's items, well and counting. Ticks and pauses are fired directly.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cmath>
+#include <string>
+
+#include "dialogs.hpp"
+#include "numbers.hpp"
+#include "pendulum_program.hpp"
+#include "pendulum_windows.hpp"
+#include "test_guards.hpp"
+
+namespace {
+
+using namespace pendulum;
+
+struct OwnWindows : ::testing::Test {
+    test_guards::Separator_Guard separator_{'.'};
+    OwnWindows() {
+        m.Ui = &ui;
+        S.Speed = 0;
+        m.Init_Defaults();
+        m.Set_Colors();
+    }
+    bool Has_Color(const plat::Picture& p, Color c) const {
+        const QImage& img = p.Image();
+        const QColor q = plat::To_QColor(c);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) == q) return true;
+        return false;
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> out;
+        for (const auto& d : script.Shown) out.push_back(d.Text);
+        return out;
+    }
+    Pendulum_Program program;
+    Shared_State S;
+    model::Pendulum_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+    plat::Dialog_Script script;
+};
+
+// ---- Spectr -------------------------------------------------------------
+
+TEST_F(OwnWindows, SpectrLoadsAt170AndDrawsUpToTheHarmonicNamed) {
+    Free_Spectr_Window w(m, program, targets);
+    w.Show();
+    EXPECT_EQ(w.Analysis().Np, 3);
+    EXPECT_EQ(w.Label_Frequency->Text().substr(0, 6), " 2.439");
+    EXPECT_EQ(w.Pic_Ang->Pixel_Width(), 3 * w.Analysis().Pp);
+    EXPECT_EQ(S.Form_Code, "Sp");
+    EXPECT_EQ(w.Label_UpTo->Text(), "up to 21");
+
+    // The spin stops at 1 and at 10.
+    for (int i = 0; i < 12; ++i) w.Up_To_Down();
+    EXPECT_EQ(w.Up_To(), 1);
+    EXPECT_EQ(w.Label_UpTo->Text(), "up to 3");
+    // Draw all up to 3: harmonics 1 and 3 with their sums, then the animation.
+    w.All_Click();
+    EXPECT_EQ(w.Next_Draw(), 2);
+    EXPECT_EQ(w.Command_Draw->Caption(), "&Draw 5-th");
+    EXPECT_TRUE(w.Running());
+    EXPECT_TRUE(Has_Color(*w.Pic_HrmA, w.Harmonic_Color(1)));
+    EXPECT_FALSE(Has_Color(*w.Pic_HrmA, w.Harmonic_Color(2)));
+    w.Go_Click();
+    EXPECT_FALSE(w.Running());
+
+    for (int i = 0; i < 12; ++i) w.Up_To_Up();
+    EXPECT_EQ(w.Up_To(), 10);
+    w.Erase_Click();
+    w.All_Click();
+    // All eleven: the last keeps its caption and may be drawn again.
+    EXPECT_EQ(w.Next_Draw(), 10);
+    EXPECT_EQ(w.Command_Draw->Caption(), "&Draw 21-th");
+    w.Draw_Click();
+    EXPECT_EQ(w.Command_Draw->Caption(), "&Draw 21-th");
+    w.Go_Click();
+}
+
+TEST_F(OwnWindows, SpectrAnimationTracesOneColumnATick) {
+    Free_Spectr_Window w(m, program, targets);
+    w.Show();
+    w.Go_Click();
+    ASSERT_TRUE(w.Running());
+    for (int i = 0; i < 5; ++i) w.Timer1().Fire();
+    EXPECT_EQ(w.Trace_Column(), 5);
+    // Pausing at the end of the graphs (the default when full).
+    S.Full_Mode = 2;
+    for (int i = 5; i < 3 * w.Analysis().Pp + 2 && w.Running(); ++i) w.Timer1().Fire();
+    EXPECT_FALSE(w.Running());
+    EXPECT_EQ(w.Trace_Column(), 0);
+}
+
+TEST_F(OwnWindows, SpectrAmplitudeBoxRefusesWhatLiesOutside) {
+    Free_Spectr_Window w(m, program, targets);
+    w.Show();
+    const double before = w.Analysis().Period;
+
+    w.Text_Amplitude->Set_Text("180.5");
+    w.OK_Click();
+    ASSERT_FALSE(script.Shown.empty());
+    EXPECT_EQ(script.Shown.back().Text, "Admissible values of the amplitude are from 0.001 to 180");
+    EXPECT_EQ(w.Analysis().Period, before);
+
+    w.Text_Amplitude->Set_Text("179.995");
+    w.Amplitude_Enter();
+    EXPECT_EQ(script.Shown.back().Text, "Admissible values of the amplitude are from 0.001 to 179.99");
+    const size_t shown = script.Shown.size();
+    EXPECT_TRUE(w.Amplitude_Focus_Lost());
+    EXPECT_EQ(script.Shown.size(), shown);
+    EXPECT_EQ(w.Text_Amplitude->Text(), " 179.995");
+
+    w.Text_Amplitude->Set_Text("90");
+    w.Amplitude_Enter();
+    EXPECT_EQ(w.Text_Amplitude->Text(), " 90.000");
+    w.OK_Click();
+    EXPECT_EQ(w.Analysis().Np, 4);
+    EXPECT_EQ(w.Label_Frequency->Text().substr(0, 6), " 1.180");
+}
+
+// ---- Portrait -----------------------------------------------------------
+
+struct PortraitWindow : OwnWindows {
+    PortraitWindow() { w.Show(); }
+    void Run_To_End() {
+        for (int i = 0; i < 100000 && w.Running(); ++i) w.Timer1().Fire();
+    }
+    Portrait_Window w{m, program, targets};
+};
+
+TEST_F(PortraitWindow, LoadListsTheDemonstrationAndARunWritesItsPeriod) {
+    EXPECT_EQ(S.Form_Code, "Pr");
+    ASSERT_EQ(w.List_Data->List_Count(), 6);
+    const char* rows[] = {" 0.250    060", " 0.500    090", " 0.750    120",
+                          " 0.998    175", " 1.250    180", " 1.500    180"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w.List_Data->Item_Text(i), rows[i]);
+    EXPECT_EQ(w.Text_Energy->Text(), " 0.250");
+    EXPECT_EQ(w.Label_MaxVel->Text(), "1.0");
+    EXPECT_EQ(w.Scroll_Energy->Value(), 2500);
+    EXPECT_EQ(w.Period_Table().size(), 232u);
+
+    w.Go_Click();
+    ASSERT_TRUE(w.Running());
+    Run_To_End();
+    EXPECT_TRUE(w.Run_Pending());
+    EXPECT_EQ(w.List_Data->Item_Text(0), " 0.250    060    1.0732");
+    // The shared motion is not touched.
+    EXPECT_EQ(S.Angle, S.Angle0);
+}
+
+TEST_F(PortraitWindow, RunWithoutAChosenRowJoinsTheListAndTheSeparatrixEnds) {
+    w.List_Data->Set_List_Index(-1);
+    w.Text_Energy->Set_Text(" 1");
+    w.Go_Click();
+    Run_To_End();
+    ASSERT_EQ(w.List_Data->List_Count(), 7);
+    const std::string row = w.List_Data->Item_Text(6);
+    EXPECT_EQ(row.substr(0, 13), " 1.000    180");
+    // It ran until its column passed the graph, at 3 T0.
+    EXPECT_EQ(row.substr(17, 4), "3.00");
+    EXPECT_EQ(w.List_Data->Item_Text(0), " 0.250    060");
+}
+
+TEST_F(PortraitWindow, EnergyBoxTakesItsLimitsAndKeepsTypedDigits) {
+    struct Entry {
+        const char* typed;
+        const char* kept;
+        bool message;
+    };
+    for (const Entry& e : {Entry{"2", " 1.5", true}, Entry{"0", " 0.0001", true}, Entry{"0.12345", " 0.12345", false},
+                           Entry{"", " 0.12345", false}, Entry{"1,2", " 0.12345", true}}) {
+        SCOPED_TRACE(e.typed);
+        const size_t shown = script.Shown.size();
+        w.Text_Energy->Set_Text(e.typed);
+        w.Energy_Validate();
+        EXPECT_EQ(w.Text_Energy->Text(), e.kept);
+        EXPECT_EQ(script.Shown.size() > shown, e.message);
+        if (e.message) {
+            EXPECT_EQ(script.Shown.back().Text, "Admissible values of E/Em are from 0.0001 to 1.5");
+        }
+    }
+    EXPECT_EQ(w.Scroll_Energy->Value(), 1234);
+    EXPECT_FLOAT_EQ(w.Energy_Level(), 4 * 0.12345f);
+}
+
+TEST_F(PortraitWindow, ClearAsksOnlyWithResultsAndCancelKeepsThem) {
+    w.Go_Click();
+    Run_To_End();
+    script.Answer(plat::Msg_Answer::Cancel);
+    w.Clear_Click();
+    EXPECT_EQ(w.List_Data->List_Count(), 6);
+    ASSERT_EQ(script.Shown.size(), 1u);
+    w.Clear_Click();
+    EXPECT_EQ(w.List_Data->List_Count(), 0);
+    w.Clear_Click();
+    EXPECT_EQ(script.Shown.size(), 2u);
+}
+
+TEST_F(PortraitWindow, DemonstrationRunsSixEnergiesThenTheLastClockwiseWithTE) {
+    w.Check_Demo->click();
+    ASSERT_TRUE(w.Demo_On());
+    ASSERT_TRUE(w.Running());
+    int runs = 0;
+    for (int guard = 0; guard < 20; ++guard) {
+        Run_To_End();
+        ++runs;
+        if (!w.Demo_Timer().Enabled()) break;
+        // The second's pause comes from its own timer; fired here at once.
+        w.Demo_Timer().Fire();
+    }
+    EXPECT_EQ(runs, 7);
+    EXPECT_FALSE(w.Demo_On());
+    EXPECT_TRUE(w.Plot_T_On());
+    EXPECT_FALSE(w.Check_Clockwise->Checked());
+    ASSERT_EQ(w.List_Data->List_Count(), 6);
+    const char* periods[] = {"1.0732", "1.180", "1.3729", "2.86", "0.6426", "0.5273"};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w.List_Data->Item_Text(i).substr(17, std::string(periods[i]).size()), periods[i]);
+    }
+    // The T(E) curve is drawn in its colour.
+    EXPECT_TRUE(Has_Color(*w.Pic_Plots, S.Curve_Color2));
+}
+
+// ---- Tutor --------------------------------------------------------------
+
+struct TutorWindow : OwnWindows {
+    TutorWindow() { w.Show(); }
+    Tutor_Window w{m, program, targets};
+};
+
+TEST_F(TutorWindow, ItemsSetTheirExamplesAndWalkWithBackAndMore) {
+    EXPECT_EQ(S.Form_Code, "Tut");
+    EXPECT_FALSE(w.Command_Go->isEnabled());
+    w.Item_Click(2);
+    EXPECT_EQ(w.Label_Quality->Text(), "18.1");
+    EXPECT_EQ(w.Label_Angle->Text(), "35.0");
+    EXPECT_EQ(w.Label_Velocity->Text(), "0.0");
+    EXPECT_EQ(w.Label_Pos->Text(), "35.0");
+    EXPECT_NEAR(S.Angle0, 35 * S.Pi / 180, 1e-12);
+    EXPECT_DOUBLE_EQ(S.Damping, 1 / 18.1);
+
+    w.Back_Click();
+    EXPECT_EQ(S.Tutor_Item, 1);
+    EXPECT_FALSE(w.Command_Back->isEnabled());
+    EXPECT_EQ(w.Label_Velocity->Text(), " 2.7");
+    w.Item_Click(4);
+    EXPECT_EQ(w.Label_Q_Name->Text(), " No Viscous Friction");
+    EXPECT_EQ(w.Label_Pos->Text(), "180");
+    EXPECT_EQ(S.Damping, 0);
+    w.More_Click();
+    EXPECT_EQ(S.Tutor_Item, 5);
+    EXPECT_FALSE(w.Command_More->isEnabled());
+    EXPECT_EQ(w.Label_Quality->Text(), " 100.0");
+    w.Contents_Click();
+    EXPECT_EQ(S.Tutor_Item, 0);
+    EXPECT_FALSE(w.Command_Go->isEnabled());
+}
+
+TEST_F(TutorWindow, SmallOscillationsShowTheParabolaAndMoveTheRestorePointEveryHalfPeriod) {
+    w.Item_Click(2);
+    EXPECT_FALSE(w.Well_Shown());
+    w.Go_Click();
+    ASSERT_TRUE(w.Running());
+    EXPECT_TRUE(w.Well_Shown());
+    EXPECT_TRUE(Has_Color(*w.Pic_Well, S.Drive_Color));
+    EXPECT_TRUE(Has_Color(*w.Pic_Well, S.Extra_Color2));
+    // 30 ticks of 96 steps: half a period, one checkpoint, the swing at the
+    // other side.
+    const double h = 2 * S.Pi / TUTOR_STEPS_PER_T0;
+    EXPECT_DOUBLE_EQ(S.Anim_Step, h);
+    int most = 0;
+    for (int i = 0; i < 30; ++i) {
+        w.Timer1().Fire();
+        most = std::max(most, std::abs(w.Marker_Column()));
+    }
+    EXPECT_EQ(S.Period_Count, 1);
+    EXPECT_EQ(S.Tick_Count, 0);
+    EXPECT_EQ(S.Saved_Angle, S.Angle);
+    EXPECT_LT(S.Angle, -30 * S.Pi / 180);
+    EXPECT_TRUE(w.Label_Neg->Text().empty());
+    // The turn on the other side, a little lower by friction.
+    for (int i = 0; i < 6; ++i) w.Timer1().Fire();
+    EXPECT_EQ(w.Label_Neg->Text().substr(0, 2), "-3");
+    EXPECT_NEAR(most, 35 * 150 / 180.0, 2);
+    w.Go_Click();
+    EXPECT_FALSE(w.Running());
+    // Items without the parabola.
+    w.Item_Click(1);
+    w.Go_Click();
+    EXPECT_FALSE(Has_Color(*w.Pic_Well, S.Drive_Color));
+    w.Go_Click();
+}
+
+}  // namespace
