@@ -599,6 +599,11 @@ std::string Settings_Dialog::Pending_Text(std::string Shared_State::*text) const
 }
 
 void Settings_Dialog::Cancel_Click() {
+    // Nothing was typed into a dialog that was never built.
+    if (!Is_Loaded()) {
+        Hide();
+        return;
+    }
     Show_Flags();
     Stash_From_State();
     Show_Quality(Friction() != 0);

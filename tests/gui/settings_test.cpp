@@ -86,6 +86,20 @@ TEST_F(SettingsDialog, ValidatorsByBox) {
     }
 }
 
+TEST(SettingsDialogUnbuilt, CancelBeforeTheFirstShowChangesNothing) {
+    Shared_State S;
+    model::Torvik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    m.Ui = &ui;
+    m.Init_Defaults();
+    const std::string ampl = S.Ampl_Text;
+    views::Settings_Dialog dlg{m};
+    dlg.Cancel_Click();
+    EXPECT_EQ(S.Ampl_Text, ampl);
+    dlg.Show();
+    EXPECT_EQ(dlg.Box(F::Ampl)->Text(), ampl);
+}
+
 TEST_F(SettingsDialog, HugeAngleIsReducedAtOnce) {
     dlg.Box(F::Angle)->Set_Text("1234567890123456789012345");
     EXPECT_TRUE(dlg.Check(F::Angle));
