@@ -120,6 +120,7 @@ TEST(PendulumPhaseRules, ScaleExtremesAndTheirFloor) {
 }
 
 TEST(PendulumPhaseRules, LabelTexts) {
+    test_guards::Separator_Guard separator{'.'};
     EXPECT_EQ(pendulum::Phase_Velocity_Label(0.5, false), ".5");
     EXPECT_EQ(pendulum::Phase_Velocity_Label(0.5, true), "-.5");
     EXPECT_EQ(pendulum::Phase_Velocity_Label(2, false), "2.0");

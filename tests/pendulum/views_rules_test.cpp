@@ -46,6 +46,7 @@ TEST(PendulumViewRules, PeriodsShownAfterNewSettings) {
 }
 
 TEST(PendulumViewRules, GraphScalesHaveAFloorAndAFixedRangeWithoutExtremes) {
+    test_guards::Separator_Guard separator{'.'};
     // Known extremes are taken as magnitudes.
     Graph_Extremes e = Auto_Graph_Extremes(true, -1.2, -0.8, 1.1);
     EXPECT_DOUBLE_EQ(e.Max_Angle, 1.2);
@@ -72,6 +73,7 @@ TEST(PendulumViewRules, GraphScalesHaveAFloorAndAFixedRangeWithoutExtremes) {
 }
 
 TEST(PendulumViewRules, AxisAndPanelTexts) {
+    test_guards::Separator_Guard separator{'.'};
     struct Case {
         double v;
         const char *vel_max, *vel_min;
@@ -96,6 +98,7 @@ TEST(PendulumViewRules, SeparatrixDotsOnlyWhereTheyCrossThePlane) {
 }
 
 TEST(PendulumViewRules, ExampleMenusWriteTheirSettings) {
+    test_guards::Separator_Guard separator{'.'};
     struct Case {
         Example_Window w;
         int index, context;

@@ -96,6 +96,7 @@ TEST(SpirelPhaseDetection, PeriodOneRepeatsAndReplacesALongerPeriod) {
 // ---- the angle axis --------------------------------------------------------
 
 TEST(SpirelPhaseScales, AngleAxisFollowsTheMotionWithAFloor) {
+    test_guards::Separator_Guard separator{'.'};
     struct Case {
         double min, max;
         double left, right, scale;
@@ -170,6 +171,7 @@ TEST(SpirelPhaseSeparatrix, ThroughTheHumpAndTheTurningAngles) {
 // ---- the spins --------------------------------------------------------------
 
 TEST(SpirelPhaseSpins, AmplitudeInDegrees) {
+    test_guards::Separator_Guard separator{'.'};
     struct Case {
         double deg;
         bool up;
