@@ -10,6 +10,7 @@
 #include "dialogs.hpp"
 #include "graph_scales.hpp"
 #include "numbers.hpp"
+#include "param_rows.hpp"
 #include "pendulum_program.hpp"
 #include "print_layout.hpp"
 #include "surface.hpp"
@@ -31,7 +32,30 @@ void Wrap_Unit_Label(QWidget* form, const char* text, int left, int top, int wid
                            plat::Twips_To_Pixels(height));
         }
 }
+// The dial's frame names the free pendulum, not the driven one.
+void Name_Pendulum_Frame(QWidget* form) {
+    for (plat::Frame* f : form->findChildren<plat::Frame*>())
+        if (f->title() == "Forced Pendulum") f->Set_Caption(PENDULUM_FRAME_CAPTION);
+}
 }  // namespace
+
+std::vector<views::Param_Row> Graph_Param_Rows(views::Param_Panel panel) {
+    using V = views::Param_Value;
+    // The settings as typed, cut to the label; without friction Plots shows
+    // no value and Energy a blank.
+    const char* off = panel == views::Param_Panel::Energy ? " " : "";
+    const auto typed_q = [](const Shared_State& s) { return views::Typed_Setting(s.Q_Text); };
+    const auto typed_angle = [](const Shared_State& s) { return views::Typed_Setting(s.Angle0_Text); };
+    const auto typed_velocity = [](const Shared_State& s) { return views::Typed_Setting(s.Velocity0_Text); };
+    return {
+        {.Group = 0, .Caption = " Quality Factor:", .Unit = nullptr, .Value = V::Quality, .Off_Text = off,
+         .Custom = typed_q},
+        {.Group = 1, .Caption = " Deflection Angle:", .Unit = "  (in degrees)", .Value = V::Angle,
+         .Custom = typed_angle},
+        {.Group = 1, .Caption = " Angular Velocity:", .Unit = "  (natural frequency units)", .Value = V::Velocity,
+         .Custom = typed_velocity},
+    };
+}
 
 void Fill_View_Rules(views::Live_View_Rules& r) {
     r.Column_Steps = COLUMN_STEPS;
@@ -84,7 +108,7 @@ QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& mo
     for (QAction* a : bar->actions())
         if (a->text() == "&Help") before = a;
     bar->insertMenu(before, menu);
-    if (hooks.Pause) QObject::connect(menu, &QMenu::aboutToShow, menu, hooks.Pause);
+    if (hooks.Menu_Opened) QObject::connect(menu, &QMenu::aboutToShow, menu, hooks.Menu_Opened);
     for (const Example_Entry* e : Examples_Of(w))
         plat::Add_Item(menu, e->Caption, [&model, e, hooks] { Run_Example(model, *e, hooks); });
     return menu;
@@ -137,6 +161,13 @@ void Free_Graph_View<Base>::Show_Revs() {
 template <class Base>
 std::string Free_Graph_View<Base>::Paused_Time_Text() const {
     return num::Format(S.Period_Count + static_cast<double>(S.Tick_Count) / this->Columns_Per_Period(), "##0.00");
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Erase_Click() {
+    Base::Erase_Click();
+    const bool go_on = S.Full_Mode == 0 || S.Full_Mode == 1;
+    if (this->Running() != go_on) this->Go_Click();
 }
 
 template <class Base>
@@ -222,6 +253,7 @@ void Pendulum_Plots::Load() {
     const std::string code = S.Form_Code;
     Plots_View::Load();
     S.Form_Code = code;
+    Name_Pendulum_Frame(this);
     Add_Extreme_Labels(Command_Go->parentWidget(), 60, 3480);
     Wrap_Unit_Label(this, "periods of small oscillations", 2200, 140, 1860, 520);
     Wrap_Unit_Label(this, "(natural periods)", 880, 300, 1440, 560);
@@ -229,14 +261,15 @@ void Pendulum_Plots::Load() {
     Plots_Layout();
     Plots_Show_Params();
     Add_Example_Menu(Menu_Bar(), Example_Window::Plots, M,
-                     {[this] {
-                          Pause();
-                          Command_Go->Set_Caption("Go");
-                      },
+                     {[this] { Command_Go->setEnabled(true); },
                       {},
                       [this] {
                           Activate();
                           Command_Go->setFocus();
+                      },
+                      [this] {
+                          Pause();
+                          Command_Go->Set_Caption("Go");
                       }});
 }
 
@@ -272,6 +305,7 @@ void Pendulum_Plots::Plots_Show_Params() {
 
 void Pendulum_Energy::Load() {
     Energy_View::Load();
+    Name_Pendulum_Frame(this);
     // On the revolutions' row, under the buttons.
     QWidget* row = Label_RevL->parentWidget();
     Add_Extreme_Labels(row, Command_Go->mapTo(row, QPoint(0, 0)).x() * TW, Label_RevL->y() * TW);
@@ -280,14 +314,15 @@ void Pendulum_Energy::Load() {
     Energy_Layout();
     Energy_Show_Params();
     Add_Example_Menu(Menu_Bar(), Example_Window::Energy, M,
-                     {[this] {
-                          Pause();
-                          Command_Go->Set_Caption("Go");
-                      },
+                     {[this] { Command_Go->setEnabled(true); },
                       {},
                       [this] {
                           Activate();
                           Command_Go->setFocus();
+                      },
+                      [this] {
+                          Pause();
+                          Command_Go->Set_Caption("Go");
                       }});
 }
 
@@ -471,6 +506,10 @@ std::unique_ptr<views::Energy_View> Pendulum_Program::Make_Energy(model::Model_M
 std::unique_ptr<views::Print_Set> Pendulum_Program::Make_Print_Set(model::Model_Module& model,
                                                                    const views::Targets& targets) const {
     return std::make_unique<Pendulum_Print_Set>(model, targets);
+}
+
+std::vector<views::Param_Row> Pendulum_Program::Param_Rows(views::Param_Panel panel) const {
+    return Graph_Param_Rows(panel);
 }
 
 views::Live_View_Rules Pendulum_Program::Live_Views() const {
