@@ -10,6 +10,7 @@
 #include "dialogs.hpp"
 #include "graph_scales.hpp"
 #include "numbers.hpp"
+#include "pendulum_help.hpp"
 #include "param_rows.hpp"
 #include "pendulum_program.hpp"
 #include "print_layout.hpp"
@@ -186,12 +187,46 @@ void Free_Graph_View<Base>::Add_Extreme_Labels(QWidget* parent, int left, int to
     for (plat::Label* l : parent->findChildren<plat::Label*>(Qt::FindDirectChildrenOnly))
         if (l->y() == row && l->x() >= plat::Twips_To_Pixels(left)) l->move(l->x() + plat::Twips_To_Pixels(480), row);
     new plat::Label(parent, "Maximal Deflection:", left, top, 1800, 260);
-    Label_MaxAngle = new plat::Label(parent, "", left + 1800, top, 520, 260);
+    Label_MaxAngle = new plat::Label(parent, "", left + 1880, top, 480, 260);
     new plat::Label(parent, "Maximal Velocity:", left + 2360, top, 1620, 260);
     Label_MaxVel = new plat::Label(parent, "", left + 3980, top, 560, 260);
     this->Label_Rev->Set_Text("Revolutions:");
     this->Label_Rev->resize(plat::Twips_To_Pixels(1200), this->Label_Rev->height());
     this->Label_RevL->move(this->Label_Rev->x() + this->Label_Rev->width(), this->Label_RevL->y());
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Free_Menus(const char* portrait_caption, void (*friction_box)(), void (*free_box)()) {
+    QMenuBar* bar = this->Menu_Bar();
+    const auto extra = [this](const char* name) {
+        const auto it = this->targets_.Extra.find(name);
+        return it == this->targets_.Extra.end() ? std::function<void()>() : it->second;
+    };
+    QAction* help = nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->text() == "&Help") help = a;
+        if (a->text() == "&Tutorial") {
+            // The framework's entry shows the physics document; here it is
+            // the tutorial window.
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            const std::function<void()> tutor = extra(TUTOR_WINDOW);
+            QObject::connect(a, &QAction::triggered, this, [this, tutor] { this->Leave(tutor); });
+            this->Item_For(tutor, a);
+        }
+        if (a->text() == "&View" && a->menu()) {
+            const std::function<void()> portrait = extra(PORTRAIT_WINDOW);
+            this->Item_For(portrait, plat::Add_Item(a->menu(), portrait_caption, [this, portrait] { this->Leave(portrait); }));
+            this->Item_For(this->targets_.Spectr, plat::Add_Item(a->menu(), "Spectrum of &Oscillations",
+                                                                 [this] { this->Leave(this->targets_.Spectr); }));
+        }
+    }
+    auto* explain = new QAction(QString::fromStdString("E&xplanation"), bar);
+    QObject::connect(explain, &QAction::triggered, this,
+                     [this, friction_box, free_box] { (S.Friction_On == TRUE_FLAG ? friction_box : free_box)(); });
+    auto* problems = new QAction(QString::fromStdString("Proble&ms"), bar);
+    QObject::connect(problems, &QAction::triggered, this, [] { Show_Help_Context(PROBLEMS_HELP_CONTEXT); });
+    bar->insertAction(help, explain);
+    bar->insertAction(help, problems);
 }
 
 template <class Base>
@@ -271,6 +306,8 @@ void Pendulum_Plots::Load() {
                           Pause();
                           Command_Go->Set_Caption("Go");
                       }});
+    // The examples, then the explanation and the problems, before "&Help".
+    Free_Menus("&Phase Portrait", Help_Plots_Friction, Help_Plots_Free);
 }
 
 void Pendulum_Plots::Activate() {
@@ -324,6 +361,8 @@ void Pendulum_Energy::Load() {
                           Pause();
                           Command_Go->Set_Caption("Go");
                       }});
+    // The examples, then the explanation and the problems, before "&Help".
+    Free_Menus("&Phase Portrait and T(E)", Help_Energy_Friction, Help_Energy_Free);
 }
 
 void Pendulum_Energy::Activate() {

@@ -87,6 +87,11 @@ protected:
     // take `start_periods` and show "Start".
     void Free_Activate(int start_periods);
     void Add_Extreme_Labels(QWidget* parent, int left, int top);
+    // pendulum's entries in the framework's menu bar: "&Tutorial" opens the
+    // tutorial; the phase portrait and the spectrum among the views; the
+    // explanation by friction (`friction_box`, `free_box`) and the problems
+    // before "&Help".
+    void Free_Menus(const char* portrait_caption, void (*friction_box)(), void (*free_box)());
 
     plat::Label* Label_MaxAngle = nullptr;
     plat::Label* Label_MaxVel = nullptr;

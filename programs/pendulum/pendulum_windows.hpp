@@ -13,6 +13,7 @@
 #include "events.hpp"
 #include "form.hpp"
 #include "pendulum_analysis.hpp"
+#include "pendulum_help.hpp"
 #include "pendulum_picture.hpp"
 #include "picture.hpp"
 #include "program.hpp"
@@ -137,7 +138,7 @@ public:
 
     // The help contexts of the window: its own, and the problems' after
     // "&Problems" until the window is activated again.
-    static constexpr int PORTRAIT_HELP_CONTEXT = 7, PROBLEMS_HELP_CONTEXT = 10;
+    static constexpr int PORTRAIT_HELP_CONTEXT = 7, PROBLEMS_HELP_CONTEXT = pendulum::PROBLEMS_HELP_CONTEXT;
     int Help_Context() const { return help_context_; }
 
     void Go_Click();

@@ -16,6 +16,7 @@
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
+#include "pendulum_help.hpp"
 #include "pendulum_phase.hpp"
 #include "pendulum_program.hpp"
 #include "pendulum_syst.hpp"
@@ -492,6 +493,68 @@ TEST_F(Pendulum_Views, EveryViewsExampleMenuComesFromTheOneTable) {
     EXPECT_EQ(S.Form_Code, "Sy");
     EXPECT_EQ(syst->Command_Go->Caption(), "Start");
     EXPECT_GT(syst->Glide_Redraws(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The graph views' bars lead to pendulum's windows and help: the tutorial
+// window (not a document), the portrait and the spectrum among the views,
+// the explanation by friction, the problems.
+TEST_F(Pendulum_Views, GraphViewMenusReachTheTutorialPortraitAndHelp) {
+    std::string went;
+    targets.Extra[pendulum::TUTOR_WINDOW] = [&] { went += "tutor "; };
+    targets.Extra[pendulum::PORTRAIT_WINDOW] = [&] { went += "portrait "; };
+    targets.Spectr = [&] { went += "spectr "; };
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    struct Case {
+        plat::Form* form;
+        const char* portrait;
+        void (*friction_box)();
+        void (*free_box)();
+    };
+    const Case cases[] = {
+        {plots.get(), "&Phase Portrait", pendulum::Help_Plots_Friction, pendulum::Help_Plots_Free},
+        {energy.get(), "&Phase Portrait and T(E)", pendulum::Help_Energy_Friction, pendulum::Help_Energy_Free},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.portrait);
+        auto entry = [&](const std::string& menu, const std::string& item) -> QAction* {
+            for (QAction* a : c.form->Menu_Bar()->actions()) {
+                if (a->text().toStdString() != menu) continue;
+                if (item.empty()) return a;
+                if (a->menu())
+                    for (QAction* i : a->menu()->actions())
+                        if (i->text().toStdString() == item) return i;
+            }
+            return nullptr;
+        };
+        for (bool friction : {true, false}) {
+            Settings(friction, " 18.12", " 35", " 0");
+            c.form->Show();
+            plat::Dialog_Script script;
+            ASSERT_NE(entry("E&xplanation", ""), nullptr);
+            entry("E&xplanation", "")->trigger();
+            ASSERT_EQ(script.Shown.size(), 1u);
+            EXPECT_EQ(script.Shown[0].Text, pendulum::Help_Text(friction ? c.friction_box : c.free_box));
+            c.form->Hide();
+        }
+        const std::vector<std::string> bar = Bar_Captions(*c.form);
+        const auto help = std::find(bar.begin(), bar.end(), "&Help");
+        ASSERT_GE(help - bar.begin(), 2);
+        EXPECT_EQ(*(help - 1), "Proble&ms");
+        went.clear();
+        for (std::pair<const char*, const char*> e :
+             {std::pair{"&Tutorial", ""}, {"&View", c.portrait}, {"&View", "Spectrum of &Oscillations"}}) {
+            c.form->Show();
+            QAction* a = entry(e.first, e.second);
+            ASSERT_NE(a, nullptr) << e.first << " " << e.second;
+            a->trigger();
+        }
+        EXPECT_EQ(went, "tutor portrait spectr ");
+    }
 }
 
 }  // namespace
