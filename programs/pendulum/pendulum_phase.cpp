@@ -8,6 +8,7 @@
 #include "dialogs.hpp"
 #include "numbers.hpp"
 #include "param_rows.hpp"
+#include "pendulum_help.hpp"
 #include "pendulum_program.hpp"
 #include "pendulum_views.hpp"
 
@@ -144,6 +145,8 @@ void Pendulum_Phase::Build_Menus() {
     plat::Add_Bar_Command(bar, "&Zoom", [this] { Zoom_Click(); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    plat::Add_Bar_Command(bar, "E&xplanation", [] { Help_Phase_Explain(); });
+    plat::Add_Bar_Command(bar, "Proble&ms", [] { Show_Help_Context(PROBLEMS_HELP_CONTEXT); });
     Add_Help_Menu(bar, "On-Screen &Controls", [this] {
         Pause();
         views::Go_To(targets_.Help_Physics);

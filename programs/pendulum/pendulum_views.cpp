@@ -185,11 +185,12 @@ void Free_Graph_View<Base>::Add_Extreme_Labels(QWidget* parent, int left, int to
     // on that row make room.
     const int row = plat::Twips_To_Pixels(top);
     for (plat::Label* l : parent->findChildren<plat::Label*>(Qt::FindDirectChildrenOnly))
-        if (l->y() == row && l->x() >= plat::Twips_To_Pixels(left)) l->move(l->x() + plat::Twips_To_Pixels(480), row);
+        if (l->y() == row && l->x() >= plat::Twips_To_Pixels(left)) l->move(l->x() + plat::Twips_To_Pixels(720), row);
+    // Room for a signed velocity such as "-0.578" before the counters.
     new plat::Label(parent, "Maximal Deflection:", left, top, 1800, 260);
     Label_MaxAngle = new plat::Label(parent, "", left + 1880, top, 480, 260);
     new plat::Label(parent, "Maximal Velocity:", left + 2360, top, 1620, 260);
-    Label_MaxVel = new plat::Label(parent, "", left + 3980, top, 560, 260);
+    Label_MaxVel = new plat::Label(parent, "", left + 3980, top, 760, 260);
     this->Label_Rev->Set_Text("Revolutions:");
     this->Label_Rev->resize(plat::Twips_To_Pixels(1200), this->Label_Rev->height());
     this->Label_RevL->move(this->Label_Rev->x() + this->Label_Rev->width(), this->Label_RevL->y());

@@ -558,3 +558,34 @@ TEST_F(Pendulum_Views, GraphViewMenusReachTheTutorialPortraitAndHelp) {
 }
 
 }  // namespace
+
+namespace {
+
+// The extremes' row: a signed velocity ("-0.578") and the counters after it
+// each end before the next text begins, in both graph views.
+TEST_F(Pendulum_Views, ExtremesRowTextsDoNotOverlap) {
+    Settings(true, " 18.12", " 35", " 0");
+    ASSERT_LT(S.Max_Velocity_Init, 0);
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    for (plat::Form* f : {static_cast<plat::Form*>(plots.get()), static_cast<plat::Form*>(energy.get())}) {
+        S.Form_Code = "St";
+        f->Show();
+        plat::Label* caption = nullptr;
+        for (plat::Label* l : f->findChildren<plat::Label*>())
+            if (l->Text() == "Maximal Velocity:") caption = l;
+        ASSERT_NE(caption, nullptr);
+        std::vector<plat::Label*> row;
+        for (plat::Label* l : caption->parentWidget()->findChildren<plat::Label*>(Qt::FindDirectChildrenOnly))
+            if (l->y() == caption->y() && l->isVisibleTo(f) && !l->Text().empty()) row.push_back(l);
+        std::sort(row.begin(), row.end(), [](plat::Label* a, plat::Label* b) { return a->x() < b->x(); });
+        ASSERT_GE(row.size(), 4u);
+        for (size_t i = 0; i + 1 < row.size(); ++i) {
+            const int end = row[i]->x() + row[i]->fontMetrics().horizontalAdvance(row[i]->text());
+            EXPECT_LE(end, row[i + 1]->x()) << row[i]->Text() << " runs into " << row[i + 1]->Text();
+        }
+        f->Hide();
+    }
+}
+
+}  // namespace
