@@ -94,8 +94,11 @@ bool Apply_Example(model::Model_Module& model, const Example_Entry& e) {
 
 bool Run_Example(model::Model_Module& model, const Example_Entry& e, const Example_Hooks& hooks) {
     if (hooks.Pause) hooks.Pause();
-    if (plat::Msg_Box(Example_Explanation(e), "Example", plat::Msg_Icon::Information, plat::Msg_Buttons::OK_Cancel) !=
-        plat::Msg_Answer::OK)
+    // Help shows the entry's help context over the box, which stays open.
+    const int context = e.Context;
+    if (plat::Msg_Box_With_Help(Example_Explanation(e), "Example", plat::Msg_Icon::Information,
+                                plat::Msg_Buttons::OK_Cancel,
+                                [context] { Show_Help_Context(context); }) != plat::Msg_Answer::OK)
         return false;
     if (hooks.Before_Apply) hooks.Before_Apply();
     if (!Apply_Example(model, e)) return false;

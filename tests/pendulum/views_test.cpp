@@ -482,10 +482,14 @@ TEST_F(Pendulum_Views, EveryViewsExampleMenuComesFromTheOneTable) {
         EXPECT_EQ(S.Period_Count, periods);
         EXPECT_EQ(S.Angle0_Text, " 35");
     }
+    // Help over the box shows the entry's help context; OK then applies it.
     plat::Dialog_Script script;
+    script.Help_Presses = 1;
     large->trigger();
-    ASSERT_EQ(script.Shown.size(), 1u);
+    ASSERT_EQ(script.Shown.size(), 2u);
     EXPECT_EQ(script.Shown[0].Title, "Example");
+    EXPECT_EQ(script.Shown[0].Buttons, plat::Msg_Buttons::OK_Cancel);
+    EXPECT_EQ(script.Shown[1].Text, pendulum::Help_Text(pendulum::Help_Plots_Free));
     EXPECT_EQ(S.Friction_On, FALSE_FLAG);
     EXPECT_DOUBLE_EQ(S.Angle0, -165 * PI / 180);
     EXPECT_DOUBLE_EQ(S.Angle, S.Angle0);
