@@ -312,6 +312,15 @@ void Pendulum_Plots::Load() {
                       }});
     // The examples, then the explanation and the problems, before "&Help".
     Free_Menus("&Phase Portrait", Help_Plots_Friction, Help_Plots_Free);
+    // The context menu explains the graphs too, before "Input".
+    for (QAction* a : Mnu_Context->actions())
+        if (a->text() == "Input") {
+            auto* explain = new QAction(QString::fromStdString("Explain"), Mnu_Context);
+            QObject::connect(explain, &QAction::triggered, this,
+                             [this] { (S.Friction_On == TRUE_FLAG ? Help_Plots_Friction : Help_Plots_Free)(); });
+            Mnu_Context->insertAction(a, explain);
+            break;
+        }
 }
 
 void Pendulum_Plots::Activate() {

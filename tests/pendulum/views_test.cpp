@@ -559,6 +559,17 @@ TEST_F(Pendulum_Views, GraphViewMenusReachTheTutorialPortraitAndHelp) {
         }
         EXPECT_EQ(went, "tutor portrait spectr ");
     }
+    // Plots' context menu explains its graphs as its bar does.
+    plots->Show();
+    QAction* explain = nullptr;
+    for (QMenu* menu : plots->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (a->text() == "Explain") explain = a;
+    ASSERT_NE(explain, nullptr);
+    plat::Dialog_Script script;
+    explain->trigger();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, pendulum::Help_Text(pendulum::Help_Plots_Free));
 }
 
 }  // namespace
