@@ -209,6 +209,8 @@ void Free_Graph_View<Base>::Free_Menus(const char* portrait_caption, void (*fric
     QAction* help = nullptr;
     for (QAction* a : bar->actions()) {
         if (a->text() == "&Help") help = a;
+        // The entry that ends the program has the same caption everywhere.
+        if (a->text() == "E&xit") a->setText("&Quit");
         if (a->text() == "&Tutorial") {
             // The framework's entry shows the physics document; here it is
             // the tutorial window.
@@ -231,6 +233,8 @@ void Free_Graph_View<Base>::Free_Menus(const char* portrait_caption, void (*fric
     QObject::connect(problems, &QAction::triggered, this, [] { Show_Help_Context(PROBLEMS_HELP_CONTEXT); });
     bar->insertAction(help, explain);
     bar->insertAction(help, problems);
+    // F1: the help of the view's context, as its explanation shows it.
+    this->Set_Help([this, friction_box, free_box] { (S.Friction_On == TRUE_FLAG ? friction_box : free_box)(); });
 }
 
 template <class Base>

@@ -549,6 +549,7 @@ TEST_F(Pendulum_Views, GraphViewMenusReachTheTutorialPortraitAndHelp) {
         const auto help = std::find(bar.begin(), bar.end(), "&Help");
         ASSERT_GE(help - bar.begin(), 2);
         EXPECT_EQ(*(help - 1), "Proble&ms");
+        EXPECT_EQ(bar.back(), "&Quit");
         went.clear();
         for (std::pair<const char*, const char*> e :
              {std::pair{"&Tutorial", ""}, {"&View", c.portrait}, {"&View", "Spectrum of &Oscillations"}}) {
