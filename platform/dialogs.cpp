@@ -65,6 +65,20 @@ void Fit_Input_Box(QInputDialog& box) {
     box.adjustSize();
 }
 
+// The answer of a closed box: the button pressed; Esc or the close box give
+// Cancel where there is one, else the only other way out.
+Msg_Answer Answer_Of(int result, Msg_Buttons buttons) {
+    switch (result) {
+        case QMessageBox::Ok: return Msg_Answer::OK;
+        case QMessageBox::Yes: return Msg_Answer::Yes;
+        case QMessageBox::No: return Msg_Answer::No;
+        default:
+            if (buttons == Msg_Buttons::Yes_No) return Msg_Answer::No;
+            if (buttons == Msg_Buttons::OK) return Msg_Answer::OK;
+            return Msg_Answer::Cancel;
+    }
+}
+
 Msg_Answer Default_Answer(Msg_Buttons b) {
     return (b == Msg_Buttons::Yes_No || b == Msg_Buttons::Yes_No_Cancel) ? Msg_Answer::Yes : Msg_Answer::OK;
 }
@@ -78,17 +92,27 @@ Msg_Answer Msg_Box(const std::string& text, const std::string& title, Msg_Icon i
     QMessageBox box(Qt_Icon(icon), QString::fromStdString(title), Breakable(QString::fromStdString(text)),
                     Qt_Buttons(buttons), QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    switch (box.exec()) {
-        case QMessageBox::Ok: return Msg_Answer::OK;
-        case QMessageBox::Yes: return Msg_Answer::Yes;
-        case QMessageBox::No: return Msg_Answer::No;
-        default:
-            // Esc or the close box: Cancel where there is one, else the only
-            // other way out.
-            if (buttons == Msg_Buttons::Yes_No) return Msg_Answer::No;
-            if (buttons == Msg_Buttons::OK) return Msg_Answer::OK;
-            return Msg_Answer::Cancel;
+    return Answer_Of(box.exec(), buttons);
+}
+
+Msg_Answer Msg_Box_With_Help(const std::string& text, const std::string& title, Msg_Icon icon, Msg_Buttons buttons,
+                             const std::function<void()>& on_help) {
+    if (g_script) {
+        g_script->Shown.push_back({Shown_Dialog::Kind::Message, text, title, icon, buttons});
+        for (; g_script->Help_Presses > 0; --g_script->Help_Presses)
+            if (on_help) on_help();
+        return g_script->Next_Answer(buttons);
     }
+    QMessageBox box(Qt_Icon(icon), QString::fromStdString(title), Breakable(QString::fromStdString(text)),
+                    Qt_Buttons(buttons), QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* help = box.addButton(QMessageBox::Help);
+    // Help does not close the box: its own handler only.
+    help->disconnect();
+    QObject::connect(help, &QAbstractButton::clicked, &box, [on_help] {
+        if (on_help) on_help();
+    });
+    return Answer_Of(box.exec(), buttons);
 }
 
 void Msg_Box_With_Help(const std::string& text, const std::string& title, Msg_Icon icon,

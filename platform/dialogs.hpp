@@ -34,6 +34,9 @@ Msg_Answer Msg_Box(const std::string& text, const std::string& title, int style)
 // one) and the box stays open until OK.
 void Msg_Box_With_Help(const std::string& text, const std::string& title, Msg_Icon icon,
                        const std::function<void()>& on_help);
+// The same with the given buttons besides Help: the answer as Msg_Box gives it.
+Msg_Answer Msg_Box_With_Help(const std::string& text, const std::string& title, Msg_Icon icon, Msg_Buttons buttons,
+                             const std::function<void()>& on_help);
 
 // The input box: the text typed, or nothing when cancelled.
 std::optional<std::string> Input_Box(const std::string& prompt, const std::string& title,

@@ -45,8 +45,9 @@ public:
     void Step_Click();
     void Skip_Click();
     void Restart_Click();
-    // Graph views: clears the graphs and draws again from the restore point.
-    void Erase_Click();
+    // Graph views: clears the graphs and draws again from the restore point;
+    // a running view runs on. A program may let the view run on otherwise.
+    virtual void Erase_Click();
     // Pauses the view when it runs.
     void Pause() {
         if (running_) Go_Click();

@@ -34,6 +34,9 @@ void Help_Energy_Friction();  // 6
 void Help_Portrait_Explain(); // 7
 void Help_Spectr_Explain();   // 8
 
+// The help context of the problems ("Proble&ms").
+inline constexpr int PROBLEMS_HELP_CONTEXT = 10;
+
 // The help of a context of "Pendulum.hlp" (F1, "Proble&ms", the Help
 // buttons): the program's box for it, else a message that the help file is
 // not available.

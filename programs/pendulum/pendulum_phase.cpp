@@ -8,7 +8,9 @@
 #include "dialogs.hpp"
 #include "numbers.hpp"
 #include "param_rows.hpp"
+#include "pendulum_help.hpp"
 #include "pendulum_program.hpp"
+#include "pendulum_views.hpp"
 
 namespace pendulum {
 
@@ -90,38 +92,6 @@ std::vector<Dot> Phase_Separatrix_Dots(double A, double V, int ha, double veloci
     return dots;
 }
 
-const std::vector<Phase_Example>& Phase_Examples() {
-    static const std::vector<Phase_Example> examples = {
-        {"&Oscillations without Friction", 2,
-         "This example shows the plots and the phase diagram of free "
-         "oscillations without friction, excited by a large "
-         "initial displacement of the pendulum from the "
-         "equilibrium position. ",
-         false, 18.12, "##0.0", 165, "##0.0", 0, "#0.0", true},
-        {"&Damping by Viscous Friction", 5,
-         "Here you will see the plots and the phase diagram of the pendulum motion "
-         "excited by a strong enough initial push from the equilibrium position. "
-         "After several revolutions, the pendulum executes oscillations that gradually damp "
-         "due to viscous friction. ",
-         true, 18.12, "#0.0#", 0, "##0.0", 2.655, "#0.0###", true},
-        {"&Limiting Motion along the Separatrix", 9,
-         "This example shows the motion of the pendulum without friction, "
-         "when the energy imparted at initial excitation equals the potential "
-         "energy of the inverted pendulum (the limiting motion along the "
-         "separatrix that devides oscillations and rotations).",
-         false, 25, "##0.0", 0, "#0.0", 2, "#0.0", false},
-    };
-    return examples;
-}
-
-void Write_Example_Settings(const Phase_Example& e, Shared_State& S) {
-    S.Q_Text = " " + num::Format(e.Q, e.Q_Format);
-    S.Auto_Scale_On = TRUE_FLAG;
-    S.Friction_On = e.Friction ? TRUE_FLAG : FALSE_FLAG;
-    S.Velocity0_Text = " " + num::Format(e.Velocity0, e.Velocity0_Format);
-    S.Angle0_Text = " " + num::Format(e.Angle0_Deg, e.Angle0_Format);
-}
-
 // ------------------------------------------------------------- the window
 
 std::unique_ptr<views::Phase_View> Pendulum_Program::Make_Phase(model::Model_Module& model,
@@ -171,13 +141,12 @@ void Pendulum_Phase::Build_Menus() {
     Item_For(extra(PORTRAIT_WINDOW),
              plat::Add_Item(view, "&Phase Portrait and T(E)", [this, extra] { Leave(extra(PORTRAIT_WINDOW)); }));
     Item_For(targets_.Spectr, plat::Add_Item(view, "Spectrum of &Oscillations", [this] { Leave(targets_.Spectr); }));
-    Mnu_Examples = plat::Add_Menu(bar, "&Examples");
-    QObject::connect(Mnu_Examples, &QMenu::aboutToShow, this, [this] { Examples_Menu_Opened(); });
-    for (const Phase_Example& e : Phase_Examples())
-        plat::Add_Item(Mnu_Examples, e.Caption, [this, &e] { Example_Click(e); });
+    Mnu_Examples = Add_Example_Menu(bar, Example_Window::Phase, M, Window_Example_Hooks());
     plat::Add_Bar_Command(bar, "&Zoom", [this] { Zoom_Click(); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    plat::Add_Bar_Command(bar, "E&xplanation", [] { Help_Phase_Explain(); });
+    plat::Add_Bar_Command(bar, "Proble&ms", [] { Show_Help_Context(PROBLEMS_HELP_CONTEXT); });
     Add_Help_Menu(bar, "On-Screen &Controls", [this] {
         Pause();
         views::Go_To(targets_.Help_Physics);
@@ -536,17 +505,16 @@ void Pendulum_Phase::Examples_Menu_Opened() {
     Command_Go->Set_Caption("Go");
 }
 
-void Pendulum_Phase::Example_Click(const Phase_Example& e) {
-    Command_Go->setEnabled(true);
-    if (plat::Msg_Box(e.Text, "Example", plat::Msg_Icon::Information, plat::Msg_Buttons::OK_Cancel) !=
-        plat::Msg_Answer::OK)
-        return;
-    if (e.Records_Shown_Angle) S.Last_Shown_Angle = static_cast<Single>(S.Angle);
-    Write_Example_Settings(e, S);
-    M.Apply_Settings();
-    S.Form_Code = "St";
-    Activate();
-    Command_Go->setFocus();
+Example_Hooks Pendulum_Phase::Window_Example_Hooks() {
+    return {[this] { Command_Go->setEnabled(true); },
+            [this] { S.Last_Shown_Angle = static_cast<Single>(S.Angle); },
+            [this] {
+                Activate();
+                Command_Go->setFocus();
+            },
+            [this] { Examples_Menu_Opened(); }};
 }
+
+void Pendulum_Phase::Example_Click(const Example_Entry& e) { Run_Example(M, e, Window_Example_Hooks()); }
 
 }  // namespace pendulum

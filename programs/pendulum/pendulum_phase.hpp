@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "pendulum_view_rules.hpp"
 #include "phase_view.hpp"
 
 namespace pendulum {
@@ -50,23 +51,7 @@ struct Dot {
 };
 std::vector<Dot> Phase_Separatrix_Dots(double A, double V, int ha, double velocity_scale);
 
-// The three demonstrations of Phase's "&Examples" menu.
-struct Phase_Example {
-    const char* Caption;
-    int Context;  // help context of its explanation
-    std::string Text;
-    bool Friction;
-    double Q;
-    const char* Q_Format;
-    double Angle0_Deg;
-    const char* Angle0_Format;
-    double Velocity0;
-    const char* Velocity0_Format;
-    bool Records_Shown_Angle;  // the pendulum glides from where it was shown
-};
-const std::vector<Phase_Example>& Phase_Examples();
-// Writes an example's settings as the Settings dialog would have them.
-void Write_Example_Settings(const Phase_Example& e, Shared_State& S);
+struct Example_Hooks;
 
 // ---- the window
 
@@ -78,9 +63,10 @@ public:
     void Phase_Erase_Click() override;
     void Phase_Rest_Click() override;
     void Phase_Skip_Click() override;
-    // An entry of the "&Examples" menu: the explanation, and on OK the
-    // example's settings and a new start of the view.
-    void Example_Click(const Phase_Example& e);
+    // An entry of the "&Examples" menu (the views' one table): the
+    // explanation, and on OK the example's settings and a new start of the
+    // view.
+    void Example_Click(const Example_Entry& e);
     // Opening "&Examples": the view stops and the scale becomes automatic.
     void Examples_Menu_Opened();
 
@@ -123,6 +109,9 @@ protected:
     void Periods_Lost_Focus();
 
 private:
+    // How the entries of the examples menu stop, keep the shown angle and
+    // start the view again.
+    Example_Hooks Window_Example_Hooks();
     void Erase(bool go_on);
     void Show_Counters_Now();
     void Half_Oscillation_Test();

@@ -11,6 +11,7 @@
 #include "dialogs.hpp"
 #include "help.hpp"
 #include "help_texts.hpp"
+#include "pendulum_help.hpp"
 #include "numbers.hpp"
 #include "pendulum_program.hpp"
 #include "pendulum_windows.hpp"
@@ -34,16 +35,6 @@ void Set_Quietly(plat::Check_Box* box, bool on) {
     box->Set_Checked(on);
 }
 
-void Portrait_Explain() {
-    plat::Msg_Box(
-        "Choose the energy E/Em of the next curve (Em is the potential energy of the inverted pendulum) and "
-        "click <Go>: the pendulum starts from the lowest point and one period of oscillation, or one full "
-        "revolution when E/Em exceeds 1, is drawn in the potential well, in the phase plane and against time. "
-        "The red curves of the phase plane are the separatrix (E/Em = 1). The list collects the energy, the "
-        "amplitude and the period T/To of each run; the curve T(E) shows how the period grows without bound "
-        "towards the separatrix.",
-        "Explanation", plat::Msg_Icon::Information, plat::Msg_Buttons::OK);
-}
 }  // namespace
 
 void Draw_Pendulum_At(views::Pendulum_Picture& picture, Shared_State& S, double angle) {
@@ -254,15 +245,19 @@ void Portrait_Window::Build() {
         Stop();
         views::Go_To(targets_.Options_Modal);
     });
-    plat::Add_Bar_Command(bar, "E&xplanation", [] { Portrait_Explain(); });
-    plat::Add_Bar_Command(bar, "&Problems", [] { plat::Help_Not_Available(); });
+    plat::Add_Bar_Command(bar, "E&xplanation", [] { Help_Portrait_Explain(); });
+    plat::Add_Bar_Command(bar, "&Problems", [this] {
+        help_context_ = PROBLEMS_HELP_CONTEXT;
+        Show_Help_Context(help_context_);
+    });
     QMenu* help = plat::Add_Menu(bar, "&Help");
-    plat::Add_Item(help, "&General Instructions", [this] { views::Go_To(targets_.Help_General); });
-    plat::Add_Item(help, "&Screen Configuration", [this] { views::Go_To(targets_.Help_Screen_Config); });
-    plat::Add_Item(help, "&On-Screen Controls", [this] { views::Go_To(targets_.Help_Controls); });
-    plat::Add_Item(help, "&Choosing Options", [this] { views::Go_To(targets_.Help_Options); });
+    plat::Add_Item(help, "&General Instructions", [] { Help_General(); });
+    plat::Add_Item(help, "&Screen Configuration", [] { Help_Screen_Config(); });
+    plat::Add_Item(help, "&On-Screen Controls", [] { Help_Portrait_Controls(); });
+    plat::Add_Item(help, "&Choosing Options", [] { Help_Options(); });
     plat::Add_Separator(help);
-    plat::Add_Item(help, "&Help on Physics", [this] { views::Go_To(targets_.Help_Physics); });
+    // The help at the window's context: its own, or the problems after them.
+    plat::Add_Item(help, "&Help on Physics", [this] { Show_Help_Context(help_context_); });
     plat::Add_Separator(help);
     plat::Add_Item(help, "&About", [this] { M.Show_About(); });
     plat::Add_Bar_Command(bar, " ")->setEnabled(false);
@@ -274,7 +269,7 @@ void Portrait_Window::Build() {
     auto* context = new QMenu(this);
     plat::Add_Item(context, "Start / Stop", [this] { Go_Click(); });
     plat::Add_Item(context, "Erase", [this] { Erase_Click(); });
-    plat::Add_Item(context, "Explain", [] { Portrait_Explain(); });
+    plat::Add_Item(context, "Explain", [] { Help_Portrait_Explain(); });
     plat::Add_Separator(context);
     plat::Add_Item(context, "Plot T(E)", [this] {
         plot_t_on_ = true;
@@ -334,6 +329,7 @@ void Portrait_Window::Load() {
 }
 
 void Portrait_Window::Activate() {
+    help_context_ = PORTRAIT_HELP_CONTEXT;
     Stop();
     demo_timer_.Set_Enabled(false);
     saved_energy_text_ = Text_Energy->Text();

@@ -85,6 +85,9 @@ public:
     // The live views' rules of Plots and Energy (pendulum::Fill_View_Rules);
     // Syst's and Phase's parts are added where those views are built.
     views::Live_View_Rules Live_Views() const override;
+    // Plots' and Energy's panels: Q, the initial angle and velocity as typed
+    // (Syst and Phase list their own).
+    std::vector<views::Param_Row> Param_Rows(views::Param_Panel panel) const override;
 
     // --- Phase (pendulum_phase.cpp)
     // The phase trajectory in periods of small oscillations, with its own

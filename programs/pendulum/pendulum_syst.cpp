@@ -10,6 +10,7 @@
 #include "numbers.hpp"
 #include "pendulum_help.hpp"
 #include "pendulum_program.hpp"
+#include "pendulum_views.hpp"
 
 namespace pendulum {
 
@@ -414,6 +415,19 @@ void Pendulum_Syst::Build_Menus() {
     plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
     plat::Add_Item(file, "&Exit", [this] { M.Quit_Program(); });
     plat::Add_Bar_Command(bar, "&Tutorial", [extra] { extra(TUTOR_WINDOW); });
+    // The demonstrations: a running view pauses first; on OK the pendulum
+    // glides from where it stood to the new start.
+    Add_Example_Menu(bar, Example_Window::Syst, M,
+                     {[this] {
+                          Command_Go->setEnabled(true);
+                          if (Running()) Command_Go->On_Click();
+                      },
+                      [this] { S.Last_Shown_Angle = static_cast<Single>(S.Angle); },
+                      [this] {
+                          Glide();
+                          Activate();
+                          Speed_Scroll->Set_Value(S.Speed);
+                      }});
     QMenu* view = plat::Add_Menu(bar, "&View");
     plat::Add_Item(view, "Plots of &Time Dependence", [this] { Leave(targets_.Plots); });
     plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });

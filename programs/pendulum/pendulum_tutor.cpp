@@ -9,6 +9,7 @@
 #include "dialogs.hpp"
 #include "help.hpp"
 #include "help_texts.hpp"
+#include "pendulum_help.hpp"
 #include "numbers.hpp"
 #include "pendulum_program.hpp"
 #include "pendulum_windows.hpp"
@@ -236,12 +237,12 @@ void Tutor_Window::Build() {
         Paused();
         views::Go_To(targets_.Options_Modal);
     });
-    plat::Add_Bar_Command(bar, "&Explanation", [] { plat::Help_Not_Available(); });
+    plat::Add_Bar_Command(bar, "&Explanation", [this] { Explain(); });
     QMenu* help = plat::Add_Menu(bar, "&Help");
-    plat::Add_Item(help, "&General Instructions", [this] { views::Go_To(targets_.Help_General); });
-    plat::Add_Item(help, "&Screen Configuration", [this] { views::Go_To(targets_.Help_Screen_Config); });
-    plat::Add_Item(help, "On-Screen &Controls", [this] { views::Go_To(targets_.Help_Controls); });
-    plat::Add_Item(help, "&Help on Physics", [this] { views::Go_To(targets_.Help_Physics); });
+    plat::Add_Item(help, "&General Instructions", [] { Help_General(); });
+    plat::Add_Item(help, "&Screen Configuration", [] { Help_Screen_Config(); });
+    plat::Add_Item(help, "On-Screen &Controls", [] { Help_Tutor_Controls(); });
+    plat::Add_Item(help, "&Help on Physics", [] { Show_Help_Context(1); });
     plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
     plat::Add_Bar_Command(bar, "&Quit", [this] {
         Paused();
@@ -253,7 +254,7 @@ void Tutor_Window::Build() {
     plat::Add_Item(context, "Next item -->", [this] { More_Click(); });
     plat::Add_Item(context, "<-- Prev. item", [this] { Back_Click(); });
     plat::Add_Item(context, "Contents", [this] { Contents_Click(); });
-    plat::Add_Item(context, "Explain", [] { plat::Help_Not_Available(); });
+    plat::Add_Item(context, "Explain", [this] { Explain(); });
     plat::Add_Item(context, "Exit", [this] { Exit_Click(); });
     for (QWidget* w : std::initializer_list<QWidget*>{this, c, Frame_Text, Frame_Prop, f_pend, anim, Pic_Osc1,
                                                       Pic_Well, Label_1, inf, Label_Hot})
@@ -588,6 +589,15 @@ void Tutor_Window::Draw_Dial() {
         Pic_Osc->Draw_Width = 1;
     }
     Draw_Pendulum();
+}
+
+void Tutor_Window::Explain() {
+    // The contents and the first page are explained by the physical
+    // system's box; the other pages by their help context.
+    if (S.Tutor_Item <= 1)
+        Help_Syst_Explain();
+    else
+        Show_Help_Context(Tutor_Item_Example(S.Tutor_Item).Help_Context);
 }
 
 }  // namespace pendulum

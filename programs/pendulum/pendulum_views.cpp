@@ -10,6 +10,8 @@
 #include "dialogs.hpp"
 #include "graph_scales.hpp"
 #include "numbers.hpp"
+#include "pendulum_help.hpp"
+#include "param_rows.hpp"
 #include "pendulum_program.hpp"
 #include "print_layout.hpp"
 #include "surface.hpp"
@@ -31,7 +33,30 @@ void Wrap_Unit_Label(QWidget* form, const char* text, int left, int top, int wid
                            plat::Twips_To_Pixels(height));
         }
 }
+// The dial's frame names the free pendulum, not the driven one.
+void Name_Pendulum_Frame(QWidget* form) {
+    for (plat::Frame* f : form->findChildren<plat::Frame*>())
+        if (f->title() == "Forced Pendulum") f->Set_Caption(PENDULUM_FRAME_CAPTION);
+}
 }  // namespace
+
+std::vector<views::Param_Row> Graph_Param_Rows(views::Param_Panel panel) {
+    using V = views::Param_Value;
+    // The settings as typed, cut to the label; without friction Plots shows
+    // no value and Energy a blank.
+    const char* off = panel == views::Param_Panel::Energy ? " " : "";
+    const auto typed_q = [](const Shared_State& s) { return views::Typed_Setting(s.Q_Text); };
+    const auto typed_angle = [](const Shared_State& s) { return views::Typed_Setting(s.Angle0_Text); };
+    const auto typed_velocity = [](const Shared_State& s) { return views::Typed_Setting(s.Velocity0_Text); };
+    return {
+        {.Group = 0, .Caption = " Quality Factor:", .Unit = nullptr, .Value = V::Quality, .Off_Text = off,
+         .Custom = typed_q},
+        {.Group = 1, .Caption = " Deflection Angle:", .Unit = "  (in degrees)", .Value = V::Angle,
+         .Custom = typed_angle},
+        {.Group = 1, .Caption = " Angular Velocity:", .Unit = "  (natural frequency units)", .Value = V::Velocity,
+         .Custom = typed_velocity},
+    };
+}
 
 void Fill_View_Rules(views::Live_View_Rules& r) {
     r.Column_Steps = COLUMN_STEPS;
@@ -69,8 +94,11 @@ bool Apply_Example(model::Model_Module& model, const Example_Entry& e) {
 
 bool Run_Example(model::Model_Module& model, const Example_Entry& e, const Example_Hooks& hooks) {
     if (hooks.Pause) hooks.Pause();
-    if (plat::Msg_Box(Example_Explanation(e), "Example", plat::Msg_Icon::Information, plat::Msg_Buttons::OK_Cancel) !=
-        plat::Msg_Answer::OK)
+    // Help shows the entry's help context over the box, which stays open.
+    const int context = e.Context;
+    if (plat::Msg_Box_With_Help(Example_Explanation(e), "Example", plat::Msg_Icon::Information,
+                                plat::Msg_Buttons::OK_Cancel,
+                                [context] { Show_Help_Context(context); }) != plat::Msg_Answer::OK)
         return false;
     if (hooks.Before_Apply) hooks.Before_Apply();
     if (!Apply_Example(model, e)) return false;
@@ -84,7 +112,7 @@ QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& mo
     for (QAction* a : bar->actions())
         if (a->text() == "&Help") before = a;
     bar->insertMenu(before, menu);
-    if (hooks.Pause) QObject::connect(menu, &QMenu::aboutToShow, menu, hooks.Pause);
+    if (hooks.Menu_Opened) QObject::connect(menu, &QMenu::aboutToShow, menu, hooks.Menu_Opened);
     for (const Example_Entry* e : Examples_Of(w))
         plat::Add_Item(menu, e->Caption, [&model, e, hooks] { Run_Example(model, *e, hooks); });
     return menu;
@@ -140,6 +168,13 @@ std::string Free_Graph_View<Base>::Paused_Time_Text() const {
 }
 
 template <class Base>
+void Free_Graph_View<Base>::Erase_Click() {
+    Base::Erase_Click();
+    const bool go_on = S.Full_Mode == 0 || S.Full_Mode == 1;
+    if (this->Running() != go_on) this->Go_Click();
+}
+
+template <class Base>
 void Free_Graph_View<Base>::Free_Period_End() {
     ++S.Period_Count;
     ++S.Plot_Periods;
@@ -153,14 +188,53 @@ void Free_Graph_View<Base>::Add_Extreme_Labels(QWidget* parent, int left, int to
     // on that row make room.
     const int row = plat::Twips_To_Pixels(top);
     for (plat::Label* l : parent->findChildren<plat::Label*>(Qt::FindDirectChildrenOnly))
-        if (l->y() == row && l->x() >= plat::Twips_To_Pixels(left)) l->move(l->x() + plat::Twips_To_Pixels(480), row);
+        if (l->y() == row && l->x() >= plat::Twips_To_Pixels(left)) l->move(l->x() + plat::Twips_To_Pixels(720), row);
+    // Room for a signed velocity such as "-0.578" before the counters.
     new plat::Label(parent, "Maximal Deflection:", left, top, 1800, 260);
-    Label_MaxAngle = new plat::Label(parent, "", left + 1800, top, 520, 260);
+    Label_MaxAngle = new plat::Label(parent, "", left + 1880, top, 480, 260);
     new plat::Label(parent, "Maximal Velocity:", left + 2360, top, 1620, 260);
-    Label_MaxVel = new plat::Label(parent, "", left + 3980, top, 560, 260);
+    Label_MaxVel = new plat::Label(parent, "", left + 3980, top, 760, 260);
     this->Label_Rev->Set_Text("Revolutions:");
     this->Label_Rev->resize(plat::Twips_To_Pixels(1200), this->Label_Rev->height());
     this->Label_RevL->move(this->Label_Rev->x() + this->Label_Rev->width(), this->Label_RevL->y());
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Free_Menus(const char* portrait_caption, void (*friction_box)(), void (*free_box)()) {
+    QMenuBar* bar = this->Menu_Bar();
+    const auto extra = [this](const char* name) {
+        const auto it = this->targets_.Extra.find(name);
+        return it == this->targets_.Extra.end() ? std::function<void()>() : it->second;
+    };
+    QAction* help = nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->text() == "&Help") help = a;
+        // The entry that ends the program has the same caption everywhere.
+        if (a->text() == "E&xit") a->setText("&Quit");
+        if (a->text() == "&Tutorial") {
+            // The framework's entry shows the physics document; here it is
+            // the tutorial window.
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            const std::function<void()> tutor = extra(TUTOR_WINDOW);
+            QObject::connect(a, &QAction::triggered, this, [this, tutor] { this->Leave(tutor); });
+            this->Item_For(tutor, a);
+        }
+        if (a->text() == "&View" && a->menu()) {
+            const std::function<void()> portrait = extra(PORTRAIT_WINDOW);
+            this->Item_For(portrait, plat::Add_Item(a->menu(), portrait_caption, [this, portrait] { this->Leave(portrait); }));
+            this->Item_For(this->targets_.Spectr, plat::Add_Item(a->menu(), "Spectrum of &Oscillations",
+                                                                 [this] { this->Leave(this->targets_.Spectr); }));
+        }
+    }
+    auto* explain = new QAction(QString::fromStdString("E&xplanation"), bar);
+    QObject::connect(explain, &QAction::triggered, this,
+                     [this, friction_box, free_box] { (S.Friction_On == TRUE_FLAG ? friction_box : free_box)(); });
+    auto* problems = new QAction(QString::fromStdString("Proble&ms"), bar);
+    QObject::connect(problems, &QAction::triggered, this, [] { Show_Help_Context(PROBLEMS_HELP_CONTEXT); });
+    bar->insertAction(help, explain);
+    bar->insertAction(help, problems);
+    // F1: the help of the view's context, as its explanation shows it.
+    this->Set_Help([this, friction_box, free_box] { (S.Friction_On == TRUE_FLAG ? friction_box : free_box)(); });
 }
 
 template <class Base>
@@ -222,6 +296,7 @@ void Pendulum_Plots::Load() {
     const std::string code = S.Form_Code;
     Plots_View::Load();
     S.Form_Code = code;
+    Name_Pendulum_Frame(this);
     Add_Extreme_Labels(Command_Go->parentWidget(), 60, 3480);
     Wrap_Unit_Label(this, "periods of small oscillations", 2200, 140, 1860, 520);
     Wrap_Unit_Label(this, "(natural periods)", 880, 300, 1440, 560);
@@ -229,15 +304,27 @@ void Pendulum_Plots::Load() {
     Plots_Layout();
     Plots_Show_Params();
     Add_Example_Menu(Menu_Bar(), Example_Window::Plots, M,
-                     {[this] {
-                          Pause();
-                          Command_Go->Set_Caption("Go");
-                      },
+                     {[this] { Command_Go->setEnabled(true); },
                       {},
                       [this] {
                           Activate();
                           Command_Go->setFocus();
+                      },
+                      [this] {
+                          Pause();
+                          Command_Go->Set_Caption("Go");
                       }});
+    // The examples, then the explanation and the problems, before "&Help".
+    Free_Menus("&Phase Portrait", Help_Plots_Friction, Help_Plots_Free);
+    // The context menu explains the graphs too, before "Input".
+    for (QAction* a : Mnu_Context->actions())
+        if (a->text() == "Input") {
+            auto* explain = new QAction(QString::fromStdString("Explain"), Mnu_Context);
+            QObject::connect(explain, &QAction::triggered, this,
+                             [this] { (S.Friction_On == TRUE_FLAG ? Help_Plots_Friction : Help_Plots_Free)(); });
+            Mnu_Context->insertAction(a, explain);
+            break;
+        }
 }
 
 void Pendulum_Plots::Activate() {
@@ -272,6 +359,7 @@ void Pendulum_Plots::Plots_Show_Params() {
 
 void Pendulum_Energy::Load() {
     Energy_View::Load();
+    Name_Pendulum_Frame(this);
     // On the revolutions' row, under the buttons.
     QWidget* row = Label_RevL->parentWidget();
     Add_Extreme_Labels(row, Command_Go->mapTo(row, QPoint(0, 0)).x() * TW, Label_RevL->y() * TW);
@@ -280,15 +368,18 @@ void Pendulum_Energy::Load() {
     Energy_Layout();
     Energy_Show_Params();
     Add_Example_Menu(Menu_Bar(), Example_Window::Energy, M,
-                     {[this] {
-                          Pause();
-                          Command_Go->Set_Caption("Go");
-                      },
+                     {[this] { Command_Go->setEnabled(true); },
                       {},
                       [this] {
                           Activate();
                           Command_Go->setFocus();
+                      },
+                      [this] {
+                          Pause();
+                          Command_Go->Set_Caption("Go");
                       }});
+    // The examples, then the explanation and the problems, before "&Help".
+    Free_Menus("&Phase Portrait and T(E)", Help_Energy_Friction, Help_Energy_Free);
 }
 
 void Pendulum_Energy::Activate() {
@@ -471,6 +562,10 @@ std::unique_ptr<views::Energy_View> Pendulum_Program::Make_Energy(model::Model_M
 std::unique_ptr<views::Print_Set> Pendulum_Program::Make_Print_Set(model::Model_Module& model,
                                                                    const views::Targets& targets) const {
     return std::make_unique<Pendulum_Print_Set>(model, targets);
+}
+
+std::vector<views::Param_Row> Pendulum_Program::Param_Rows(views::Param_Panel panel) const {
+    return Graph_Param_Rows(panel);
 }
 
 views::Live_View_Rules Pendulum_Program::Live_Views() const {

@@ -17,6 +17,7 @@
 
 #include "energy_view.hpp"
 #include "live_view_rules.hpp"
+#include "param_rows.hpp"
 #include "pendulum_view_rules.hpp"
 #include "plots_view.hpp"
 #include "print_dialog.hpp"
@@ -31,11 +32,19 @@ namespace pendulum {
 // column in two advances of 6 groups, the units of the boxes, thick curves.
 void Fill_View_Rules(views::Live_View_Rules& r);
 
+// The caption of the frame round the pendulum in Plots and Energy.
+inline constexpr const char* PENDULUM_FRAME_CAPTION = "Free Pendulum";
+
+// The parameter rows of Plots' and Energy's panels: Q (or " No friction"),
+// the initial angle and velocity, each the setting as typed.
+std::vector<views::Param_Row> Graph_Param_Rows(views::Param_Panel panel);
+
 // How a window runs its example entries.
 struct Example_Hooks {
-    std::function<void()> Pause;        // when the menu opens and before the box
+    std::function<void()> Pause;         // before the box
     std::function<void()> Before_Apply;  // after OK, before the settings change
-    std::function<void()> Restart;      // after the settings are applied
+    std::function<void()> Restart;       // after the settings are applied
+    std::function<void()> Menu_Opened;   // when the menu opens (nothing when empty)
 };
 // Writes the entry's settings (friction, Q, angle and velocity texts,
 // automatic scales) and applies them; false, with nothing changed, when the
@@ -45,7 +54,8 @@ bool Apply_Example(model::Model_Module& model, const Example_Entry& e);
 // the window. Cancel changes nothing. True when the example was applied.
 bool Run_Example(model::Model_Module& model, const Example_Entry& e, const Example_Hooks& hooks);
 // The "&Examples" menu of a window, placed before its "&Help" menu (at the
-// end without one).
+// end without one, so a window that builds its menus in order adds it where
+// it stands).
 QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& model, const Example_Hooks& hooks);
 
 // What both graph views share: one revolution counter, no ring of period
@@ -54,6 +64,10 @@ template <class Base>
 class Free_Graph_View : public Base {
 public:
     using Base::Base;
+
+    // Erase draws again from the last period boundary and, unless a full
+    // plot is to pause the view (full mode 2), runs on even from a pause.
+    void Erase_Click() override;
 
 protected:
     using Base::S;
@@ -73,6 +87,11 @@ protected:
     // take `start_periods` and show "Start".
     void Free_Activate(int start_periods);
     void Add_Extreme_Labels(QWidget* parent, int left, int top);
+    // pendulum's entries in the framework's menu bar: "&Tutorial" opens the
+    // tutorial; the phase portrait and the spectrum among the views; the
+    // explanation by friction (`friction_box`, `free_box`) and the problems
+    // before "&Help".
+    void Free_Menus(const char* portrait_caption, void (*friction_box)(), void (*free_box)());
 
     plat::Label* Label_MaxAngle = nullptr;
     plat::Label* Label_MaxVel = nullptr;

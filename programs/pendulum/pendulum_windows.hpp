@@ -13,6 +13,7 @@
 #include "events.hpp"
 #include "form.hpp"
 #include "pendulum_analysis.hpp"
+#include "pendulum_help.hpp"
 #include "pendulum_picture.hpp"
 #include "picture.hpp"
 #include "program.hpp"
@@ -135,6 +136,11 @@ public:
     static constexpr int WELL_HEIGHT = 231;
     static constexpr int PX_PER_T0 = 160;
 
+    // The help contexts of the window: its own, and the problems' after
+    // "&Problems" until the window is activated again.
+    static constexpr int PORTRAIT_HELP_CONTEXT = 7, PROBLEMS_HELP_CONTEXT = pendulum::PROBLEMS_HELP_CONTEXT;
+    int Help_Context() const { return help_context_; }
+
     void Go_Click();
     void Erase_Click();
     void Clear_Click();
@@ -213,6 +219,7 @@ private:
     bool built_ = false;
 
     int h_ = WELL_HEIGHT, w_ = 150, hp_ = 100, p_ = PX_PER_T0;
+    int help_context_ = PORTRAIT_HELP_CONTEXT;
     float sA_ = 0, sV_ = 0, sE_ = 0;
     std::vector<int> table_;
     float energy_level_ = 1;
@@ -241,6 +248,9 @@ public:
     void Exit_Click();
     void Pause();
     void Tick();
+    // "&Explanation", "Explain": the physical system's box on the contents
+    // and the first page, the page's help context on the others.
+    void Explain();
 
     bool Running() const { return running_; }
     bool Well_Shown() const;

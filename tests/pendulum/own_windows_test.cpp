@@ -4,12 +4,17 @@
 // tutorial's items, well and counting. Ticks and pauses are fired directly.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <cmath>
 #include <string>
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
+#include "pendulum_analysis.hpp"
+#include "pendulum_help.hpp"
 #include "pendulum_program.hpp"
 #include "pendulum_windows.hpp"
 #include "test_guards.hpp"
@@ -297,6 +302,82 @@ TEST_F(TutorWindow, SmallOscillationsShowTheParabolaAndMoveTheRestorePointEveryH
     w.Go_Click();
     EXPECT_FALSE(Has_Color(*w.Pic_Well, S.Drive_Color));
     w.Go_Click();
+}
+
+}  // namespace
+
+// ---- Help of the own windows --------------------------------------------
+
+namespace {
+
+using namespace pendulum;
+
+// Runs the entry `item` of the bar's menu `menu` (or the bar command `menu`
+// itself when `item` is empty) and returns the text of the box it showed.
+std::string Shown_By(plat::Form& w, plat::Dialog_Script& script, const std::string& menu,
+                     const std::string& item = {}) {
+    script.Shown.clear();
+    for (QAction* a : w.Menu_Bar()->actions()) {
+        if (a->text().toStdString() != menu) continue;
+        if (item.empty()) {
+            a->trigger();
+        } else if (a->menu()) {
+            for (QAction* i : a->menu()->actions())
+                if (i->text().toStdString() == item) i->trigger();
+        }
+    }
+    return script.Shown.empty() ? std::string("(nothing)") : script.Shown.back().Text;
+}
+
+// Portrait's explanation, controls and instructions are pendulum's boxes;
+// its help on physics opens the window's context, the problems' after
+// "&Problems" until the window is activated again.
+TEST_F(PortraitWindow, HelpEntriesShowThePendulumsBoxes) {
+    struct Case {
+        const char *menu, *item;
+        void (*box)();
+    };
+    const Case cases[] = {
+        {"E&xplanation", "", Help_Portrait_Explain},
+        {"&Help", "&General Instructions", Help_General},
+        {"&Help", "&Screen Configuration", Help_Screen_Config},
+        {"&Help", "&On-Screen Controls", Help_Portrait_Controls},
+        {"&Help", "&Choosing Options", Help_Options},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.menu) + c.item);
+        EXPECT_EQ(Shown_By(w, script, c.menu, c.item), Help_Text(c.box));
+    }
+    EXPECT_EQ(w.Help_Context(), Portrait_Window::PORTRAIT_HELP_CONTEXT);
+    EXPECT_EQ(Shown_By(w, script, "&Help", "&Help on Physics"), Help_Text(Help_Portrait_Explain));
+    const std::string problems = Shown_By(w, script, "&Problems");
+    EXPECT_NE(problems, "(nothing)");
+    EXPECT_EQ(w.Help_Context(), Portrait_Window::PROBLEMS_HELP_CONTEXT);
+    EXPECT_EQ(Shown_By(w, script, "&Help", "&Help on Physics"), problems);
+    w.Hide();
+    w.Show();
+    EXPECT_EQ(w.Help_Context(), Portrait_Window::PORTRAIT_HELP_CONTEXT);
+}
+
+// Tutor's explanation: the physical system's box on the contents and the
+// first page, each later page's help context; its controls box its own.
+TEST_F(TutorWindow, ExplanationFollowsThePage) {
+    EXPECT_EQ(Shown_By(w, script, "&Explanation"), Help_Text(Help_Syst_Explain));
+    EXPECT_EQ(Shown_By(w, script, "&Help", "On-Screen &Controls"), Help_Text(Help_Tutor_Controls));
+    EXPECT_EQ(Shown_By(w, script, "&Help", "&General Instructions"), Help_Text(Help_General));
+    for (int item = 1; item <= TUTOR_ITEMS; ++item) {
+        SCOPED_TRACE(item);
+        w.Item_Click(item);
+        const std::string shown = Shown_By(w, script, "&Explanation");
+        if (item == 1) {
+            EXPECT_EQ(shown, Help_Text(Help_Syst_Explain));
+        } else {
+            script.Shown.clear();
+            Show_Help_Context(Tutor_Item_Example(item).Help_Context);
+            ASSERT_FALSE(script.Shown.empty());
+            EXPECT_EQ(shown, script.Shown.back().Text);
+        }
+    }
 }
 
 }  // namespace

@@ -354,7 +354,7 @@ TEST_F(Pendulum_Phase_View, SkipAdvancesWholePeriods) {
 // new Q, and Cancel changing nothing.
 TEST_F(Pendulum_Phase_View, ExampleEntries) {
     auto phase = Shown();
-    const auto& examples = pendulum::Phase_Examples();
+    const auto examples = pendulum::Examples_Of(pendulum::Example_Window::Phase);
     ASSERT_EQ(examples.size(), 3u);
     struct Expect {
         bool friction;
@@ -368,22 +368,22 @@ TEST_F(Pendulum_Phase_View, ExampleEntries) {
         {false, " 25.0", " 0.0", " 2.0", 6, PI, 2},
     };
     for (size_t i = 0; i < examples.size(); ++i) {
-        SCOPED_TRACE(examples[i].Caption);
+        SCOPED_TRACE(examples[i]->Caption);
         Run_Period(*phase, S);
         {
             plat::Dialog_Script script;
             script.Answer(plat::Msg_Answer::Cancel);
             const std::string q = S.Q_Text;
             const Integer p = S.Period_Count;
-            phase->Example_Click(examples[i]);
+            phase->Example_Click(*examples[i]);
             EXPECT_EQ(S.Q_Text, q);
             EXPECT_EQ(S.Period_Count, p);
             ASSERT_EQ(script.Shown.size(), 1u);
             EXPECT_EQ(script.Shown[0].Title, "Example");
-            EXPECT_EQ(script.Shown[0].Text, examples[i].Text);
+            EXPECT_EQ(script.Shown[0].Text, pendulum::Example_Explanation(*examples[i]));
         }
         plat::Dialog_Script script;
-        phase->Example_Click(examples[i]);
+        phase->Example_Click(*examples[i]);
         EXPECT_EQ(S.Friction_On, expect[i].friction ? TRUE_FLAG : FALSE_FLAG);
         EXPECT_EQ(S.Q_Text, expect[i].q);
         EXPECT_EQ(S.Angle0_Text, expect[i].angle);

@@ -8,13 +8,18 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <memory>
 #include <string>
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
+#include "pendulum_help.hpp"
+#include "pendulum_phase.hpp"
 #include "pendulum_program.hpp"
+#include "pendulum_syst.hpp"
 #include "pendulum_views.hpp"
 #include "recording_surface.hpp"
 #include "test_guards.hpp"
@@ -322,6 +327,281 @@ TEST_F(Pendulum_Print, ValuesLine) {
     Probe p(m, targets, std::make_unique<Sheet_Printer>());
     EXPECT_EQ(p.Values_Line(),
               "(no friction,  initial deflection   0.0  degrees,  initial angular velocity   2.0)");
+}
+
+}  // namespace
+
+namespace {
+
+// Texts of the form's labels and frames, for what must or must not be shown.
+bool Shows_Text(plat::Form& form, const std::string& text) {
+    for (plat::Label* l : form.findChildren<plat::Label*>())
+        if (l->Text() == text && l->isVisibleTo(&form)) return true;
+    for (plat::Frame* f : form.findChildren<plat::Frame*>())
+        if (f->title().toStdString() == text) return true;
+    return false;
+}
+
+// The captions of a window's menu bar and of its "&Examples" menu.
+std::vector<std::string> Bar_Captions(plat::Form& form) {
+    std::vector<std::string> out;
+    for (QAction* a : form.Menu_Bar()->actions()) out.push_back(a->text().toStdString());
+    return out;
+}
+std::vector<std::string> Example_Captions(plat::Form& form) {
+    std::vector<std::string> out;
+    for (QAction* a : form.Menu_Bar()->actions())
+        if (a->text() == "&Examples" && a->menu())
+            for (QAction* item : a->menu()->actions()) out.push_back(item->text().toStdString());
+    return out;
+}
+
+}  // namespace
+
+namespace {
+
+// Plots and Energy show the free pendulum's own panel: Q as typed (or
+// " No friction"), the initial angle and velocity as typed, and nothing of a
+// drive; the dial's frame names the free pendulum.
+TEST_F(Pendulum_Views, PanelsShowTheFreePendulumsRows) {
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    struct Case {
+        bool friction;
+        const char *q, *angle0, *vel0;
+        const char *q_name, *plots_q, *energy_q, *angle, *vel;
+    };
+    const Case cases[] = {
+        {true, " 18.125", " -35.25", " 0.125", " Quality Factor:", " 18.12", " 18.12", " -35.2", " 0.125"},
+        {false, " 18.12", " 165", " 0", " No friction", "", " ", " 165", " 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q_name);
+        Settings(c.friction, c.q, c.angle0, c.vel0);
+        plots->Show();
+        EXPECT_EQ(plots->Label_Q_Name->Text(), c.q_name);
+        EXPECT_EQ(plots->Label_Quality->Text(), c.plots_q);
+        EXPECT_EQ(plots->Label_Angle->Text(), c.angle);
+        EXPECT_EQ(plots->Label_Velocity->Text(), c.vel);
+        plots->Hide();
+        S.Form_Code = "St";
+        energy->Show();
+        EXPECT_EQ(energy->Label_Quality->Text(), c.q_name);
+        EXPECT_EQ(energy->Quality_Value->Text(), c.energy_q);
+        EXPECT_EQ(energy->Angle_Value->Text(), c.angle);
+        EXPECT_EQ(energy->Velocity_Value->Text(), c.vel);
+        energy->Hide();
+    }
+    for (plat::Form* f : {static_cast<plat::Form*>(plots.get()), static_cast<plat::Form*>(energy.get())}) {
+        EXPECT_TRUE(Shows_Text(*f, pendulum::PENDULUM_FRAME_CAPTION));
+        for (const char* driven : {"Forced Pendulum", " Driving Frequency:", " Driving Amplitude:"})
+            EXPECT_FALSE(Shows_Text(*f, driven)) << driven;
+    }
+}
+
+// Erase draws again from the last period boundary and runs on in full
+// modes 0 and 1, from a pause too; in mode 2 it leaves the view paused.
+TEST_F(Pendulum_Views, EraseRunsOnUnlessFullPlotsPause) {
+    Settings(true, " 18.12", " 35", " 0");
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    struct View {
+        views::Live_View* v;
+        plat::Command_Button* const* erase;  // built at the first show
+    };
+    for (View w : {View{plots.get(), &plots->Command_Erase}, View{energy.get(), &energy->Command_Erase}}) {
+        for (int mode : {0, 1, 2}) {
+            for (bool running : {false, true}) {
+                SCOPED_TRACE(std::to_string(mode) + (running ? " running" : " paused"));
+                S.Full_Mode = static_cast<Integer>(mode);
+                S.Form_Code = "St";
+                w.v->Show();
+                w.v->Go_Click();
+                for (int i = 0; i < 250; ++i) w.v->Tick();
+                if (!running) w.v->Go_Click();
+                ASSERT_EQ(w.v->Running(), running);
+                const double boundary = S.Saved_Angle;
+                (*w.erase)->On_Click();
+                EXPECT_EQ(w.v->Running(), mode != 2);
+                EXPECT_EQ(w.v->Command_Go->Caption(), mode != 2 ? "Pause" : "Go");
+                EXPECT_DOUBLE_EQ(S.Angle, boundary);
+                if (w.v->Running()) w.v->Go_Click();
+                w.v->Hide();
+            }
+        }
+    }
+}
+
+// Every view's "&Examples" menu lists its entries of the one table in order,
+// where its menu bar has it; Syst's entry pauses the view, and on OK it
+// starts again from the demonstration's initial state.
+TEST_F(Pendulum_Views, EveryViewsExampleMenuComesFromTheOneTable) {
+    using W = pendulum::Example_Window;
+    targets.Extra[pendulum::TUTOR_WINDOW] = [] {};
+    auto syst = program.Make_Syst(m, targets);
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    auto phase = program.Make_Phase(m, targets);
+    struct Case {
+        plat::Form* form;
+        W window;
+        const char* after;  // the bar entry just before "&Examples"
+    };
+    const Case cases[] = {{syst.get(), W::Syst, "&Tutorial"},
+                          {plots.get(), W::Plots, "&Options"},
+                          {energy.get(), W::Energy, "&Options"},
+                          {phase.get(), W::Phase, "&View"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        // The menus are built when the window is first shown.
+        c.form->Show();
+        c.form->Hide();
+        std::vector<std::string> expected;
+        for (const pendulum::Example_Entry* e : pendulum::Examples_Of(c.window)) expected.push_back(e->Caption);
+        EXPECT_EQ(Example_Captions(*c.form), expected);
+        const std::vector<std::string> bar = Bar_Captions(*c.form);
+        const auto at = std::find(bar.begin(), bar.end(), "&Examples");
+        ASSERT_NE(at, bar.end());
+        ASSERT_NE(at, bar.begin());
+        EXPECT_EQ(*(at - 1), c.after);
+    }
+
+    Settings(true, " 18.12", " 35", " 0");
+    S.Form_Code = "St";
+    syst->Show();
+    syst->Go_Click();
+    for (int i = 0; i < 150; ++i) syst->Tick();
+    QAction* large = Example_Item(*syst, "Large &Oscillations without Friction");
+    ASSERT_NE(large, nullptr);
+    {
+        plat::Dialog_Script script;
+        script.Answer(plat::Msg_Answer::Cancel);
+        const Integer periods = S.Period_Count;
+        large->trigger();
+        EXPECT_FALSE(syst->Running());
+        EXPECT_EQ(S.Period_Count, periods);
+        EXPECT_EQ(S.Angle0_Text, " 35");
+    }
+    // Help over the box shows the entry's help context; OK then applies it.
+    plat::Dialog_Script script;
+    script.Help_Presses = 1;
+    large->trigger();
+    ASSERT_EQ(script.Shown.size(), 2u);
+    EXPECT_EQ(script.Shown[0].Title, "Example");
+    EXPECT_EQ(script.Shown[0].Buttons, plat::Msg_Buttons::OK_Cancel);
+    EXPECT_EQ(script.Shown[1].Text, pendulum::Help_Text(pendulum::Help_Plots_Free));
+    EXPECT_EQ(S.Friction_On, FALSE_FLAG);
+    EXPECT_DOUBLE_EQ(S.Angle0, -165 * PI / 180);
+    EXPECT_DOUBLE_EQ(S.Angle, S.Angle0);
+    EXPECT_EQ(S.Period_Count, 0);
+    EXPECT_EQ(S.Form_Code, "Sy");
+    EXPECT_EQ(syst->Command_Go->Caption(), "Start");
+    EXPECT_GT(syst->Glide_Redraws(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The graph views' bars lead to pendulum's windows and help: the tutorial
+// window (not a document), the portrait and the spectrum among the views,
+// the explanation by friction, the problems.
+TEST_F(Pendulum_Views, GraphViewMenusReachTheTutorialPortraitAndHelp) {
+    std::string went;
+    targets.Extra[pendulum::TUTOR_WINDOW] = [&] { went += "tutor "; };
+    targets.Extra[pendulum::PORTRAIT_WINDOW] = [&] { went += "portrait "; };
+    targets.Spectr = [&] { went += "spectr "; };
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    struct Case {
+        plat::Form* form;
+        const char* portrait;
+        void (*friction_box)();
+        void (*free_box)();
+    };
+    const Case cases[] = {
+        {plots.get(), "&Phase Portrait", pendulum::Help_Plots_Friction, pendulum::Help_Plots_Free},
+        {energy.get(), "&Phase Portrait and T(E)", pendulum::Help_Energy_Friction, pendulum::Help_Energy_Free},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.portrait);
+        auto entry = [&](const std::string& menu, const std::string& item) -> QAction* {
+            for (QAction* a : c.form->Menu_Bar()->actions()) {
+                if (a->text().toStdString() != menu) continue;
+                if (item.empty()) return a;
+                if (a->menu())
+                    for (QAction* i : a->menu()->actions())
+                        if (i->text().toStdString() == item) return i;
+            }
+            return nullptr;
+        };
+        for (bool friction : {true, false}) {
+            Settings(friction, " 18.12", " 35", " 0");
+            c.form->Show();
+            plat::Dialog_Script script;
+            ASSERT_NE(entry("E&xplanation", ""), nullptr);
+            entry("E&xplanation", "")->trigger();
+            ASSERT_EQ(script.Shown.size(), 1u);
+            EXPECT_EQ(script.Shown[0].Text, pendulum::Help_Text(friction ? c.friction_box : c.free_box));
+            c.form->Hide();
+        }
+        const std::vector<std::string> bar = Bar_Captions(*c.form);
+        const auto help = std::find(bar.begin(), bar.end(), "&Help");
+        ASSERT_GE(help - bar.begin(), 2);
+        EXPECT_EQ(*(help - 1), "Proble&ms");
+        EXPECT_EQ(bar.back(), "&Quit");
+        went.clear();
+        for (std::pair<const char*, const char*> e :
+             {std::pair{"&Tutorial", ""}, {"&View", c.portrait}, {"&View", "Spectrum of &Oscillations"}}) {
+            c.form->Show();
+            QAction* a = entry(e.first, e.second);
+            ASSERT_NE(a, nullptr) << e.first << " " << e.second;
+            a->trigger();
+        }
+        EXPECT_EQ(went, "tutor portrait spectr ");
+    }
+    // Plots' context menu explains its graphs as its bar does.
+    plots->Show();
+    QAction* explain = nullptr;
+    for (QMenu* menu : plots->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (a->text() == "Explain") explain = a;
+    ASSERT_NE(explain, nullptr);
+    plat::Dialog_Script script;
+    explain->trigger();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, pendulum::Help_Text(pendulum::Help_Plots_Free));
+}
+
+}  // namespace
+
+namespace {
+
+// The extremes' row: a signed velocity ("-0.578") and the counters after it
+// each end before the next text begins, in both graph views.
+TEST_F(Pendulum_Views, ExtremesRowTextsDoNotOverlap) {
+    Settings(true, " 18.12", " 35", " 0");
+    ASSERT_LT(S.Max_Velocity_Init, 0);
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    for (plat::Form* f : {static_cast<plat::Form*>(plots.get()), static_cast<plat::Form*>(energy.get())}) {
+        S.Form_Code = "St";
+        f->Show();
+        plat::Label* caption = nullptr;
+        for (plat::Label* l : f->findChildren<plat::Label*>())
+            if (l->Text() == "Maximal Velocity:") caption = l;
+        ASSERT_NE(caption, nullptr);
+        std::vector<plat::Label*> row;
+        for (plat::Label* l : caption->parentWidget()->findChildren<plat::Label*>(Qt::FindDirectChildrenOnly))
+            if (l->y() == caption->y() && l->isVisibleTo(f) && !l->Text().empty()) row.push_back(l);
+        std::sort(row.begin(), row.end(), [](plat::Label* a, plat::Label* b) { return a->x() < b->x(); });
+        ASSERT_GE(row.size(), 4u);
+        for (size_t i = 0; i + 1 < row.size(); ++i) {
+            const int end = row[i]->x() + row[i]->fontMetrics().horizontalAdvance(row[i]->text());
+            EXPECT_LE(end, row[i + 1]->x()) << row[i]->Text() << " runs into " << row[i + 1]->Text();
+        }
+        f->Hide();
+    }
 }
 
 }  // namespace
