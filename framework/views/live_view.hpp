@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,24 @@ protected:
     // both); the value labels are Make_Value_Label's.
     void Build_Param_Panel(Param_Panel panel, QWidget* properties, QWidget* initial, const Param_Geometry& g,
                            const QFont& value_font);
+    // Where a view's panel stands: the properties' frame (caption and twips
+    // rectangle), the initial conditions' frame (none: the properties' frame
+    // holds both groups) and the rows inside them.
+    struct Param_Frame {
+        std::string Caption;
+        int Left = 0, Top = 0, Width = 0, Height = 0;
+    };
+    struct Param_Place {
+        Param_Frame Properties;
+        std::optional<Param_Frame> Initial;
+        Param_Geometry Rows;
+    };
+    // A view whose panel holds more rows than its own table places them
+    // here; the view's own place by default.
+    virtual Param_Place Panel_Place(Param_Panel panel, Param_Place own) const {
+        (void)panel;
+        return own;
+    }
     // The value and name labels of the first row showing v; null without one.
     plat::Label* Param_Value_Label(Param_Value v) const;
     plat::Label* Param_Name_Label(Param_Value v) const;

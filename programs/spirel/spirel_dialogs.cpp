@@ -58,7 +58,7 @@ views::Settings_Layout Spirel_Program::Settings() const {
     ampl.Slide_End = 100;
 
     const std::string freq_range = "in the range 0.1 - 10 units of natural frequency.";
-    freq.Top = 1000;
+    freq.Top = 1260;
     freq.Caption = " Driving Frequency:";
     freq.Unit = " ( in units of natural freq. )";
     freq.Slide = {100, 10000, 1000, "#0.0####"};
@@ -70,7 +70,7 @@ views::Settings_Layout Spirel_Program::Settings() const {
     freq.Slide_From = -std::numeric_limits<double>::infinity();
     freq.Activation_Slide = [](const Shared_State& S) { return num::nint(1000 * S.Drive_Freq); };
 
-    views::Setting_Row k{&Shared_State::Debalance_Text, 0, 1700, " Debalance Frequen.:",
+    views::Setting_Row k{&Shared_State::Debalance_Text, 0, 2220, " Debalance Frequen.:",
                          " ( in units of natural freq. )", {-2000, 2000, 1000, "##0.0###"}, R::Clamped, -2, 2,
                          "Admissible values of the debalance frequency lie in the unterval (-2, 2)",
                          "Admissible values of the debalance frequency lie in the unterval (-2, 2)", "Warning"};
@@ -83,10 +83,12 @@ views::Settings_Layout Spirel_Program::Settings() const {
     // The debalance has no help of its own: the friction box's stands for it.
     k.Help = driven.Checks.empty() ? views::Setting_Help{} : driven.Checks.front().Help;
 
-    // The friction box and Q below the debalance row.
-    if (!l.Checks.empty()) l.Checks.front().Top = 2480;
-    q.Top = 2860;
-    l.Properties_Height = 4140;
+    // Each row keeps the driven pendulum's spacing (name, box and slide);
+    // the friction box and Q come one row lower, below the debalance.
+    const int row_step = freq.Top - ampl.Top;
+    if (!l.Checks.empty()) l.Checks.front().Top = driven.Checks.front().Top + row_step;
+    q.Top = driven.Rows[F::Qual].Top + row_step;
+    l.Properties_Height = driven.Properties_Height + row_step;
     l.Rows = {ampl, freq, k, q, angle, vel};
     return l;
 }

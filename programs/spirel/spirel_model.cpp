@@ -18,8 +18,6 @@ const Program_Config& Spirel_Config() {
 }
 
 namespace {
-// The debalance frequency the model takes, in natural frequencies.
-constexpr double MAX_DEBALANCE = 2;
 // Below this the derivative 1 + G cos x of the equilibrium equation is taken
 // as vanished: the iteration stops where it stands.
 constexpr double FLAT_DERIVATIVE = 1e-12;

@@ -24,6 +24,9 @@ const Program_Config& Spirel_Config();
 
 // The Newton iterations of the equilibria stop after this many steps and
 // keep the last iterate, and never divide by a vanishing derivative.
+// The debalance frequency K the model takes, in natural frequencies: |K| up
+// to this.
+constexpr double MAX_DEBALANCE = 2;
 constexpr int EQUILIBRIUM_ITERATIONS = 10000;
 
 // The root of x + G sin x = target by Newton's method from `start`, until two

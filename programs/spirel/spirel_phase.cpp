@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "dialogs.hpp"
 #include "numbers.hpp"
 #include "spirel_model.hpp"
 #include "spirel_program.hpp"
@@ -102,7 +103,11 @@ double Ampl_Deg_Step_For(double deg) {
 
 std::string Ampl_Spin_Text(double deg) { return " " + num::Format(deg, "#0.0##"); }
 
-double Debalance_Spin(double k, double step, bool up) { return up ? k + step : k - step; }
+std::optional<double> Debalance_Spin(double k, double step, bool up) {
+    constexpr double limit = model::MAX_DEBALANCE, tolerance = 1e-9;
+    if (up ? k >= limit - tolerance : k <= -limit + tolerance) return std::nullopt;
+    return std::clamp(up ? k + step : k - step, -limit, limit);
+}
 
 std::string Debalance_Spin_Text(double k) {
     const std::string t = num::Format(k, "#0.0####");
@@ -225,7 +230,12 @@ void Spirel_Phase::Spin_Ampl(bool up) {
 void Spirel_Phase::Spin_Nonlinear(bool up) {
     // The dynamics take the new gravity at once; the equilibria and the
     // reference energy wait for the settings to be applied again.
-    S.Debalance_Freq = Debalance_Spin(S.Debalance_Freq, Debalance_Step, up);
+    const std::optional<double> k = Debalance_Spin(S.Debalance_Freq, Debalance_Step, up);
+    if (!k) {
+        plat::Beep();
+        return;
+    }
+    S.Debalance_Freq = *k;
     S.Debalance_Text = Debalance_Spin_Text(S.Debalance_Freq);
     S.Gravity_Ratio = S.Debalance_Freq * std::fabs(S.Debalance_Freq);
     if (Label_Nonlinear) Label_Nonlinear->Set_Text(S.Debalance_Text);

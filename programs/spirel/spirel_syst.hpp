@@ -122,6 +122,12 @@ protected:
     double Glide_Step() const override { return 0.01; }
     // A pause shows the rotor where it stopped.
     void On_Paused() override { picture_->Draw_Pendulum(); }
+    // The Step button stays enabled while the rotor runs; only the context
+    // menu's Step waits for a pause.
+    void Start_Animation() override {
+        Syst_View::Start_Animation();
+        if (Command_Step) Command_Step->setEnabled(true);
+    }
     // The rotor never wraps: there are no revolution counters to show.
     void Show_Revs() override { Hide_Revs(); }
     void Build_Menus() override;

@@ -312,6 +312,22 @@ void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_R
     rows.insert(ampl == rows.end() ? rows.end() : ampl + 1, debalance);
 }
 
+// The panels' rows one under another: a row with a unit line takes two
+// lines, one without takes one, its value level with its name.
+views::Live_View::Param_Place Spirel_Plots::Panel_Place(views::Param_Panel, Param_Place own) const {
+    own.Properties = {"Properties and Initial Conditions", 60, 60, 3900, 3340};
+    own.Initial.reset();
+    own.Rows.Tops[0] = {{260, 320}, {770, 830}, {1280, 1340}, {1790, 1750}};
+    own.Rows.Tops[1] = {{2150, 2210}, {2660, 2720}};
+    return own;
+}
+
+views::Live_View::Param_Place Spirel_Energy::Panel_Place(views::Param_Panel, Param_Place own) const {
+    own.Rows.Tops[0] = {{240, 280}, {720, 670}, {980, 1020}, {1440, 1390}};
+    own.Rows.Tops[1] = {{1680, 1720}, {2130, 2170}};
+    return own;
+}
+
 views::Live_View_Rules Spirel_Program::Live_Views() const {
     views::Live_View_Rules r;
     Fill_View_Rules(r);

@@ -78,6 +78,8 @@ protected:
     model::Wrap_Frame Angle_Frame() const override { return {0, S.Pi, false}; }
     int Max_Periods() const override { return 33; }
     void Plots_Draw_Torque(plat::Picture* p, int n, int t1) override;
+    // Six rows with the debalance: one frame holds both groups.
+    Param_Place Panel_Place(views::Param_Panel panel, Param_Place own) const override;
 };
 
 class Spirel_Energy : public views::Energy_View {
@@ -100,6 +102,14 @@ protected:
     void Energy_Scale_And_Labels() override;
     void Energy_Draw_Well() override;
     void Energy_Draw_Separatrix();
+    // The rotor never wraps: no revolution counters, from the load on.
+    void Load() override {
+        Energy_View::Load();
+        Hide_Revs();
+    }
+    void Show_Revs() override { Hide_Revs(); }
+    // Six rows with the debalance above the buttons.
+    Param_Place Panel_Place(views::Param_Panel panel, Param_Place own) const override;
 
     Well_Window window_;
     int well_width_ = 1;

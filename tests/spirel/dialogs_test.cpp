@@ -215,3 +215,49 @@ TEST_F(SpirelDialogs, EveryShippedExampleShowsWhatItsCommentSays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A set file of one record with these six setting texts, "." separated.
+std::string One_Record_Set(const char* freq, const char* ampl, const char* k, const char* angle) {
+    std::string f = "\"$&$\"\r\n\"Set\"\r\n 0 \r\n\" One\"\r\n\"Comment\"\r\n";
+    for (const char* t : {freq, ampl, k, " 10", angle, " 0"}) f += std::string(t) + "\r\n";
+    for (const char* i : {"-1", "0", "-1", "0", "8", "-1", "0"}) f += std::string(i) + "\r\n";
+    return f;
+}
+
+}  // namespace
+
+// A record is taken when the model can run it and the program itself could
+// have saved it (the Phase spins reach frequencies and amplitudes beyond
+// what Settings accepts, Create stores the unreduced angle); a debalance
+// beyond +-2, which nothing applies, makes it corrupted and leaves the set
+// in memory as it was.
+TEST_F(SpirelDialogs, ExampleRecordsInTheProgramsRanges) {
+    struct Case {
+        const char *freq, *ampl, *k, *angle;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"1", "3", "2", "0", true},     {"1", "3", "-2", "0", true},    {"1", "3", "2.5", "0", false},
+        {"1", "3", "-2.01", "0", false}, {"12", "200", "0", "725", true}, {"1", "3", "abc", "0", false},
+    };
+    const analysis::Example_Format& format = spirel::Spirel_Example_Format();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.freq) + " " + c.ampl + " " + c.k + " " + c.angle);
+        analysis::Example_Set set;
+        set.Title = "kept";
+        const analysis::Example_Result r =
+            analysis::Examples_Parse(One_Record_Set(c.freq, c.ampl, c.k, c.angle), "x.dat", format, false, set);
+        EXPECT_EQ(r.ok(), c.taken);
+        if (c.taken) {
+            ASSERT_EQ(set.Records.size(), 1u);
+            analysis::Apply_Example(format, set.Records[0], S);
+            EXPECT_TRUE(m.Apply_Settings());
+        } else {
+            EXPECT_EQ(r.Message.Text.rfind(analysis::CORRUPTED_EXAMPLE, 0), 0u) << r.Message.Text;
+            EXPECT_EQ(set.Title, "kept");
+            EXPECT_TRUE(set.Records.empty());
+        }
+    }
+}

@@ -253,8 +253,9 @@ struct SpirelPhase : ::testing::Test {
     std::unique_ptr<Phase_Probe> phase;
 };
 
-// The debalance spin steps K by 0.01 either way, without the settings'
-// limit; the motion takes G = K|K| at once while the well bottoms stay.
+// The debalance spin steps K by 0.01 either way up to +-2, where it beeps
+// and stays (a K beyond would be refused by Settings and by the examples);
+// the motion takes G = K|K| at once while the well bottoms stay.
 TEST_F(SpirelPhase, DebalanceSpinSteps) {
     Settings(" 0.5", " 15", "-1.2", " 10");
     Show();
@@ -274,15 +275,35 @@ TEST_F(SpirelPhase, DebalanceSpinSteps) {
         EXPECT_EQ(phase->Label_Nonlinear->Text(), s.text);
     }
     EXPECT_EQ(S.Equil_Angle, equil);
-    // From 0 up and beyond 2.
+    // From 0 up, and at either limit: a step that would pass it lands on
+    // it, one more beeps and changes nothing.
     S.Debalance_Freq = 0;
     phase->Spin_Nonlinear(true);
     EXPECT_EQ(S.Debalance_Text, " 0.01");
     EXPECT_NEAR(S.Gravity_Ratio, 1e-4, 1e-15);
-    S.Debalance_Freq = 2;
-    phase->Spin_Nonlinear(true);
-    EXPECT_EQ(S.Debalance_Text, " 2.01");
-    EXPECT_NEAR(S.Gravity_Ratio, 2.01 * 2.01, 1e-12);
+    struct Limit {
+        double from;
+        bool up;
+        const char* text;
+    } limits[] = {{1.995, true, " 2.0"}, {-1.995, false, "-2.0"}};
+    for (const Limit& l : limits) {
+        SCOPED_TRACE(l.text);
+        plat::Dialog_Script script;
+        S.Debalance_Freq = l.from;
+        phase->Spin_Nonlinear(l.up);
+        EXPECT_EQ(S.Debalance_Freq, l.up ? 2 : -2);
+        EXPECT_EQ(script.Beeps, 0);
+        phase->Spin_Nonlinear(l.up);
+        phase->Spin_Nonlinear(l.up);
+        EXPECT_EQ(S.Debalance_Freq, l.up ? 2 : -2);
+        EXPECT_EQ(S.Debalance_Text, l.text);
+        EXPECT_EQ(phase->Label_Nonlinear->Text(), l.text);
+        EXPECT_NEAR(S.Gravity_Ratio, l.up ? 4 : -4, 1e-12);
+        EXPECT_EQ(script.Beeps, 2);
+        // Back from the limit by one step.
+        phase->Spin_Nonlinear(!l.up);
+        EXPECT_NEAR(S.Debalance_Freq, l.up ? 1.99 : -1.99, 1e-12);
+    }
     // The amplitude acts at once too, in radians for the motion.
     S.Ampl_Deg = 0.005;
     phase->Spin_Ampl(false);

@@ -145,6 +145,19 @@ TEST_F(SpirelSyst, BusyDelayFollowsSpeed) {
     }
 }
 
+// Step stays enabled in both states; the context menu's Step only while
+// paused.
+TEST_F(SpirelSyst, StepButtonEnabledWhileRunning) {
+    auto syst = Syst();
+    for (bool running : {true, false}) {
+        SCOPED_TRACE(running);
+        syst->Go_Click();
+        ASSERT_EQ(syst->Running(), running);
+        EXPECT_TRUE(syst->Command_Step->isEnabled());
+        EXPECT_EQ(syst->Mnu_Step->isEnabled(), !running);
+    }
+}
+
 // The rotor is never wrapped: a turning point below 0 or beyond half a turn
 // goes to the left label, one between them to the right, and no revolution
 // is counted or shown.
