@@ -351,7 +351,13 @@ void Energy_View::Place_Axis_Captions() {
     }
 }
 
-void Energy_View::Energy_Draw_Axes() {
+void Energy_View::Dotted_Line(plat::Picture* p, double x1, double y1, double x2, double y2, Color c) {
+    p->Style = plat::Draw_Style::Dot;
+    p->Line(x1, y1, x2, y2, c);
+    p->Style = plat::Draw_Style::Solid;
+}
+
+void Energy_View::Energy_Clear_Time_Axes() {
     for (plat::Picture* p : {Pic_Plots, Pic_Energy, Pic_Phase, Pic_Well, Picture1}) {
         p->Auto_Redraw = true;
         p->Back_Color = S.Graph_Back_Color;
@@ -359,20 +365,21 @@ void Energy_View::Energy_Draw_Axes() {
     }
     Place_Axis_Captions();
     const int g = graph_half_height_, e = energy_half_height_;
-    auto dotted = [](plat::Picture* p, double x1, double y1, double x2, double y2, Color c) {
-        p->Style = plat::Draw_Style::Dot;
-        p->Line(x1, y1, x2, y2, c);
-        p->Style = plat::Draw_Style::Solid;
-    };
     Pic_Plots->Line(0, 0, plot_width_, 0, S.Axis_Color);
     for (int i = 1; i < periods_shown_; ++i) {
         const int x = i * columns_per_period_;
         Pic_Plots->Line(x, g, x, -g, S.Grid_Color);
         Pic_Energy->Line(x, 0, x, e, S.Grid_Color);
     }
-    dotted(Pic_Plots, 0, g / 2.0, plot_width_, g / 2.0, S.Axis_Color);
-    dotted(Pic_Plots, 0, -g / 2.0, plot_width_, -g / 2.0, S.Axis_Color);
-    dotted(Pic_Energy, 0, e / 2.0, plot_width_, e / 2.0, S.Axis_Color);
+    Dotted_Line(Pic_Plots, 0, g / 2.0, plot_width_, g / 2.0, S.Axis_Color);
+    Dotted_Line(Pic_Plots, 0, -g / 2.0, plot_width_, -g / 2.0, S.Axis_Color);
+    Dotted_Line(Pic_Energy, 0, e / 2.0, plot_width_, e / 2.0, S.Axis_Color);
+}
+
+void Energy_View::Energy_Draw_Axes() {
+    Energy_Clear_Time_Axes();
+    const int g = graph_half_height_, e = energy_half_height_;
+    const auto dotted = Dotted_Line;
     dotted(Pic_Well, -e, e / 2.0, e, e / 2.0, S.Axis_Color);
     dotted(Pic_Well, -e / 2.0, 0, -e / 2.0, e, S.Grid_Color);
     dotted(Pic_Well, e / 2.0, 0, e / 2.0, e, S.Grid_Color);

@@ -141,6 +141,10 @@ protected:
     // The axis captions stand at the right ends of their axes, in the colour
     // of the time captions of the scheme in use.
     void Place_Axis_Captions();
+    // Clears the five pictures, places the axis captions and draws the time
+    // graphs' axes and period grid (the part of the axes every program shares).
+    void Energy_Clear_Time_Axes();
+    static void Dotted_Line(plat::Picture* p, double x1, double y1, double x2, double y2, Color c);
 
 private:
     void Build();

@@ -427,7 +427,8 @@ void Pendulum_Syst::Build_Menus() {
                           Glide();
                           Activate();
                           Speed_Scroll->Set_Value(S.Speed);
-                      }});
+                      },
+                      {}});
     QMenu* view = plat::Add_Menu(bar, "&View");
     plat::Add_Item(view, "Plots of &Time Dependence", [this] { Leave(targets_.Plots); });
     plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });

@@ -150,27 +150,9 @@ void Spirel_Energy::Energy_Scale_And_Labels() {
 }
 
 void Spirel_Energy::Energy_Draw_Axes() {
-    for (plat::Picture* p : {Pic_Plots, Pic_Energy, Pic_Phase, Pic_Well, Picture1}) {
-        p->Auto_Redraw = true;
-        p->Back_Color = S.Graph_Back_Color;
-        p->Cls();
-    }
-    Place_Axis_Captions();
+    Energy_Clear_Time_Axes();
     const int g = graph_half_height_, e = energy_half_height_;
-    auto dotted = [](plat::Picture* p, double x1, double y1, double x2, double y2, Color c) {
-        p->Style = plat::Draw_Style::Dot;
-        p->Line(x1, y1, x2, y2, c);
-        p->Style = plat::Draw_Style::Solid;
-    };
-    Pic_Plots->Line(0, 0, plot_width_, 0, S.Axis_Color);
-    for (int i = 1; i < periods_shown_; ++i) {
-        const int x = i * columns_per_period_;
-        Pic_Plots->Line(x, g, x, -g, S.Grid_Color);
-        Pic_Energy->Line(x, 0, x, e, S.Grid_Color);
-    }
-    dotted(Pic_Plots, 0, g / 2.0, plot_width_, g / 2.0, S.Axis_Color);
-    dotted(Pic_Plots, 0, -g / 2.0, plot_width_, -g / 2.0, S.Axis_Color);
-    dotted(Pic_Energy, 0, e / 2.0, plot_width_, e / 2.0, S.Axis_Color);
+    const auto dotted = Dotted_Line;
 
     Energy_Scale_And_Labels();
 

@@ -177,7 +177,7 @@ TEST_F(Pendulum_Views, ExampleHandlerRunsTheWindowsSteps) {
         std::string steps;
         const bool applied = pendulum::Run_Example(
             m, large, {[&] { steps += "pause "; }, [&] { steps += "keep " + S.Angle0_Text + " "; },
-                       [&] { steps += "restart " + S.Angle0_Text; }});
+                       [&] { steps += "restart " + S.Angle0_Text; }, {}});
         ASSERT_EQ(script.Shown.size(), 1u);
         EXPECT_EQ(script.Shown[0].Text, pendulum::Example_Explanation(large));
         if (answer == plat::Msg_Answer::Cancel) {
