@@ -23,6 +23,7 @@
 #include "pendulum_views.hpp"
 #include "recording_surface.hpp"
 #include "test_guards.hpp"
+#include "sheet_printer.hpp"
 
 namespace {
 
@@ -246,20 +247,7 @@ TEST_F(Pendulum_Views, EnergyHeldWithoutFriction) {
 
 // ---- Printing ----------------------------------------------------------------
 
-class Sheet_Printer : public plat::Print_Device {
-public:
-    plat::Recording_Surface Sheet{11906, 16838};
-    int32_t Paper_Width_Twips() const override { return 11906; }
-    int32_t Paper_Height_Twips() const override { return 16838; }
-    double Twips_Per_Pixel_X() const override { return 1; }
-    double Twips_Per_Pixel_Y() const override { return 1; }
-    plat::Surface& Page() override { return Sheet; }
-    std::string Failure() const override { return {}; }
-    std::optional<std::string> New_Page() override { return std::nullopt; }
-    std::optional<std::string> End_Doc() override { return std::nullopt; }
-    void Abort_Doc() override {}
-    bool Setup_Dialog() override { return true; }
-};
+using test_printers::Sheet_Printer;
 
 struct Pendulum_Print : Pendulum_Views {
     Pendulum_Print() {
