@@ -510,7 +510,7 @@ void Print_Set::Print_Header() {
     plat::Surface& P = device_->Page();
     header_text_ = Text_Header->Text();
     const std::string text = analysis::To_File_Chars(header_text_);
-    P.Font = {"Arial", 15, false, false};
+    Set_Line_Font(Print_Line::Header, text);
     const int32_t x = Centred_X(P.Text_Width(text));
     if (!g_.Page_Empty) g_.Page_Y += 400;
     if (!text.empty()) {
@@ -525,7 +525,7 @@ void Print_Set::Print_Header() {
 void Print_Set::Print_Caption() {
     plat::Surface& P = device_->Page();
     const std::string text = analysis::To_File_Chars(Text_Caption->Text());
-    P.Font = {"Times New Roman", 12, false, false};
+    Set_Line_Font(Print_Line::Caption, text);
     const int32_t x = Centred_X(P.Text_Width(text));
     g_.Page_Y = plot_top_saved_ + 2 * g_.Half_Height * g_.Printer_Twips_Y + 600;
     if (Check_Caption->Checked() && !text.empty()) {
@@ -537,6 +537,15 @@ void Print_Set::Print_Caption() {
     P.Font.Size = 10;
 }
 
+void Print_Set::Set_Line_Font(Print_Line line, const std::string& /*text*/) {
+    plat::Surface& P = device_->Page();
+    switch (line) {
+        case Print_Line::Header: P.Font = {"Arial", 15, false, false}; break;
+        case Print_Line::Caption: P.Font = {"Times New Roman", 12, false, false}; break;
+        case Print_Line::Values: P.Font = {"Times New Roman", 8, false, false}; break;
+    }
+}
+
 std::string Print_Set::Values_Line() const {
     const std::string head = S.Friction_On != 0 ? "(quality " + S.Q_Text : std::string("(no friction");
     return head + ",  driving freq. " + S.Freq_Text + ", driving ampl. " + S.Ampl_Text + ", initial defl. " +
@@ -546,7 +555,7 @@ std::string Print_Set::Values_Line() const {
 void Print_Set::Print_Values() {
     plat::Surface& P = device_->Page();
     const std::string text = analysis::To_File_Chars(Values_Line());
-    P.Font = {"Times New Roman", 8, false, false};
+    Set_Line_Font(Print_Line::Values, text);
     const int32_t x = Centred_X(P.Text_Width(text));
     g_.Page_Y += 350;
     P.Current_X = x;

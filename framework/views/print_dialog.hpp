@@ -164,6 +164,10 @@ protected:
     virtual void Print_Caption();
     virtual void Print_Values();
     virtual std::string Values_Line() const;
+    // The page's font for the header, the caption or the values line about
+    // to be printed (`text`): Arial 15, Times New Roman 12 and 8.
+    enum class Print_Line { Header, Caption, Values };
+    virtual void Set_Line_Font(Print_Line line, const std::string& text);
     // The figure routines on the given sheet.
     virtual std::unique_ptr<Print_Figures> Make_Figures(plat::Surface& page);
     // What the data rows are made of (samples, trailer, the drive's rule).

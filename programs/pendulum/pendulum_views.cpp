@@ -476,35 +476,14 @@ void Pendulum_Print_Set::Fit_Font(const char* face, const std::vector<double>& s
     P.Font = {face, size, false, false};
 }
 
-void Pendulum_Print_Set::Print_Header() {
-    plat::Surface& P = device_->Page();
-    header_text_ = Text_Header->Text();
-    const std::string text = analysis::To_File_Chars(header_text_);
-    Fit_Font("Arial", {15, 14, 13, 12}, text, 1.25 * g_.Plot_Width);
-    const int32_t x = Centred_X(P.Text_Width(text));
-    if (!g_.Page_Empty) g_.Page_Y += 400;
-    if (!text.empty()) {
-        P.Current_X = x;
-        P.Current_Y = g_.Page_Y / g_.Printer_Twips_Y;
-        P.Print(text);
-        g_.Page_Y += 1000;
+void Pendulum_Print_Set::Set_Line_Font(Print_Line line, const std::string& text) {
+    // Each line steps its size down until it fits (the header may reach a
+    // quarter beyond the figure).
+    switch (line) {
+        case Print_Line::Header: Fit_Font("Arial", {15, 14, 13, 12}, text, 1.25 * g_.Plot_Width); break;
+        case Print_Line::Caption: Fit_Font("Times New Roman", {12, 10, 9, 8}, text, g_.Plot_Width); break;
+        case Print_Line::Values: Fit_Font("Times New Roman", {10, 9, 8}, text, g_.Plot_Width); break;
     }
-    P.Font.Size = 10;
-}
-
-void Pendulum_Print_Set::Print_Caption() {
-    plat::Surface& P = device_->Page();
-    const std::string text = analysis::To_File_Chars(Text_Caption->Text());
-    Fit_Font("Times New Roman", {12, 10, 9, 8}, text, g_.Plot_Width);
-    const int32_t x = Centred_X(P.Text_Width(text));
-    g_.Page_Y = plot_top_saved_ + 2 * g_.Half_Height * g_.Printer_Twips_Y + 600;
-    if (Check_Caption->Checked() && !text.empty()) {
-        P.Current_X = x;
-        P.Current_Y = g_.Page_Y / g_.Printer_Twips_Y;
-        P.Print(text);
-        if (!Check_Values->Checked()) g_.Page_Y += 1000;
-    }
-    P.Font.Size = 10;
 }
 
 std::string Pendulum_Print_Set::Values_Line() const {
@@ -512,16 +491,8 @@ std::string Pendulum_Print_Set::Values_Line() const {
 }
 
 void Pendulum_Print_Set::Print_Values() {
-    plat::Surface& P = device_->Page();
-    const std::string text = analysis::To_File_Chars(Values_Line());
-    Fit_Font("Times New Roman", {10, 9, 8}, text, g_.Plot_Width);
-    const int32_t x = Centred_X(P.Text_Width(text));
-    g_.Page_Y += 350;
-    P.Current_X = x;
-    P.Current_Y = g_.Page_Y / g_.Printer_Twips_Y;
-    P.Print(text);
-    g_.Page_Y += 1000;
-    P.Font.Size = 10;
+    Print_Set::Print_Values();
+    device_->Page().Font.Size = 10;
 }
 
 std::unique_ptr<views::Print_Figures> Pendulum_Print_Set::Make_Figures(plat::Surface& page) {

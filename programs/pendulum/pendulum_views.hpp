@@ -160,8 +160,7 @@ protected:
     void Load() override;
     std::string Default_Header() const override { return "Free Oscillations and Rotations of a Pendulum"; }
     void Print_Prepare() override;
-    void Print_Header() override;
-    void Print_Caption() override;
+    void Set_Line_Font(Print_Line line, const std::string& text) override;
     void Print_Values() override;
     std::string Values_Line() const override;
     std::unique_ptr<views::Print_Figures> Make_Figures(plat::Surface& page) override;
