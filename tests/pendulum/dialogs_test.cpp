@@ -140,7 +140,9 @@ TEST_F(Pendulum_Dialogs, OptionsAdmitVelocitiesAboveOneFifthAndHaveNoPhaseBoxes)
         options->Max_Velocity_Lost_Focus();
         EXPECT_DOUBLE_EQ(num::read_plain(options->Max_Velocity->Text()), c.shown);
         ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u);
-        if (c.message) EXPECT_EQ(script.Shown[0].Text, range);
+        if (c.message) {
+            EXPECT_EQ(script.Shown[0].Text, range);
+        }
     }
     // The angle: 200 and 0.2 become the limits with the message.
     for (const auto& [typed, shown] : {std::pair{"200", 180.0}, std::pair{"0.2", 0.5}}) {
