@@ -43,6 +43,23 @@ std::string Typed_Setting(const std::string& text) { return text.substr(0, 6); }
 
 std::string Typed_Percent(const std::string& text) { return text.size() > 4 ? Typed_Setting(text) : text + "%"; }
 
+void Show_As_Typed(Param_Row& row, bool quality) {
+    switch (row.Value) {
+        case Param_Value::Quality:
+            if (!quality) break;
+            row.Off_Text = "    -  ";
+            row.Custom = [](const Shared_State& S) { return Typed_Setting(S.Q_Text); };
+            break;
+        case Param_Value::Angle:
+            row.Custom = [](const Shared_State& S) { return Typed_Setting(S.Angle0_Text); };
+            break;
+        case Param_Value::Velocity:
+            row.Custom = [](const Shared_State& S) { return Typed_Setting(S.Velocity0_Text); };
+            break;
+        default: break;
+    }
+}
+
 std::string Param_Value_Text(const Param_Row& row, const Shared_State& S) {
     // A program's own text of a row's value; Q's only with friction.
     if (row.Custom && !(row.Value == Param_Value::Quality && S.Friction_On == FALSE_FLAG)) return row.Custom(S);

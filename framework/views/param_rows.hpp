@@ -45,6 +45,9 @@ std::vector<Param_Row> Driven_Param_Rows(Param_Panel panel);
 // short enough for it.
 std::string Typed_Setting(const std::string& text);
 std::string Typed_Percent(const std::string& text);
+// Makes a row of the initial angle or velocity show its setting as typed;
+// with `quality` the quality factor's row too ("-" without friction).
+void Show_As_Typed(Param_Row& row, bool quality);
 
 // The text of a row's value label (Quality: without friction, Off_Text).
 std::string Param_Value_Text(const Param_Row& row, const Shared_State& S);

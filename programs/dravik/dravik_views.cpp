@@ -247,16 +247,9 @@ void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_R
                     r.Custom = Energy_Amplitude_Text;
                 break;
             case V::Quality:
-                if (plots) {
-                    r.Off_Text = "    -  ";
-                    r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Q_Text); };
-                }
-                break;
             case V::Angle:
-                if (plots) r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Angle0_Text); };
-                break;
             case V::Velocity:
-                if (plots) r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Velocity0_Text); };
+                if (plots) views::Show_As_Typed(r, true);
                 break;
             case V::Custom: break;
         }

@@ -180,10 +180,8 @@ std::vector<views::Param_Row> Latvane_Program::Param_Rows(views::Param_Panel pan
                 if (energy) r.Custom = [](const Shared_State& S) { return S.Q_Text; };
                 break;
             case V::Angle:
-                if (energy) r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Angle0_Text); };
-                break;
             case V::Velocity:
-                if (energy) r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Velocity0_Text); };
+                if (energy) views::Show_As_Typed(r, false);
                 break;
             case V::Custom: break;
         }
