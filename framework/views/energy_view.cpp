@@ -61,19 +61,11 @@ void Energy_View::Build() {
 
     const QFont value_font = plat::Make_Font("Arial", 10, true);
     // One frame holds both groups, the initial conditions under the properties.
-    const Param_Place place =
-        Panel_Place(Param_Panel::Energy, {{"Properties and Initial Conditions", 2820, 60, 4200, 3100},
-                                          std::nullopt,
-                                          {60, 2860, 220, 210, 2940, 1140, 320,
-                                           {{{240, 280}, {720, 760}, {1260, 1210}}, {{1600, 1640}, {2080, 2120}}}}});
-    const Param_Frame& pf = place.Properties;
-    auto* prop = new plat::Frame(c, pf.Caption, pf.Left, pf.Top, pf.Width, pf.Height);
-    QWidget* init = prop;
-    if (place.Initial) {
-        const Param_Frame& f = *place.Initial;
-        init = new plat::Frame(c, f.Caption, f.Left, f.Top, f.Width, f.Height);
-    }
-    Build_Param_Panel(Param_Panel::Energy, prop, init, place.Rows, value_font);
+    Param_Place own;
+    own.Properties = {"Properties and Initial Conditions", 2820, 60, 4200, 3100};
+    own.Rows = {60, 2860, 220, 210, 2940, 1140, 320,
+                {{{240, 280}, {720, 760}, {1260, 1210}}, {{1600, 1640}, {2080, 2120}}}};
+    QWidget* prop = Build_Placed_Panel(Param_Panel::Energy, c, own, value_font).first;
     Name_Param_Labels(Label_Frequency, Label_Amplitude, Label_Quality, Quality_Value, Angle_Value, Velocity_Value);
     Command_Go = new plat::Command_Button(prop, "Go", 120, 2600, 1250, 400);
     Command_Rest = new plat::Command_Button(prop, "Reset", 1470, 2600, 1250, 400);

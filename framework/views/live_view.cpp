@@ -318,6 +318,20 @@ void Live_View::Set_Periods(int n) {
     if (Text_N1) Text_N1->Set_Text(periods_text_);
 }
 
+std::pair<QWidget*, QWidget*> Live_View::Build_Placed_Panel(Param_Panel panel, QWidget* parent, const Param_Place& own,
+                                                           const QFont& value_font) {
+    const Param_Place place = Panel_Place(panel, own);
+    const Param_Frame& pf = place.Properties;
+    auto* prop = new plat::Frame(parent, pf.Caption, pf.Left, pf.Top, pf.Width, pf.Height);
+    QWidget* init = prop;
+    if (place.Initial) {
+        const Param_Frame& f = *place.Initial;
+        init = new plat::Frame(parent, f.Caption, f.Left, f.Top, f.Width, f.Height);
+    }
+    Build_Param_Panel(panel, prop, init, place.Rows, value_font);
+    return {prop, init};
+}
+
 void Live_View::Build_Param_Panel(Param_Panel panel, QWidget* properties, QWidget* initial,
                                   const Param_Geometry& g, const QFont& value_font) {
     size_t used[2] = {0, 0};

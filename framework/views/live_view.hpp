@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,11 @@ protected:
         (void)panel;
         return own;
     }
+    // Builds in `parent` the panel's frames where Panel_Place puts them
+    // (starting from the view's `own` place) and their rows; the
+    // properties' frame and the initial conditions' (the same when one frame
+    // holds both).
+    std::pair<QWidget*, QWidget*> Build_Placed_Panel(Param_Panel panel, QWidget* parent, const Param_Place& own, const QFont& value_font);
     // The value and name labels of the first row showing v; null without one.
     plat::Label* Param_Value_Label(Param_Value v) const;
     plat::Label* Param_Name_Label(Param_Value v) const;

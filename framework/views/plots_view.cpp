@@ -42,19 +42,12 @@ void Plots_View::Build() {
 
     auto* panel = new plat::Panel(c, 60, 60, 11640, 3900, plat::Panel::Border::Raised);
     const QFont value_font = plat::Make_Font("Arial", 10, true);
-    const Param_Place place =
-        Panel_Place(Param_Panel::Plots, {{"Properties", 60, 60, 3900, 2000},
-                                         Param_Frame{"Initial Conditions", 60, 2100, 3900, 1300},
-                                         {60, 2600, 240, 220, 2700, 1100, 330,
-                                          {{{260, 320}, {860, 920}, {1540, 1500}}, {{260, 320}, {760, 820}}}}});
-    const Param_Frame& pf = place.Properties;
-    auto* prop = new plat::Frame(panel, pf.Caption, pf.Left, pf.Top, pf.Width, pf.Height);
-    QWidget* init = prop;
-    if (place.Initial) {
-        const Param_Frame& f = *place.Initial;
-        init = new plat::Frame(panel, f.Caption, f.Left, f.Top, f.Width, f.Height);
-    }
-    Build_Param_Panel(Param_Panel::Plots, prop, init, place.Rows, value_font);
+    Param_Place own;
+    own.Properties = {"Properties", 60, 60, 3900, 2000};
+    own.Initial = Param_Frame{"Initial Conditions", 60, 2100, 3900, 1300};
+    own.Rows = {60, 2600, 240, 220, 2700, 1100, 330,
+                {{{260, 320}, {860, 920}, {1540, 1500}}, {{260, 320}, {760, 820}}}};
+    const auto [prop, init] = Build_Placed_Panel(Param_Panel::Plots, panel, own, value_font);
     Name_Param_Labels(Label_Frequency, Label_Amplitude, Label_Q_Name, Label_Quality, Label_Angle, Label_Velocity);
 
     auto* osc = new plat::Frame(panel, "Forced Pendulum", 4020, 60, 3300, 3340);
