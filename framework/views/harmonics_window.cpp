@@ -100,7 +100,7 @@ void Spectr_Window::Build() {
     new plat::Label(anim, "Speed Up", 44 * T, 22 * T, 150 * T, 16 * T);
     new plat::Label(anim, "Slow Down", 44 * T, 90 * T, 150 * T, 16 * T);
 
-    auto* params = new plat::Frame(c, "Parameters", 850 * T, 346 * T, 206 * T, 270 * T);
+    auto* params = Frame_Params = new plat::Frame(c, "Parameters", 850 * T, 346 * T, 206 * T, 270 * T);
     auto row = [params](const std::string& name, int top, plat::Label** caption = nullptr) {
         auto* left = new plat::Label(params, name, 8 * T, top * T, 110 * T, 18 * T);
         if (caption) *caption = left;
@@ -116,9 +116,9 @@ void Spectr_Window::Build() {
     Label_Quality->setFont(plat::Make_Font("Arial", 8));
     Quality_Value = new plat::Label(params, "", 120 * T, 110 * T, 80 * T, 18 * T);
     Quality_Value->setFont(plat::Make_Font("Arial", 10, true));
-    new plat::Label(params, " Start of the period:", 8 * T, 146 * T, 190 * T, 16 * T);
-    Label_Angle = row("  angle (deg.)", 166);
-    Label_Velocity = row("  velocity", 190);
+    Caption_Start = new plat::Label(params, " Start of the period:", 8 * T, 146 * T, 190 * T, 16 * T);
+    Label_Angle = row("  angle (deg.)", 166, &Unit_Angle);
+    Label_Velocity = row("  velocity", 190, &Unit_Velocity);
 
     Command_Exit = new plat::Command_Button(c, "E&xit", 850 * T, 628 * T, 206 * T, 34 * T);
 

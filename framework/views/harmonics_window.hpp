@@ -169,6 +169,12 @@ public:
     plat::Command_Button* Command_Go = nullptr;
     plat::Command_Button* Command_Erase = nullptr;
     plat::Command_Button* Command_Exit = nullptr;
+    // The parameters' frame ("Parameters"), its heading of the start state
+    // and the names beside the start state's values.
+    plat::Frame* Frame_Params = nullptr;
+    plat::Label* Caption_Start = nullptr;
+    plat::Label* Unit_Angle = nullptr;
+    plat::Label* Unit_Velocity = nullptr;
     plat::Label* Caption_Frequency = nullptr;  // " Driving Frequency:"
     plat::Label* Unit_Frequency = nullptr;     // beside the value, empty by default
     plat::Label* Caption_Amplitude = nullptr;  // " Driving Amplitude:"

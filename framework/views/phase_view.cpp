@@ -494,15 +494,18 @@ void Phase_View::Phase_Draw_Axes() {
     P_Phase->Line(W / 2.0, H, W / 2.0, -H, S.Grid_Color);
     P_Phase->Line(-W / 2.0, H, -W / 2.0, -H, S.Grid_Color);
     for (plat::Picture* p : {P_Vel, P_Ang, P_Phase}) p->Style = plat::Draw_Style::Solid;
-    // "time" at the right end of the velocity graph's time axis.
-    P_Vel->Fore_Color = S.Time_Label_Color;
-    P_Vel->Current_X = Plot_Width - P_Vel->Text_Width("time  ");
-    P_Vel->Current_Y = -2;
-    P_Vel->Print("time");
+    Phase_Time_Caption();
     Phase_Axes_Extras();
     Phase_Set_Scale();
     S.Plot_Periods = 0;
     Schedule_Step = 0;
+}
+
+void Phase_View::Phase_Time_Caption() {
+    P_Vel->Fore_Color = S.Time_Label_Color;
+    P_Vel->Current_X = Plot_Width - P_Vel->Text_Width("time  ");
+    P_Vel->Current_Y = -2;
+    P_Vel->Print("time");
 }
 
 void Phase_View::Phase_Set_Scale() {

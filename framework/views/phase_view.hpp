@@ -175,6 +175,10 @@ protected:
     virtual void Phase_Draw_Axes();
     // What a program adds to the freshly drawn axes, before the scales.
     virtual void Phase_Axes_Extras() {}
+    // "time" at the right end of the velocity graph's time axis, printed on
+    // the freshly drawn axes; a program that shows it above the curves
+    // places a label there instead.
+    virtual void Phase_Time_Caption();
     virtual void Phase_Set_Scale();
     // The scales of the three graphs and their labels (the first part of
     // Phase_Set_Scale).

@@ -85,8 +85,41 @@ Dravik_Spectr::Dravik_Spectr(model::Model_Module& model, const views::Program& p
 void Dravik_Spectr::Load() {
     Spectr_Window::Load();
     Axis_Captions();
+    Arrange_Panel();
     // From now on every window pauses when its graphs are full.
     S.Full_Mode = 2;
+}
+
+void Dravik_Spectr::Arrange_Panel() {
+    Label_Instr->Set_Text(SPECTR_INSTRUCTION);
+    if (Frame_Initial) return;
+    constexpr int T = plat::TWIPS_PER_PIXEL;
+    // The axis and the friction in "Properties", the start state of the
+    // analysed period in "Initial Conditions" below it, each value beside
+    // its unit as in the properties.
+    Frame_Params->Set_Caption("Properties");
+    plat::Place(Frame_Params, 850 * T, 346 * T, 206 * T, 138 * T);
+    Caption_Start->hide();
+    Frame_Initial = new plat::Frame(Frame_Params->parentWidget(), "Initial Conditions", 850 * T, 488 * T, 206 * T,
+                                    128 * T);
+    Caption_Angle = new plat::Label(Frame_Initial, " Deflection Angle:", 8 * T, 22 * T, 190 * T, 16 * T);
+    Caption_Velocity = new plat::Label(Frame_Initial, " Angular Velocity:", 8 * T, 64 * T, 190 * T, 16 * T);
+    const struct {
+        plat::Label *unit, *value;
+        const char* text;
+        int top;
+    } rows[] = {{Unit_Angle, Label_Angle, " ( in degrees )", 40}, {Unit_Velocity, Label_Velocity,
+                                                                     " ( in nat. freq. units )", 82}};
+    for (const auto& r : rows) {
+        for (plat::Label* l : {r.unit, r.value}) {
+            l->setParent(Frame_Initial);
+            l->show();
+        }
+        r.unit->Set_Text(r.text);
+        plat::Place(r.unit, 8 * T, r.top * T, 140 * T, 18 * T);
+        plat::Place(r.value, 150 * T, r.top * T, 52 * T, 18 * T);
+    }
+    plat::On_Right_Release(Frame_Initial, Mnu_Context);
 }
 
 void Dravik_Spectr::Activate() {

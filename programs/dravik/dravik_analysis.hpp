@@ -68,9 +68,20 @@ protected:
     Dot_Heights Drive_Dots() override;
     std::vector<double> Separators() const override;
 
+    // The start state's own frame, below the properties.
+    plat::Frame* Frame_Initial = nullptr;
+    plat::Label* Caption_Angle = nullptr;
+    plat::Label* Caption_Velocity = nullptr;
+
 private:
     void Show_Dravik_Params();
+    void Arrange_Panel();
 };
+
+// The texts of dravik's harmonics window that differ from the framework's.
+inline constexpr const char* SPECTR_INSTRUCTION =
+    "To draw the plots  of harmonic components of the periodic process click <Draw> button To skip next harmonic  "
+    "click  <Skip> button To draw the sum of harmonics click  <Add> To begin the simulation click <Go> button";
 
 class Dravik_FFT : public views::FFT_Window {
 public:

@@ -76,6 +76,12 @@ void Dravik_Model::Step_Period() {
     ++S.Restored_Periods;
 }
 
+void Dravik_Model::Auto_Scale(const Integer& n) {
+    Model_Roles::Auto_Scale(n);
+    S.Max_Energy = S.Max_Energy_Raw;
+    S.Angle_Label_Deg = num::cint(static_cast<double>(S.Auto_Max_Angle) * 180 / S.Pi);
+}
+
 void Dravik_Model::Restore_Checkpoint() {
     // The period count goes on: a restored run keeps counting its periods.
     const Integer periods = S.Period_Count;

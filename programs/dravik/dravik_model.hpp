@@ -45,11 +45,11 @@ public:
     bool Apply_Settings() override;
     void Step_Period() override;
     void Restore_Checkpoint() override;
-    // The largest energy of the pre-run is the scale itself, with no margin.
-    void Auto_Scale(const Integer& n) override {
-        Model_Roles::Auto_Scale(n);
-        S.Max_Energy = S.Max_Energy_Raw;
-    }
+    // The largest energy of the pre-run is the scale itself, with no margin,
+    // and the angle axes are labelled with the largest angle reached, in
+    // whole degrees, also after the pendulum went over the top (up to 360
+    // with the extended range).
+    void Auto_Scale(const Integer& n) override;
     void Quit_Program() override;
 
     double Pendulum_Accel(const double& angle, const double& velocity) const {

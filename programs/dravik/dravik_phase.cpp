@@ -207,6 +207,15 @@ void Dravik_Phase::Phase_Scale_And_Labels() {
     Label_Ang->Set_Text(std::to_string(inverted ? label + 180 : label));
 }
 
+void Dravik_Phase::Phase_Time_Caption() {
+    // A label, not print on the graph, so that the curves pass beneath it.
+    if (!Label2) Label2 = new plat::Label(P_Vel, "time", 0, 0, 600, 240);
+    const double left = Plot_Width - P_Vel->Text_Width("time  ");
+    Label2->move(num::nint(P_Vel->Pixel_X(left)), num::nint(P_Vel->Pixel_Y(-2)));
+    plat::Set_Fore_Color(Label2, S.Time_Label_Color);
+    Label2->show();
+}
+
 // ---------------------------------------------------------------- commands
 
 void Dravik_Phase::Phase_Erase_Click() {

@@ -71,6 +71,10 @@ public:
 
     void Phase_Erase_Click() override;
 
+    // "time" at the right end of the velocity graph, a label above the
+    // curves (made with the first axes).
+    plat::Label* Label2 = nullptr;
+
 protected:
     int Ticks_Per_Timer_Event() const override { return 6; }
     int Step_Sub_Ticks() const override { return 1; }
@@ -96,6 +100,7 @@ protected:
     void Reset() override;
     void Phase_Take_Over_Params() override;
     void Phase_Scale_And_Labels() override;
+    void Phase_Time_Caption() override;
 
     void Load() override;
     void Activate() override;

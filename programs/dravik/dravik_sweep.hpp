@@ -24,7 +24,11 @@ class Dravik_Sweep : public views::Parametric_Sweep {
 public:
     using Parametric_Sweep::Parametric_Sweep;
 
+    plat::Frame* Frame_Variation = nullptr;   // "Frequency Variation:"
+    plat::Frame* Frame_Simulation = nullptr;  // "Simulation:"
+
 protected:
+    void Arrange() override;
     void Load() override;
 };
 

@@ -5,6 +5,10 @@
 // guards (time scale, energy scale, the data file's name box).
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -240,6 +244,62 @@ TEST_F(DravikSpectr, RatiosMenu) {
     spectr->Mnu_Harmonics->trigger();
     EXPECT_FALSE(spectr->Label_Harmonics->isVisible());
     EXPECT_TRUE(spectr->Label_Instr->isVisible());
+}
+
+// The panel's texts, each in its frame and read in full within it: the
+// instructions, the axis and the friction in "Properties", the start state
+// of the analysed period in "Initial Conditions".
+TEST_F(DravikSpectr, PanelTextsInTheirFrames) {
+    Set(" 1.0", " 15", " 0", " 0.05", true);
+    Steady(1);
+    Open();
+    const char* instruction =
+        "To draw the plots  of harmonic components of the periodic process click <Draw> button To skip next "
+        "harmonic  click  <Skip> button To draw the sum of harmonics click  <Add> To begin the simulation click "
+        "<Go> button";
+    EXPECT_EQ(spectr->Label_Instr->Text(), instruction);
+    struct Case {
+        const char *frame, *text;
+    } cases[] = {
+        {"Properties", " Axis Frequency"},
+        {"Properties", " (in natural frequency)"},
+        {"Properties", " Axis Amplitude"},
+        {"Properties", " (in percent)"},
+        {"Properties", " Quality Factor"},
+        {"Initial Conditions", " Deflection Angle:"},
+        {"Initial Conditions", " ( in degrees )"},
+        {"Initial Conditions", " Angular Velocity:"},
+        {"Initial Conditions", " ( in nat. freq. units )"},
+        {"Initial Conditions", " 0.0"},    // the angle at the period's start
+        {"Initial Conditions", " 0.05"},   // the velocity
+    };
+    QWidget* client = spectr->Client();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QLabel* found = nullptr;
+        for (const QLabel* l : client->findChildren<QLabel*>())
+            if (l->text().toStdString() == c.text && l->isVisibleTo(spectr.get())) found = l;
+        ASSERT_NE(found, nullptr);
+        const auto* frame = qobject_cast<const QGroupBox*>(found->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title().toStdString(), c.frame);
+        const QRect ink(found->mapTo(frame, QPoint(0, 0)),
+                        QSize(QFontMetrics(found->font()).horizontalAdvance(found->text()), found->height()));
+        EXPECT_TRUE(frame->rect().contains(ink));
+        EXPECT_LE(ink.right(), found->mapTo(frame, QPoint(found->width(), 0)).x());
+    }
+    for (const QGroupBox* g : client->findChildren<QGroupBox*>()) EXPECT_NE(g->title().toStdString(), "Parameters");
+    for (const QLabel* l : client->findChildren<QLabel*>())
+        if (l->isVisibleTo(spectr.get())) EXPECT_NE(l->text().toStdString(), " Start of the period:");
+    // The two frames stand apart, above Exit.
+    const QGroupBox *props = nullptr, *initial = nullptr;
+    for (const QGroupBox* g : client->findChildren<QGroupBox*>()) {
+        if (g->title() == "Properties") props = g;
+        if (g->title() == "Initial Conditions") initial = g;
+    }
+    ASSERT_TRUE(props && initial);
+    EXPECT_FALSE(props->geometry().intersects(initial->geometry()));
+    EXPECT_FALSE(initial->geometry().intersects(spectr->Command_Exit->geometry()));
 }
 
 // ---- FFT ---------------------------------------------------------------------

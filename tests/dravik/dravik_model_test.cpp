@@ -102,6 +102,53 @@ TEST_F(DravikModel, OneFrameForEverything) {
     EXPECT_EQ(S.Max_Energy, S.Max_Energy_Raw);
 }
 
+// The angle axes are labelled with the largest angle of the pre-run in whole
+// degrees: a pendulum going over the top reaches nearly the frame's edge, 180
+// or, with the extended range, 360; a swing names its own amplitude.
+TEST_F(DravikModel, AutoScaleLabelsTheLargestAngleReached) {
+    struct Case {
+        const char *angle0, *vel0;
+        double limit;
+        int label;  // 0: below 180, whatever the swing reaches
+    } cases[] = {
+        {" 0", " 3", 2 * PI, 360},
+        {" 0", " 3", PI, 180},
+        {" 20", " 0", 2 * PI, 0},
+    };
+    for (const Case& c : cases) {
+        S.Wrap_Limit = c.limit;
+        Set(" 5.0", " 15", c.angle0, c.vel0, false);
+        m.Auto_Scale(32);
+        const double deg = S.Auto_Max_Angle * 180 / PI;
+        EXPECT_EQ(S.Angle_Label_Deg, num::cint(deg)) << c.vel0 << " " << c.limit;
+        if (c.label != 0)
+            EXPECT_EQ(S.Angle_Label_Deg, c.label) << c.vel0 << " " << c.limit;
+        else
+            EXPECT_LT(S.Angle_Label_Deg, 90) << c.angle0;
+    }
+}
+
+// Restoring after some periods puts the drive back at the start of the
+// restored period: the phase is whole periods, 2 pi for each, and the period
+// count goes on.
+TEST_F(DravikModel, RestoreAfterPeriodsPutsTheDriveAtAPeriodStart) {
+    Set(" 2", " 15", " 20", " 0");
+    int done = 0;
+    for (const int periods : {1, 2, 3, 7, 8}) {
+        while (done < periods) {
+            m.Step_Period();
+            ++done;
+        }
+        m.Push_Checkpoint();
+        S.Drive_Phase = 0.3;
+        m.Restore_Checkpoint();
+        EXPECT_EQ(S.Period_Count, periods);
+        EXPECT_DOUBLE_EQ(S.Drive_Phase, 2 * PI * periods) << periods;
+        EXPECT_NEAR(std::cos(S.Drive_Phase), 1, 1e-12) << periods;
+        EXPECT_EQ(S.Angle, S.Saved_Angle);
+    }
+}
+
 // Step_Period against the same equation integrated with a step 16 times
 // smaller, written apart from the model's integrators.
 TEST_F(DravikModel, StepPeriodFollowsTheEquation) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QFontMetrics>
+#include <QLabel>
 #include <cmath>
 #include <memory>
 
@@ -225,6 +227,33 @@ TEST_F(DravikPhase, SixSubTicksPerTickAndOnePerStep) {
     EXPECT_NEAR(S.Drive_Phase, 2 * PI, 1e-9);
     EXPECT_EQ(phase->Row, k);
     EXPECT_TRUE(phase->Mnu_FFT->isEnabled());
+}
+
+// "time" stands at the right end of the velocity graph's time axis, below
+// the axis, above the curves: the curves pass beneath it and never draw over
+// it, after Erase and a new time scale too.
+TEST_F(DravikPhase, TimeCaptionStaysAboveTheCurves) {
+    Settings(" 2", " 15", " 0", " 1.6");
+    Show();
+    for (const int periods : {8, 3}) {
+        if (periods != 8) {
+            phase->Set_Periods(periods);
+            phase->Phase_Layout();
+            phase->Phase_Erase_Click();
+        }
+        for (int p = 0; p < periods; ++p) Run_Period();
+        const QLabel* time = nullptr;
+        for (const QLabel* l : phase->P_Vel->findChildren<QLabel*>())
+            if (l->text() == "time" && l->isVisibleTo(phase.get())) time = l;
+        ASSERT_NE(time, nullptr) << periods;
+        const int w = phase->P_Vel->width(), h = phase->P_Vel->height();
+        EXPECT_GT(time->x(), w - 60) << periods;
+        EXPECT_LE(time->x() + QFontMetrics(time->font()).horizontalAdvance("time"), w) << periods;
+        EXPECT_GT(time->y(), h / 2 - 2) << periods;
+        EXPECT_LT(time->y(), h / 2 + 10) << periods;
+        // Nothing of the caption is in the graph's own picture.
+        EXPECT_EQ(Count(phase->P_Vel, S.Time_Label_Color), 0) << periods;
+    }
 }
 
 // However little room the angle graph gets, a period keeps two rows: the

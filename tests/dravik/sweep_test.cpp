@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -388,6 +390,51 @@ TEST_F(DravikSweepWindow, FirstOpening) {
     // The backbone and no theory.
     EXPECT_GT(Pixels_Of(w.Pic_Ampl, S.Init_Mark_Color), 0);
     EXPECT_EQ(Pixels_Of(w.Pic_Ampl, S.Drive_Color2), 0);
+}
+
+// The scan's controls stand in "Frequency Variation:", the run's in
+// "Simulation:", each inside its frame and clear of the others; every frame
+// has its caption, and the speed of the picture stays between its words.
+TEST_F(DravikSweepWindow, ControlsInTheirCaptionedFrames) {
+    dravik::Dravik_Sweep& w = Open();
+    struct Case {
+        QWidget* control;
+        const char* frame;
+    } cases[] = {
+        {w.Command_Down, "Frequency Variation:"},  {w.Command_Sweep, "Frequency Variation:"},
+        {w.Command_Up, "Frequency Variation:"},    {w.Option_Uniform, "Frequency Variation:"},
+        {w.Spin_Uniform_Button, "Frequency Variation:"}, {w.Option_Steady, "Frequency Variation:"},
+        {w.Command_Go, "Simulation:"},             {w.Command_Erase, "Simulation:"},
+        {w.Check_Display, "Simulation:"},          {w.Command_Excite, "Simulation:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString() + c.frame);
+        const auto* frame = qobject_cast<const QGroupBox*>(c.control->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title().toStdString(), c.frame);
+        EXPECT_TRUE(c.control->isVisibleTo(&w));
+        EXPECT_TRUE(frame->rect().contains(c.control->geometry()));
+        for (const Case& o : cases)
+            if (o.control != c.control && o.control->parentWidget() == frame)
+                EXPECT_FALSE(c.control->geometry().intersects(o.control->geometry()));
+    }
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>())
+        if (g->isVisibleTo(&w)) EXPECT_FALSE(g->title().isEmpty());
+    // Frames clear of each other within the curves' frame.
+    for (const QGroupBox* g : w.Frame_Curves->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        for (QWidget* c : w.Frame_Curves->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c != g && c->isVisibleTo(&w)) EXPECT_FALSE(g->geometry().intersects(c->geometry()));
+    int left = -1, right = -1;
+    const QRect scroll(w.Speed_Scroll->mapTo(&w, QPoint(0, 0)), w.Speed_Scroll->size());
+    for (const QLabel* l : w.findChildren<QLabel*>()) {
+        const QRect r(l->mapTo(&w, QPoint(0, 0)), l->size());
+        if (l->text() == "Slow down") left = r.right();
+        if (l->text() == "Speed up") right = r.left();
+        if (l->isVisibleTo(&w) && !l->text().isEmpty()) EXPECT_FALSE(r.intersects(scroll));
+    }
+    EXPECT_TRUE(w.Speed_Scroll->isVisibleTo(&w));
+    EXPECT_LT(left, scroll.left());
+    EXPECT_GT(right, scroll.right());
 }
 
 // The model runs at the window's frequency with the friction and the

@@ -378,6 +378,54 @@ TEST_F(DravikSyst, OwnRestoreTakesThePeriodCountBack) {
     EXPECT_DOUBLE_EQ(S.Drive_Phase, 4 * PI);
 }
 
+// The oscillations are counted from the first opening on, as after Restart:
+// a pendulum pushed from the bottom turns back within the first drive period,
+// and that half-oscillation counts with its turning angle; a release from
+// rest is no reversal.
+TEST_F(DravikSyst, FirstOpeningCountsOscillationsAsRestartDoes) {
+    struct Case {
+        const char *angle0, *vel0;
+    } cases[] = {{" 0", " 1"}, {" 0", " -1"}, {" 30", " 0"}};
+    for (const Case& c : cases) {
+        Settings(" 2.0", " 15", c.angle0, c.vel0);
+        S.Form_Code = "Tl";
+        const auto run = [&](dravik::Dravik_Syst& syst) {
+            for (int i = 0; i < 2 * 64; ++i) syst.Step_Click();
+            return std::pair{S.Osc_Count, syst.Label_Pos->Text() + "|" + syst.Label_Neg->Text()};
+        };
+        auto first = Syst();
+        const auto opened = run(*first);
+        first->Restart_Click();
+        const auto restarted = run(*first);
+        EXPECT_GE(opened.first, 0.5f) << c.vel0;
+        EXPECT_EQ(opened, restarted) << c.angle0 << " " << c.vel0;
+        first->Hide();
+    }
+}
+
+// A new run (an example taken, the settings applied) has its restore point at
+// its own start, period 0: Syst taking it up counts the new run's periods
+// from 0, not on from the run before.
+TEST_F(DravikSyst, NewRunIsTakenUpAtPeriodZero) {
+    auto syst = Syst();
+    syst->Restart_Click();
+    for (int i = 0; i < 64 + 64; ++i) syst->Step_Click();  // 1 + 192 / 64 periods
+    ASSERT_EQ(S.Period_Count, 4);
+    for (const char* code : {"Ex", "Tl"}) {
+        syst->Exit_Click();
+        Settings(" 2.0", " 15", " 40", " 0");
+        S.Form_Code = code;
+        syst->Show();
+        EXPECT_EQ(S.Period_Count, 0) << code;
+        EXPECT_EQ(S.Drive_Phase, 0.0) << code;
+        syst->Go_Click();
+        EXPECT_EQ(syst->Label_Time->Text(), "0") << code;
+        syst->Go_Click();
+        for (int i = 0; i < 64 + 22; ++i) syst->Step_Click();
+        EXPECT_EQ(S.Period_Count, 2) << code;
+    }
+}
+
 // With the inverted dial the wrap is about the upper position, also when no
 // graph view has set the dial's zero yet: a pendulum held upright by a fast
 // pivot counts no revolutions, stays within (0, 2 pi), and a turning angle
