@@ -91,9 +91,11 @@ void Dravik_Spectr::Load() {
 }
 
 void Dravik_Spectr::Arrange_Panel() {
-    Label_Instr->Set_Text(SPECTR_INSTRUCTION);
-    if (Frame_Initial) return;
     constexpr int T = plat::TWIPS_PER_PIXEL;
+    // Four lines of instructions, down to the row of Go.
+    Label_Instr->Set_Text(SPECTR_INSTRUCTION);
+    plat::Place(Label_Instr, 380 * T, 18 * T, 440 * T, 70 * T);
+    if (Frame_Initial) return;
     // The axis and the friction in "Properties", the start state of the
     // analysed period in "Initial Conditions" below it, each value beside
     // its unit as in the properties.

@@ -258,6 +258,11 @@ TEST_F(DravikSpectr, PanelTextsInTheirFrames) {
         "harmonic  click  <Skip> button To draw the sum of harmonics click  <Add> To begin the simulation click "
         "<Go> button";
     EXPECT_EQ(spectr->Label_Instr->Text(), instruction);
+    const QLabel* instr = spectr->Label_Instr;
+    const QRect needed =
+        QFontMetrics(instr->font()).boundingRect(QRect(0, 0, instr->width(), 1000), Qt::TextWordWrap, instr->text());
+    EXPECT_LE(needed.height(), instr->height());
+    EXPECT_FALSE(instr->geometry().intersects(spectr->Command_Go->geometry()));
     struct Case {
         const char *frame, *text;
     } cases[] = {
