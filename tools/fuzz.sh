@@ -12,6 +12,7 @@ seconds="${1:-30}"
 shift || true
 readers=("$@")
 [ ${#readers[@]} -gt 0 ] || readers=(torvik latvane dravik lenvar spirel pendulum)
+failed=()
 if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev >/dev/null
@@ -36,5 +37,9 @@ for reader in "${readers[@]}"; do
   done
   echo "== $reader"
   (cd "$out" && READER="$reader" ./reader_fuzz "corpus/$reader" -max_total_time="$seconds" -max_len=8192 \
-    -artifact_prefix="$reader-" -print_final_stats=1)
+    -artifact_prefix="$reader-" -print_final_stats=1) || failed+=("$reader")
 done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Failed: ${failed[*]}" >&2
+  exit 1
+fi
