@@ -7,8 +7,8 @@
 // example read leaves the set it was given untouched and says why. A set that
 // was read writes back to bytes that read again to the same title and
 // records, apart from what the layout cannot hold: double quotes in the
-// quoted items (written as apostrophes) and blanks around a setting text
-// that stands unquoted. A period table that was read holds H + 1 periods
+// title, a name or a comment (written as apostrophes) and blanks around a
+// setting text that stands unquoted. A period table that was read holds H + 1 periods
 // within the graph and reads again, written one to a line, to itself.
 #include <sys/mman.h>
 #include <unistd.h>
@@ -18,106 +18,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "example_file.hpp"
-#include "model_roles.hpp"
+#include "example_layouts.hpp"
 #include "pendulum_analysis.hpp"
 
 namespace {
 
 using analysis::Example_Format;
 using analysis::Example_Record;
-
-// ---- the programs' example layouts ----------------------------------------
-// latvane, dravik, lenvar and spirel define their layouts beside their
-// dialogs, which cannot be linked without Qt; these are the same layouts as
-// far as reading goes (tag, texts and their ranges, integers, their ranges
-// and code tables, how faults are reported). What a record does to the
-// settings (Apply, Make) plays no part in reading and is left out.
-
-constexpr Integer FLAG_MIN = -1, FLAG_MAX = 0;
-constexpr Integer CODE_MIN = std::numeric_limits<Integer>::min(), CODE_MAX = std::numeric_limits<Integer>::max();
-constexpr Integer MAX_TIME_SCALE = 24;
-
-const Example_Format& Latvane_Format() {
-    static const Example_Format format = [] {
-        Example_Format f = analysis::Torvik_Example_Format();
-        f.Texts[1].Min = 0;
-        f.Integers[4] = {&Example_Record::Poincare_On, "Poincare_On", FLAG_MIN, MAX_TIME_SCALE};
-        f.Integers[6] = {&Example_Record::Time_Scale, "Time_Scale", 0, MAX_TIME_SCALE};
-        return f;
-    }();
-    return format;
-}
-
-bool Dravik_Mode_Valid(Integer code) { return code >= 0 || code == -3 || code == -4; }
-
-const Example_Format& Dravik_Format() {
-    static const Example_Format format = [] {
-        Example_Format f;
-        f.Tag = "$1$";
-        f.Texts = {
-            {&Example_Record::Freq_Text, "Freq_Text", 0.1, 50, nullptr},
-            {&Example_Record::Ampl_Text, "Ampl_Text", 0, 60, nullptr},
-            {&Example_Record::Q_Text, "Q_Text", model::MIN_Q, model::MAX_Q, nullptr},
-            {&Example_Record::Angle0_Text, "Angle0_Text", -model::MAX_ANGLE_DEG, model::MAX_ANGLE_DEG, nullptr},
-            {&Example_Record::Velocity0_Text, "Velocity0_Text", -model::MAX_VELOCITY, model::MAX_VELOCITY, nullptr},
-        };
-        f.Integers = {{
-            {&Example_Record::Friction_On, "Friction_On", FLAG_MIN, FLAG_MAX},
-            {&Example_Record::Mode_Code, "Mode_Code", -4, CODE_MAX, nullptr, nullptr, nullptr, Dravik_Mode_Valid},
-            {&Example_Record::Auto_Scale_On, "Auto_Scale_On", FLAG_MIN, FLAG_MAX},
-            {&Example_Record::Separatrix_On, "Separatrix_On", FLAG_MIN, FLAG_MAX},
-            {&Example_Record::Time_Scale, "Time_Scale", 0, MAX_TIME_SCALE},
-            {&Example_Record::History_Code, "History_Code", FLAG_MIN, CODE_MAX},
-            {&Example_Record::Inverted_Dial, "Inverted_Dial", FLAG_MIN, FLAG_MAX},
-        }};
-        f.Faults_Corrupt = true;
-        return f;
-    }();
-    return format;
-}
-
-bool Lenvar_Sign_Valid(Integer code) { return code == 1 || code == -1; }
-
-const Example_Format& Lenvar_Format() {
-    static const Example_Format format = [] {
-        Example_Format f;
-        f.Tag = "$9$";
-        f.Texts = {
-            {&Example_Record::Freq_Text, "Freq_Text", 0.1, 10, nullptr},
-            {&Example_Record::Ampl_Text, "Ampl_Text", 0, 80, nullptr},
-            {&Example_Record::Q_Text, "Q_Text", 0.2, model::MAX_Q, nullptr},
-            {&Example_Record::Angle0_Text, "Angle0_Text", -360, 360, nullptr},
-            {&Example_Record::Velocity0_Text, "Velocity0_Text", -10, 10, nullptr},
-        };
-        f.Integers = {{
-            {&Example_Record::Friction_On, "Friction_On", FLAG_MIN, FLAG_MAX},
-            {&Example_Record::Mode_Code, "Mode_Code", CODE_MIN, CODE_MAX},
-            {&Example_Record::Auto_Scale_On, "Auto_Scale_On", FLAG_MIN, FLAG_MAX},
-            {&Example_Record::Separatrix_On, "Separatrix_On", FLAG_MIN, FLAG_MAX},
-            {&Example_Record::Time_Scale, "Time_Scale", 0, MAX_TIME_SCALE},
-            {&Example_Record::History_Code, "History_Code", FLAG_MIN, CODE_MAX},
-            {&Example_Record::Inverted_Dial, "Mod_Sign", -1, 1, nullptr, nullptr, nullptr, Lenvar_Sign_Valid},
-        }};
-        f.Faults_Corrupt = true;
-        return f;
-    }();
-    return format;
-}
-
-const Example_Format& Spirel_Format() {
-    static const Example_Format format = [] {
-        Example_Format f = analysis::Torvik_Example_Format();
-        f.Texts.insert(f.Texts.begin() + 2,
-                       analysis::Example_Text_Field{&Example_Record::Debalance_Text, "Debalance_Text", -2, 2, nullptr});
-        return f;
-    }();
-    return format;
-}
+using namespace fuzz_layouts;
 
 // ---- the example set reader -------------------------------------------------
 
@@ -126,8 +38,8 @@ void Fail(const char* what) {
     std::abort();
 }
 
-// What a set holds after a write and a read: the quoted items without their
-// double quotes, the setting texts written unquoted without surrounding blanks.
+// What a set holds after a write and a read: the title, names and comments
+// without double quotes, the setting texts written unquoted without surrounding blanks.
 analysis::Example_Set As_Written(analysis::Example_Set set, const Example_Format& format) {
     const auto trim = [](std::string& t) {
         const std::size_t b = t.find_first_not_of(" \t");
