@@ -1,25 +1,45 @@
 #!/usr/bin/env bash
-# Builds the fuzz target of the example set reader with clang and libFuzzer
-# (address and undefined-behaviour checks on) and runs it for a bounded time.
-# Not part of the normal build or of CI.
-#   tools/fuzz.sh [seconds]   (default 60)
+# Builds the fuzz target of the file readers with clang and libFuzzer
+# (address and undefined-behaviour checks on) and runs it on every reader a
+# user can hand a file to, each for a bounded time. Not part of the normal
+# build or of CI.
+#   tools/fuzz.sh [seconds per reader] [reader ...]   (default 30, every reader)
+# Readers: torvik (quadrel's layout too), latvane, dravik, lenvar, spirel,
+# pendulum (the period table). A crash leaves its input in build-fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-60}"
+seconds="${1:-30}"
+shift || true
+readers=("$@")
+[ ${#readers[@]} -gt 0 ] || readers=(torvik latvane dravik lenvar spirel pendulum)
+failed=()
 if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev >/dev/null
 fi
 out=build-fuzz
-mkdir -p "$out/corpus"
+mkdir -p "$out"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I framework/analysis/core -I framework/model -I platform \
-  fuzz/example_reader_fuzz.cpp framework/analysis/core/example_file.cpp framework/analysis/core/text_file.cpp \
-  framework/model/numbers.cpp -o "$out/example_reader_fuzz"
-# Seeds: the shipped sets and the small files of fuzz/corpus, each behind the
-# target's first byte (the decimal-separator switch).
-for f in programs/torvik/examples/*.dat fuzz/corpus/*; do
-  [ -f "$f" ] || continue
-  { printf '\0'; cat "$f"; } > "$out/corpus/seed_$(basename "$f")"
+  -I framework/analysis/core -I framework/model -I platform -I programs/pendulum \
+  fuzz/reader_fuzz.cpp framework/analysis/core/example_file.cpp framework/analysis/core/text_file.cpp \
+  framework/model/numbers.cpp programs/pendulum/pendulum_analysis.cpp -o "$out/reader_fuzz"
+for reader in "${readers[@]}"; do
+  # Seeds: the program's shipped files (quadrel's sets are in torvik's
+  # layout) and the small files of fuzz/corpus/<reader>, each behind the
+  # target's first byte (the decimal-separator switch).
+  corpus="$out/corpus/$reader"
+  mkdir -p "$corpus"
+  seeds=(programs/"$reader"/examples/*.dat fuzz/corpus/"$reader"/*)
+  [ "$reader" = torvik ] && seeds+=(programs/quadrel/examples/*.dat)
+  for f in "${seeds[@]}"; do
+    [ -f "$f" ] || continue
+    { printf '\0'; cat "$f"; } > "$corpus/seed_$(basename "$f")"
+  done
+  echo "== $reader"
+  (cd "$out" && READER="$reader" ./reader_fuzz "corpus/$reader" -max_total_time="$seconds" -max_len=8192 \
+    -artifact_prefix="$reader-" -print_final_stats=1) || failed+=("$reader")
 done
-"$out/example_reader_fuzz" "$out/corpus" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Failed: ${failed[*]}" >&2
+  exit 1
+fi
