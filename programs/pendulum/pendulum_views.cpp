@@ -270,10 +270,7 @@ void Free_Graph_View<Base>::Free_Help_Menu(QMenu* help, void (*friction_box)(), 
     std::vector<QAction*> kept;
     for (QAction* a : help->actions()) {
         if (a->text() == "&About...") about = a;
-        if (a->text() == "&About..." || a->isSeparator() || a->text() == "&Help on Physics") {
-            help->removeAction(a);
-            continue;
-        }
+        if (a->text() == "&About..." || a->isSeparator() || a->text() == "&Help on Physics") help->removeAction(a);
     }
     for (const auto& [from, to] : order)
         for (QAction* a : help->actions())
