@@ -199,11 +199,16 @@ void Energy_View::Energy_Tick() {
 }
 
 void Energy_View::Energy_Advance() {
-    const int steps = Column_Steps() / 2;
-    for (int i = 0; i < steps; ++i) M.View_Step();
-    Owe_Delay(steps, program_.Live_Views().Energy_Delay_Roots);
-    picture_->Draw_Pendulum();
-    Reversal_Test();
+    const Live_View_Rules rules = program_.Live_Views();
+    const int blocks = std::max(1, rules.Energy_Advance_Blocks);
+    const int steps = Column_Steps() / 2 / blocks;
+    for (int pass = 0; pass < blocks; ++pass) {
+        for (int i = 0; i < steps; ++i) M.View_Step();
+        Owe_Delay(steps, rules.Energy_Delay_Roots);
+        if (rules.Reversal_Each_Block) Reversal_Test();
+        picture_->Draw_Pendulum();
+    }
+    if (!rules.Reversal_Each_Block) Reversal_Test();
 }
 
 void Energy_View::Compute_Energies() {
@@ -638,7 +643,7 @@ void Energy_View::Change_Click() { Leave(targets_.Settings_Modeless, false); }
 void Energy_View::Options_Click() {
     Leave({}, false);
     Command_Go->Set_Caption("&Go");
-    Go_To(targets_.Options_Modeless);
+    Go_To(program_.Live_Views().Energy_Options_Modal ? targets_.Options_Modal : targets_.Options_Modeless);
 }
 
 void Energy_View::Exit_Click() { Leave(targets_.Title); }

@@ -259,13 +259,17 @@ void Live_View::Reversal_Test() {
     if (s * Prev_Velocity_Sign >= 0) return;
     S.Osc_Count += 0.5f;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
+    Show_Turning_Angle();
+    Prev_Velocity_Sign = s;
+}
+
+void Live_View::Show_Turning_Angle() {
     const std::string turn = num::Format(S.Angle * 180 / S.Pi, "##0.0");
     const model::Wrap_Frame f = Turn_Frame();
     if (S.Angle < f.Zero || S.Angle > f.Zero + f.Limit)
         Label_Neg->Set_Text(turn);
     else
         Label_Pos->Set_Text(turn);
-    Prev_Velocity_Sign = s;
 }
 
 int Live_View::Wrap_Revolution() {

@@ -200,6 +200,8 @@ protected:
     // The reversal test: a strict change of the velocity's sign adds half an
     // oscillation and shows the turning angle.
     void Reversal_Test();
+    // The turning angle at a reversal, in its label (by Turn_Frame).
+    virtual void Show_Turning_Angle();
     // The animation's busy delay as time: `steps` view steps, each followed
     // by `roots_per_speed` x Speed square roots, lengthen the wait before the
     // next timer event by the time those roots stand for.

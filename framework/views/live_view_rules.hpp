@@ -53,6 +53,15 @@ struct Live_View_Rules {
     int Column_Steps = 0;
     // Plots: blocks of an advance, each followed by a redraw of the pendulum.
     int Plots_Advance_Blocks = 4;
+    // Energy: blocks of an advance, each followed by a redraw of the pendulum.
+    int Energy_Advance_Blocks = 1;
+    // Plots and Energy: the reversal test after each block of an advance
+    // (else once, after the whole advance).
+    bool Reversal_Each_Block = false;
+    // Plots: the columns one Step draws.
+    int Plots_Step_Ticks = 1;
+    // Energy: Options is shown modal (else beside the view).
+    bool Energy_Options_Modal = false;
     // Plots: Step stays available while the view runs (else Go disables the
     // button and the context menu's Step while it runs).
     bool Plots_Step_While_Running = true;

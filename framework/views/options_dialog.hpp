@@ -25,11 +25,11 @@ public:
     explicit Options_Dialog(model::Model_Module& model, const Options_Rules& rules = {});
 
     void OK_Click();
-    void Cancel_Click();
+    virtual void Cancel_Click();
     // The extended angle range on or off: the graphs wrap at 2 pi or pi from
     // now on, and the ring of Poincare points starts afresh. Cancel keeps it.
     void Extended_Click(bool ticked);
-    void Options_Show_Help();
+    virtual void Options_Show_Help();
     void Max_Angle_Lost_Focus();
     virtual void Max_Velocity_Lost_Focus();
     int Key_Filter(plat::Text_Box* box, int key);

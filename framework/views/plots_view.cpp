@@ -126,7 +126,7 @@ void Plots_View::Build() {
 
     // Commands.
     Command_Go->On_Click = [this] { Go_Click(); };
-    Command_Step->On_Click = [this] { Plots_Tick(); };
+    Command_Step->On_Click = [this] { Plots_Step(); };
     Command_Skip->On_Click = [this] { Skip_Click(); };
     Command_Rest->On_Click = [this] { Restart_Click(); };
     Command_Change->On_Click = [this] { Change_Click(); };
@@ -151,7 +151,7 @@ void Plots_View::Build() {
     Build_Menus();
     Make_Context_Menu();
     plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
-    QAction* step = plat::Add_Item(Mnu_Context, "Step", [this] { Plots_Tick(); });
+    QAction* step = plat::Add_Item(Mnu_Context, "Step", [this] { Plots_Step(); });
     // Where Step pauses with the view, Go disables and enables the item too.
     if (!rules.Plots_Step_While_Running) Mnu_Step = step;
     plat::Add_Item(Mnu_Context, "Erase", [this] { Erase_Click(); });
@@ -200,14 +200,21 @@ void Plots_View::Plots_Tick() {
     Count_Column(columns_per_period_, periods_shown_, [this] { Period_End(); }, [this] { Plots_Plot_Full(); });
 }
 
+void Plots_View::Plots_Step() {
+    const int ticks = std::max(1, program_.Live_Views().Plots_Step_Ticks);
+    for (int k = 0; k < ticks; ++k) Plots_Tick();
+}
+
 void Plots_View::Plots_Advance() {
-    const int blocks = std::max(1, program_.Live_Views().Plots_Advance_Blocks);
+    const Live_View_Rules rules = program_.Live_Views();
+    const int blocks = std::max(1, rules.Plots_Advance_Blocks);
     const int steps = Column_Steps() / 2 / blocks;
     for (int pass = 0; pass < blocks; ++pass) {
         for (int i = 0; i < steps; ++i) M.View_Step();
+        if (rules.Reversal_Each_Block) Reversal_Test();
         picture_->Draw_Pendulum();
     }
-    Reversal_Test();
+    if (!rules.Reversal_Each_Block) Reversal_Test();
 }
 
 void Plots_View::Plots_Draw_Column() {

@@ -61,6 +61,8 @@ protected:
     // The view's procedures; a program whose time graphs differ overrides
     // the ones that differ.
     virtual void Plots_Tick();
+    // Step: the program's number of ticks.
+    void Plots_Step();
     virtual void Plots_Advance();
     virtual void Plots_Draw_Column();
     // The torque on one graph from column n to the current column, at level

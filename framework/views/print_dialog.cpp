@@ -378,7 +378,9 @@ void Print_Set::Size_Lost_Focus(analysis::Size_Box which) {
                             : which == analysis::Size_Box::Height ? height_text_
                                                                   : margin_text_;
     const std::string text = box->Text();
-    const analysis::Box_Verdict v = analysis::Check_Size_Box(which, text, g_, Sampling(), num::Decimal_Separator());
+    analysis::Box_Verdict v = analysis::Check_Size_Box(which, text, g_, Sampling(), num::Decimal_Separator());
+    if (v.Too_Wide && !rules_.Too_Wide_Text.empty()) v.Message = rules_.Too_Wide_Text;
+    if (v.Too_Wide && !rules_.Too_Wide_Title.empty()) v.Title = rules_.Too_Wide_Title;
     if (v.Action == analysis::Box_Action::Put_Back) box->Set_Text(accepted);
     if (!v.Message.empty()) {
         checking_ = true;
@@ -401,8 +403,9 @@ void Print_Set::Scale_Lost_Focus() {
     const analysis::Periods_Verdict v = analysis::Check_Periods(Text_Scal->Text(), g_, Sampling());
     if (!v.Accepted) {
         checking_ = true;
-        plat::Msg_Box(v.Message, v.Title,
-                      v.Title == "TIME SCALE" ? plat::Msg_Icon::Information : plat::Msg_Icon::Stop);
+        const bool range = v.Title == "TIME SCALE";
+        plat::Msg_Box(v.Message, range && !rules_.Periods_Title.empty() ? rules_.Periods_Title : v.Title,
+                      range ? plat::Msg_Icon::Information : plat::Msg_Icon::Stop);
         checking_ = false;
         Text_Scal->setFocus();
         return;

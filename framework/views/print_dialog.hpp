@@ -55,6 +55,9 @@ struct Print_Rules {
     // A printed figure empties the ring of period samples (Phase then draws
     // its history afresh).
     bool Figure_Clears_Ring = true;
+    // The width's refusal and the title of the time scale's refusal where a
+    // program words them otherwise (empty: the framework's).
+    std::string Too_Wide_Text, Too_Wide_Title, Periods_Title;
 };
 
 class Print_Set : public plat::Form {

@@ -369,10 +369,10 @@ void Settings_Dialog::Show_Quality(bool friction) {
     slides_[q]->setEnabled(friction);
     if (friction) {
         boxes_[q]->Set_Text(stash_[q]);
-        Label_Quality->Set_Text(" Quality Factor Q: ");
+        Label_Quality->Set_Text(layout_.Quality_Caption);
     } else {
-        boxes_[q]->Set_Text("");
-        Label_Quality->Set_Text(" No friction ");
+        boxes_[q]->Set_Text(layout_.No_Friction_Box);
+        Label_Quality->Set_Text(layout_.No_Friction_Caption);
     }
     checked_[q] = boxes_[q]->Text();
 }

@@ -101,6 +101,11 @@ struct Settings_Layout {
     // The menu item "Info" with the critical amplitude and Q of friction.
     bool Info_Menu = true;
     std::string Caption = " Settings";
+    // The quality row's caption with and without friction, and what its
+    // box shows without friction.
+    std::string Quality_Caption = " Quality Factor Q: ";
+    std::string No_Friction_Caption = " No friction ";
+    std::string No_Friction_Box;
 };
 
 // The driven pendulum's five rows: amplitude, frequency and Q; angle and

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <numbers>
 #include <system_error>
 
@@ -197,7 +198,6 @@ Portrait_Run::Portrait_Run(float energy_level, bool clockwise, int px_per_t0) {
     Amplitude_Deg = e.Amplitude_Deg;
     Start_Speed = clockwise ? -std::fabs(e.Start_Speed) : e.Start_Speed;
     Velocity = Start_Speed;
-    Columns_Max = 3 * px_per_t0;
     Dt = 1.0 / (STEPS_PER_COLUMN * px_per_t0);
     h_ = 2 * PI * Dt;
 }
@@ -220,14 +220,16 @@ int Portrait_Run::Column_Done() {
         Angle += 2 * PI;
         turns = -1;
     }
-    ++Column;
-    if (Column > Columns_Max) Done = true;
+    // However long a run near the separatrix creeps towards the top, it
+    // ends only with its own period.
+    if (Column < std::numeric_limits<int>::max()) ++Column;
     return turns;
 }
 
-double Portrait_Run_Time(float energy_level, int px_per_t0, bool clockwise) {
+double Portrait_Run_Time(float energy_level, int px_per_t0, bool clockwise, int max_periods) {
     Portrait_Run run(energy_level, clockwise, px_per_t0);
-    while (!run.Done) {
+    const long long columns = static_cast<long long>(max_periods) * px_per_t0;
+    for (long long c = 0; !run.Done && c < columns; ++c) {
         for (int i = 0; i < Portrait_Run::STEPS_PER_COLUMN && !run.Step(); ++i) {
         }
         if (!run.Done) run.Column_Done();

@@ -99,9 +99,10 @@ struct Energy_Amplitude {
 Energy_Amplitude Amplitude_Of_Energy(float energy_level);
 
 // One run from the lowest point: one oscillation or one revolution, ended
-// when the angle crosses zero again in the starting direction, or when its
-// column passes the right edge of the energy graph (3 T0: a run on the
-// separatrix creeps towards the top without end). 96 steps make a column of
+// only when the angle crosses zero again in the starting direction. A run on
+// the separatrix creeps towards the top and ends when the numerical motion
+// passes over it or falls back, however long that takes; its columns go on
+// beyond the 3 T0 of the energy graph. 96 steps make a column of
 // `px_per_t0` columns per T0; the angle is wrapped into (-pi, pi] at each
 // column.
 class Portrait_Run {
@@ -114,8 +115,7 @@ public:
     // One step and the stop test; true when the run is complete.
     bool Step();
     // At a column: wraps the angle, returns the turns taken off (-1, 0, 1),
-    // and counts the column; the run is complete when the column passes the
-    // graph.
+    // and counts the column.
     int Column_Done();
 
     double Angle = 0, Velocity = 0, Time = 0;
@@ -123,7 +123,6 @@ public:
     float Energy_Level = 0;
     float Amplitude_Deg = 0;
     int Column = 0;
-    int Columns_Max = 0;  // 3 T0
     bool Done = false;
     double Dt = 0;
 
@@ -131,8 +130,9 @@ private:
     double h_ = 0;
 };
 
-// A whole run, as the window makes it tick by tick: its time in T0.
-double Portrait_Run_Time(float energy_level, int px_per_t0, bool clockwise = false);
+// A whole run, as the window makes it tick by tick: its time in T0; a run
+// still going after `max_periods` T0 gives the time reached.
+double Portrait_Run_Time(float energy_level, int px_per_t0, bool clockwise = false, int max_periods = 1000);
 
 // The list rows: " 0.250    060" before a run, " 0.250    060    1.0732" after.
 std::string Portrait_Row(float energy_level, float amplitude_deg);

@@ -1,6 +1,7 @@
 // pendulum's title, Settings, Options and help texts.
 #include <cmath>
 
+#include "dialogs.hpp"
 #include "examples_dialog.hpp"
 #include "help_texts.hpp"
 #include "options_dialog.hpp"
@@ -124,6 +125,9 @@ views::Settings_Layout Pendulum_Program::Settings() const {
                   "Click the check-box marked Viscous Friction to choose\nbetween the idealized case of full "
                   "absence of friction\nand the case of viscous friction."},
                  true}};
+    l.Quality_Caption = "  Quality Factor: ";
+    l.No_Friction_Caption = "  No friction ";
+    l.No_Friction_Box = "   ---   ";
     l.Properties_Height = 1800;
     l.Initial_Height = 2100;
     l.General_Help = {"Settings", Msg_Icon::None,
@@ -138,12 +142,38 @@ views::Settings_Layout Pendulum_Program::Settings() const {
 
 namespace {
 
-// The custom maximal velocity is admitted above 0.2 natural units.
+// The custom maximal velocity is admitted above 0.2 natural units. The
+// background and the line width act at once and stay; Cancel takes back only
+// the choice of scales.
 class Pendulum_Options final : public views::Options_Dialog {
 public:
     using Options_Dialog::Options_Dialog;
 
+    void Cancel_Click() override {
+        const Flag dark = S.Dark_Back, thin = S.Thin_Lines;
+        Options_Dialog::Cancel_Click();
+        S.Dark_Back = dark;
+        S.Thin_Lines = thin;
+    }
+    void Options_Show_Help() override { plat::Msg_Box(OPTIONS_HELP, "Options", model::Msg_Icon::None); }
+
+    static constexpr const char* OPTIONS_HELP =
+        "With this control panel you can change conditions under which the motion and the plots are shown "
+        "on the screen.\n\n"
+        "After all space for the plots is used, the program can go on drawing new plots over the old ones, "
+        "erase the old plots and go on, or pause and wait for your command.\n\n"
+        "The background of the pictures can be dark or white, and the plot lines thin or thick; these "
+        "choices take effect at once.\n\n"
+        "The scales of the plots can be chosen automatically by the program, or defined by you (custom "
+        "scales): the maximal deflection angle in degrees (up to 180) and the maximal angular velocity in "
+        "units of the natural frequency (up to 10). OK confirms the scales; Cancel returns to the scales "
+        "chosen before.";
+
 protected:
+    void Load() override {
+        Options_Dialog::Load();
+        Set_Caption(" Options");
+    }
     bool Velocity_In_Range(double x) const override { return x > 0.2 && x <= 10; }
 };
 

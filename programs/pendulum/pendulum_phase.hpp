@@ -115,7 +115,7 @@ private:
     void Erase(bool go_on);
     void Show_Counters_Now();
     void Half_Oscillation_Test();
-    void Show_Turning_Angle();
+    void Show_Turning_Angle() override;
 };
 
 }  // namespace pendulum

@@ -4,6 +4,7 @@
 // energies against time and the dial; the list of energies, amplitudes and
 // measured periods; the T(E) curve; a demonstration of six energies.
 #include <QDir>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <cmath>
@@ -92,10 +93,15 @@ void Portrait_Window::Build() {
     Place(Pic_Well, 40, 24, well_w, h_ + 3);
     Pic_Pointer = new plat::Picture(fw);
     Place(Pic_Pointer, 40 + well_w + 2, 24, 14, h_ + 3);
-    const char* e_labels[] = {"1.5", "1.0", "0.5", "0.0"};
-    for (int k = 0; k < 4; ++k)
-        new plat::Label(f_well, e_labels[k], (40 + well_w + 18) * T, (24 + k * h_ / 3 - 6) * T, 30 * T, 14 * T);
-    new plat::Label(f_well, "E/Em", (40 + well_w + 14) * T, 8 * T, 40 * T, 14 * T);
+    // The pointer's scale: each label as narrow as its mark, so the first
+    // one's "E/Em" stands on a line of its own above "--- 1.5 ---".
+    const char* e_labels[] = {"    E/Em --- 1.5 ---", "--- 1.0 ---", "--- 0.5 --- ", "--- 0.0 ---"};
+    for (int k = 0; k < 4; ++k) {
+        const int lines = k == 0 ? 2 : 1, top = 24 + k * h_ / 3 - 7 - 14 * (lines - 1);
+        auto* l = new plat::Label(f_well, e_labels[k], (40 + well_w + 16) * T, top * T, 1 * T, 14 * lines * T);
+        l->setWordWrap(true);
+        l->resize(QFontMetrics(l->font()).horizontalAdvance(QString::fromLatin1("--- 1.5 ---")) + 2, l->height());
+    }
     const char* a_labels[] = {"-180", "-90", "0", "90", "180"};
     for (int k = 0; k < 5; ++k) {
         auto* l = new plat::Label(f_well, a_labels[k], (40 + k * w_ / 2 - 15) * T, (28 + h_ + 3) * T, 30 * T, 14 * T);
@@ -123,10 +129,14 @@ void Portrait_Window::Build() {
     new plat::Label(f_plots, "time  t / To", (20 + 3 * p_ / 2 - 30) * T, (44 + h_ + 3) * T, 100 * T, 14 * T);
     // The legend stands over the graph, beside its three strokes.
     const int stroke_top = 40 + num::nint((h_ + 1) - 5.64 * h_ / 6.0);
-    auto* legend = new plat::Label(f_plots, "Kinetic\nPotential\nFull Energy", (20 + num::nint(2.56 * p_)) * T,
+    // One text, as narrow as its longest word pair allows: a name a line.
+    auto* legend = new plat::Label(f_plots, "Kinetic  Potential Full Energy", (20 + num::nint(2.56 * p_)) * T,
                                    (stroke_top - 8) * T, 70 * T, 46 * T);
     legend->setObjectName("Label_Legend");
     legend->setFont(plat::Make_Font("Arial", 8));
+    legend->setWordWrap(true);
+    legend->resize(QFontMetrics(legend->font()).horizontalAdvance(QString::fromLatin1("Full Energy")) + 2,
+                   legend->height());
     legend->setAutoFillBackground(true);
     legend->raise();
     Label_Plot = new plat::Label(f_plots, "Period --Energy  plot  T(E)", 20 * T, 18 * T, 220 * T, 16 * T);
@@ -587,11 +597,6 @@ void Portrait_Window::Tick() {
             Draw_Pendulum();
         }
         Draw_Column();
-        if (run_.Done) {
-            // The column passed the graph: a run on the separatrix ends here.
-            Run_End();
-            return;
-        }
     }
 }
 

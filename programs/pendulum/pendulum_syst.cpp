@@ -201,6 +201,18 @@ void Pendulum_Syst::Load() {
             b->setFocus();
         };
     };
+    // The frames of the quality factor and of the initial conditions name
+    // the button that changes them.
+    const auto frame_of = [](QWidget* w) -> plat::Frame* {
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (auto* f = dynamic_cast<plat::Frame*>(p)) return f;
+        return nullptr;
+    };
+    const auto frame_hint = [this](plat::Frame* f, const char* text) {
+        if (f) f->On_Mouse_Move = [this, text](int, int) { Label_Hot->Set_Text(text); };
+    };
+    frame_hint(frame_of(Label_Quality), "To change properties click  < Input >  button");
+    frame_hint(frame_of(Label_Angle), "To change initial conditions click  < Input >  button");
     hint(Command_Timer, "Click to reset Timer to zero");
     hint(Command_Counter, "Click to reset the counters to zero");
     Label_Hot->Set_Text("To change properties or init.cond. click <Change> button");
@@ -424,8 +436,13 @@ void Pendulum_Syst::Build_Menus() {
                       },
                       [this] { S.Last_Shown_Angle = static_cast<Single>(S.Angle); },
                       [this] {
+                          // From the old angle to the new start, which is
+                          // counted from zero.
                           Glide();
-                          Activate();
+                          picture_->Draw_Dial();
+                          Show_Params();
+                          Reset();
+                          Command_Go->Set_Caption("Start");
                           Speed_Scroll->Set_Value(S.Speed);
                       },
                       {}});

@@ -270,6 +270,9 @@ void Tutor_Window::Load() {
         built_ = true;
     }
     S.Tutor_Item = 0;
+    // The contents page shows the settings as they stand until an item
+    // writes its own.
+    Show_Params();
     Pic_Well->Auto_Redraw = Pic_Marker->Auto_Redraw = true;
     Pic_Well->Scale(-(w_ + 1), h_ + 1, w_ + 1, -2);
     Pic_Marker->Scale(-(w_ + 1), 1, w_ + 1, 0);

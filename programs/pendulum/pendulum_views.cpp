@@ -1,6 +1,7 @@
 // pendulum's Plots, Energy, the example menus of the views and printing.
 #include "pendulum_views.hpp"
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPoint>
@@ -11,6 +12,7 @@
 #include "graph_scales.hpp"
 #include "numbers.hpp"
 #include "pendulum_help.hpp"
+#include "pendulum_phase.hpp"
 #include "param_rows.hpp"
 #include "pendulum_program.hpp"
 #include "print_layout.hpp"
@@ -66,6 +68,12 @@ void Fill_View_Rules(views::Live_View_Rules& r) {
     r.Energy_Skip_Unit = "  periods";
     r.Energy_N1_Unit = "periods of small     oscillations ";
     r.Energy_Thick_Curves = true;
+    // Each group of 8 steps is followed by the half-oscillation test and a
+    // redraw; Step draws two columns; Options is modal over Energy too.
+    r.Energy_Advance_Blocks = ADVANCE_GROUPS;
+    r.Reversal_Each_Block = true;
+    r.Plots_Step_Ticks = 2;
+    r.Energy_Options_Modal = true;
     r.Plots_Width = 12000;
     r.Plots_Height = 9060;
     r.Plots_Zoom_Height = 9060;
@@ -85,8 +93,12 @@ bool Apply_Example(model::Model_Module& model, const Example_Entry& e) {
     S.Q_Text = t.Q_Text;
     S.Angle0_Text = t.Angle0_Text;
     S.Velocity0_Text = t.Velocity0_Text;
-    S.Auto_Scale_On = TRUE_FLAG;
-    S.Form_Code = "St";
+    // The graph views' entries take automatic scales and choose their number
+    // of periods again; Syst's keep the user's scales.
+    if (e.Window != Example_Window::Syst) {
+        S.Auto_Scale_On = TRUE_FLAG;
+        S.Form_Code = "St";
+    }
     if (model.Apply_Settings()) return true;
     S = before;
     return false;
@@ -122,18 +134,23 @@ QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& mo
 
 template <class Base>
 void Free_Graph_View<Base>::Reset() {
-    Base::Reset();
+    // The count starts again before the framework's reset saves the restore
+    // point, so leaving, erasing or skipping does not bring the old count back.
     S.Revolution_Count = 0;
     S.Time_Periods = 0;
     S.Tick_Count = 0;
+    Base::Reset();
     S.Plot_Periods = 0;
     this->Label_RevL->Set_Text("0");
     // A start at rest shows its angle as the first turning angle.
-    if (S.Velocity == 0) {
-        const std::string turn = num::Format(S.Angle * 180 / S.Pi, "##0.0");
-        (S.Angle < 0 ? this->Label_Neg : this->Label_Pos)->Set_Text(turn);
-    }
+    if (S.Velocity == 0) Show_Turning_Angle();
     this->Show_Revs();
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Show_Turning_Angle() {
+    const double d = S.Angle * 180 / S.Pi;
+    (d > 0 ? this->Label_Pos : this->Label_Neg)->Set_Text(Phase_Turning_Text(d));
 }
 
 template <class Base>
@@ -233,8 +250,41 @@ void Free_Graph_View<Base>::Free_Menus(const char* portrait_caption, void (*fric
     QObject::connect(problems, &QAction::triggered, this, [] { Show_Help_Context(PROBLEMS_HELP_CONTEXT); });
     bar->insertAction(help, explain);
     bar->insertAction(help, problems);
+    if (help && help->menu()) Free_Help_Menu(help->menu(), friction_box, free_box);
     // F1: the help of the view's context, as its explanation shows it.
     this->Set_Help([this, friction_box, free_box] { (S.Friction_On == TRUE_FLAG ? friction_box : free_box)(); });
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Free_Help_Menu(QMenu* help, void (*friction_box)(), void (*free_box)()) {
+    // The framework's entries under this program's captions, in its order.
+    const bool energy = Energy_Help_Captions();
+    const std::vector<std::pair<std::string, std::string>> order = {
+        {"&General", "&General Instructions"},
+        {"&Screen Configuration", "&Screen Configuration"},
+        {energy ? "Help on &Controls" : "Screen &Controls", "On-Screen &Controls"},
+        {"How to Change &Properties", energy ? "Changing &Prorerties" : "Changing &Properties"},
+        {"How to Choose &Options", "Choosing &Options"},
+    };
+    QAction* about = nullptr;
+    std::vector<QAction*> kept;
+    for (QAction* a : help->actions()) {
+        if (a->text() == "&About...") about = a;
+        if (a->text() == "&About..." || a->isSeparator() || a->text() == "&Help on Physics") help->removeAction(a);
+    }
+    for (const auto& [from, to] : order)
+        for (QAction* a : help->actions())
+            if (a->text().toStdString() == from) {
+                help->removeAction(a);
+                a->setText(QString::fromStdString(to));
+                kept.push_back(a);
+            }
+    for (QAction* a : kept) help->addAction(a);
+    // The help of the view's context, as F1 shows it.
+    plat::Add_Item(help, "&Help on Physics",
+                   [this, friction_box, free_box] { (S.Friction_On == TRUE_FLAG ? friction_box : free_box)(); });
+    plat::Add_Separator(help);
+    if (about) help->addAction(about);
 }
 
 template <class Base>
@@ -300,6 +350,18 @@ void Pendulum_Plots::Load() {
     Add_Extreme_Labels(Command_Go->parentWidget(), 60, 3480);
     Wrap_Unit_Label(this, "periods of small oscillations", 2200, 140, 1860, 520);
     Wrap_Unit_Label(this, "(natural periods)", 880, 300, 1440, 560);
+    // The legend stands in the properties' frame, under the quality factor
+    // (the free pendulum has no drive to show there).
+    QWidget* prop = Label_Q_Name->parentWidget();
+    Pic_Legend = new plat::Picture(plat::Container_Of(prop));
+    Pic_Legend->Set_Twips_Geometry(300, 1140, 1500, 600);
+    Pic_Legend->Auto_Redraw = true;
+    auto* legend = new plat::Label(prop, "Angle  Velocity", 1900, 1140, 100, 600);
+    legend->setWordWrap(true);
+    // As narrow as its longer word: one name a line, each beside its stroke.
+    const QFontMetrics fm(legend->font());
+    legend->setGeometry(legend->x(), Pic_Legend->y() + Pic_Legend->height() / 3 - fm.height(),
+                        fm.horizontalAdvance(QString::fromLatin1("Velocity")) + 4, 2 * fm.height());
     Set_Periods(10);
     Plots_Layout();
     Plots_Show_Params();
@@ -332,10 +394,21 @@ void Pendulum_Plots::Activate() {
     S.Form_Code = "Pl";
     P_Ang->Set_Back_Color(S.Graph_Back_Color);
     P_Vel->Set_Back_Color(S.Graph_Back_Color);
+    Draw_Legend();
     Plots_Layout();
     Plots_Draw_Axes();
     picture_->Draw_Dial();
     Command_Go->setFocus();
+}
+
+void Pendulum_Plots::Draw_Legend() {
+    Pic_Legend->Set_Back_Color(S.Graph_Back_Color);
+    Pic_Legend->Cls();
+    Pic_Legend->Scale(0, 0, 1, 1);
+    Pic_Legend->Draw_Width = S.Thin_Lines + 2;
+    Pic_Legend->Line(1.0 / 6, 1.0 / 3, 5.0 / 6, 1.0 / 3, S.Curve_Color);
+    Pic_Legend->Line(1.0 / 6, 2.0 / 3, 5.0 / 6, 2.0 / 3, S.Curve_Color2);
+    Pic_Legend->Draw_Width = 1;
 }
 
 void Pendulum_Plots::Plots_Scale_And_Labels() {
@@ -351,7 +424,11 @@ void Pendulum_Plots::Plots_Scale_And_Labels() {
 }
 
 void Pendulum_Plots::Plots_Show_Params() {
+    // The turning angles stay: a start at rest shows its angle from the reset.
+    const std::string pos = Label_Pos->Text(), neg = Label_Neg->Text();
     Plots_View::Plots_Show_Params();
+    Label_Pos->Set_Text(pos);
+    Label_Neg->Set_Text(neg);
     Show_Extremes();
 }
 
@@ -359,6 +436,7 @@ void Pendulum_Plots::Plots_Show_Params() {
 
 void Pendulum_Energy::Load() {
     Energy_View::Load();
+    Set_Caption(" Energy  Transformations");
     Name_Pendulum_Frame(this);
     // On the revolutions' row, under the buttons.
     QWidget* row = Label_RevL->parentWidget();
@@ -417,8 +495,17 @@ void Pendulum_Energy::Energy_Draw_Well() {
     S.Separatrix_On = kept;
 }
 
+views::Live_View::Param_Place Pendulum_Energy::Panel_Place(views::Param_Panel, Param_Place own) const {
+    own.Rows.Tops[0] = {{240, 280}};
+    own.Rows.Tops[1] = {{640, 680}, {1120, 1160}};
+    return own;
+}
+
 void Pendulum_Energy::Energy_Show_Params() {
+    const std::string pos = Label_Pos->Text(), neg = Label_Neg->Text();
     Energy_View::Energy_Show_Params();
+    Label_Pos->Set_Text(pos);
+    Label_Neg->Set_Text(neg);
     Show_Extremes();
 }
 
@@ -431,12 +518,18 @@ Pendulum_Print_Set::Pendulum_Print_Set(model::Model_Module& model, const views::
     rules_.Options_Show_Time = true;
     rules_.Skip_Without_Values = 300;
     rules_.Figure_Clears_Ring = false;
+    rules_.Too_Wide_Text = "This value exceeds the width of the paper!";
+    rules_.Too_Wide_Title = "Warning";
+    rules_.Periods_Title = "Time scale";
 }
 
 void Pendulum_Print_Set::Load() {
     Print_Set::Load();
     if (!Check_Harmonics) return;
     Check_Harmonics->hide();
+    Check_Header->setText(QString::fromStdString("Heading  (type it below):"));
+    Mnu_Setup->setText(QString::fromStdString("&Printer Setup ..."));
+    Mnu_Write->setText(QString::fromStdString("&Write to file ..."));
     // The figures span twelve periods of small oscillations at first.
     periods_ = 12;
     Text_Scal->Set_Text("12");

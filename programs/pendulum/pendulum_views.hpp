@@ -72,6 +72,9 @@ public:
 protected:
     using Base::S;
     void Reset() override;
+    // The turning angle in its label: "###" from 100 degrees, "#0.0" above
+    // 10, else "0.0#"; a positive angle to the right, any other to the left.
+    void Show_Turning_Angle() override;
     void Restore_Point() override;
     void Wrap_Turn_Labels(double turns) override;
     void Show_Revs() override;
@@ -92,6 +95,11 @@ protected:
     // explanation by friction (`friction_box`, `free_box`) and the problems
     // before "&Help".
     void Free_Menus(const char* portrait_caption, void (*friction_box)(), void (*free_box)());
+    // The help menu: its entries under this program's captions and in its
+    // order, the physics of the view's context before "&About...".
+    void Free_Help_Menu(QMenu* help, void (*friction_box)(), void (*free_box)());
+    // Energy's captions of the help entries (else Plots').
+    virtual bool Energy_Help_Captions() const { return false; }
 
     plat::Label* Label_MaxAngle = nullptr;
     plat::Label* Label_MaxVel = nullptr;
@@ -110,6 +118,11 @@ protected:
     void Plots_Show_Params() override;
     void Load() override;
     void Activate() override;
+
+private:
+    // The legend of the two curves, with "Angle  Velocity" beside it.
+    void Draw_Legend();
+    plat::Picture* Pic_Legend = nullptr;
 };
 
 class Pendulum_Energy : public Free_Graph_View<views::Energy_View> {
@@ -123,6 +136,10 @@ protected:
     void Energy_Draw_Well() override;
     void Energy_Draw_History() override {}
     void Energy_Show_Params() override;
+    bool Energy_Help_Captions() const override { return true; }
+    // The quality factor, then the initial angle and velocity with their
+    // units, one under another.
+    Param_Place Panel_Place(views::Param_Panel panel, Param_Place own) const override;
     Color Potential_Color() const override { return S.Extra_Color2; }
     Color Kinetic_Color() const override { return S.Extra_Color3; }
     Color Well_Kinetic_Color() const override { return S.Extra_Color3; }

@@ -152,18 +152,24 @@ TEST_F(PendulumAnalysis, PortraitRunsMeasureThePeriodOfTheirEnergy) {
     EXPECT_NEAR(Amplitude_Of_Energy(1).Start_Speed, 1, 1e-12);
 }
 
-TEST_F(PendulumAnalysis, PortraitRunOnTheSeparatrixEndsAtTheGraphsEdge) {
+// On the separatrix the run creeps towards the top and is not cut off at
+// the graph's 3 T0: it ends only where the numerical motion crosses zero
+// again in its starting direction, and that time is what it measured.
+TEST_F(PendulumAnalysis, PortraitRunOnTheSeparatrixGoesOnPastTheGraph) {
     Portrait_Run run(4, false, P);
-    long steps = 0;
-    while (!run.Done && steps < 10'000'000) {
-        for (int i = 0; i < Portrait_Run::STEPS_PER_COLUMN && !run.Step(); ++i) ++steps;
+    for (int c = 0; c < 100 * P && !run.Done; ++c) {
+        for (int i = 0; i < Portrait_Run::STEPS_PER_COLUMN && !run.Step(); ++i) {
+        }
         if (!run.Done) run.Column_Done();
+        // The angle never leaves (-pi, pi] at a column.
+        ASSERT_LE(std::fabs(run.Angle), PI);
     }
     ASSERT_TRUE(run.Done);
-    EXPECT_EQ(run.Column, 3 * P + 1);
-    EXPECT_NEAR(run.Time, 3 + 1.0 / P, 1e-9);
-    // The angle never left (-pi, pi] at a column.
-    EXPECT_LE(std::fabs(run.Angle), PI);
+    EXPECT_GT(run.Time, 3.5);
+    EXPECT_GT(run.Column, 3 * P + 1);
+    // It ended on crossing zero upwards, within a step of it.
+    EXPECT_GT(run.Angle, 0);
+    EXPECT_LT(run.Angle, std::fabs(run.Velocity) * 2 * PI / (Portrait_Run::STEPS_PER_COLUMN * P) + 1e-9);
 }
 
 class PeriodTable : public PendulumAnalysis {

@@ -155,4 +155,34 @@ TEST_F(Pendulum_Dialogs, OptionsAdmitVelocitiesAboveOneFifthAndHaveNoPhaseBoxes)
     options->Cancel_Click();
 }
 
+
+// The background and the line width act at once and stay; Cancel takes back
+// only the choice of scales. The help is the free pendulum's own.
+TEST_F(Pendulum_Dialogs, OptionsCancelTakesBackOnlyTheScales) {
+    auto options = program.Make_Options(m);
+    S.Thin_Lines = TRUE_FLAG;
+    S.Dark_Back = TRUE_FLAG;
+    S.Auto_Scale_On = TRUE_FLAG;
+    options->Show();
+    options->Check_Thin->Set_Checked(false);
+    options->Check_Dark->Set_Checked(false);
+    EXPECT_EQ(S.Thin_Lines, FALSE_FLAG);
+    EXPECT_EQ(S.Dark_Back, FALSE_FLAG);
+    options->Option_Custom->On_Click();
+    EXPECT_EQ(S.Auto_Scale_On, FALSE_FLAG);
+    options->Cancel_Click();
+    EXPECT_EQ(S.Auto_Scale_On, TRUE_FLAG);
+    EXPECT_EQ(S.Thin_Lines, FALSE_FLAG);
+    EXPECT_EQ(S.Dark_Back, FALSE_FLAG);
+
+    options->Options_Show_Help();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    const plat::Shown_Dialog& help = script.Shown[0];
+    EXPECT_EQ(help.Title, "Options");
+    EXPECT_EQ(help.Text.rfind("With this control panel you can change conditions ", 0), 0u) << help.Text;
+    EXPECT_EQ(help.Text.find("Poincar"), std::string::npos);
+    for (const char* topic : {"space for the plots", "background", "thin or thick", "scales"})
+        EXPECT_NE(help.Text.find(topic), std::string::npos) << topic;
+}
+
 }  // namespace

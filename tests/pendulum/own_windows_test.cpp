@@ -16,7 +16,12 @@
 #include "pendulum_analysis.hpp"
 #include "pendulum_help.hpp"
 #include "pendulum_program.hpp"
+#include "pendulum_syst.hpp"
+#include "pendulum_views.hpp"
 #include "pendulum_windows.hpp"
+#include "options_dialog.hpp"
+#include "settings_dialog.hpp"
+#include "sheet_printer.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -160,17 +165,37 @@ TEST_F(PortraitWindow, LoadListsTheDemonstrationAndARunWritesItsPeriod) {
     EXPECT_EQ(S.Angle, S.Angle0);
 }
 
-TEST_F(PortraitWindow, RunWithoutAChosenRowJoinsTheListAndTheSeparatrixEnds) {
+TEST_F(PortraitWindow, RunWithoutAChosenRowJoinsTheList) {
     w.List_Data->Set_List_Index(-1);
-    w.Text_Energy->Set_Text(" 1");
+    w.Text_Energy->Set_Text(" 0.5");
     w.Go_Click();
     Run_To_End();
     ASSERT_EQ(w.List_Data->List_Count(), 7);
-    const std::string row = w.List_Data->Item_Text(6);
-    EXPECT_EQ(row.substr(0, 13), " 1.000    180");
-    // It ran until its column passed the graph, at 3 T0.
-    EXPECT_EQ(row.substr(17, 4), "3.00");
+    EXPECT_EQ(w.List_Data->Item_Text(6), " 0.500    090    1.1804");
     EXPECT_EQ(w.List_Data->Item_Text(0), " 0.250    060");
+}
+
+// On the separatrix the run creeps towards the top past the graph's 3 T0:
+// it writes no period it has not measured, and Go (pause) and Erase answer
+// while it runs.
+TEST_F(PortraitWindow, SeparatrixRunGoesOnPastTheGraphAndWritesNoPeriod) {
+    w.List_Data->Set_List_Index(-1);
+    w.Text_Energy->Set_Text(" 1");
+    w.Go_Click();
+    const int ticks = 4 * Portrait_Window::PX_PER_T0 / 2;  // two columns a tick: 4 T0
+    for (int i = 0; i < ticks && w.Running(); ++i) w.Timer1().Fire();
+    EXPECT_TRUE(w.Running());
+    EXPECT_GT(w.Run().Time, 3.5);
+    EXPECT_EQ(w.List_Data->List_Count(), 6);
+    w.Go_Click();
+    EXPECT_FALSE(w.Running());
+    EXPECT_EQ(w.Command_Go->Caption(), "Go");
+    w.Go_Click();
+    EXPECT_TRUE(w.Running());
+    w.Erase_Click();
+    EXPECT_FALSE(w.Running());
+    EXPECT_TRUE(w.Run_Pending());
+    EXPECT_EQ(w.List_Data->List_Count(), 6);
 }
 
 TEST_F(PortraitWindow, EnergyBoxTakesItsLimitsAndKeepsTypedDigits) {
@@ -243,6 +268,11 @@ struct TutorWindow : OwnWindows {
 
 TEST_F(TutorWindow, ItemsSetTheirExamplesAndWalkWithBackAndMore) {
     EXPECT_EQ(S.Form_Code, "Tut");
+    // The contents page shows the settings as they stand.
+    EXPECT_EQ(w.Label_Q_Name->Text(), " Quality Factor Q:");
+    EXPECT_EQ(w.Label_Quality->Text(), " 18.12");
+    EXPECT_EQ(w.Label_Angle->Text(), " 0.0");
+    EXPECT_EQ(w.Label_Velocity->Text(), " 2.5");
     EXPECT_FALSE(w.Command_Go->isEnabled());
     w.Item_Click(2);
     EXPECT_EQ(w.Label_Quality->Text(), "18.1");
@@ -378,6 +408,112 @@ TEST_F(TutorWindow, ExplanationFollowsThePage) {
             EXPECT_EQ(shown, script.Shown.back().Text);
         }
     }
+}
+
+
+// ---- The program's own texts ---------------------------------------------
+
+// The captions of a menu's entries, "|" between them.
+std::string Menu_Texts(plat::Form& f, const char* menu) {
+    std::string out;
+    for (QAction* a : f.Menu_Bar()->actions())
+        if (a->text() == menu && a->menu())
+            for (QAction* item : a->menu()->actions())
+                if (!item->isSeparator()) out += (out.empty() ? "" : "|") + item->text().toStdString();
+    return out;
+}
+// The texts of a window's labels that contain `part`, "|" between them.
+std::string Label_Texts(QWidget& w, const std::string& part) {
+    std::string out;
+    for (plat::Label* l : w.findChildren<plat::Label*>())
+        if (l->Text().find(part) != std::string::npos) out += (out.empty() ? "" : "|") + l->Text();
+    return out;
+}
+
+// Every text of the program's own windows where the framework words it
+// otherwise, blank for blank.
+TEST_F(OwnWindows, TextsStandAsTheProgramWritesThem) {
+    struct Row {
+        const char* where;
+        std::string shown, own;
+    };
+    std::vector<Row> rows;
+
+    auto settings = program.Make_Settings(m);
+    settings->Show();
+    rows.push_back({"Settings, friction", settings->Label_Quality->Text(), "  Quality Factor: "});
+    settings->Friction_Click(false);
+    rows.push_back({"Settings, no friction", settings->Label_Quality->Text(), "  No friction "});
+    rows.push_back({"Settings, Q box without friction", settings->Box(0)->Text(), "   ---   "});
+    settings->Cancel_Click();
+
+    auto options = program.Make_Options(m);
+    options->Show();
+    rows.push_back({"Options' caption", options->windowTitle().toStdString(), " Options"});
+    options->Cancel_Click();
+
+    auto syst = program.Make_Syst(m, targets);
+    syst->Show();
+    auto* syst_view = dynamic_cast<pendulum::Pendulum_Syst*>(syst.get());
+    ASSERT_NE(syst_view, nullptr);
+    const auto hover = [&](plat::Label* inside) {
+        for (QWidget* p = inside; p; p = p->parentWidget())
+            if (auto* f = dynamic_cast<plat::Frame*>(p)) {
+                if (f->On_Mouse_Move) f->On_Mouse_Move(1, 1);
+                break;
+            }
+        return syst_view->Label_Hot->Text();
+    };
+    rows.push_back({"Syst, the quality's frame", hover(syst_view->Label_Quality),
+                    "To change properties click  < Input >  button"});
+    rows.push_back({"Syst, the initial conditions' frame", hover(syst_view->Label_Angle),
+                    "To change initial conditions click  < Input >  button"});
+    syst->Hide();
+
+    auto plots = program.Make_Plots(m, targets);
+    plots->Show();
+    rows.push_back({"Plots' legend", Label_Texts(*plots, "Angle  "), "Angle  Velocity"});
+    rows.push_back({"Plots' help", Menu_Texts(*plots, "&Help"),
+                    "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Properties|"
+                    "Choosing &Options|&Help on Physics|&About..."});
+    plots->Hide();
+
+    auto energy = program.Make_Energy(m, targets);
+    energy->Show();
+    rows.push_back({"Energy's caption", energy->windowTitle().toStdString(), " Energy  Transformations"});
+    rows.push_back({"Energy's help", Menu_Texts(*energy, "&Help"),
+                    "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Prorerties|"
+                    "Choosing &Options|&Help on Physics|&About..."});
+    energy->Hide();
+
+    Portrait_Window portrait{m, program, targets};
+    portrait.Show();
+    rows.push_back({"Portrait's legend", Label_Texts(portrait, "Kinetic"), "Kinetic  Potential Full Energy"});
+    rows.push_back({"Portrait's pointer", Label_Texts(portrait, "---"),
+                    "    E/Em --- 1.5 ---|--- 1.0 ---|--- 0.5 --- |--- 0.0 ---"});
+    portrait.Hide();
+
+    pendulum::Pendulum_Print_Set print(m, targets, std::make_unique<test_printers::Sheet_Printer>());
+    print.Show();
+    rows.push_back({"Print, the header's box", print.Check_Header->text().toStdString(), "Heading  (type it below):"});
+    rows.push_back({"Print, setup", print.Mnu_Setup->text().toStdString(), "&Printer Setup ..."});
+    rows.push_back({"Print, data file", print.Mnu_Write->text().toStdString(), "&Write to file ..."});
+    script.Shown.clear();
+    print.Text_Width->Set_Text("1000");
+    print.Size_Lost_Focus(analysis::Size_Box::Width);
+    ASSERT_FALSE(script.Shown.empty());
+    rows.push_back({"Print, too wide", script.Shown.back().Text, "This value exceeds the width of the paper!"});
+    rows.push_back({"Print, too wide's title", script.Shown.back().Title, "Warning"});
+    print.Text_Width->Set_Text("10");
+    print.Size_Lost_Focus(analysis::Size_Box::Width);
+    script.Shown.clear();
+    print.Text_Scal->Set_Text("37");
+    print.Scale_Lost_Focus();
+    ASSERT_FALSE(script.Shown.empty());
+    rows.push_back({"Print, time scale's title", script.Shown.back().Title, "Time scale"});
+    print.Hide();
+
+    for (const Row& r : rows) EXPECT_EQ(r.shown, r.own) << r.where;
 }
 
 }  // namespace

@@ -190,4 +190,22 @@ TEST_F(PendulumModel, FrictionOffLeavesNoDamping) {
     EXPECT_EQ(S.Damping, 0);
 }
 
+
+// At rest at the bottom the velocity stays exactly 0: nothing reverses, so
+// nothing is counted, and a step that stands still keeps the last sign.
+TEST_F(PendulumModel, AVelocityOfExactlyZeroNeitherCountsNorChangesTheSign) {
+    Set(" 18.12", " 0", " 0", true);
+    m.Step_Period();
+    EXPECT_EQ(S.Velocity, 0);
+    EXPECT_EQ(S.Osc_Count, 0);
+    for (int sign : {1, -1}) {
+        S.Angle = 0;
+        S.Velocity = 0;
+        S.Velocity_Sign = static_cast<Integer>(sign);
+        m.Step_RK4_Counted();
+        EXPECT_EQ(S.Velocity_Sign, sign);
+        EXPECT_EQ(S.Osc_Count, 0);
+    }
+}
+
 }  // namespace

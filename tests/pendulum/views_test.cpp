@@ -189,7 +189,8 @@ TEST_F(Pendulum_Views, ExampleHandlerRunsTheWindowsSteps) {
             EXPECT_TRUE(applied);
             EXPECT_EQ(steps, "pause keep  0.0 restart  -165.0");
             EXPECT_DOUBLE_EQ(S.Angle0, -165 * PI / 180);
-            EXPECT_EQ(S.Form_Code, "St");
+            // Syst restarts by itself: no view is told of new settings.
+            EXPECT_EQ(S.Form_Code, "Tl");
         }
     }
     // Under a comma separator the texts are written and read with it.
@@ -589,6 +590,114 @@ TEST_F(Pendulum_Views, ExtremesRowTextsDoNotOverlap) {
             EXPECT_LE(end, row[i + 1]->x()) << row[i]->Text() << " runs into " << row[i + 1]->Text();
         }
         f->Hide();
+    }
+}
+
+
+// "Rotations and Damped Oscillations": Reset, Erase and every arrival count
+// the turns from 0 again; the restore point keeps no old count for them to
+// come back from.
+TEST_F(Pendulum_Views, RevolutionsStartAgainAtResetEraseAndArrival) {
+    Settings(true, " 18.1", " 0.0", " 2.7");
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    for (views::Live_View* v : {static_cast<views::Live_View*>(plots.get()),
+                                static_cast<views::Live_View*>(energy.get())}) {
+        const auto run_turns = [&] {
+            for (int i = 0; i < 2000 && (S.Revolution_Count < 2 || S.Period_Count < 1); ++i) v->Tick();
+            ASSERT_GE(S.Revolution_Count, 2);
+        };
+        const auto expect_none = [&](const char* after) {
+            SCOPED_TRACE(after);
+            EXPECT_EQ(S.Revolution_Count, 0);
+            EXPECT_EQ(S.Saved_Revolution_Count, 0);
+            EXPECT_EQ(v->Label_RevL->Text(), "0");
+        };
+        S.Form_Code = "St";
+        v->Show();
+        run_turns();
+        v->Restart_Click();
+        expect_none("Reset");
+        v->Erase_Click();
+        expect_none("Reset, Erase");
+        run_turns();
+        Come_Back(*v, "Sy");
+        expect_none("arrival");
+        v->Erase_Click();
+        expect_none("arrival, Erase");
+        v->Hide();
+    }
+}
+
+// A Syst entry keeps the user's scales and the views' periods; the graph
+// views' entries take automatic scales and choose their periods again.
+TEST_F(Pendulum_Views, OnlyTheGraphViewsExamplesTakeAutomaticScales) {
+    using pendulum::Example_Window;
+    for (Example_Window w : {Example_Window::Syst, Example_Window::Plots, Example_Window::Energy}) {
+        for (const pendulum::Example_Entry* e : pendulum::Examples_Of(w)) {
+            SCOPED_TRACE(e->Caption);
+            S.Auto_Scale_On = FALSE_FLAG;
+            S.Form_Code = "Sy";
+            ASSERT_TRUE(pendulum::Apply_Example(m, *e));
+            const bool graph = w != Example_Window::Syst;
+            EXPECT_EQ(S.Auto_Scale_On, graph ? TRUE_FLAG : FALSE_FLAG);
+            EXPECT_EQ(S.Form_Code, graph ? "St" : "Sy");
+        }
+    }
+}
+
+// Energy shows Options modal, as every other view does.
+TEST_F(Pendulum_Views, EnergyShowsOptionsModal) {
+    std::string shown;
+    targets.Options_Modal = [&] { shown = "modal"; };
+    targets.Options_Modeless = [&] { shown = "modeless"; };
+    auto energy = program.Make_Energy(m, targets);
+    energy->Show();
+    energy->Go_Click();
+    energy->Options_Click();
+    EXPECT_EQ(shown, "modal");
+    EXPECT_FALSE(energy->Running());
+    energy->Hide();
+}
+
+// Records how many view steps late each reversal of the velocity is seen:
+// near a turning point the velocity grows by about sin(angle) h a step.
+struct Turn_Probe : pendulum::Pendulum_Plots {
+    using Pendulum_Plots::Pendulum_Plots;
+    std::vector<double> Steps_Late;
+    void Show_Turning_Angle() override {
+        if (S.Velocity != 0) Steps_Late.push_back(std::fabs(S.Velocity / (std::sin(S.Angle) * S.Anim_Step)));
+        Pendulum_Plots::Show_Turning_Angle();
+    }
+};
+
+// Step draws two columns; a reversal is seen within its group of 8 steps,
+// not only at the end of an advance; the turning angles take the formats
+// "###" from 100 degrees, "#0.0" above 10 and "0.0#" below.
+TEST_F(Pendulum_Views, StepDrawsTwoColumnsAndReversalsAreSeenWithinEightSteps) {
+    Settings(false, " 25", " 165", " 0");
+    Turn_Probe plots(m, program, targets);
+    plots.Show();
+    EXPECT_EQ(plots.Label_Pos->Text(), "165");
+    const int ticks = S.Tick_Count;
+    plots.Command_Step->On_Click();
+    EXPECT_EQ(S.Tick_Count, ticks + 2);
+    for (int i = 0; i < 2000 && plots.Steps_Late.size() < 6; ++i) plots.Tick();
+    ASSERT_GE(plots.Steps_Late.size(), 6u);
+    for (double late : plots.Steps_Late) EXPECT_LE(late, 8.1);
+    EXPECT_EQ(plots.Label_Neg->Text(), "-165");
+    plots.Hide();
+    struct Case {
+        const char* angle0;
+        const char* shown;
+    } cases[] = {{" 165", "165"}, {" -35", "-35.0"}, {" 10", "10.0"}, {" 5.5", "5.5"}, {" 0.25", "0.25"}};
+    auto energy = program.Make_Energy(m, targets);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle0);
+        Settings(false, " 25", c.angle0, " 0");
+        energy->Show();
+        EXPECT_EQ((c.angle0[1] == '-' ? energy->Label_Neg : energy->Label_Pos)->Text(), c.shown);
+        energy->Hide();
     }
 }
 

@@ -140,8 +140,11 @@ Box_Verdict Check_Size_Box(Size_Box box, const std::string& text, const Print_Ge
     const float v = static_cast<float>(*read);
     switch (box) {
         case Size_Box::Width:
-            if (static_cast<double>(v) * g.Twips_Per_Unit > g.Page_Width)
-                return verdict(Box_Action::Refuse, MSG_TOO_WIDE, "Warning!", true);
+            if (static_cast<double>(v) * g.Twips_Per_Unit > g.Page_Width) {
+                Box_Verdict wide = verdict(Box_Action::Refuse, MSG_TOO_WIDE, "Warning!", true);
+                wide.Too_Wide = true;
+                return wide;
+            }
             // A width of 0 would leave no frame at all: the last width stays.
             if (v <= 0) return verdict(Box_Action::Put_Back, MSG_NONZERO, "Print Setup", true);
             if (Samples_For(g, v, g.Periods, rules) < 1)

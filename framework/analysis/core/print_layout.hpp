@@ -109,6 +109,7 @@ struct Box_Verdict {
     std::string Title;
     bool Error_Icon = true;
     bool Focus_Back = false;
+    bool Too_Wide = false;  // the width exceeds the paper
 };
 Box_Verdict Check_Size_Box(Size_Box box, const std::string& text, const Print_Geometry& g,
                            const Sampling_Rules& rules, char sep);
