@@ -229,18 +229,20 @@ std::string One_Record_Set(const char* freq, const char* ampl, const char* k, co
 }  // namespace
 
 // A record is taken when the model can run it and the program itself could
-// have saved it (the Phase spins reach frequencies and amplitudes beyond
-// what Settings accepts, Create stores the unreduced angle); a debalance
-// beyond +-2, which nothing applies, makes it corrupted and leaves the set
-// in memory as it was.
+// have saved it (the Phase spins reach frequencies, amplitudes and
+// debalances beyond what Settings accepts, Create stores the unreduced
+// angle); a debalance beyond the spin's +-10 or an angle beyond a million
+// degrees makes it corrupted and leaves the set in memory as it was.
 TEST_F(SpirelDialogs, ExampleRecordsInTheProgramsRanges) {
     struct Case {
         const char *freq, *ampl, *k, *angle;
         bool taken;
     };
     const Case cases[] = {
-        {"1", "3", "2", "0", true},     {"1", "3", "-2", "0", true},    {"1", "3", "2.5", "0", false},
-        {"1", "3", "-2.01", "0", false}, {"12", "200", "0", "725", true}, {"1", "3", "abc", "0", false},
+        {"1", "3", "2", "0", true},        {"1", "3", "-2", "0", true},         {"1", "3", "2.5", "0", true},
+        {"1", "3", "-10", "0", true},      {"1", "3", "10.01", "0", false},     {"1", "3", "-10.5", "0", false},
+        {"12", "200", "0", "725", true},   {"1", "3", "0", "748.6478898", true}, {"1", "3", "0", "-1000000", true},
+        {"1", "3", "0", "1000001", false}, {"1", "3", "abc", "0", false},
     };
     const analysis::Example_Format& format = spirel::Spirel_Example_Format();
     for (const Case& c : cases) {
