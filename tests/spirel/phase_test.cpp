@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -316,6 +318,24 @@ TEST_F(SpirelPhase, DebalanceSpinSteps) {
     EXPECT_EQ(S.Ampl_Deg, 0);
     EXPECT_EQ(S.Drive_Ampl, 0);
     EXPECT_EQ(S.Ampl_Text, " 0.0");
+}
+
+// Every line of the parameter panel, the debalance's unit line last, stands
+// wholly inside the Properties frame.
+TEST_F(SpirelPhase, DebalanceRowInsideItsFrame) {
+    Show();
+    QWidget* frame = phase->Label_Nonlinear->parentWidget();
+    int lowest = 0;
+    for (const QLabel* l : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->text().isEmpty()) continue;
+        EXPECT_LE(l->geometry().bottom(), frame->contentsRect().bottom()) << l->text().toStdString();
+        lowest = std::max(lowest, l->geometry().bottom());
+    }
+    const QLabel* unit = nullptr;
+    for (const QLabel* l : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->text() == " (in natural frequency) ") unit = l;
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->geometry().bottom(), lowest);
 }
 
 // In the double well the separatrix and the well lines are drawn with the
