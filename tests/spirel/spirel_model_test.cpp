@@ -268,3 +268,23 @@ TEST(SpirelAdvice, SingleWellWithGravity) {
 }
 
 }  // namespace
+
+namespace {
+// At the debalance spin's limit gravity stands 100 times the spring's
+// torque; every drive frequency Settings admits still gives a finite motion
+// and finite scales.
+TEST_F(SpirelModel, FiniteAtTheDebalanceLimit) {
+    for (const char* k : {" 10", "-10"})
+        for (const char* w : {" 0.1", " 0.8", " 10"}) {
+            SCOPED_TRACE(std::string(k) + w);
+            Set(w, " 15", k, " 10", " 30");
+            for (int p = 0; p < 20; ++p) m.Step_Period();
+            EXPECT_TRUE(std::isfinite(S.Angle));
+            EXPECT_TRUE(std::isfinite(S.Velocity));
+            m.Push_Checkpoint();
+            m.Auto_Scale(8);
+            EXPECT_TRUE(std::isfinite(S.Auto_Max_Angle));
+            EXPECT_TRUE(std::isfinite(S.Max_Energy));
+        }
+}
+}  // namespace
