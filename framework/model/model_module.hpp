@@ -31,6 +31,7 @@ struct Program_Config {
     int Skip_Min = 2;
     int Skip_Max = 200;
     double Max_Freq = 32;           // the highest drive frequency Apply_Settings takes
+    double Max_Angle_Deg = 3600;    // the largest |initial angle|, degrees, Apply_Settings takes
     double Detect_Tolerance = 1e-4; // period detection: repeat within this
     double Scale_Floor_Parts = 5000; // the pre-run's smallest scale: pi over this
 

@@ -236,7 +236,8 @@ bool Model_Roles<Program>::Apply_Settings() {
     const std::optional<double> angle0 = num::read_locale(S.Angle0_Text);
     const std::optional<double> vel0 = num::read_locale(S.Velocity0_Text);
     if (!ampl || !freq || !q || !angle0 || !vel0) return false;
-    if (!(*freq >= MIN_FREQ && *freq <= Cfg.Max_Freq) || !Q_Usable(*q) || !Ampl_Usable(*ampl) || !Angle_Usable(*angle0) ||
+    if (!(*freq >= MIN_FREQ && *freq <= Cfg.Max_Freq) || !Q_Usable(*q) || !Ampl_Usable(*ampl) ||
+        !(std::fabs(*angle0) <= Cfg.Max_Angle_Deg) ||
         !Velocity_Usable(*vel0))
         return false;
 

@@ -52,8 +52,8 @@ void Plots_View::Build() {
 
     auto* osc = new plat::Frame(panel, "Forced Pendulum", 4020, 60, 3300, 3340);
     Make_Pictures(osc, 240, 460, 2820, 2520);
-    new plat::Label(osc, "180", 1500, 220, 400, 240);
-    new plat::Label(osc, "0", 1600, 3000, 200, 240);
+    Label_Dial_Up = new plat::Label(osc, "180", 1500, 220, 400, 240);
+    Label_Dial_Down = new plat::Label(osc, "0", 1600, 3000, 200, 240);
     Label_Neg = new plat::Label(osc, "", 120, 3000, 1000, 240);
     Label_Pos = new plat::Label(osc, "", 2200, 3000, 1000, 240);
     new plat::Label(panel, "Time:", 4080, 3480, 560, 260);

@@ -49,6 +49,9 @@ public:
     plat::Label* Label_AngN = nullptr;
     plat::Label* Label_Vel = nullptr;
     plat::Label* Label_Vel_Neg = nullptr;
+    // The dial's captions above and below the pendulum's picture.
+    plat::Label* Label_Dial_Up = nullptr;
+    plat::Label* Label_Dial_Down = nullptr;
     plat::Frame* Frame_Plots = nullptr;
 
 protected:

@@ -536,7 +536,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
             const std::string& warning = x > v ? row.Below_Text : row.Above_Text;
             if (row.Clamp_Warns && x != v && !on_ok && !warning.empty()) {
                 checking_ = true;
-                plat::Msg_Box(warning, row.Warning_Title, model::Msg_Icon::Exclamation);
+                plat::Msg_Box(warning, row.Warning_Title, row.Clamp_Icon);
                 checking_ = false;
             }
             return true;

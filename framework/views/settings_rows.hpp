@@ -75,6 +75,7 @@ struct Setting_Row {
     // Clamped: a value brought to a limit is also announced, with Below_Text
     // or Above_Text under Warning_Title (the focus stays where it went).
     bool Clamp_Warns = false;
+    plat::Msg_Icon Clamp_Icon = plat::Msg_Icon::Exclamation;  // that announcement's icon
 };
 
 // A check box of the dialog: a flag of the shared state, stored by OK with

@@ -75,6 +75,7 @@ views::Settings_Layout Spirel_Program::Settings() const {
                          "Admissible values of the debalance frequency lie in the unterval (-2, 2)",
                          "Admissible values of the debalance frequency lie in the unterval (-2, 2)", "Warning"};
     k.Clamp_Warns = true;
+    k.Clamp_Icon = Msg_Icon::Question;
     k.Signed = true;
     k.Box_Pattern = "##0.0#######";
     k.Pending_Pattern = "##0.0###";
@@ -90,6 +91,13 @@ views::Settings_Layout Spirel_Program::Settings() const {
     q.Top = driven.Rows[F::Qual].Top + row_step;
     l.Properties_Height = driven.Properties_Height + row_step;
     l.Rows = {ampl, freq, k, q, angle, vel};
+    l.General_Help.Text =
+        "With this control panel, you can change properties of the rotor and of its drive (the amplitude and the "
+        "frequency of the driving torque, the debalance frequency and the quality factor Q) and the initial "
+        "conditions of the motion (the deflection angle and the angular velocity).\n\nType the values into the "
+        "boxes, or set them with the scroll bars by the mouse or by the arrow keys; Tab and Shift+Tab move "
+        "between the controls, Enter goes on to OK. OK accepts the new values and starts the motion with them, "
+        "Cancel restores the old ones.";
     return l;
 }
 
@@ -124,6 +132,8 @@ std::unique_ptr<views::Options_Dialog> Spirel_Program::Make_Options(model::Model
 }
 
 void Spirel_Options::Build_Extras(QWidget* client, int top) {
+    Check_Dark->setText("Dark/White");
+    Check_Thin->setText("Thin/Thick");
     new plat::Label(client, "Needle Image:", 180, top + 60, 1500, 300);
     Check_One = new plat::Check_Box(client, "One/Two-sided", 1800, top + 40, 2200, 300);
     // The picture changes at its next frame; Cancel does not take it back.
@@ -137,15 +147,23 @@ const analysis::Example_Format& Spirel_Example_Format() {
     static const analysis::Example_Format format = [] {
         analysis::Example_Format f = analysis::Torvik_Example_Format();
         f.Texts.insert(f.Texts.begin() + 2, analysis::Example_Text_Field{&Example_Record::Debalance_Text,
-                                                                         "Debalance_Text", -2, 2,
+                                                                         "Debalance_Text",
+                                                                         -model::DEBALANCE_LIMIT,
+                                                                         model::DEBALANCE_LIMIT,
                                                                          &Shared_State::Debalance_Text});
+        // The initial angle as an example stores it: as the rotor turned.
+        for (analysis::Example_Text_Field& t : f.Texts)
+            if (t.Field == &Example_Record::Angle0_Text) {
+                t.Min = -model::MAX_INITIAL_ANGLE_DEG;
+                t.Max = model::MAX_INITIAL_ANGLE_DEG;
+            }
         return f;
     }();
     return format;
 }
 
 std::unique_ptr<views::Examples_Dialog> Spirel_Program::Make_Examples(model::Model_Module& model) const {
-    return std::make_unique<views::Examples_Dialog>(model, Examples(), Spirel_Example_Format());
+    return std::make_unique<Spirel_Examples>(model, Examples(), Spirel_Example_Format());
 }
 
 // ---- help texts -----------------------------------------------------------------

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "example_file.hpp"
+#include "examples_dialog.hpp"
 #include "options_dialog.hpp"
 #include "settings_dialog.hpp"
 
@@ -33,8 +34,19 @@ protected:
     void Build_Extras(QWidget* client, int top) override;
 };
 
+// The examples: a new example takes the current angle as the rotor turned,
+// never reduced into one turn (the spring remembers every turn, so the
+// reduced angle would start another motion).
+class Spirel_Examples final : public views::Examples_Dialog {
+public:
+    using Examples_Dialog::Examples_Dialog;
+
+protected:
+    model::Wrap_Frame Example_Angle_Frame() const override { return {0, S.Pi, false}; }
+};
+
 // The example record of spirel (tag "$&$"): frequency, amplitude, the
-// debalance frequency K (-2 .. 2), Q, the angle and the velocity; then
+// debalance frequency K (as far as Phase's spin reaches), Q, the angle and the velocity; then
 // Friction_On, Full_Mode, Auto_Scale_On, Separatrix_On, Time_Scale,
 // History_On and a reserved 0.
 const analysis::Example_Format& Spirel_Example_Format();

@@ -12,6 +12,7 @@ const Program_Config& Spirel_Config() {
         c.Steps_Per_Period = 100;
         c.Back_Depth = 8;
         c.Skip_Default = 10;
+        c.Max_Angle_Deg = MAX_INITIAL_ANGLE_DEG;
         return c;
     }();
     return config;
@@ -68,7 +69,7 @@ bool Spirel_Model::Apply_Settings() {
     // The debalance is read and checked with the other texts before
     // anything changes.
     const std::optional<double> k = num::read_locale(S.Debalance_Text);
-    if (!k || !(std::fabs(*k) <= MAX_DEBALANCE)) return false;
+    if (!k || !(std::fabs(*k) <= DEBALANCE_LIMIT)) return false;
     const std::optional<double> ampl = num::read_locale(S.Ampl_Text);
     if (!Model_Roles::Apply_Settings()) return false;
     S.Ampl_Deg = *ampl;

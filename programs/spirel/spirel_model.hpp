@@ -22,11 +22,19 @@ namespace model {
 
 const Program_Config& Spirel_Config();
 
+// The debalance frequency K that Settings admits, in natural frequencies:
+// |K| up to this (a larger value typed is brought to it).
+constexpr double MAX_DEBALANCE = 2;
+// The debalance frequency the model takes: Phase's spin goes on past
+// MAX_DEBALANCE up to this, and whatever it reaches can be applied and
+// stored in an example. Gravity then stands 100 times the spring's torque,
+// which the integrators still follow with their substeps.
+constexpr double DEBALANCE_LIMIT = 10;
+// The largest initial angle, degrees: an example stores the angle as the
+// rotor turned, never reduced, so it may stand many turns from 0.
+constexpr double MAX_INITIAL_ANGLE_DEG = 1e6;
 // The Newton iterations of the equilibria stop after this many steps and
 // keep the last iterate, and never divide by a vanishing derivative.
-// The debalance frequency K the model takes, in natural frequencies: |K| up
-// to this.
-constexpr double MAX_DEBALANCE = 2;
 constexpr int EQUILIBRIUM_ITERATIONS = 10000;
 
 // The root of x + G sin x = target by Newton's method from `start`, until two

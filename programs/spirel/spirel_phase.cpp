@@ -18,9 +18,9 @@ namespace {
 using Pixel_Fn = int (*)(double);
 constexpr Pixel_Fn Pixel = analysis::Phase_Pixel;
 constexpr double PI = 3.14159265358979323846;
-// Twips the debalance row adds to the parameter panel, and everything below
-// it moves down by.
-constexpr int DEBALANCE_ROW = 600;
+// Twips the debalance row (its name and unit line) adds to the parameter
+// panel, and everything below it moves down by.
+constexpr int DEBALANCE_ROW = 780;
 constexpr int STEPS_PER_COLUMN = 32;
 constexpr int STEPS_PER_SUB_TICK = 16;
 // The trace window follows the angle wherever it goes.
@@ -104,7 +104,7 @@ double Ampl_Deg_Step_For(double deg) {
 std::string Ampl_Spin_Text(double deg) { return " " + num::Format(deg, "#0.0##"); }
 
 std::optional<double> Debalance_Spin(double k, double step, bool up) {
-    constexpr double limit = model::MAX_DEBALANCE, tolerance = 1e-9;
+    constexpr double limit = model::DEBALANCE_LIMIT, tolerance = 1e-9;
     if (up ? k >= limit - tolerance : k <= -limit + tolerance) return std::nullopt;
     return std::clamp(up ? k + step : k - step, -limit, limit);
 }
@@ -118,6 +118,9 @@ std::string Debalance_Spin_Text(double k) {
 
 views::Program_Menus Spirel_Phase::Phase_Menus() const {
     views::Program_Menus m = program_.Menus();
+    // "&Tutorial" and "&Help on Physics" stand here, though not on the title.
+    m.Tutorial = true;
+    m.Physics_Help = true;
     // The view step stays where the program set it.
     m.Integr_Step = false;
     return m;

@@ -77,10 +77,10 @@ double Ampl_Deg_Step_For(double deg);
 // The amplitude's setting text after a spin (" " and "#0.0##").
 std::string Ampl_Spin_Text(double deg);
 
-// The debalance spin: K moves by the step either way up to the model's
-// +-MAX_DEBALANCE, landing on the limit when a step would pass it; none
-// (a beep) at the limit, so that every K it gives can be applied and saved
-// as an example again.
+// The debalance spin: K moves by the step either way, past the +-2 that
+// Settings admits, up to the model's +-DEBALANCE_LIMIT, landing on the limit
+// when a step would pass it; none (a beep) at the limit, so that every K it
+// gives can be applied and saved as an example again.
 constexpr double DEBALANCE_STEP = 0.01;
 std::optional<double> Debalance_Spin(double k, double step, bool up);
 // The debalance's setting text after a spin: "#0.0####", a blank in front

@@ -29,6 +29,14 @@ public:
 
     // --- title, settings with the advice, options, examples and help (spirel_dialogs.cpp)
     views::Title_Texts Title() const override;
+    // The title has neither "&Tutorial" nor "&Help on Physics" (Phase keeps
+    // both).
+    views::Program_Menus Menus() const override {
+        views::Program_Menus m;
+        m.Tutorial = false;
+        m.Physics_Help = false;
+        return m;
+    }
     // Amplitude (up to 180 degrees), frequency (0.1 .. 10), the debalance
     // frequency K (-2 .. 2), Q, angle and velocity; "Info" gives the advice
     // of the values being typed (spirel_dialogs.hpp).

@@ -1,6 +1,8 @@
 // spirel: the resonance sweep.
 #include "spirel_sweep.hpp"
 
+#include <QAction>
+#include <QMenu>
 #include <algorithm>
 #include <cmath>
 
@@ -200,6 +202,21 @@ void Spirel_Sweep::Arrange() {
     plat::Place(Label_Amplitude, 1320, 620, 760, 260);
     Label_Debalance = new plat::Label(params, " Debalance:", 60, 960, 1260, 260);
     Label_Nonlinear = new plat::Label(params, "", 1320, 960, 760, 260);
+
+    // The pop-up menu also clears the recorded curves and switches the
+    // theory, after "Erase phase curve"; its theory item shows the check
+    // mark of the "&Options" menu's.
+    QAction* clear = plat::Add_Item(Mnu_Context, "Clear res. curves", [this] { Clear_Click(); });
+    Mnu_Context_Curve = plat::Add_Item(Mnu_Context, "Theor. curves", [this] { Theory_Click(); });
+    plat::Set_Checked(Mnu_Context_Curve, Mnu_Curve->isChecked());
+    QObject::connect(Mnu_Curve, &QAction::toggled, Mnu_Context_Curve,
+                     [item = Mnu_Context_Curve](bool on) { plat::Set_Checked(item, on); });
+    const QList<QAction*> items = Mnu_Context->actions();
+    QAction* after_erase = items.size() > 2 ? items[2] : nullptr;
+    for (QAction* a : {clear, Mnu_Context_Curve}) {
+        Mnu_Context->removeAction(a);
+        Mnu_Context->insertAction(after_erase, a);
+    }
 }
 
 void Spirel_Sweep::Activation_Preset() {

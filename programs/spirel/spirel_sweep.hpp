@@ -99,6 +99,7 @@ public:
 
     plat::Label* Label_Debalance = nullptr;
     plat::Label* Label_Nonlinear = nullptr;
+    QAction* Mnu_Context_Curve = nullptr;  // the pop-up's "Theor. curves"
 
 protected:
     void Arrange() override;

@@ -2,6 +2,7 @@
 // demonstration rotor, and Syst.
 #include "spirel_syst.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "events.hpp"
@@ -43,8 +44,12 @@ Spring_Geometry Window_Geometry(views::Dial_Window window, int cy, double k) {
     g.Nb = rnd(R / 2.7);
     g.Nw = rnd(R / 5.5);
     g.F = 0.7;
-    g.B1 = rnd(R / 6 * (1 - 0.2 * k));
-    g.B2 = rnd(R / 6 * (1 + 0.2 * k));
+    // The debalance weighs one ball and lightens the other; past |K| = 5
+    // (which only Phase's spin reaches) the light one has shrunk to nothing
+    // and the sizes stay there instead of turning negative.
+    const double tilt = std::clamp(0.2 * k, -1.0, 1.0);
+    g.B1 = rnd(R / 6 * (1 - tilt));
+    g.B2 = rnd(R / 6 * (1 + tilt));
     g.Arc1 = rnd(0.75 * g.B1);
     g.Arc2 = rnd(0.75 * g.B2);
     g.So = rnd(R / 3);

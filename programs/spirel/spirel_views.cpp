@@ -85,6 +85,23 @@ std::vector<Px_Point> Separatrix_Polyline(double g, double drive_freq, double kv
 
 bool Spirel_Plots::Spring_End_Drawn() const { return S.Auto_Max_Angle > S.Drive_Ampl; }
 
+void Spirel_Plots::Load() {
+    Plots_View::Load();
+    // The picture keeps its height (and so its dial's radius) and gives up
+    // width, still wider than the dial's marks, for the side captions.
+    constexpr int left = 360, top = 460, width = 2580, height = 2520;
+    for (plat::Picture* p : {Pic_Osc, Pic_Osc1}) p->Set_Twips_Geometry(left, top, width, height);
+    picture_->Setup_Scale();
+    QWidget* osc = Pic_Osc1->parentWidget();
+    Label_Dial_Up->Set_Text("0");
+    plat::Place(Label_Dial_Up, 1590, 220, 200, 240);
+    Label_Dial_Down->Set_Text("180");
+    plat::Place(Label_Dial_Down, 1500, 3000, 400, 240);
+    Label_Dial_Right = new plat::Label(osc, "90", left + width + 20, top + height / 2 - 120, 300, 240);
+    Label_Dial_Left = new plat::Label(osc, "-90", 20, top + height / 2 - 120, 340, 240);
+    picture_->Draw_Dial();
+}
+
 void Spirel_Plots::Plots_Draw_Torque(plat::Picture* p, int n, int t1) {
     // Within the rotor's swing the spring end's curve would only cover it.
     if (Spring_End_Drawn()) Plots_View::Plots_Draw_Torque(p, n, t1);

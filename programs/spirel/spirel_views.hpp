@@ -74,7 +74,14 @@ public:
     // Whether the spring end's curve is drawn on the graphs now.
     bool Spring_End_Drawn() const;
 
+    // The dial's side captions ("90" right, "-90" left).
+    plat::Label* Label_Dial_Right = nullptr;
+    plat::Label* Label_Dial_Left = nullptr;
+
 protected:
+    // Angle 0 points up: the dial reads 0 above, 180 below, 90 right and
+    // -90 left; the picture narrows to leave room beside it.
+    void Load() override;
     model::Wrap_Frame Angle_Frame() const override { return {0, S.Pi, false}; }
     int Max_Periods() const override { return 33; }
     void Plots_Draw_Torque(plat::Picture* p, int n, int t1) override;
@@ -102,6 +109,11 @@ protected:
     void Energy_Scale_And_Labels() override;
     void Energy_Draw_Well() override;
     void Energy_Draw_Separatrix();
+    // The phase trajectory in the trajectory colour while Poincare sections
+    // are drawn on it, else in the curve colour.
+    Color Phase_Trace_Color() const override {
+        return S.Poincare_On == TRUE_FLAG ? S.Trajectory_Color : S.Curve_Color;
+    }
     // The rotor never wraps: no revolution counters, from the load on.
     void Load() override {
         Energy_View::Load();

@@ -6,6 +6,7 @@
 // the bottom of the well, and data rows that never wrap with their trailer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <filesystem>
@@ -80,6 +81,44 @@ TEST_F(SpirelAnalysis, SampledPeriodOfTheLinearRotor) {
         EXPECT_LT(worst, 2e-6);
         EXPECT_NEAR(S.Drive_Phase, 2 * PI * n, 1e-9);
         EXPECT_NEAR(S.Angle, d.Angle_Samples[1050], 1e-6);
+    }
+}
+
+// With gravity the samples follow the rotor's own equation,
+// phi'' = -(phi - A sin t + G sin phi) / W^2 - phi' / (Q W), integrated here
+// with ten times finer steps: a debalance that stiffens the spring (K > 0)
+// and one that makes the double well (K < 0), from a state off the rest.
+TEST_F(SpirelAnalysis, SampledPeriodWithGravity) {
+    for (const char* k : {" 1.2", "-1.5"}) {
+        SCOPED_TRACE(k);
+        Set(" 0.8", " 15", k, " 10");
+        const double K = num::read_plain(k), G = K * std::fabs(K), W = 0.8, A = 15 * PI / 180, Q = 10;
+        const auto accel = [&](double t, double x, double v) {
+            return -(x - A * std::sin(t) + G * std::sin(x)) / (W * W) - v / (Q * W);
+        };
+        S.Spectr_Start_Angle = 0.7f;
+        S.Spectr_Start_Velocity = -0.3f;
+        analysis::Spectr_Data d;
+        spirel::Sample_Steady_Period(m, d, 1);
+        constexpr int FINE = 10;
+        const double h = 2 * PI / 1050 / FINE;
+        double t = 0, x = 0.7, v = -0.3, worst = 0;
+        for (int i = 1; i <= 1050; ++i) {
+            for (int j = 0; j < FINE; ++j) {
+                const double k1x = v, k1v = accel(t, x, v);
+                const double k2x = v + k1v * h / 2, k2v = accel(t + h / 2, x + k1x * h / 2, v + k1v * h / 2);
+                const double k3x = v + k2v * h / 2, k3v = accel(t + h / 2, x + k2x * h / 2, v + k2v * h / 2);
+                const double k4x = v + k3v * h, k4v = accel(t + h, x + k3x * h, v + k3v * h);
+                x += (k1x + 2 * k2x + 2 * k3x + k4x) * h / 6;
+                v += (k1v + 2 * k2v + 2 * k3v + k4v) * h / 6;
+                t += h;
+            }
+            worst = std::max({worst, std::fabs(d.Angle_Samples[static_cast<size_t>(i)] - x),
+                              std::fabs(d.Velocity_Samples[static_cast<size_t>(i)] - v)});
+        }
+        EXPECT_LT(worst, 1e-5);
+        EXPECT_NEAR(S.Angle, x, 1e-6);
+        EXPECT_NEAR(S.Velocity, v, 1e-6);
     }
 }
 

@@ -5,10 +5,14 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "dialogs.hpp"
 #include "example_file.hpp"
+#include "examples_dialog.hpp"
+#include "numbers.hpp"
 #include "spirel_dialogs.hpp"
 #include "spirel_program.hpp"
 #include "test_guards.hpp"
@@ -229,18 +233,20 @@ std::string One_Record_Set(const char* freq, const char* ampl, const char* k, co
 }  // namespace
 
 // A record is taken when the model can run it and the program itself could
-// have saved it (the Phase spins reach frequencies and amplitudes beyond
-// what Settings accepts, Create stores the unreduced angle); a debalance
-// beyond +-2, which nothing applies, makes it corrupted and leaves the set
-// in memory as it was.
+// have saved it (the Phase spins reach frequencies, amplitudes and
+// debalances beyond what Settings accepts, Create stores the unreduced
+// angle); a debalance beyond the spin's +-10 or an angle beyond a million
+// degrees makes it corrupted and leaves the set in memory as it was.
 TEST_F(SpirelDialogs, ExampleRecordsInTheProgramsRanges) {
     struct Case {
         const char *freq, *ampl, *k, *angle;
         bool taken;
     };
     const Case cases[] = {
-        {"1", "3", "2", "0", true},     {"1", "3", "-2", "0", true},    {"1", "3", "2.5", "0", false},
-        {"1", "3", "-2.01", "0", false}, {"12", "200", "0", "725", true}, {"1", "3", "abc", "0", false},
+        {"1", "3", "2", "0", true},        {"1", "3", "-2", "0", true},         {"1", "3", "2.5", "0", true},
+        {"1", "3", "-10", "0", true},      {"1", "3", "10.01", "0", false},     {"1", "3", "-10.5", "0", false},
+        {"12", "200", "0", "725", true},   {"1", "3", "0", "748.6478898", true}, {"1", "3", "0", "-1000000", true},
+        {"1", "3", "0", "1000001", false}, {"1", "3", "abc", "0", false},
     };
     const analysis::Example_Format& format = spirel::Spirel_Example_Format();
     for (const Case& c : cases) {
@@ -260,4 +266,58 @@ TEST_F(SpirelDialogs, ExampleRecordsInTheProgramsRanges) {
             EXPECT_TRUE(set.Records.empty());
         }
     }
+}
+
+namespace {
+
+struct SpirelExamples : SpirelDialogs {
+    SpirelExamples() {
+        std::string pattern = (fs::temp_directory_path() / "spirel_examples_XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+        for (const char* f : {"spirel1.dat", "spirel2.dat", "spirel3.dat"}) fs::copy_file(bin / f, dir / f);
+        cwd = std::make_unique<test_guards::Directory_Guard>(dir);
+    }
+    ~SpirelExamples() override {
+        cwd.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+    std::unique_ptr<test_guards::Directory_Guard> cwd;
+};
+
+}  // namespace
+
+// The spring remembers every turn: a new example takes the angle the rotor
+// has turned through, above 360 degrees after two turns, and the example
+// saved and chosen again starts that same motion.
+TEST_F(SpirelExamples, NewExampleKeepsTheTurns) {
+    auto examples = program.Make_Examples(m);
+    examples->Show();
+    for (const double angle : {4 * PI + 0.5, -6 * PI - 1}) {
+        SCOPED_TRACE(angle);
+        S.Angle = angle;
+        S.Velocity = 0.25;
+        script.Answer(model::Msg_Answer::Yes);
+        script.Answer_Input("Turned");
+        examples->Create_Click();
+        examples->OK_Click();  // ends the comment
+        const analysis::Example_Record r = examples->Set().Records.back();
+        EXPECT_EQ(r.Angle0_Text, " " + num::Format(angle * 180 / PI, "##0.0######"));
+        script.Answer(model::Msg_Answer::Yes);
+        script.Answer_Input("Mine");
+        examples->Save_Click();
+        analysis::Example_Set back;
+        ASSERT_TRUE(analysis::Examples_Read_File("spirel3.dat", spirel::Spirel_Example_Format(), false, back).ok());
+        EXPECT_EQ(num::read_plain(back.Records.back().Angle0_Text), num::read_plain(r.Angle0_Text));
+        S.Angle0_Text = " 0";
+        examples->List1->Set_List_Index(static_cast<int>(examples->Set().Records.size()) - 1);
+        examples->OK_Click();
+        EXPECT_EQ(S.Form_Code, "Ex");
+        EXPECT_NEAR(S.Angle0, angle, 1e-8);
+        EXPECT_NEAR(S.Angle, angle, 1e-8);
+        examples->Show();
+    }
+    EXPECT_EQ(examples->Set().Records.back().Angle0_Text, " -1137.2957795");
 }

@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -253,9 +255,10 @@ struct SpirelPhase : ::testing::Test {
     std::unique_ptr<Phase_Probe> phase;
 };
 
-// The debalance spin steps K by 0.01 either way up to +-2, where it beeps
-// and stays (a K beyond would be refused by Settings and by the examples);
-// the motion takes G = K|K| at once while the well bottoms stay.
+// The debalance spin steps K by 0.01 either way, on past the +-2 that
+// Settings admits up to +-10, where it beeps and stays; whatever it reaches
+// the model applies again; the motion takes G = K|K| at once while the well
+// bottoms stay.
 TEST_F(SpirelPhase, DebalanceSpinSteps) {
     Settings(" 0.5", " 15", "-1.2", " 10");
     Show();
@@ -285,24 +288,29 @@ TEST_F(SpirelPhase, DebalanceSpinSteps) {
         double from;
         bool up;
         const char* text;
-    } limits[] = {{1.995, true, " 2.0"}, {-1.995, false, "-2.0"}};
+    } limits[] = {{1.995, true, " 2.005"}, {-1.995, false, "-2.005"}, {9.995, true, " 10.0"}, {-9.995, false, "-10.0"}};
     for (const Limit& l : limits) {
         SCOPED_TRACE(l.text);
         plat::Dialog_Script script;
         S.Debalance_Freq = l.from;
         phase->Spin_Nonlinear(l.up);
-        EXPECT_EQ(S.Debalance_Freq, l.up ? 2 : -2);
+        const double k = num::read_plain(l.text);
+        EXPECT_NEAR(S.Debalance_Freq, k, 1e-12);
         EXPECT_EQ(script.Beeps, 0);
-        phase->Spin_Nonlinear(l.up);
-        phase->Spin_Nonlinear(l.up);
-        EXPECT_EQ(S.Debalance_Freq, l.up ? 2 : -2);
         EXPECT_EQ(S.Debalance_Text, l.text);
         EXPECT_EQ(phase->Label_Nonlinear->Text(), l.text);
-        EXPECT_NEAR(S.Gravity_Ratio, l.up ? 4 : -4, 1e-12);
-        EXPECT_EQ(script.Beeps, 2);
-        // Back from the limit by one step.
+        EXPECT_NEAR(S.Gravity_Ratio, k * std::fabs(k), 1e-9);
+        // What the spin reached is a setting the model takes.
+        ASSERT_TRUE(m.Apply_Settings());
+        EXPECT_NEAR(S.Debalance_Freq, k, 1e-12);
+        if (std::fabs(k) < 10) continue;
+        // At the limit a step beeps and changes nothing; one back leaves it.
+        phase->Spin_Nonlinear(l.up);
+        EXPECT_EQ(S.Debalance_Freq, k);
+        EXPECT_EQ(S.Debalance_Text, l.text);
+        EXPECT_EQ(script.Beeps, 1);
         phase->Spin_Nonlinear(!l.up);
-        EXPECT_NEAR(S.Debalance_Freq, l.up ? 1.99 : -1.99, 1e-12);
+        EXPECT_NEAR(S.Debalance_Freq, l.up ? 9.99 : -9.99, 1e-12);
     }
     // The amplitude acts at once too, in radians for the motion.
     S.Ampl_Deg = 0.005;
@@ -310,6 +318,24 @@ TEST_F(SpirelPhase, DebalanceSpinSteps) {
     EXPECT_EQ(S.Ampl_Deg, 0);
     EXPECT_EQ(S.Drive_Ampl, 0);
     EXPECT_EQ(S.Ampl_Text, " 0.0");
+}
+
+// Every line of the parameter panel, the debalance's unit line last, stands
+// wholly inside the Properties frame.
+TEST_F(SpirelPhase, DebalanceRowInsideItsFrame) {
+    Show();
+    QWidget* frame = phase->Label_Nonlinear->parentWidget();
+    int lowest = 0;
+    for (const QLabel* l : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->text().isEmpty()) continue;
+        EXPECT_LE(l->geometry().bottom(), frame->contentsRect().bottom()) << l->text().toStdString();
+        lowest = std::max(lowest, l->geometry().bottom());
+    }
+    const QLabel* unit = nullptr;
+    for (const QLabel* l : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->text() == " (in natural frequency) ") unit = l;
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->geometry().bottom(), lowest);
 }
 
 // In the double well the separatrix and the well lines are drawn with the

@@ -95,7 +95,7 @@ TEST_F(SpirelModel, EquilibriumIterationsAreBounded) {
     // Newton's method cycling without convergence still returns.
     EXPECT_TRUE(std::isfinite(model::Equilibrium_Root(4, 3.0, 3.0, 0)));
     for (const char* ampl : {" 0", " 30", " 104.47751218592992", " 150", " 180"}) {
-        for (const char* k : {" 2", " 1.9", "-2"}) {
+        for (const char* k : {" 2", " 1.9", "-2", " 10", "-10"}) {
             SCOPED_TRACE(std::string(ampl) + k);
             Set(" 0.8", ampl, k, " 10");
             EXPECT_TRUE(std::isfinite(S.Energy_Ref));
@@ -104,10 +104,11 @@ TEST_F(SpirelModel, EquilibriumIterationsAreBounded) {
     }
 }
 
-// A debalance the model does not take leaves everything as it was.
+// A debalance the model does not take (beyond the +-10 that Phase's spin
+// reaches) leaves everything as it was.
 TEST_F(SpirelModel, BadDebalanceChangesNothing) {
     Set(" 0.8", " 15", "-1.5", " 10");
-    for (const char* k : {" 2.5", "-2.01", "abc", ""}) {
+    for (const char* k : {" 10.5", "-10.01", "abc", ""}) {
         SCOPED_TRACE(k);
         S.Debalance_Text = k;
         S.Freq_Text = " 2";
@@ -225,4 +226,65 @@ TEST(SpirelAdvice, DoubleAndSingleWell) {
     EXPECT_FALSE(model::Spirel_Settings_Advice("-", " 15", " 10", " 0.8").Usable);
 }
 
+// A single well with gravity: the principal amplitude A balances the first
+// harmonic of phi + G (phi - phi^3 / 6) (the well softened by G A^2 / 8),
+// A sqrt((1 + G - G A^2 / 8 - Nu^2)^2 + Nu^2 / Q^2) = a, found here by
+// bisection; the cubic term drives the third harmonic -G A^3 / 24 against
+// the response at 3 Nu. Gravity that stiffens the well (K > 0) gives a third
+// harmonic of the opposite sign to one that softens it (K < 0).
+TEST(SpirelAdvice, SingleWellWithGravity) {
+    test_guards::Separator_Guard separator{'.'};
+    struct Case {
+        const char *k, *ampl, *q, *nu;
+    };
+    const Case cases[] = {{" 1.2", " 30", " 10", " 1.0"}, {"-0.8", " 5", " 5", " 0.3"}, {" 0.7", " 45", " 20", " 0.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.k) + c.ampl + c.q + c.nu);
+        const double k = num::read_plain(c.k), g = k * std::fabs(k), a = num::read_plain(c.ampl) * PI / 180,
+                     q = num::read_plain(c.q), nu = num::read_plain(c.nu);
+        const auto well = [&](double amp) { return 1 + g - g * amp * amp / 8; };
+        const auto excess = [&](double amp) {
+            const double d = well(amp) - nu * nu;
+            return amp * std::sqrt(d * d + nu * nu / (q * q)) - a;
+        };
+        double lo = 0, hi = 1;
+        ASSERT_GT(excess(hi), 0);
+        for (int i = 0; i < 200; ++i) (excess((lo + hi) / 2) > 0 ? hi : lo) = (lo + hi) / 2;
+        const double amp = (lo + hi) / 2, l = well(amp);
+        const double third = -g / 24 * amp * amp * amp / std::hypot(9 * nu * nu - l, 3 * nu / q);
+
+        const model::Spirel_Advice r = model::Spirel_Settings_Advice(c.k, c.ampl, c.q, c.nu);
+        ASSERT_TRUE(r.Usable);
+        EXPECT_NEAR(r.Principal / amp, 1, 1e-4);
+        EXPECT_NEAR(r.Natural, std::sqrt(l), 1e-4);
+        EXPECT_NEAR(r.Third / third, 1, 1e-3);
+        EXPECT_NE(r.Text.find("principal harmonic amplitude is " + num::Format(amp * 180 / PI, "#0.0") +
+                              " degrees (natural frequency " + num::Format(std::sqrt(l), "0.0#") +
+                              "), the third harmonic amplitude should be equal to " +
+                              num::Format(third * 180 / PI, "#0.0") + " degrees"),
+                  std::string::npos)
+            << r.Text;
+    }
+}
+
+}  // namespace
+
+namespace {
+// At the debalance spin's limit gravity stands 100 times the spring's
+// torque; every drive frequency Settings admits still gives a finite motion
+// and finite scales.
+TEST_F(SpirelModel, FiniteAtTheDebalanceLimit) {
+    for (const char* k : {" 10", "-10"})
+        for (const char* w : {" 0.1", " 0.8", " 10"}) {
+            SCOPED_TRACE(std::string(k) + w);
+            Set(w, " 15", k, " 10", " 30");
+            for (int p = 0; p < 20; ++p) m.Step_Period();
+            EXPECT_TRUE(std::isfinite(S.Angle));
+            EXPECT_TRUE(std::isfinite(S.Velocity));
+            m.Push_Checkpoint();
+            m.Auto_Scale(8);
+            EXPECT_TRUE(std::isfinite(S.Auto_Max_Angle));
+            EXPECT_TRUE(std::isfinite(S.Max_Energy));
+        }
+}
 }  // namespace

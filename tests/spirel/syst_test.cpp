@@ -209,6 +209,24 @@ TEST_F(SpirelSyst, GlideToAFarRestorePoint) {
     EXPECT_EQ(S.Form_Code, "Sy");
 }
 
+// The debalance weighs the ball on the opposite side and lightens the one
+// on the angle's side, R/6 (1 -+ 0.2 K); from |K| = 5 on, which only Phase's
+// spin reaches, the light ball has no size and the heavy one twice its own.
+TEST(SpirelPicture, BallSizesFollowTheDebalance) {
+    struct Case {
+        double k;
+        int b1, b2;
+    } cases[] = {{0, 12, 12}, {2, 7, 17}, {-2, 17, 7}, {5, 0, 24}, {10, 0, 24}, {-10, 24, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k);
+        // cy 100: R = CInt(200 / 2.8) = 71.
+        const spirel::Spring_Geometry g = spirel::Window_Geometry(views::Dial_Window::Phase, 100, c.k);
+        ASSERT_EQ(g.R, 71);
+        EXPECT_EQ(g.B1, c.b1);
+        EXPECT_EQ(g.B2, c.b2);
+    }
+}
+
 // With the debalance changed through Settings from the title, the title has
 // the keys again (its "&2" opens Syst), and Syst starts from the settings.
 TEST_F(SpirelSyst, TitleOpensSystAfterTheDebalanceChanged) {

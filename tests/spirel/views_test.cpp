@@ -5,6 +5,7 @@
 // FFT whose angle runs on through the turns.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -199,6 +200,36 @@ TEST_F(Spirel_Views, EnergyWithoutDebalanceIsTheLinearOscillators) {
     const double q = S.Drive_Ampl * std::sin(S.Drive_Phase), wv = S.Drive_Freq * S.Velocity;
     EXPECT_NEAR(energy->Full_Energy(), wv * wv + (S.Angle - q) * (S.Angle - q), 1e-5);
     EXPECT_NEAR(energy->Kinetic_Energy(), wv * wv, 1e-5);
+}
+
+// The phase trajectory takes the trajectory colour while Poincare sections
+// are drawn on it, else the curve colour.
+TEST_F(Spirel_Views, EnergyTrajectoryColourFollowsThePoincareSections) {
+    Settings(" 0.8", " 15", " 0", " 30");
+    const auto count = [](const QImage& img, Color c) {
+        const QRgb want = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                               static_cast<int>((c >> 16) & 0xFF));
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF);
+        return n;
+    };
+    for (const Flag poincare : {FALSE_FLAG, TRUE_FLAG}) {
+        SCOPED_TRACE(poincare);
+        S.Poincare_On = poincare;
+        S.Form_Code = "St";
+        auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+        energy->Show();
+        for (int i = 0; i < 20; ++i) energy->Tick();
+        const QImage img = energy->Pic_Phase->Image().convertToFormat(QImage::Format_RGB32);
+        const int trajectory = count(img, S.Trajectory_Color), curve = count(img, S.Curve_Color);
+        if (poincare == TRUE_FLAG) {
+            EXPECT_GT(trajectory, 20);
+        } else {
+            EXPECT_EQ(trajectory, 0);
+            EXPECT_GT(curve, 20);
+        }
+    }
 }
 
 // The separatrix of the double well starts on the top of the hump, U(0, 0),
