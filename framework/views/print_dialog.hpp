@@ -55,6 +55,9 @@ struct Print_Rules {
     // A printed figure empties the ring of period samples (Phase then draws
     // its history afresh).
     bool Figure_Clears_Ring = true;
+    // The captions of the File menu's items.
+    std::string Setup_Caption = "&Printer Setup";
+    std::string Write_Caption = "&Write Data to ASCII File";
 };
 
 class Print_Set : public plat::Form {

@@ -75,6 +75,9 @@ struct Setting_Row {
     // Clamped: a value brought to a limit is also announced, with Below_Text
     // or Above_Text under Warning_Title (the focus stays where it went).
     bool Clamp_Warns = false;
+    // Refuse_Magnitude: an accepted value is stored as the box shows it, with
+    // its leading blank (the panels then read the text's length).
+    bool Stores_Blank = false;
 };
 
 // A check box of the dialog: a flag of the shared state, stored by OK with
