@@ -58,9 +58,11 @@ enum class Wrap_Edge {
     Open        // [Zero - Limit, Zero + Limit]: the graphs, analysis windows, printing and data file
 };
 
-// Which frame: the motion's (skip, Syst, counters, ring) or the graphs'
-// (graphs, phase plane, FFT, sweep, printing, data file).
-enum class Frame_Use { Motion, Graph };
+// Which frame: the motion's (skip, Syst, counters, ring), the graphs'
+// (graphs, phase plane, FFT, sweep, printing, data file), or the Phase
+// view's own (its graphs, phase plane and FFT), which a program may widen
+// with the extended angle range while its other graphs keep theirs.
+enum class Frame_Use { Motion, Graph, Phase };
 
 // Brings x into the frame by whole spans and returns the signed number of
 // spans taken off: +n for n turns through Zero + Limit (right revolutions),

@@ -159,7 +159,7 @@ public:
     }
 
     // The angle frame of a use: the motion's turns about 0 by +-pi, the
-    // graphs' about Angle_Zero by +-Wrap_Limit.
+    // graphs' and the Phase view's about Angle_Zero by +-Wrap_Limit.
     virtual Wrap_Frame Frame(Frame_Use use) const {
         if (use == Frame_Use::Motion) return {0, S.Pi};
         return {S.Angle_Zero, S.Wrap_Limit};

@@ -176,8 +176,8 @@ void Spectr_Window::Build() {
         plat::On_Right_Release(w, Mnu_Context);
     for (plat::Label* l : Label_Info) plat::On_Right_Release(l, Mnu_Context);
     Set_Help([this] {
-        if (help_context_ == PROBLEMS_CONTEXT) plat::Help_Not_Available();
-        else Go_To(targets_.Help_Spectr_Explain);
+        if (help_context_ != PROBLEMS_CONTEXT) Go_To(targets_.Help_Spectr_Explain);
+        else if (!rules_.Problems_Silent) plat::Help_Not_Available();
     });
 }
 
@@ -348,7 +348,7 @@ void Spectr_Window::Problems_Click() {
     // The problems are a topic of the help file, which is not part of the
     // package; F1 keeps to that topic until the window loads again.
     help_context_ = PROBLEMS_CONTEXT;
-    plat::Help_Not_Available();
+    if (!rules_.Problems_Silent) plat::Help_Not_Available();
 }
 
 // ------------------------------------------------------------ Labels, colours

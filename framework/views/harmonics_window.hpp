@@ -55,6 +55,9 @@ struct Spectr_Rules {
     // The caption of the menu item that opens the help file's problems
     // topic, after "Explanatio&n"; empty: no such item.
     std::string Problems_Caption;
+    // The problems topic says nothing when it cannot be shown (its click and
+    // F1 after it); else a message says the help file is not available.
+    bool Problems_Silent = false;
     // "&Help on Physics" in the "&Help" menu.
     bool Physics_Help_Item = true;
     // The amplitude frame's caption, kept as it is; empty: the caption

@@ -512,7 +512,7 @@ void Phase_View::Phase_Set_Scale() {
     Phase_Scale_And_Labels();
     trace_->Angle_Scale = Angle_Scale;
     trace_->Velocity_Scale = Velocity_Scale;
-    trace_->Frame = M.Frame(model::Frame_Use::Graph);
+    trace_->Frame = M.Frame(model::Frame_Use::Phase);
     if (S.Separatrix_On != FALSE_FLAG) Phase_Draw_Separatrix();
     if (S.History_On != FALSE_FLAG) Phase_Draw_History();
     if (trace_->Shown()) Phase_Zoom_Setup();
@@ -544,7 +544,7 @@ void Phase_View::Phase_Scale_And_Labels() {
     Label_Zero->Set_Text("0");
     if (rules.Phase_Angle_Label_Reached) {
         // The largest angle reached (close to the limit with revolutions).
-        const double limit = M.Frame(model::Frame_Use::Graph).Limit;
+        const double limit = M.Frame(model::Frame_Use::Phase).Limit;
         Label_Ang->Set_Text(std::to_string(num::nint(std::fabs(180 / limit * S.Auto_Max_Angle))));
     } else {
         Label_Ang->Set_Text(std::to_string(std::abs(static_cast<int>(S.Angle_Label_Deg))));
@@ -694,7 +694,7 @@ void Phase_View::Phase_Draw_Trajectory() {
     P_Phase->Draw_Width = S.Thin_Lines + 2;
     P_Phase->Line(a, b, Plane_X, Plane_Y, Phase_Trajectory_Color());
     // All the turns made since the last wrap, however many.
-    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Graph);
+    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Phase);
     trace_->Frame = frame;
     double wrapped = S.Angle;
     const double turns = model::Wrap(wrapped, frame, model::Wrap_Edge::Open);
@@ -798,18 +798,22 @@ void Phase_View::Phase_Period_End() {
         program_.Detection().On ? Period_Detection().Detect(S) : analysis::Detection_Result{};
     if (r.Announced()) {
         if (Spectrum_Enabled_By(r)) Mnu_Spectr->setEnabled(true);
-        P_Vel->Fore_Color = S.Curve_Color;
         for (const std::string& text : {r.Search_Text, r.Period_One_Text}) {
             if (text.empty()) continue;
-            P_Vel->Current_X = 5;
-            P_Vel->Current_Y = 15 - Plane_Half_Height;
-            P_Vel->Print(text);
+            Phase_Print_Announcement(text);
             Last_Announcement = text;
         }
         Phase_Announced(r);
     }
     Live_View::Period_End();
     if (Revs_Shown_At_Period_End()) Show_Revs();
+}
+
+void Phase_View::Phase_Print_Announcement(const std::string& text) {
+    P_Vel->Fore_Color = S.Curve_Color;
+    P_Vel->Current_X = 5;
+    P_Vel->Current_Y = 15 - Plane_Half_Height;
+    P_Vel->Print(text);
 }
 
 void Phase_View::Phase_Draw_Section_Point() {

@@ -150,7 +150,8 @@ protected:
     // graphs' frame (an equilibrium off the vertical, the inverted position;
     // 0 in the plain driven pendulum); the picture, the labels, the ring and
     // the detection keep the angle itself.
-    double Graph_Angle(double angle) const { return angle - M.Frame(model::Frame_Use::Graph).Zero; }
+    double Graph_Angle(double angle) const { return angle - M.Frame(model::Frame_Use::Phase).Zero; }
+    model::Wrap_Frame Angle_Frame() const override { return M.Frame(model::Frame_Use::Phase); }
     void Show_Params() override { Phase_Show_Params(); }
     // Going on after a pause: the zero lines of the time graphs at a new plot.
     void Start_Animation() override;
@@ -169,6 +170,9 @@ protected:
     virtual void Phase_Draw_Section_Point();
     // A period end that announced a period, after the text is printed.
     virtual void Phase_Announced(const analysis::Detection_Result& /*r*/) {}
+    // Prints a found period ("Period = n") at the head of the velocity graph,
+    // over whatever an earlier announcement (Last_Announcement) left there.
+    virtual void Phase_Print_Announcement(const std::string& text);
     virtual void Phase_Plot_Full();
     virtual void Phase_Layout();
     virtual void Phase_Set_Step();

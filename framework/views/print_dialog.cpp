@@ -142,8 +142,8 @@ void Print_Set::Build() {
 
     QMenuBar* bar = Menu_Bar();
     QMenu* file = plat::Add_Menu(bar, "&File");
-    Mnu_Setup = plat::Add_Item(file, "&Printer Setup", [this] { Setup_Click(); });
-    Mnu_Write = plat::Add_Item(file, "&Write Data to ASCII File", [this] { Write_Menu_Click(); });
+    Mnu_Setup = plat::Add_Item(file, rules_.Setup_Caption, [this] { Setup_Click(); });
+    Mnu_Write = plat::Add_Item(file, rules_.Write_Caption, [this] { Write_Menu_Click(); });
     Mnu_Settings = plat::Add_Bar_Command(bar, "&Settings", [this] { Go_To(targets_.Settings_Modal); });
     Mnu_Options = plat::Add_Bar_Command(bar, "&Options", [this] { Go_To(targets_.Options_Modal); });
     plat::Add_Bar_Command(bar, "&Close", [this] { Close_Click(); });

@@ -58,6 +58,9 @@ struct Print_Rules {
     // The width's refusal and the title of the time scale's refusal where a
     // program words them otherwise (empty: the framework's).
     std::string Too_Wide_Text, Too_Wide_Title, Periods_Title;
+    // The captions of the File menu's items.
+    std::string Setup_Caption = "&Printer Setup";
+    std::string Write_Caption = "&Write Data to ASCII File";
 };
 
 class Print_Set : public plat::Form {

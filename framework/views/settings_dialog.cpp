@@ -513,6 +513,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
             Set_Slide(f, v <= row.Slide_End ? num::nint(slide.Factor * v) : slide.Max);
             stash_[k] = num::Format(v, row.Pending_Pattern);
             b->Set_Text(" " + stash_[k]);
+            if (row.Stores_Blank) stash_[k] = b->Text();
             Whiten(f, false);
             return true;
         }

@@ -76,6 +76,9 @@ struct Setting_Row {
     // or Above_Text under Warning_Title (the focus stays where it went).
     bool Clamp_Warns = false;
     plat::Msg_Icon Clamp_Icon = plat::Msg_Icon::Exclamation;  // that announcement's icon
+    // Refuse_Magnitude: an accepted value is stored as the box shows it, with
+    // its leading blank (the panels then read the text's length).
+    bool Stores_Blank = false;
 };
 
 // A check box of the dialog: a flag of the shared state, stored by OK with

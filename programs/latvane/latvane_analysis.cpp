@@ -33,6 +33,9 @@ Latvane_Spectr::Latvane_Spectr(model::Model_Module& model, const views::Program&
     rules_.Trace_Wraps = false;
     rules_.Minimise_Stops_Timer = true;
     rules_.Problems_Caption = "&Problems";
+    // The problems topic lies outside the program: its item only turns F1 to
+    // it, without a message.
+    rules_.Problems_Silent = true;
     rules_.Physics_Help_Item = false;
     rules_.Amplitudes_Caption = "Amplitudes of harmonics (in degrees):";
 }
@@ -95,6 +98,8 @@ Latvane_Print_Set::Latvane_Print_Set(model::Model_Module& model, const views::Ta
     rules_.Options_Set_Harmonics = false;
     rules_.Options_Show_Time = true;
     rules_.Curves_Option = true;
+    rules_.Setup_Caption = "Printer Setup ...";
+    rules_.Write_Caption = "Write Data to ASCII File";
 }
 
 std::string Latvane_Print_Set::Default_Header() const { return "Pendulum with a Horizontally Oscillating Axis"; }

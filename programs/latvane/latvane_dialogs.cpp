@@ -56,7 +56,12 @@ std::unique_ptr<views::Title_Pendulum> Latvane_Program::Make_Title_Pendulum(mode
 
 // ---- Settings and Options -----------------------------------------------------
 
-views::Settings_Layout Latvane_Program::Settings() const { return views::Moving_Axis_Settings("horizontal"); }
+views::Settings_Layout Latvane_Program::Settings() const {
+    views::Settings_Layout l = views::Moving_Axis_Settings("horizontal");
+    for (views::Setting_Row& r : l.Rows)
+        if (r.Text == &Shared_State::Ampl_Text) r.Stores_Blank = true;
+    return l;
+}
 
 views::Options_Rules Latvane_Program::Options() const {
     views::Options_Rules r;

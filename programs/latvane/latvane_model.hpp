@@ -69,10 +69,13 @@ public:
     static constexpr bool PHASE_ENERGY = true;
     Single Scale_Energy(double x, double v, double tau) const;
 
-    // The graphs measure the angle from the equilibrium.
+    // The graphs measure the angle from the equilibrium and keep it within a
+    // half turn of it; only the Phase view and its FFT widen that to the
+    // extended angle range.
     Wrap_Frame Frame(Frame_Use use) const override {
         if (use == Frame_Use::Motion) return {0, S.Pi};
-        return {S.Equil_Angle, S.Wrap_Limit};
+        if (use == Frame_Use::Phase) return {S.Equil_Angle, S.Wrap_Limit};
+        return {S.Equil_Angle, S.Pi};
     }
 
 protected:

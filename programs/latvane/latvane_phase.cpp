@@ -146,7 +146,7 @@ void Latvane_Phase::Phase_Draw_Angle_Row() {
     // Beyond Wrap_Limit from the equilibrium the angle is taken back by whole
     // turns, each a revolution; the curves go on from where the turn puts them.
     const double rel = Graph_Angle(S.Angle);
-    const double turns = Turns_Beyond(rel, M.Frame(model::Frame_Use::Graph).Limit, S.Two_Pi);
+    const double turns = Turns_Beyond(rel, M.Frame(model::Frame_Use::Phase).Limit, S.Two_Pi);
     if (turns == 0) return;
     S.Angle -= turns * S.Two_Pi;
     Count_Revolutions(turns);
@@ -158,7 +158,7 @@ void Latvane_Phase::Phase_Draw_Angle_Row() {
     Plane_X = Pixel(Plane_X + shift);
     if (S.Poincare_On == FALSE_FLAG) {
         // The trajectory comes back from where it left the frame, a turn away.
-        const double limit = M.Frame(model::Frame_Use::Graph).Limit;
+        const double limit = M.Frame(model::Frame_Use::Phase).Limit;
         const double edge = turns > 0 ? limit - S.Two_Pi : S.Two_Pi - limit;
         P_Phase->Draw_Width = S.Thin_Lines + 2;
         P_Phase->Line(Pixel(edge * Angle_Scale), Prev_Velocity_Y, Plane_X, Plane_Y, S.Curve_Color);
@@ -168,6 +168,18 @@ void Latvane_Phase::Phase_Draw_Angle_Row() {
 }
 
 // ------------------------------------------------------------- drawing runs
+
+void Latvane_Phase::Phase_Print_Announcement(const std::string& text) {
+    // A newly found period replaces the one announced before on the same
+    // graph: the old text is cleared, not written over.
+    if (!Last_Announcement.empty()) {
+        // The graph's y grows upwards: the text hangs below its point.
+        const double x = 5, y = 15 - Plane_Half_Height;
+        P_Vel->Box(x, y, x + P_Vel->Text_Width(Last_Announcement), y - P_Vel->Text_Height(Last_Announcement),
+                   S.Graph_Back_Color, true);
+    }
+    Moving_Pivot_Phase::Phase_Print_Announcement(text);
+}
 
 void Latvane_Phase::Phase_Axes_Extras() {
     const std::string text = Equilibrium_Text(S.Equil_Angle);

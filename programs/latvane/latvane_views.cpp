@@ -28,6 +28,17 @@ void Latvane_Syst::Load() {
     Syst_View::Load();
 }
 
+void Latvane_Syst::Activate() {
+    Syst_View::Activate();
+    Take_Velocity_Sign();
+}
+
+void Latvane_Syst::Take_Velocity_Sign() {
+    // A pendulum released from rest starts towards the bottom: its release is
+    // no reversal.
+    Prev_Velocity_Sign = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
+}
+
 void Latvane_Syst::Syst_Advance() {
     for (int k = 0; k < Sub_Tick_Steps; ++k) {
         M.View_Step();

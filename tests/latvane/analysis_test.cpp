@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QShortcut>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -157,6 +159,47 @@ TEST_F(LatvaneSpectr, PrintLeavesTheAnimationFirst) {
     EXPECT_EQ(static_cast<Single>(S.Saved_Velocity), S.Spectr_Start_Velocity);
 }
 
+// The pivot's dots follow its motion x = b sin tau: on the angle graph its
+// position sin tau, on the velocity graph its velocity cos tau, both at 1.5
+// times its swing in the picture.
+TEST_F(LatvaneSpectr, PivotDotsArePositionAndVelocity) {
+    struct Probe : latvane::Latvane_Spectr {
+        using Latvane_Spectr::Drive_Dots;
+        using Latvane_Spectr::Latvane_Spectr;
+    };
+    Probe probe(m, program, targets);
+    probe.Show();
+    const double a = 1.5 * latvane::Pivot_Stroke_Px(probe.Picture());
+    ASSERT_GT(a, 10);
+    for (const double tau : {0.0, 0.4, PI / 2, 2.5, PI, 4.4}) {
+        SCOPED_TRACE(tau);
+        S.Drive_Phase = tau;
+        S.Drive_Factor = std::sin(tau);
+        const auto dots = probe.Drive_Dots();
+        EXPECT_EQ(dots.Angle, num::nint(a * std::sin(tau)));
+        EXPECT_EQ(dots.Velocity, num::nint(a * std::cos(tau)));
+    }
+    probe.Hide();
+}
+
+// "&Problems" turns the window's help to a topic that lies outside the
+// program, silently: neither the item nor F1 after it shows a message.
+TEST_F(LatvaneSpectr, ProblemsShowsNoMessage) {
+    QAction* problems = Menu_Item("&Problems");
+    ASSERT_NE(problems, nullptr);
+    script.Shown.clear();
+    problems->trigger();
+    EXPECT_EQ(spectr->Help_Context(), views::Spectr_Window::PROBLEMS_CONTEXT);
+    int f1 = 0;
+    for (QShortcut* k : spectr->findChildren<QShortcut*>())
+        if (k->key() == QKeySequence(Qt::Key_F1)) {
+            emit k->activated();
+            ++f1;
+        }
+    EXPECT_EQ(f1, 1);
+    EXPECT_TRUE(script.Shown.empty()) << script.Shown.front().Text;
+}
+
 // ---- FFT ---------------------------------------------------------------------
 
 TEST_F(LatvaneAnalysis, FFTSpinsStopAtEightAndTwo) {
@@ -308,6 +351,51 @@ TEST_F(LatvanePrint, NoHarmonicsAgainstAFirstOfZero) {
     EXPECT_EQ(lines(true, 0), lines(false, 0));
     // The same harmonic is drawn against a first of its own size.
     EXPECT_GT(lines(true, 0.3f), lines(false, 0.3f));
+}
+
+// A harmonic is printed when its amplitude exceeds a twentieth of the
+// first's, whatever the first's size.
+TEST_F(LatvanePrint, HarmonicsAboveATwentiethOfTheFirst) {
+    S.Steady_Period = 1;
+    S.Anim_Block_Steps = 20;
+    m.Set_Anim_Step(S.Two_Pi / 50 / 20);
+    const auto lines = [&](bool harmonics, float first, float second) {
+        S.Angle_Harm_Ampl.fill(0);
+        S.Angle_Harm_Ampl[1] = first;
+        S.Angle_Harm_Ampl[2] = second;
+        S.Angle_Cos_Coef[2] = second;
+        S.Angle = S.Angle0;
+        S.Velocity = S.Velocity0;
+        S.Drive_Factor = 0;
+        S.Drive_Phase = 0;
+        plat::Recording_Surface page{2000, 2000};
+        latvane::Latvane_Print_Figures fig(m, page, 20);
+        fig.F = {100, 200, 500, 100, 50, 2, 700, 1, 1, 11746, 0, 0, 0, 1, harmonics, 0};
+        fig.F.Angle_Scale = 100;
+        fig.Draw_Figure();
+        return page.Ops.size();
+    };
+    struct Case {
+        float first, second;
+        bool drawn;
+    } const cases[] = {{1, 0.3f, true}, {1, 0.06f, true}, {1, 0.04f, false}, {0.01f, 0.001f, true},
+                       {0.01f, 0.0004f, false}, {2, 0.09f, false}, {2, 0.11f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " " << c.second);
+        // Harmonic 1 is drawn in both runs; only harmonic 2 can differ.
+        const auto with_second = lines(true, c.first, c.second);
+        const auto without_second = lines(true, c.first, 0);
+        EXPECT_EQ(with_second > without_second, c.drawn);
+    }
+}
+
+// The print window's File menu.
+TEST_F(LatvanePrint, FileMenuItems) {
+    Open();
+    std::vector<std::string> items;
+    for (QAction* a : dlg->findChildren<QAction*>()) items.push_back(a->text().toStdString());
+    for (const char* text : {"Printer Setup ...", "Write Data to ASCII File"})
+        EXPECT_NE(std::find(items.begin(), items.end(), text), items.end()) << text;
 }
 
 // The rows give the absolute angle, not the deviation the figures show.

@@ -22,6 +22,8 @@ struct Phase_Probe : latvane::Latvane_Phase {
     using Phase_View::Phase_Layout;
     using Phase_View::Set_Periods;
     using Latvane_Phase::Period_Detection;
+    using Phase_View::Phase_Draw_Axes;
+    using Phase_View::Phase_Period_End;
 };
 
 struct LatvanePhase : ::testing::Test {
@@ -198,6 +200,43 @@ TEST_F(LatvanePhase, PeriodOneTolerances) {
         EXPECT_EQ(d.Detect(S).Period_One, c.period_one);
         EXPECT_EQ(S.Steady_Period, c.period_one ? 1 : -1);
     }
+}
+
+// A period found after another replaces its announcement on the velocity
+// graph: "Period = 1" after "Period = 5" reads as "Period = 1" alone.
+TEST_F(LatvanePhase, NewPeriodClearsTheOldAnnouncement) {
+    Show();
+    // A period end whose state repeats the one `back` periods before it, or
+    // the restore point when back is 0.
+    const auto period_end = [&](int back) {
+        for (int i = 1; i <= 16; ++i) S.Back_Angle[static_cast<size_t>(i)] = 2;
+        S.Angle = 0.3;
+        S.Velocity = 0.1;
+        S.Saved_Angle = back == 0 ? S.Angle : -1;
+        S.Saved_Velocity = S.Velocity;
+        if (back > 0) {
+            S.Back_Angle[static_cast<size_t>(back)] = S.Angle;
+            S.Back_Velocity[static_cast<size_t>(back)] = S.Velocity;
+        }
+        S.Steady_State = TRUE_FLAG;
+        phase->Phase_Period_End();
+    };
+    // The corner of the graph where the announcements stand.
+    const auto corner = [&] {
+        const QImage& img = phase->P_Vel->Image();
+        return img.copy(0, img.height() - 40, 200, 40);
+    };
+    S.Steady_Period = -1;
+    period_end(4);
+    ASSERT_EQ(phase->Last_Announcement, "Period = 5");
+    period_end(0);
+    ASSERT_EQ(phase->Last_Announcement, "Period = 1");
+    const QImage both = corner();
+    phase->Phase_Draw_Axes();
+    period_end(0);
+    ASSERT_EQ(phase->Last_Announcement, "Period = 1");
+    EXPECT_EQ(both, corner());
+    EXPECT_GT(Count(phase->P_Vel, S.Curve_Color), 20);
 }
 
 // The amplitude spin never takes b/l below zero; its label is in percent.

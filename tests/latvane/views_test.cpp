@@ -15,6 +15,8 @@
 #include "latvane_program.hpp"
 #include "latvane_views.hpp"
 #include "phase_view.hpp"
+#include "settings_dialog.hpp"
+#include "sweep.hpp"
 #include "numbers.hpp"
 #include "test_guards.hpp"
 
@@ -136,6 +138,32 @@ TEST_F(Latvane_Views, SystFirstPeriodOneSubTickUnwrappedThenThree) {
     }
 }
 
+// Opened from the title, Syst counts the half oscillations and writes the
+// turning angles from its first step, as it does after a restart.
+TEST_F(Latvane_Views, SystCountsOscillationsFromItsFirstOpening) {
+    struct Case {
+        const char *angle, *vel;
+    } cases[] = {{" 20", " 0"}, {" 0", " 0.5"}, {"-30", "-0.2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.angle) + c.vel);
+        Settings(" 0.8", " 10", c.angle, c.vel, false);
+        S.Form_Code = "Tl";
+        auto syst = program.Make_Syst(m, targets);
+        const auto run = [&] {
+            for (int t = 0; t < 200; ++t) syst->Step_Click();
+            return S.Osc_Count;
+        };
+        syst->Show();
+        const Single first = run();
+        EXPECT_GE(first, 2.0f);
+        EXPECT_EQ(syst->Label_Osc->Text(), num::Format(first, "##0.0"));
+        EXPECT_FALSE(syst->Label_Pos->Text().empty() && syst->Label_Neg->Text().empty());
+        syst->Restart_Click();
+        EXPECT_EQ(run(), first);
+        syst->Hide();
+    }
+}
+
 // The busy delay is waited as time: the wait after a timer event grows with
 // Speed and with the sub-ticks the event made.
 TEST_F(Latvane_Views, SystPacingFollowsSpeedAndTheStepsMade) {
@@ -175,6 +203,38 @@ TEST_F(Latvane_Views, SystLoadsAtSpeedTwentyAndTallerWithPercentLabels) {
         Settings(" 0.8", c.ampl, " 0", " 0");
         Come_Back(*syst, "St");
         EXPECT_EQ(syst->Label_Amplitude->Text(), c.label) << c.ampl;
+    }
+}
+
+// A typed amplitude is stored as the box shows it, with its leading blank,
+// like a slide's; the panels read its length: Syst, Plots and Phase add "%"
+// to a text of at most four characters, Energy shows the text itself.
+TEST_F(Latvane_Views, TypedAmplitudeKeepsItsBlankOnThePanels) {
+    auto syst = program.Make_Syst(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    syst->Show();
+    energy->Show();
+    views::Settings_Dialog dlg{m, program.Settings()};
+    struct Case {
+        const char* typed;
+        std::string stored, syst, energy;
+    } cases[] = {
+        {"30", " 30.0", " 30.0", " 30.0"},
+        {"2.5", " 2.5", " 2.5%", " 2.5%"},
+        {"7.125", " 7.125", " 7.13", " 7.125"},
+        {"0", " 0.0", "0.0%", " 0.0%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dlg.Show();
+        dlg.Box(views::Settings_Dialog::Field::Ampl)->Set_Text(c.typed);
+        ASSERT_TRUE(dlg.Check(views::Settings_Dialog::Field::Ampl));
+        dlg.OK_Click();
+        EXPECT_EQ(S.Ampl_Text, c.stored);
+        Come_Back(*syst, "St");
+        EXPECT_EQ(syst->Label_Amplitude->Text(), c.syst);
+        Come_Back(*energy, "St");
+        EXPECT_EQ(energy->Label_Amplitude->Text(), c.energy);
     }
 }
 
@@ -302,6 +362,44 @@ TEST_F(Latvane_Views, PlotsAngleCurveAboutTheEquilibrium) {
     // The turning angles stay absolute: near 60 degrees, on the right.
     EXPECT_FALSE(plots->Label_Pos->Text().empty());
     EXPECT_TRUE(plots->Label_Neg->Text().empty());
+}
+
+// The extended angle range of Options belongs to the Phase view (and its
+// FFT): the automatic scales, Plots, Energy, printing and the sweep keep the
+// half turn about the equilibrium, so a rotating pendulum counts every turn
+// and its scales name at most 180 degrees.
+TEST_F(Latvane_Views, ExtendedAngleWidensOnlyThePhaseView) {
+    struct Result {
+        int revs = 0;
+        Single max_angle = 0;
+        Integer label = 0;
+    };
+    const auto run = [&](double wrap_limit) {
+        Settings(" 0.8", " 10", " 0", " 3", false);
+        S.Wrap_Limit = wrap_limit;
+        Result r;
+        m.Auto_Scale(16);
+        r.max_angle = S.Auto_Max_Angle;
+        r.label = S.Angle_Label_Deg;
+        auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+        plots->Show();
+        plots->Use_Width(400, "4");
+        plots->Restart_Click();
+        for (int k = 0; k < 4 * plots->Columns_Per_Period(); ++k) plots->Command_Step->On_Click();
+        r.revs = static_cast<int>(S.Rev_Right + S.Rev_Left);
+        plots->Hide();
+        EXPECT_EQ(m.Frame(model::Frame_Use::Graph).Limit, PI);
+        EXPECT_EQ(m.Frame(model::Frame_Use::Phase).Limit, wrap_limit);
+        EXPECT_EQ(program.Make_Sweep_Rules()->Phase_Frame(m).Limit, PI);
+        return r;
+    };
+    const Result plain = run(PI), extended = run(2 * PI);
+    EXPECT_GT(plain.revs, 3);
+    EXPECT_EQ(extended.revs, plain.revs);
+    EXPECT_LE(plain.max_angle, static_cast<Single>(PI));
+    EXPECT_EQ(plain.label, 180);
+    EXPECT_EQ(extended.max_angle, plain.max_angle);
+    EXPECT_EQ(extended.label, plain.label);
 }
 
 // A restore point half a turn away from the equilibrium (as Syst keeps it,

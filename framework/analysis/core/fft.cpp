@@ -130,7 +130,7 @@ private:
 }  // namespace
 
 void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f) {
-    RungeF(m, L, f, m.Frame(model::Frame_Use::Graph));
+    RungeF(m, L, f, m.Frame(model::Frame_Use::Phase));
 }
 
 void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f, const model::Wrap_Frame& frame) {
@@ -147,7 +147,7 @@ void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f, const mo
 std::vector<double> FFT_Sample_Run(model::Model_Module& m, const FFT_Layout& L, bool angle_mode, FFT_Motion& f) {
     f = FFT_Start(m, angle_mode);
     std::vector<double> samples(ix(std::max(L.FFT_Samples, 0)));
-    const double zero = m.Frame(model::Frame_Use::Graph).Zero;
+    const double zero = m.Frame(model::Frame_Use::Phase).Zero;
     for (double& x : samples) {
         RungeF(m, L, f);
         x = FFT_Value(f, angle_mode, zero);
