@@ -224,6 +224,9 @@ void Lenvar_Syst::Reset() {
     S.Length_Sq = S.Length * S.Length;
     S.Drive_Phase = 0;
     S.Ang_Momentum = S.Velocity0 * S.Length_Sq;
+    // From the first opening on the swings count as after a restart: a
+    // release from rest is no reversal.
+    Prev_Velocity_Sign = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
 }
 
 void Lenvar_Syst::Show_Params() {

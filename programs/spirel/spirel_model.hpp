@@ -69,6 +69,11 @@ public:
     void Auto_Scale(const Integer& n) override;
     void Set_Colors() override;
 
+    // Gravity stiffens the spring by up to |G| of its own strength.
+    Step_Bound Stiffness() const override {
+        return {std::fabs(S.Inv_Freq_Sq) * (1 + std::fabs(S.Gravity_Ratio)), std::fabs(S.Damping)};
+    }
+
     // The spring's torque with gravity, at the current Drive_Factor.
     double Pendulum_Accel(const double& angle, const double& velocity) const {
         return -S.Inv_Freq_Sq * (angle - S.Drive_Ampl * S.Drive_Factor + S.Gravity_Ratio * std::sin(angle)) -

@@ -67,6 +67,41 @@ TEST_F(LenvarModel, RefusesWhatTheModelCannotTake) {
     }
 }
 
+// The model takes what Settings admits, no more: the depth up to 80 percent
+// and the period from 0.1 to 10 natural periods.
+TEST_F(LenvarModel, TakesWhatSettingsAdmits) {
+    struct Case {
+        const char *depth, *period;
+        bool taken;
+    } cases[] = {
+        {" 80", " 0.1", true}, {" 0", " 10", true},    {" 80.5", " 1", false},
+        {" 95", " 1", false},  {" 15", " 0.09", false}, {" 15", " 10.5", false}, {" 15", " 100", false},
+    };
+    for (const Case& c : cases) {
+        S.Ampl_Text = c.depth;
+        S.Freq_Text = c.period;
+        EXPECT_EQ(m.Apply_Settings(), c.taken) << c.depth << " " << c.period;
+    }
+}
+
+// A skipped step that starts or ends at rest counts as a reversal: a swing
+// released from rest counts its start, a pendulum at rest at the bottom
+// counts every step.
+TEST_F(LenvarModel, StepPeriodCountsAStepFromOrToRest) {
+    struct Case {
+        const char* angle0;
+        double oscillations;
+    } cases[] = {
+        {" 20", 0.5},  // released: a third of a swing on, no turning point yet
+        {" 0", 80},    // at rest: 160 steps from and to rest
+    };
+    for (const Case& c : cases) {
+        Set(" 0.3", " 0", c.angle0, " 0");
+        m.Step_Period();
+        EXPECT_EQ(S.Osc_Count, c.oscillations) << c.angle0;
+    }
+}
+
 // Without a modulation the pre-run's energy is the fixed pendulum's.
 TEST_F(LenvarModel, EnergyWithoutModulation) {
     Set(" 0.5", " 0", " 30", " 0", false);
