@@ -662,3 +662,53 @@ TEST_F(Lenvar_Views, PhaseShowsTheTurnsOfAPumpedRotor) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plots and Energy show the settings as Syst does: the first characters of
+// each text written in the panel's format, the depth always with "%".
+TEST_F(Lenvar_Views, PanelsShowTheSettingsFormatted) {
+    Settings(" 0.5", " 12.5", " 20", " .5");
+    S.Q_Text = " 7";
+    ASSERT_TRUE(m.Apply_Settings());
+    S.Form_Code = "St";
+    auto plots = program.Make_Plots(m, targets);
+    plots->Show();
+    auto energy = program.Make_Energy(m, targets);
+    const std::vector<std::pair<plat::Label*, const char*>> plots_texts = {
+        {plots->Label_Frequency, " 0.5"}, {plots->Label_Amplitude, " 12.5%"}, {plots->Label_Quality, " 7.0"},
+        {plots->Label_Angle, " 20.0"},    {plots->Label_Velocity, " 0.5"},
+    };
+    for (const auto& [label, text] : plots_texts) EXPECT_EQ(label->Text(), text);
+    plots->Hide();
+    energy->Show();
+    const std::vector<std::pair<plat::Label*, const char*>> energy_texts = {
+        {energy->Label_Frequency, " 0.5"}, {energy->Label_Amplitude, " 12.5%"}, {energy->Quality_Value, " 7.0"},
+        {energy->Angle_Value, " 20.0"},    {energy->Velocity_Value, " 0.5"},
+    };
+    for (const auto& [label, text] : energy_texts) EXPECT_EQ(label->Text(), text);
+}
+
+}  // namespace
+
+namespace {
+
+// The custom scales' energy: the larger of the custom velocity's kinetic
+// energy and the potential at the custom angle on the rod of the start
+// length 1 + A, the depth taken with its sign.
+TEST(LenvarCustomEnergy, BoundTakesTheSignedDepth) {
+    struct Case {
+        double velocity, angle, ampl, inv_freq_sq;
+        float bound;
+    } cases[] = {
+        {0.1, PI / 2, 0.5, 1, 3.0f},        // the longer rod's potential
+        {0.1, PI / 2, -0.5, 1, 1.0f},       // the shorter rod's
+        {0.1, PI, -0.5, 0.25, 0.5f},        // the top of the shorter rod's well
+        {2, PI / 2, -0.5, 1, 4.0f},         // the custom velocity's kinetic energy
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(lenvar::Custom_Energy_Bound(c.velocity, c.angle, c.ampl, c.inv_freq_sq), c.bound)
+            << c.ampl << " " << c.angle;
+}
+
+}  // namespace
