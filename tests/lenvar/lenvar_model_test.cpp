@@ -102,6 +102,24 @@ TEST_F(LenvarModel, StepPeriodCountsAStepFromOrToRest) {
     }
 }
 
+// Deep modulation with strong friction: the shortest rod stiffens the
+// equation and multiplies the damping, and the steps divide to follow it.
+// The motion stays finite and turns no more than friction lets it.
+TEST_F(LenvarModel, DeepModulationWithStrongFrictionStaysFinite) {
+    struct Case {
+        const char *period, *depth, *q;
+    } cases[] = {
+        {" 10", " 80", " 0.2"}, {" 5", " 80", " 0.5"}, {" 2", " 80", " 0.2"}, {" 5", " 60", " 0.2"}, {" 1", " 80", " 0.2"},
+    };
+    for (const Case& c : cases) {
+        S.Q_Text = c.q;
+        Set(c.period, c.depth, " 20", " 0");
+        for (int p = 0; p < 100; ++p) m.Step_Period();
+        EXPECT_TRUE(std::isfinite(S.Angle) && std::isfinite(S.Velocity)) << c.period << " " << c.depth;
+        EXPECT_LT(S.Rev_Right + S.Rev_Left, 100) << c.period << " " << c.depth;
+    }
+}
+
 // Without a modulation the pre-run's energy is the fixed pendulum's.
 TEST_F(LenvarModel, EnergyWithoutModulation) {
     Set(" 0.5", " 0", " 30", " 0", false);
