@@ -12,11 +12,11 @@ std::unique_ptr<Model_Module>& installed() {
 }
 }  // namespace
 
-int Model_Module::Substeps(double h) const {
+int Substeps_For(double h, const Step_Bound& bound) {
     // Natural angular frequency and damping rate per radian of drive phase.
-    const double omega = std::sqrt(std::fabs(S.Inv_Freq_Sq));
+    const double omega = std::sqrt(std::fabs(bound.Freq_Sq));
     const double rate = std::max(omega * STEPS_PER_NATURAL_PERIOD / (8 * std::atan(1.0)),
-                                 std::fabs(S.Damping) / MAX_DAMPING_STEP);
+                                 std::fabs(bound.Damping) / MAX_DAMPING_STEP);
     const double need = rate * std::fabs(h);
     if (!(need > 1)) return 1;
     if (!(need < MAX_SUBSTEPS)) return MAX_SUBSTEPS;

@@ -54,6 +54,15 @@ using Msg_Buttons = plat::Msg_Buttons;
 using Msg_Answer = plat::Msg_Answer;
 using Ui_Services = plat::Ui_Services;
 
+// The stiffness of an equation as the substep rule takes it (see
+// Model_Module::Stiffness): the squared angular frequency and the damping
+// rate, per radian of drive phase.
+struct Step_Bound {
+    double Freq_Sq = 0, Damping = 0;
+};
+// The substeps of a step h for that stiffness (see Model_Module::Substeps).
+int Substeps_For(double h, const Step_Bound& bound);
+
 class Model_Module {
 public:
     Model_Module(Shared_State& state, const Program_Config& config) : S(state), Cfg(config) {}
@@ -165,11 +174,19 @@ public:
         return {S.Angle_Zero, S.Wrap_Limit};
     }
 
+    // The stiffest the equation gets at the current settings, per radian of
+    // drive phase: the largest square of the angular frequency of its small
+    // motions and the largest rate at which friction damps them. Without
+    // more to it than gravity and friction, these are 1/W^2 and the damping;
+    // an equation that stiffens further (a short rod, a spring beside
+    // gravity, a shaken pivot) says by how much.
+    virtual Step_Bound Stiffness() const { return {std::fabs(S.Inv_Freq_Sq), std::fabs(S.Damping)}; }
+
     // The equal substeps into which an integrator divides a step h of its own
     // at the current settings: 1 while the step is stable and makes at least
     // STEPS_PER_NATURAL_PERIOD steps per natural period, else as many as make
     // it so (a very low frequency, or heavy damping at a low frequency).
-    int Substeps(double h) const;
+    int Substeps(double h) const { return Substeps_For(h, Stiffness()); }
 
     // Sets Anim_Step h and its derived coefficients.
     void Set_Anim_Step(double h);

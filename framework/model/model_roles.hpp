@@ -162,19 +162,21 @@ protected:
     // The about box's text: two paragraphs separated by an empty line.
     virtual std::string About_Text() const;
 
-    // Substeps(h), worked out again only when h or the coefficients it
-    // depends on have changed since the last step: a loop of steps of one
-    // size asks the same question at every step.
+    // Substeps(h), worked out again only when h or the program's stiffness
+    // have changed since the last step: a loop of steps of one size asks the
+    // same question at every step.
     int Step_Substeps(double h) {
-        if (h != substeps_.H || S.Inv_Freq_Sq != substeps_.Inv_Freq_Sq || S.Damping != substeps_.Damping ||
+        const Step_Bound b = self().Stiffness();
+        if (h != substeps_.H || b.Freq_Sq != substeps_.Bound.Freq_Sq || b.Damping != substeps_.Bound.Damping ||
             substeps_.N == 0)
-            substeps_ = {h, S.Inv_Freq_Sq, S.Damping, Substeps(h)};
+            substeps_ = {h, b, Substeps_For(h, b)};
         return substeps_.N;
     }
 
 private:
     struct Substeps_Memo {
-        double H = 0, Inv_Freq_Sq = 0, Damping = 0;
+        double H = 0;
+        Step_Bound Bound;
         int N = 0;
     };
     Substeps_Memo substeps_;
@@ -291,7 +293,7 @@ template <class Program>
 
 template <class Program>
 void Model_Roles<Program>::Step_RK4(double& angle, double& velocity) {
-    Skip_Step_In(angle, velocity, Substeps(S.Skip_Step));
+    Skip_Step_In(angle, velocity, Step_Substeps(S.Skip_Step));
 }
 
 template <class Program>

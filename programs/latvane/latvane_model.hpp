@@ -52,6 +52,11 @@ public:
     bool Apply_Settings() override;
     void Set_Colors() override;
 
+    // The shaken pivot adds up to its amplitude to gravity's stiffness.
+    Step_Bound Stiffness() const override {
+        return {std::fabs(S.Inv_Freq_Sq) + std::fabs(S.Drive_Ampl), std::fabs(S.Damping)};
+    }
+
     double Pendulum_Accel(const double& angle, const double& velocity) const {
         return -S.Inv_Freq_Sq * std::sin(angle) + S.Drive_Ampl * S.Drive_Factor * std::cos(angle) -
                S.Damping * velocity;

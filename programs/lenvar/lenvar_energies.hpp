@@ -42,11 +42,12 @@ inline double Shortest_Well(double angle, double ampl, double inv_freq_sq) {
 }
 
 // The energy the custom scales span: the custom velocity's kinetic energy
-// or the potential at the custom angle on the longest rod.
+// or the potential at the custom angle on the rod at its start length 1 + A
+// (the signed depth: with the opposite start, the shorter rod's).
 inline float Custom_Energy_Bound(double custom_max_velocity, double custom_max_angle, double ampl,
                                  double inv_freq_sq) {
     const auto k = static_cast<float>(custom_max_velocity * custom_max_velocity);
-    const auto u = static_cast<float>(Longest_Well(custom_max_angle, ampl, inv_freq_sq));
+    const auto u = static_cast<float>(2 * (1 + ampl - (1 + ampl) * std::cos(custom_max_angle)) * inv_freq_sq);
     return k > u ? k : u;
 }
 

@@ -28,13 +28,6 @@ double Lenvar_Energy(double x, double v, double ampl, double inv_freq_sq, double
     return vl * vl + u * u + 2 * (1 + ampl - l * std::cos(x)) * inv_freq_sq;
 }
 
-// The depth of the modulation stays below the whole length, so the length
-// never reaches zero; the period ratio keeps the frequency in the model's range.
-namespace {
-constexpr double MAX_DEPTH_PERCENT = 95;
-constexpr double MIN_PERIOD_RATIO = 1 / MAX_FREQ, MAX_PERIOD_RATIO = 1 / MIN_FREQ;
-}  // namespace
-
 void Lenvar_Model::Init_Defaults() {
     S.Gravity_On = TRUE_FLAG;
     S.Mod_Sign = 1;
@@ -58,8 +51,8 @@ bool Lenvar_Model::Apply_Settings() {
     const std::optional<double> angle0 = num::read_locale(S.Angle0_Text);
     const std::optional<double> vel0 = num::read_locale(S.Velocity0_Text);
     if (!depth || !ratio || !q || !angle0 || !vel0) return false;
-    if (!(*depth >= 0 && *depth <= MAX_DEPTH_PERCENT) || !(*ratio >= MIN_PERIOD_RATIO && *ratio <= MAX_PERIOD_RATIO) ||
-        !Q_Usable(*q) || !Angle_Usable(*angle0) || !Velocity_Usable(*vel0))
+    if (!Depth_Usable(*depth) || !Period_Usable(*ratio) || !Q_Usable(*q) || !Angle_Usable(*angle0) ||
+        !Velocity_Usable(*vel0))
         return false;
 
     const double m = 0.01 * *depth;

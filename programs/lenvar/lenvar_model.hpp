@@ -23,6 +23,14 @@ namespace model {
 
 const Program_Config& Lenvar_Config();
 
+// What the model takes, the same as Settings admits: the depth of the
+// modulation in percent (the rod at its shortest keeps a fifth of its mean
+// length) and the period of the modulation in natural periods.
+constexpr double LENVAR_MAX_DEPTH_PERCENT = 80;
+constexpr double LENVAR_MIN_PERIOD = 0.1, LENVAR_MAX_PERIOD = 10;
+inline bool Depth_Usable(double percent) { return percent >= 0 && percent <= LENVAR_MAX_DEPTH_PERCENT; }
+inline bool Period_Usable(double ratio) { return ratio >= LENVAR_MIN_PERIOD && ratio <= LENVAR_MAX_PERIOD; }
+
 // Twice the energy per unit of m l0^2 W^2 of the modulated pendulum at angle
 // x with velocity v and drive phase tau (the pre-run's energy):
 //   (v l)^2 + (A sin tau)^2 + 2 (1 + A - l cos x) / W^2.
@@ -45,6 +53,14 @@ public:
 
     // One frame about 0 by +-Wrap_Limit for the motion and the graphs.
     Wrap_Frame Frame(Frame_Use /*use*/) const override { return {0, S.Wrap_Limit}; }
+
+    // The rod at its shortest, 1 - |A|, sets the pace of the motion: there
+    // its small swings have the squared frequency (T/T0)^2 / l and friction
+    // damps the momentum at the rate D / l^2.
+    Step_Bound Stiffness() const override {
+        const double l = 1 - std::fabs(S.Drive_Ampl);
+        return {std::fabs(S.Inv_Freq_Sq) / l, std::fabs(S.Damping) / (l * l)};
+    }
 
     // The length at a drive phase.
     double Length_At(double phase) const { return 1 + S.Drive_Ampl * std::cos(phase); }

@@ -54,7 +54,9 @@ public:
     using Parametric_Phase::Parametric_Phase;
 
     // The depth acts at once, its sign kept; the label and the setting in
-    // percent of the length.
+    // percent of the length. It stops at the depth Settings admits: the rod
+    // never shrinks to the axis.
+    void Spin_Ampl(bool up) override;
 
 protected:
     std::vector<std::string> Restart_Codes() const override { return {"St", "Ex"}; }
@@ -65,6 +67,9 @@ protected:
     views::Program_Menus Phase_Menus() const override;
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
     model::Wrap_Frame Turn_Frame() const override { return {0, S.Pi}; }
+    // A rotor pumped by the modulation makes several turns a period: the
+    // counters show whenever it has turned, not only at its first turn.
+    bool Revs_Shown_At_Period_End() const override { return S.Rev_Right > 0 || S.Rev_Left > 0; }
     analysis::Period_Detector Period_Detection() const override { return Phase_Detector(); }
 
     // No pivot: the length's curves take the pivot's places.

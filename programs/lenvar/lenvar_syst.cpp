@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "lenvar_program.hpp"
+#include "lenvar_views.hpp"
 #include "events.hpp"
 #include "numbers.hpp"
 
@@ -159,24 +160,6 @@ std::unique_ptr<views::Syst_View> Lenvar_Program::Make_Syst(model::Model_Module&
     return std::make_unique<Lenvar_Syst>(model, *this, targets);
 }
 
-namespace {
-
-// A setting text as the panel shows it: its first characters read as a
-// number and written in the panel's format (as typed when they are none).
-std::string Panel_Number(const std::string& text, size_t chars, const char* pattern) {
-    const std::string head = text.substr(0, chars);
-    const std::optional<double> value = num::read_locale(head);
-    return " " + (value ? num::Format(*value, pattern) : head);
-}
-
-std::string Period_Label(const Shared_State& S) { return Panel_Number(S.Freq_Text, 6, "0.0#####"); }
-std::string Depth_Label(const Shared_State& S) { return Panel_Number(S.Ampl_Text, 5, "#0.0####") + "%"; }
-std::string Q_Label(const Shared_State& S) { return Panel_Number(S.Q_Text, 6, "###0.0##"); }
-std::string Angle_Label(const Shared_State& S) { return Panel_Number(S.Angle0_Text, 6, "##0.0##"); }
-std::string Velocity_Label(const Shared_State& S) { return Panel_Number(S.Velocity0_Text, 6, "#0.0###"); }
-
-}  // namespace
-
 std::vector<views::Param_Row> Lenvar_Syst::Panel_Rows(views::Param_Panel panel) const {
     if (panel != views::Param_Panel::Syst) return Syst_View::Panel_Rows(panel);
     using V = views::Param_Value;
@@ -224,6 +207,9 @@ void Lenvar_Syst::Reset() {
     S.Length_Sq = S.Length * S.Length;
     S.Drive_Phase = 0;
     S.Ang_Momentum = S.Velocity0 * S.Length_Sq;
+    // From the first opening on the swings count as after a restart: a
+    // release from rest is no reversal.
+    Prev_Velocity_Sign = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
 }
 
 void Lenvar_Syst::Show_Params() {

@@ -1,6 +1,7 @@
 #include "lenvar_views.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "graph_scales.hpp"
 #include "lenvar_program.hpp"
@@ -21,6 +22,20 @@ Energy_Angle_Labels Energy_Angle_Texts(double max_angle_deg) {
     if (max_angle_deg < 10) return {num::Format(max_angle_deg, "#.0"), num::Format(max_angle_deg, "-#.0")};
     return {num::Format(max_angle_deg, "###"), num::Format(max_angle_deg, "-###")};
 }
+
+namespace {
+std::string Panel_Number(const std::string& text, size_t chars, const char* pattern) {
+    const std::string head = text.substr(0, chars);
+    const std::optional<double> value = num::read_locale(head);
+    return " " + (value ? num::Format(*value, pattern) : head);
+}
+}  // namespace
+
+std::string Period_Label(const Shared_State& S) { return Panel_Number(S.Freq_Text, 6, "0.0#####"); }
+std::string Depth_Label(const Shared_State& S) { return Panel_Number(S.Ampl_Text, 5, "#0.0####") + "%"; }
+std::string Q_Label(const Shared_State& S) { return Panel_Number(S.Q_Text, 6, "###0.0##"); }
+std::string Angle_Label(const Shared_State& S) { return Panel_Number(S.Angle0_Text, 6, "##0.0##"); }
+std::string Velocity_Label(const Shared_State& S) { return Panel_Number(S.Velocity0_Text, 6, "#0.0###"); }
 
 // ---- Plots -----------------------------------------------------------------
 
@@ -148,15 +163,6 @@ void Fill_View_Rules(views::Live_View_Rules& r) {
     r.Energy_Separatrix_Edge_Always = true;
 }
 
-namespace {
-
-
-std::string Depth_Text(const Shared_State& S) {
-    return views::Typed_Percent(S.Ampl_Text);
-}
-
-}  // namespace
-
 void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_Row>& rows) {
     using views::Param_Panel;
     using V = views::Param_Value;
@@ -168,18 +174,19 @@ void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_R
                 // The period of the modulation in natural periods, as set.
                 r.Caption = plots ? " Period of Modulation:" : " Period of modulation:";
                 r.Unit = plots ? "  (in natural periods) " : "  (in natural periods)";
-                r.Custom = [](const Shared_State& S) { return views::Typed_Setting(S.Freq_Text); };
+                r.Custom = Period_Label;
                 break;
             case V::Amplitude:
                 r.Caption = plots ? " Depth of Modulation:" : " Depth of modulation:";
                 r.Unit = "  (in % of pendulum length)";
-                r.Custom = Depth_Text;
+                r.Custom = Depth_Label;
                 break;
             case V::Quality:
-            case V::Angle:
-            case V::Velocity:
-                if (plots) views::Show_As_Typed(r, true);
+                r.Off_Text = "    -  ";
+                r.Custom = Q_Label;
                 break;
+            case V::Angle: r.Custom = Angle_Label; break;
+            case V::Velocity: r.Custom = Velocity_Label; break;
             case V::Custom: break;
         }
     }

@@ -33,6 +33,15 @@ struct Energy_Angle_Labels {
 };
 Energy_Angle_Labels Energy_Angle_Texts(double max_angle_deg);
 
+// The settings as the panels of Syst, Plots and Energy show them: the first
+// characters of each setting text written in the panel's format (as typed
+// when they are no number), the depth followed by "%".
+std::string Period_Label(const Shared_State& S);
+std::string Depth_Label(const Shared_State& S);
+std::string Q_Label(const Shared_State& S);
+std::string Angle_Label(const Shared_State& S);
+std::string Velocity_Label(const Shared_State& S);
+
 // What Plots and Energy take of the live views' rules and of the parameter
 // panels (the program's Live_Views and Param_Rows gather every view's part).
 void Fill_View_Rules(views::Live_View_Rules& r);

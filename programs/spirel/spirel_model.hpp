@@ -14,6 +14,7 @@
 // bottom of the well with the spring end held at its extreme.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "model_roles.hpp"
@@ -76,6 +77,15 @@ public:
     void Restore_Checkpoint() override;
     void Auto_Scale(const Integer& n) override;
     void Set_Colors() override;
+
+    // Gravity stiffens the spring by up to |G| of its own strength. The
+    // spring's own 32 steps a period keep a step within one radian of the
+    // stiffest swing, far inside the step's stable range, up to |G| = 24: only
+    // a stronger gravity asks for more substeps.
+    Step_Bound Stiffness() const override {
+        const double w2 = std::fabs(S.Inv_Freq_Sq);
+        return {w2 * std::max(1.0, (1 + std::fabs(S.Gravity_Ratio)) / 25), std::fabs(S.Damping)};
+    }
 
     // The spring's torque with gravity, at the current Drive_Factor.
     double Pendulum_Accel(const double& angle, const double& velocity) const {

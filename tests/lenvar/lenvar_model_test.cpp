@@ -67,6 +67,59 @@ TEST_F(LenvarModel, RefusesWhatTheModelCannotTake) {
     }
 }
 
+// The model takes what Settings admits, no more: the depth up to 80 percent
+// and the period from 0.1 to 10 natural periods.
+TEST_F(LenvarModel, TakesWhatSettingsAdmits) {
+    struct Case {
+        const char *depth, *period;
+        bool taken;
+    } cases[] = {
+        {" 80", " 0.1", true}, {" 0", " 10", true},    {" 80.5", " 1", false},
+        {" 95", " 1", false},  {" 15", " 0.09", false}, {" 15", " 10.5", false}, {" 15", " 100", false},
+    };
+    for (const Case& c : cases) {
+        S.Ampl_Text = c.depth;
+        S.Freq_Text = c.period;
+        EXPECT_EQ(m.Apply_Settings(), c.taken) << c.depth << " " << c.period;
+    }
+}
+
+// A skipped step that starts or ends at rest counts as a reversal: a swing
+// released from rest counts its start, a pendulum at rest at the bottom
+// counts every step.
+TEST_F(LenvarModel, StepPeriodCountsAStepFromOrToRest) {
+    struct Case {
+        const char* angle0;
+        double oscillations;
+    } cases[] = {
+        {" 20", 0.5},  // released: a third of a swing on, no turning point yet
+        {" 0", 80},    // at rest: 160 steps from and to rest
+    };
+    for (const Case& c : cases) {
+        Set(" 0.3", " 0", c.angle0, " 0");
+        m.Step_Period();
+        EXPECT_EQ(S.Osc_Count, c.oscillations) << c.angle0;
+    }
+}
+
+// Deep modulation with strong friction: the shortest rod stiffens the
+// equation and multiplies the damping, and the steps divide to follow it.
+// The motion stays finite and turns no more than friction lets it.
+TEST_F(LenvarModel, DeepModulationWithStrongFrictionStaysFinite) {
+    struct Case {
+        const char *period, *depth, *q;
+    } cases[] = {
+        {" 10", " 80", " 0.2"}, {" 5", " 80", " 0.5"}, {" 2", " 80", " 0.2"}, {" 5", " 60", " 0.2"}, {" 1", " 80", " 0.2"},
+    };
+    for (const Case& c : cases) {
+        S.Q_Text = c.q;
+        Set(c.period, c.depth, " 20", " 0");
+        for (int p = 0; p < 100; ++p) m.Step_Period();
+        EXPECT_TRUE(std::isfinite(S.Angle) && std::isfinite(S.Velocity)) << c.period << " " << c.depth;
+        EXPECT_LT(S.Rev_Right + S.Rev_Left, 100) << c.period << " " << c.depth;
+    }
+}
+
 // Without a modulation the pre-run's energy is the fixed pendulum's.
 TEST_F(LenvarModel, EnergyWithoutModulation) {
     Set(" 0.5", " 0", " 30", " 0", false);

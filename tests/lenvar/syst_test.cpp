@@ -337,3 +337,20 @@ TEST_F(LenvarSyst, SkipEndsOnAPeriodBoundary) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first opening counts the swings as a restart does: released from rest
+// at 20 degrees, the start is no turning point, the far side of the swing
+// (half a natural period, a modulation period) is.
+TEST_F(LenvarSyst, FirstOpeningCountsAsARestart) {
+    Settings(" 15", " 20", " 0");
+    auto syst = Syst();
+    for (int i = 0; i < 100; ++i) syst->Tick();
+    EXPECT_EQ(S.Osc_Count, 0.5);
+    syst->Command_Rest->click();
+    for (int i = 0; i < 100; ++i) syst->Tick();
+    EXPECT_EQ(S.Osc_Count, 0.5);
+}
+
+}  // namespace

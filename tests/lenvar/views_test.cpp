@@ -100,12 +100,19 @@ TEST_F(Lenvar_Views, GraphPeriodsFromModulationAndTimeScale) {
         {" 0.5", 1, 18, 6},    // a time scale of 1 (or 0) names none
         {" 0.25", 0, 24, 8},   // W 4
         {" 0.2", 0, 24, 9},    // W 5: Plots at its most
-        {" 0.05", 0, 24, 14},  // W 20: both at their most
+        {" 0.05", 0, 24, 14},  // W 20 (the Phase spin's, below Settings): both at their most
         {" 1", 0, 15, 5},
         {" 0.5", 16, 32, 14},
     };
     for (const Case& c : cases) {
-        Settings(c.ratio, " 15", " 20", " 0");
+        const double ratio = num::read_plain(c.ratio);
+        Settings(ratio < 0.1 ? " 0.1" : c.ratio, " 15", " 20", " 0");
+        if (ratio < 0.1) {
+            // As Phase takes over a period spun below what Settings admits.
+            S.Freq_Text = c.ratio;
+            S.Period_Ratio = ratio;
+            m.Set_Frequency(1 / ratio, S.Inv_Q, true);
+        }
         S.Time_Scale = static_cast<Integer>(c.time_scale);
         auto plots = program.Make_Plots(m, targets);
         auto energy = program.Make_Energy(m, targets);
@@ -580,6 +587,22 @@ TEST_F(Lenvar_Views, PhaseDepthSpinKeepsThePercentSetting) {
     }
 }
 
+// The depth spin stops at the depth Settings admits, either direction of the
+// modulation: the rod never reaches the axis, the motion stays finite.
+TEST_F(Lenvar_Views, PhaseDepthSpinStopsAtTheAdmittedDepth) {
+    for (int sign : {1, -1}) {
+        Settings(" 0.5", " 78", " 20", " 0", sign);
+        S.Form_Code = "St";
+        auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+        phase->Show();
+        phase->Ampl_Step = 0.005;
+        for (int k = 0; k < 60; ++k) phase->Spin_Ampl(true);
+        EXPECT_NEAR(S.Drive_Ampl, sign * 0.8, 1e-9) << sign;
+        EXPECT_TRUE(m.Apply_Settings()) << S.Ampl_Text;
+        phase->Hide();
+    }
+}
+
 // The phase trajectory is drawn in the velocity's colour, also where a
 // revolution continues it from the other edge.
 TEST_F(Lenvar_Views, PhaseTrajectoryInTheVelocitysColour) {
@@ -614,6 +637,78 @@ TEST_F(Lenvar_Views, PhaseLengthCurveStartsAtTheStartLength) {
         EXPECT_EQ(phase->Prev_Torque_X, expected) << sign;
         EXPECT_EQ(phase->Prev_Torque_Y, 0) << sign;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A rotor pumped by the modulation turns several times a period: Phase shows
+// the revolution counters at the period ends whenever it has turned, though
+// the count is never exactly 1 there.
+TEST_F(Lenvar_Views, PhaseShowsTheTurnsOfAPumpedRotor) {
+    Settings(" 0.25", " 50", " 0", " 3.5");
+    S.Form_Code = "St";
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    phase->Show();
+    phase->Go_Click();
+    for (int period = 0; period < 3; ++period) {
+        const Integer p = S.Period_Count;
+        for (int i = 0; i < 10000 && S.Period_Count == p; ++i) phase->Tick();
+    }
+    ASSERT_GT(S.Rev_Right + S.Rev_Left, 1);
+    EXPECT_TRUE(phase->Label_RevR->isVisibleTo(phase.get()));
+    EXPECT_EQ(phase->Label_RevR->Text(), std::to_string(S.Rev_Right));
+}
+
+}  // namespace
+
+namespace {
+
+// Plots and Energy show the settings as Syst does: the first characters of
+// each text written in the panel's format, the depth always with "%".
+TEST_F(Lenvar_Views, PanelsShowTheSettingsFormatted) {
+    Settings(" 0.5", " 12.5", " 20", " .5");
+    S.Q_Text = " 7";
+    ASSERT_TRUE(m.Apply_Settings());
+    S.Form_Code = "St";
+    auto plots = program.Make_Plots(m, targets);
+    plots->Show();
+    auto energy = program.Make_Energy(m, targets);
+    const std::vector<std::pair<plat::Label*, const char*>> plots_texts = {
+        {plots->Label_Frequency, " 0.5"}, {plots->Label_Amplitude, " 12.5%"}, {plots->Label_Quality, " 7.0"},
+        {plots->Label_Angle, " 20.0"},    {plots->Label_Velocity, " 0.5"},
+    };
+    for (const auto& [label, text] : plots_texts) EXPECT_EQ(label->Text(), text);
+    plots->Hide();
+    energy->Show();
+    const std::vector<std::pair<plat::Label*, const char*>> energy_texts = {
+        {energy->Label_Frequency, " 0.5"}, {energy->Label_Amplitude, " 12.5%"}, {energy->Quality_Value, " 7.0"},
+        {energy->Angle_Value, " 20.0"},    {energy->Velocity_Value, " 0.5"},
+    };
+    for (const auto& [label, text] : energy_texts) EXPECT_EQ(label->Text(), text);
+}
+
+}  // namespace
+
+namespace {
+
+// The custom scales' energy: the larger of the custom velocity's kinetic
+// energy and the potential at the custom angle on the rod of the start
+// length 1 + A, the depth taken with its sign.
+TEST(LenvarCustomEnergy, BoundTakesTheSignedDepth) {
+    struct Case {
+        double velocity, angle, ampl, inv_freq_sq;
+        float bound;
+    } cases[] = {
+        {0.1, PI / 2, 0.5, 1, 3.0f},        // the longer rod's potential
+        {0.1, PI / 2, -0.5, 1, 1.0f},       // the shorter rod's
+        {0.1, PI, -0.5, 0.25, 0.5f},        // the top of the shorter rod's well
+        {2, PI / 2, -0.5, 1, 4.0f},         // the custom velocity's kinetic energy
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(lenvar::Custom_Energy_Bound(c.velocity, c.angle, c.ampl, c.inv_freq_sq), c.bound)
+            << c.ampl << " " << c.angle;
 }
 
 }  // namespace
