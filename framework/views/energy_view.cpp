@@ -574,6 +574,7 @@ void Energy_View::Apply_Periods(int n) {
 void Energy_View::Load() {
     S.Form_Code = "En";
     Build();
+    Fit_Numbers({Label_Max_Ang, Label_Min_Ang});
     Set_Periods(analysis::Energy_Default_Periods(S.Drive_Freq));
     Take_Time_Scale();
     S.Twips_X = TW;

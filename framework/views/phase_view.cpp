@@ -140,7 +140,7 @@ void Phase_View::Build() {
     Label_LArrow = new plat::Label(c, "--->", 7500, 6400, 500, 260);
     Label_RevL = new plat::Label(c, "0", 8000, 6400, 600, 260);
     Label_RArrow = new plat::Label(c, "<---", 8600, 6400, 500, 260);
-    Label_RevR = new plat::Label(c, "0", 9100, 6400, 600, 260);
+    Label_RevR = new plat::Label(c, "0", 9100, 6400, 780, 260);
     Label_Poinc1 = new plat::Label(c, "Angle", 9960, 6100, 640, 260);
     Label_Poinc_Angle = new plat::Label(c, "", 10600, 6100, 900, 260);
     Label_Poinc2 = new plat::Label(c, "Veloc.", 9960, 6400, 640, 260);
@@ -280,6 +280,7 @@ void Phase_View::Build_Menus() {
 void Phase_View::Load() {
     S.Form_Code = "Ph";
     Build();
+    Fit_Numbers({Label_Ang, Label_Vel, Label_Vel_Neg, Label_Poinc_Angle, Label_Poinc_Vel});
     Pic_Wait->Scale_Pixels();
     periods_shown_ = S.Time_Scale > 1 ? std::min<int>(S.Time_Scale, Max_Periods()) : 8;
     periods_text_ = num::Format(periods_shown_, "#0");

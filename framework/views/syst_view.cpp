@@ -287,6 +287,7 @@ void Syst_View::Show_Params() {
 void Syst_View::Load() {
     S.Form_Code = "Sy";
     Build();
+    Fit_Numbers();
     Center_On_Screen();
     Command_Go->Set_Caption("Start");
     Edit_Guard = true;
