@@ -13,6 +13,7 @@
 
 #include "dialogs.hpp"
 #include "fft_window.hpp"
+#include "help_texts.hpp"
 #include "numbers.hpp"
 #include "print_dialog.hpp"
 #include "print_figures.hpp"
@@ -493,6 +494,15 @@ TEST_F(QuadrelPrintWindow, DataFileRowsFollowTheHalves) {
     const double angle = num::read_plain(last.substr(14, 14));
     ASSERT_GT(std::fabs(T.Angle), 1e-3);
     EXPECT_NEAR(angle, T.Angle, 1e-5);
+}
+
+// ---- Help ------------------------------------------------------------------
+
+// The command-button instructions open with a blank line, as torvik's do.
+TEST(QuadrelHelp, ControlsOpenWithABlankLine) {
+    const quadrel::Quadrel_Program program;
+    EXPECT_EQ(program.Make_Help_Texts()->Controls().rfind("\nCommand buttons perform the following functions:     \n\n", 0),
+              0u);
 }
 
 }  // namespace
