@@ -1,8 +1,10 @@
 #include "controls.hpp"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
@@ -92,7 +94,28 @@ Label::Label(QWidget* parent, const std::string& text, int left, int top, int wi
     Set_Text(text);
 }
 
-void Label::Set_Text(const std::string& text) { setText(QString::fromStdString(text)); }
+void Label::Set_Text(const std::string& text) {
+    setText(QString::fromStdString(text));
+    if (fit_) Fit_Font();
+}
+
+void Label::Set_Fit_Width(bool fit) {
+    fit_ = fit;
+    fit_font_ = font();
+    if (fit_) Fit_Font();
+}
+
+void Label::Fit_Font() {
+    constexpr double SMALLEST_POINTS = 5;
+    QFont f = fit_font_;
+    const int room = contentsRect().width() - 2 * margin();
+    double points = f.pointSizeF();
+    while (points > SMALLEST_POINTS && QFontMetrics(f).horizontalAdvance(text()) > room) {
+        points = std::max(SMALLEST_POINTS, points - 0.5);
+        f.setPointSizeF(points);
+    }
+    if (f != font()) setFont(f);
+}
 std::string Label::Text() const { return text().toStdString(); }
 void Label::Set_Alignment(Align a) { setAlignment(Qt_Align(a) | Qt::AlignTop); }
 void Label::Set_Transparent(bool transparent) { setAutoFillBackground(!transparent); }
@@ -111,6 +134,16 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e) {
         return;
     }
     QLabel::mouseDoubleClickEvent(e);
+}
+
+void Click_On_Esc(Command_Button* button) {
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
+    esc->setContext(Qt::WindowShortcut);
+    QObject::connect(esc, &QShortcut::activated, button, [button] {
+        if (!button->isEnabled() || !button->isVisible()) return;
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+    });
 }
 
 // ------------------------------------------------------------- Frame, Panel

@@ -97,6 +97,11 @@ public:
     std::function<void()> On_Click;
 };
 
+// Esc anywhere in the button's window does what a click on the button does
+// (a dialog's Cancel or Close), as long as the button is enabled and shown.
+// The focus moves to the button first, as with a click.
+void Click_On_Esc(Command_Button* button);
+
 enum class Align { Left, Right, Center };
 
 // Label: wraps its text at word boundaries; transparent until it is given a
@@ -110,12 +115,22 @@ public:
     // Transparent shows the parent through the label; opaque fills it with its
     // background colour.
     void Set_Transparent(bool transparent);
+    // A number that may outgrow its label (a counter of a long run, the
+    // maximum of an automatic scale) is shown whole: the label's font (as
+    // set when this is called) steps down until the text fits its width,
+    // never below 5 points, and comes back once the text fits again.
+    void Set_Fit_Width(bool fit);
     std::function<void()> On_Click;
     std::function<void()> On_Dbl_Click;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void Fit_Font();
+    bool fit_ = false;
+    QFont fit_font_;
 };
 
 // Frame with a caption: a group of controls. It is opaque in its

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <QPushButton>
 #include <QMessageBox>
@@ -61,7 +63,16 @@ void Fit_Input_Box(QInputDialog& box) {
     QWidget* owner = box.parentWidget();
     QScreen* s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const int room = s ? s->availableGeometry().width() - SCREEN_MARGIN : BOX_WIDTH;
-    box.setFixedWidth(std::max(1, std::min(BOX_WIDTH, room)));
+    const int width = std::max(1, std::min(BOX_WIDTH, room));
+    box.setFixedWidth(width);
+    // The dialog's layout sizes the box to its contents when it shows (a
+    // short prompt gave a box too narrow for its title): the text field's
+    // minimum width holds the box at its width.
+    if (auto* edit = box.findChild<QLineEdit*>()) {
+        const int margins = box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &box) +
+                            box.style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &box);
+        edit->setMinimumWidth(std::max(1, width - margins));
+    }
     box.adjustSize();
 }
 

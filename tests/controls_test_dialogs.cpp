@@ -2,6 +2,8 @@
 // answered by a script; the names of printed sheets.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -231,6 +233,31 @@ TEST(Dialogs, InputBoxWrapsItsPromptWithinTheScreen) {
     With_Modal_Box([&] { answer = plat::Input_Box(LONG_PROMPT, "Examples", "New Example"); }, [](QWidget*) {},
                    [](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
     EXPECT_EQ(answer, std::nullopt);
+    owner.Hide();
+}
+
+// A short prompt still gets a box wide enough for its whole title (the title
+// bar also holds the window's buttons) and its whole prompt on one line.
+TEST(Dialogs, InputBoxWithAShortPromptShowsItsWholeTitle) {
+    plat::Form owner;
+    owner.Set_Geometry_Twips(0, 0, 9000, 6000);
+    owner.Show();
+    plat::Do_Events();
+    const QString title = "Write Data to ASCII file", prompt = "Type a name for the data file:";
+    With_Modal_Box([&] { plat::Input_Box(prompt.toStdString(), title.toStdString(), "tors.dat"); },
+                   [&](QWidget* box) {
+                       Expect_On_Screen(box);
+                       const QFont bold_title = [&] {
+                           QFont f = box->font();
+                           f.setBold(true);
+                           return f;
+                       }();
+                       EXPECT_GE(box->width(), QFontMetrics(bold_title).horizontalAdvance(title) + 150);
+                       const QList<QLabel*> labels = box->findChildren<QLabel*>();
+                       ASSERT_EQ(labels.size(), 1);
+                       EXPECT_GE(labels[0]->width(), labels[0]->fontMetrics().horizontalAdvance(prompt));
+                   },
+                   [](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
     owner.Hide();
 }
 

@@ -55,9 +55,10 @@ void Energy_View::Build() {
     Label_Osc = new plat::Label(c, "0.0", 1320, 3040, 1300, 240);
     Label_Rev = new plat::Label(c, "Revolutions:", 120, 3280, 1200, 240);
     Label_RArrow = new plat::Label(c, "-->", 1320, 3280, 300, 240);
-    Label_RevL = new plat::Label(c, "0", 1620, 3280, 500, 240);
-    Label_LArrow = new plat::Label(c, "<--", 2120, 3280, 300, 240);
-    Label_RevR = new plat::Label(c, "0", 2420, 3280, 500, 240);
+    // Each count has room for ten digits before the next label.
+    Label_RevL = new plat::Label(c, "0", 1620, 3280, 720, 240);
+    Label_LArrow = new plat::Label(c, "<--", 2360, 3280, 300, 240);
+    Label_RevR = new plat::Label(c, "0", 2680, 3280, 720, 240);
 
     const QFont value_font = plat::Make_Font("Arial", 10, true);
     // One frame holds both groups, the initial conditions under the properties.
@@ -579,6 +580,7 @@ void Energy_View::Apply_Periods(int n) {
 void Energy_View::Load() {
     S.Form_Code = "En";
     Build();
+    Fit_Numbers({Label_Max_Ang, Label_Min_Ang});
     Set_Periods(analysis::Energy_Default_Periods(S.Drive_Freq));
     Take_Time_Scale();
     S.Twips_X = TW;

@@ -95,6 +95,7 @@ void FFT_Window::Build() {
     CmdCalculate->On_Click = [this] { Calculate_Click(); };
     CmdInverse->On_Click = [this] { Inverse_Click(); };
     CmdExit->On_Click = [this] { Exit_Click(); };
+    plat::Click_On_Esc(CmdExit);
     CheckAngle->On_Click = [this](bool on) { Angle_Click(on); };
     CheckHarmonics->On_Click = [this](bool on) { Harmonics_Click(on); };
     Check->On_Click = [this](bool on) { Bars_Click(on); };

@@ -7,13 +7,13 @@
 namespace views {
 
 std::unique_ptr<Help_Texts> Program::Make_Help_Texts() const {
-    return std::make_unique<Help_Texts>(Physics_Document());
+    return std::make_unique<Driven_Help_Texts>(Physics_Document());
 }
 
 namespace {
 
 std::unique_ptr<Help_Texts>& Installed() {
-    static std::unique_ptr<Help_Texts> texts = std::make_unique<Help_Texts>();
+    static std::unique_ptr<Help_Texts> texts = std::make_unique<Driven_Help_Texts>();
     return texts;
 }
 

@@ -40,6 +40,14 @@ private:
     std::string physics_document_;
 };
 
+// The driven pendulum's own texts (torvik's and quadrel's): its
+// command-button instructions open with a blank line.
+class Driven_Help_Texts : public Help_Texts {
+public:
+    using Help_Texts::Help_Texts;
+    std::string Controls() const override { return "\n" + Help_Texts::Controls(); }
+};
+
 // The texts shared by the parametric programs (the pendulum on a shaken
 // pivot and the pendulum of modulated length): the paper beside them and the
 // general and command-button instructions.
@@ -51,7 +59,8 @@ public:
     std::string Controls() const override;
 };
 
-// The running program's texts (torvik's until a program installs its own).
+// The running program's texts (torvik's, Driven_Help_Texts, until a program
+// installs its own).
 const Help_Texts& Current_Help_Texts();
 void Install_Help_Texts(std::unique_ptr<Help_Texts> texts);
 

@@ -72,6 +72,13 @@ void Live_View::Pace_Next_Event() {
     timer_.Set_Interval(Base_Interval() + num::nint(std::min(owed_ms, 60000.0)));
 }
 
+void Live_View::Fit_Numbers(std::initializer_list<plat::Label*> more) {
+    for (plat::Label* l : {Label_Time, Label_Osc, Label_RevR, Label_RevL})
+        if (l) l->Set_Fit_Width(true);
+    for (plat::Label* l : more)
+        if (l) l->Set_Fit_Width(true);
+}
+
 void Live_View::Go_Click() {
     if (!running_) {
         Label_Time->Set_Text(count_text(S.Period_Count));

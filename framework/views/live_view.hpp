@@ -10,6 +10,8 @@
 // differently replaces the driver hooks (Start_Animation, Stop_Animation).
 #pragma once
 
+#include <initializer_list>
+
 #include <QMenu>
 #include <QMenuBar>
 #include <memory>
@@ -104,6 +106,12 @@ public:
 
     // Drive periods the graphs show.
     int Periods_Shown() const { return periods_shown_; }
+
+    // The counters (time, oscillations, revolutions) and the given labels
+    // show their whole numbers however long the run or large the scale: their
+    // font steps down when a number outgrows the label. Called once the
+    // window's fonts are set.
+    void Fit_Numbers(std::initializer_list<plat::Label*> more = {});
 
     // The rows of the parameter panel: the program's row with its labels.
     struct Param_Label {

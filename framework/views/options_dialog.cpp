@@ -185,6 +185,7 @@ void Options_Dialog::Build() {
     Command_OK->On_Click = [this] { OK_Click(); };
     Command_Cancel->On_Click = [this] { Cancel_Click(); };
     plat::Set_Skips_Checks(Command_Cancel);
+    plat::Click_On_Esc(Command_Cancel);
     Command_Help->On_Click = [this] { Options_Show_Help(); };
     QMenuBar* bar = Menu_Bar();
     plat::Add_Bar_Command(bar, "&Instructions", [this] { Options_Show_Help(); });

@@ -17,7 +17,11 @@ Dial_Params Syst_Dial() { return {}; }
 Dial_Params Energy_Dial() { return of_window({2.8, 15, 1, 2, 1, 6, true, false, false}, Dial_Window::Energy); }
 Dial_Params Phase_Dial() { return of_window({3, 15, 1, 1, 1, 6}, Dial_Window::Phase); }
 Dial_Params Plots_Dial() { return of_window({3, 15, 2, 1, 1, 6, true, true, false}, Dial_Window::Plots); }
-Dial_Params Sweep_Dial() { return of_window({2.8, 15, 2, 1, 1, 6}, Dial_Window::Sweep); }
+Dial_Params Sweep_Dial() {
+    Dial_Params p = of_window({2.8, 15, 2, 1, 1, 6}, Dial_Window::Sweep);
+    p.Inner_Divisor = 2;
+    return p;
+}
 Dial_Params Spectr_Dial() { return of_window({2.9, 14, 1, 1, 1, 6, false, false, true}, Dial_Window::Spectr); }
 
 Dial_Geometry Make_Geometry(const Dial_Params& p, int half_w, int half_h) {
@@ -76,7 +80,7 @@ void Pendulum_Picture::Draw_Dial() {
     Pic.Line(0, -R - 1, 0, -R2, S.Mark_Color);
     Pic.Draw_Width = 1;
     Pic.Circle(0, 0, g_.A, S.Drive_Color);
-    Pic.Circle(0, 0, g_.A / 3.0, S.Rod_Color);
+    Pic.Circle(0, 0, g_.A / Params.Inner_Divisor, S.Rod_Color);
     if (Params.Initial_Mark && S.Angle0 != 0)
         Radial(S.Angle0, R, R2, Params.Initial_Mark_Rod ? S.Rod_Color : S.Init_Mark_Color);
     if (S.Drive_Ampl != 0) {

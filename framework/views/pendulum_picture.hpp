@@ -38,6 +38,7 @@ struct Dial_Params {
     bool Held_Mark = false;
     double Amplitude_Mark_Add = 0;  // the amplitude marks stand this far (radians) beyond the amplitude
     Dial_Window Window = Dial_Window::Syst;  // the window whose copy this is
+    double Inner_Divisor = 3;     // the pivot's inner circle = a / divisor
     bool operator==(const Dial_Params&) const = default;
 };
 

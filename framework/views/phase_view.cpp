@@ -138,9 +138,10 @@ void Phase_View::Build() {
     Label_Osc = new plat::Label(c, "0.0", 9150, 6100, 800, 260);
     Label_Rev = new plat::Label(c, "Revolutions:", 6300, 6400, 1200, 260);
     Label_LArrow = new plat::Label(c, "--->", 7500, 6400, 500, 260);
-    Label_RevL = new plat::Label(c, "0", 8000, 6400, 600, 260);
-    Label_RArrow = new plat::Label(c, "<---", 8600, 6400, 500, 260);
-    Label_RevR = new plat::Label(c, "0", 9100, 6400, 600, 260);
+    // Each count has room for ten digits before the next label.
+    Label_RevL = new plat::Label(c, "0", 8000, 6400, 700, 260);
+    Label_RArrow = new plat::Label(c, "<---", 8720, 6400, 420, 260);
+    Label_RevR = new plat::Label(c, "0", 9160, 6400, 760, 260);
     Label_Poinc1 = new plat::Label(c, "Angle", 9960, 6100, 640, 260);
     Label_Poinc_Angle = new plat::Label(c, "", 10600, 6100, 900, 260);
     Label_Poinc2 = new plat::Label(c, "Veloc.", 9960, 6400, 640, 260);
@@ -280,6 +281,7 @@ void Phase_View::Build_Menus() {
 void Phase_View::Load() {
     S.Form_Code = "Ph";
     Build();
+    Fit_Numbers({Label_Ang, Label_Vel, Label_Vel_Neg, Label_Poinc_Angle, Label_Poinc_Vel});
     Pic_Wait->Scale_Pixels();
     periods_shown_ = S.Time_Scale > 1 ? std::min<int>(S.Time_Scale, Max_Periods()) : 8;
     periods_text_ = num::Format(periods_shown_, "#0");

@@ -62,9 +62,10 @@ void Plots_View::Build() {
     Label_Osc = new plat::Label(panel, "0.0", 5900, 3480, 760, 260);
     Label_Rev = new plat::Label(panel, "Rev.:", 6660, 3480, 500, 260);
     Label_RArrow = new plat::Label(panel, "--->", 7160, 3480, 500, 260);
-    Label_RevR = new plat::Label(panel, "0", 7660, 3480, 700, 260);
-    Label_LArrow = new plat::Label(panel, "<---", 8360, 3480, 500, 260);
-    Label_RevL = new plat::Label(panel, "0", 8860, 3480, 700, 260);
+    // Each count has room for nine digits before the next arrow.
+    Label_RevR = new plat::Label(panel, "0", 7660, 3480, 1100, 260);
+    Label_LArrow = new plat::Label(panel, "<---", 8860, 3480, 500, 260);
+    Label_RevL = new plat::Label(panel, "0", 9360, 3480, 1100, 260);
 
     Command_Go = new plat::Command_Button(panel, "Start", 7440, 120, 960, 420);
     Command_Step = new plat::Command_Button(panel, "Step", 8460, 120, 960, 420);
@@ -402,6 +403,7 @@ void Plots_View::Apply_Periods(int n) {
 void Plots_View::Load() {
     S.Form_Code = "Pl";
     Build();
+    Fit_Numbers({Label_Ang, Label_AngN, Label_Vel, Label_Vel_Neg});
     Pic_Wait->hide();
     Set_Periods(analysis::Plots_Default_Periods(S.Drive_Freq));
     Take_Time_Scale();

@@ -317,6 +317,7 @@ void Settings_Dialog::Build() {
     Command_OK->On_Got_Focus = [this] { topic_ = 0; };
     Command_Cancel->On_Click = [this] { Cancel_Click(); };
     plat::Set_Skips_Checks(Command_Cancel);
+    plat::Click_On_Esc(Command_Cancel);
     Command_Cancel->On_Got_Focus = [this] { topic_ = 0; };
     Command_Cancel->On_Key_Down = [this](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;

@@ -87,10 +87,13 @@ void Sweep_Window::Build() {
     Label_Pos = new plat::Label(phase, "", 2900, 3060, 1100, 240);
     Label_VelMax = new plat::Label(phase, "", 120, 3360, 600, 240);
     Pic_Phase = picture(phase, 120, 3600, 4020, 2700);
+    // The velocity axis's lower end and the angle axis's left end share the
+    // row under the plane: a clear gap keeps them apart.
     Label_VelMin = new plat::Label(phase, "", 120, 6330, 600, 240);
-    Label_AngMin = new plat::Label(phase, "", 720, 6330, 600, 240);
+    Label_AngMin = new plat::Label(phase, "", 1020, 6330, 600, 240);
     Label_Zero = new plat::Label(phase, "0", 2040, 6330, 300, 240);
     Label_AngMax = new plat::Label(phase, "", 3600, 6330, 600, 240);
+    for (plat::Label* l : {Label_VelMax, Label_VelMin, Label_AngMin, Label_AngMax}) l->Set_Fit_Width(true);
     Command_Erase = new plat::Command_Button(phase, "Erase", 120, 6660, 1200, 420);
     Check_Display = new plat::Check_Box(phase, "Show the motion", 1500, 6720, 2000, 300);
     Check_Display->Set_Checked(true);
@@ -285,7 +288,7 @@ void Sweep_Window::Activate_Steps() {
     if (static_cast<Single>(f) < S.Sweep_Left) f = S.Sweep_Left;
     if (static_cast<Single>(f) > S.Sweep_Right) f = S.Sweep_Right;
     S.Drive_Freq = f;
-    engine_->Keep_Freq_Text(" " + num::Format(f, "0.0###"));
+    engine_->Keep_Freq_Text(rules_->Activation_Text(num::Format(f, "0.0###")));
     Show_Window_Labels();
     Label_Freq->Set_Text(num::Format(f, "0.0##"));
     Label_Period->Set_Text(num::Format(1 / f, "0.0##"));
@@ -294,7 +297,7 @@ void Sweep_Window::Activate_Steps() {
     plat::Set_Fore_Color(Label_Down, S.Curve_Color);
     Activation_Restart();
     rules_->Activation_Limits(S);
-    Label_Quality->Set_Text(" " + num::Format(1 / S.Inv_Q, "0.0#"));
+    Label_Quality->Set_Text(rules_->Activation_Text(num::Format(1 / S.Inv_Q, "0.0#")));
     Label_Amplitude->Set_Text(rules_->Amplitude_Label(S));
     S.Ring_Full = 0;
     Activation_Prepare();

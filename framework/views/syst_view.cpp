@@ -88,9 +88,10 @@ void Syst_View::Build() {
     Label_Osc = new plat::Label(panel, "0.0", 7800, 5760, 1200, 300);
     Label_Rev = new plat::Label(panel, "Revolutions:", 6300, 6120, 1500, 300);
     Label_LArrow = new plat::Label(panel, "--->", 7800, 6000, 600, 260);
-    Label_RevL = new plat::Label(panel, "0", 7800, 6260, 600, 260);
+    // Each count has room for ten digits.
+    Label_RevL = new plat::Label(panel, "0", 7800, 6260, 760, 260);
     Label_RArrow = new plat::Label(panel, "<---", 8600, 6000, 600, 260);
-    Label_RevR = new plat::Label(panel, "0", 8600, 6260, 600, 260);
+    Label_RevR = new plat::Label(panel, "0", 8600, 6260, 760, 260);
 
     // Commands.
     Command_Go->On_Click = [this] { Go_Click(); };
@@ -287,6 +288,7 @@ void Syst_View::Show_Params() {
 void Syst_View::Load() {
     S.Form_Code = "Sy";
     Build();
+    Fit_Numbers();
     Center_On_Screen();
     Command_Go->Set_Caption("Start");
     Edit_Guard = true;

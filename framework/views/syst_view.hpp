@@ -50,6 +50,8 @@ protected:
     double Glide_Step() const override { return 0.02; }
     bool Glide_Scales_With_Distance() const override { return true; }
     std::string Paused_Time_Text() const override;
+    // A pause shows the pendulum where the motion stopped.
+    void On_Paused() override { picture_->Draw_Pendulum(); }
     std::string Go_Caption() const override { return "&Go"; }
     Dial_Params Dial() const override { return Syst_Dial(); }
 

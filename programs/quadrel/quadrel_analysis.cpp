@@ -147,4 +147,17 @@ std::unique_ptr<analysis::Sweep_Rules> Quadrel_Program::Make_Sweep_Rules() const
     return std::make_unique<Quadrel_Sweep_Rules>();
 }
 
+// ---- Printing ------------------------------------------------------------------
+
+analysis::Motion_Request Quadrel_Print_Set::Make_Motion_Request() const {
+    analysis::Motion_Request r = Print_Set::Make_Motion_Request();
+    r.Title = "Forced oscillations and rotations of the pendulum under a square-wave torque";
+    return r;
+}
+
+std::unique_ptr<views::Print_Set> Quadrel_Program::Make_Print_Set(model::Model_Module& model,
+                                                                  const views::Targets& targets) const {
+    return std::make_unique<Quadrel_Print_Set>(model, targets);
+}
+
 }  // namespace quadrel

@@ -1,10 +1,12 @@
-// quadrel's analysis windows: the harmonics window and the resonance sweep.
+// quadrel's analysis windows: the harmonics window, the resonance sweep and
+// the print window's texts.
 // The harmonics window starts every pass of its traces from the sampled state;
 // the sweep brings the theory that uses the effective amplitude 4A/pi of the
 // square wave's fundamental, the free pendulum's small-amplitude backbone,
 // its activation limits and the title's preset, on the framework's phase
 // plane in stored velocity. The FFT and the print window are the framework's,
-// with quadrel's numbers in its Program_Config.
+// with quadrel's numbers in its Program_Config; the print window names the
+// square-wave torque in its header and data file.
 //
 // Every switch of the sign falls on a whole step, sample or half-step counted
 // in integers: an accumulated floating-point phase compared with pi can move
@@ -17,6 +19,7 @@
 
 #include "harmonics.hpp"
 #include "harmonics_window.hpp"
+#include "print_dialog.hpp"
 #include "sweep.hpp"
 #include "sweep_window.hpp"
 
@@ -55,6 +58,7 @@ public:
     std::vector<analysis::Theory_Point> Theory(const Shared_State& S, double px_per_rad,
                                                const std::vector<Single>& table) const override;
     void Activation_Limits(Shared_State& S) const override;
+    std::string Activation_Text(const std::string& number) const override { return number + " "; }
     analysis::Resonance_Format Data_Format() const override { return {false}; }
     analysis::Sweep_Texts Texts() const override {
         return {"Scanning across non-linear resonance", "Frequency:     Period:     Amplitude:", true};
@@ -69,6 +73,19 @@ protected:
     void Activation_Preset() override;
     // The motion goes on from the restore point.
     void Activation_Restart() override {}
+};
+
+// ---- Printing ------------------------------------------------------------------
+
+// The framework's print window, whose page header and data-file trailer name
+// the square-wave torque.
+class Quadrel_Print_Set : public views::Print_Set {
+public:
+    using Print_Set::Print_Set;
+
+protected:
+    std::string Default_Header() const override { return "Pendulum Driven by a Square-Wave Torque"; }
+    analysis::Motion_Request Make_Motion_Request() const override;
 };
 
 }  // namespace quadrel

@@ -58,6 +58,10 @@ public:
     std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
                                                     const views::Targets& targets) const override;
     std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const override;
+    // The print window names the square-wave torque in its header and data
+    // file.
+    std::unique_ptr<views::Print_Set> Make_Print_Set(model::Model_Module& model,
+                                                     const views::Targets& targets) const override;
 };
 
 }  // namespace quadrel

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
 
 #include "temp_folder.hpp"
 
@@ -189,6 +190,89 @@ TEST(FileTargets, WriteProtectedFileIsKept) {
     ::chmod(dir.File("b.dat").c_str(), 0600);
     EXPECT_FALSE(analysis::Safe_Write(dir.File("b.dat"), "new"));
     EXPECT_EQ(Get(dir.File("b.dat")), "new");
+}
+
+TEST(FileTargets, LinkIsKeptAndItsTargetWrittenOrRefused) {
+    // Each case: where the link points (relative to the folder) and whether
+    // the write succeeds there; a link is never replaced by a plain file.
+    struct Case {
+        const char* Name;
+        const char* Points_To;
+        bool Written;
+    };
+    const Case cases[] = {
+        {"to a file", "real.dat", true},
+        {"to a file not there yet", "new.dat", true},
+        {"through a second link", "hop", true},
+        {"to a missing folder", "none/x.dat", false},
+        {"to itself", "link", false},
+        {"in a loop of two", "loop", false},
+    };
+    for (const Case& c : cases) {
+        Temp_Folder dir;
+        Put(dir.File("real.dat"), "old");
+        std::filesystem::create_symlink("real.dat", dir.File("hop"));
+        std::filesystem::create_symlink("link", dir.File("loop"));
+        std::filesystem::create_symlink(c.Points_To, dir.File("link"));
+        const std::size_t entries = dir.Entries();
+        const auto e = analysis::Safe_Write(dir.File("link"), "new");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link"))) << c.Name;
+        EXPECT_EQ(std::filesystem::read_symlink(dir.File("link")), c.Points_To) << c.Name;
+        if (c.Written) {
+            EXPECT_FALSE(e) << c.Name;
+            EXPECT_EQ(Get(dir.File("link")), "new") << c.Name;
+        } else {
+            ASSERT_TRUE(e) << c.Name;
+            EXPECT_EQ(e->Number, 76) << c.Name;
+            EXPECT_EQ(Get(dir.File("real.dat")), "old") << c.Name;
+        }
+        // Only a file that was not there yet is added, and no temporary one.
+        EXPECT_EQ(dir.Entries(), entries + (c.Written && std::string(c.Points_To) == "new.dat" ? 1 : 0)) << c.Name;
+    }
+}
+
+// The error number of Safe_Write for a file on a read-only file system,
+// mounted in a child process's own mount namespace. -1: no error; -2: no
+// such mount could be made here.
+int Safe_Write_Error_Read_Only_Mount(const std::string& folder) {
+    int fds[2];
+    if (::pipe(fds) != 0) return -2;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        int result = -2;
+        const std::string file = folder + "/a.dat";
+        if ((::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) &&
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("none", folder.c_str(), "tmpfs", 0, nullptr) == 0) {
+            Put(file, "old");
+            ::chmod(file.c_str(), 0644);
+            if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
+                const auto e = analysis::Safe_Write(file, "new");
+                result = e ? e->Number : -1;
+                if (Get(file) != "old") result = -3;
+            }
+        }
+        [[maybe_unused]] const auto n = ::write(fds[1], &result, sizeof result);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    int result = -2;
+    if (pid < 0 || ::read(fds[0], &result, sizeof result) != static_cast<ssize_t>(sizeof result)) result = -2;
+    ::close(fds[0]);
+    if (pid > 0) ::waitpid(pid, nullptr, 0);
+    return result;
+}
+
+TEST(FileTargets, ReadOnlyFileSystemIsAnAccessErrorNotAPermission) {
+    const auto e = analysis::file_errors::From_Errno(EROFS);
+    EXPECT_EQ(e.Number, 75);
+    EXPECT_EQ(e.Description, "Path/File access error");
+    Temp_Folder dir;
+    const int number = Safe_Write_Error_Read_Only_Mount(dir.Path);
+    if (number == -2) GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_NE(number, -3) << "the file was changed";
+    EXPECT_EQ(number, 75);
 }
 
 }  // namespace

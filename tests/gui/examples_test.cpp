@@ -477,7 +477,7 @@ TEST(HelpTexts, BoxesHaveTheirTitlesAndOpeningWords) {
         const char* start;
     } cases[] = {
         {views::Help_General, "General Instructions", "If you have used any Windows application programs earlier, "},
-        {views::Help_Controls, "Instructions", "Command buttons perform the following functions:     "},
+        {views::Help_Controls, "Instructions", "\nCommand buttons perform the following functions:     \n\n"},
         {views::Help_Spectr_Controls, "Instructions", "Command buttons perform the following functions:     "},
         {views::Help_Options, "Instructions", "If you click on the button <Options> or on the item 'Options' in "},
         {views::Help_Printing, "Instructions", "You can make a hard copy of the plots by using your system printer.  "},

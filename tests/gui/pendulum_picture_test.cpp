@@ -42,6 +42,29 @@ TEST_F(PendulumPicture, GeometryAtAHalfHeightOf100) {
     EXPECT_DOUBLE_EQ(hidden.Pixel_X(-100), 0);
 }
 
+// The pivot: a circle of radius a in the drive's colour around an inner one
+// in the rod's, a third of a, or half of it in the sweep's picture.
+TEST_F(PendulumPicture, PivotInnerCircleByWindow) {
+    struct Case {
+        views::Dial_Params params;
+        double inner_share;
+    } cases[] = {{views::Syst_Dial(), 1.0 / 3}, {views::Plots_Dial(), 1.0 / 3}, {views::Sweep_Dial(), 0.5}};
+    for (const Case& c : cases) {
+        plat::Recording_Surface surface{200, 200};
+        views::Pendulum_Picture p{S, surface, [] {}, c.params};
+        p.Setup_Scale();
+        p.Draw_Dial();
+        const double a = p.Geometry().A;
+        int inner = 0;
+        for (const Drawn& d : surface.Ops)
+            if (d.kind == Drawn::Circle && d.x1 == 0 && d.y1 == 0 && d.color == S.Rod_Color) {
+                EXPECT_DOUBLE_EQ(d.r, a * c.inner_share) << c.params.Pivot_Add;
+                ++inner;
+            }
+        EXPECT_EQ(inner, 1) << c.params.Pivot_Add;
+    }
+}
+
 TEST_F(PendulumPicture, FrameErasesTheOldPartsBeforeDrawingTheNew) {
     S.Angle = 0.5;
     pic.Draw_Dial();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QTimer>
 #include <cmath>
@@ -69,6 +70,26 @@ void Run_Menu_Item(QWidget* form, const QString& text) {
     for (QAction* a : form->findChildren<QAction*>())
         if (a->text() == text) return a->trigger();
     ADD_FAILURE() << "no menu item " << text.toStdString();
+}
+
+// Under the phase plane the velocity axis's lower end and the angle axis's
+// left end share a row: each number stands whole in its label, with a clear
+// gap of at least three digits between the two.
+TEST_F(SweepWindow, PhasePlaneAxisLabelsReadApart) {
+    Open();
+    const struct {
+        const char* vel_min;
+        const char* ang_min;
+    } cases[] = {{"-1.6", "-94"}, {"-10.1", "-176"}, {"-3431.2", "-180"}};
+    for (const auto& c : cases) {
+        sweep->Label_VelMin->Set_Text(c.vel_min);
+        sweep->Label_AngMin->Set_Text(c.ang_min);
+        for (const plat::Label* l : {sweep->Label_VelMin, sweep->Label_AngMin})
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << l->Text();
+        const QFontMetrics fm(sweep->Label_VelMin->font());
+        const int vel_end = sweep->Label_VelMin->x() + fm.horizontalAdvance(sweep->Label_VelMin->text());
+        EXPECT_GE(sweep->Label_AngMin->x() - vel_end, 3 * fm.horizontalAdvance(QChar('0'))) << c.vel_min;
+    }
 }
 
 TEST_F(SweepWindow, ActivationFromTheTitleDefaults) {

@@ -45,6 +45,28 @@ TEST_F(SystView, SixtyFourTicksMakeOnePeriod) {
     EXPECT_EQ(S.Saved_Angle, S.Angle);  // the restore point moved to the boundary
 }
 
+// A pause shows the pendulum where the motion stopped, though no frame was
+// drawn there yet.
+TEST_F(SystView, PauseDrawsThePendulumWhereItStands) {
+    syst->Restart_Click();
+    syst->Go_Click();
+    S.Angle = 1.0;
+    syst->Go_Click();
+    ASSERT_FALSE(syst->Running());
+    const views::Dial_Geometry& g = syst->Picture().Geometry();
+    int on_rod = 0, samples = 0;
+    // Points along the rod at that angle, a pixel either way for the line's
+    // rounding.
+    for (int r = g.Rod_Start + 3; r < g.R - 4; r += 2, ++samples) {
+        const double x = r * std::sin(1.0), y = -r * std::cos(1.0);
+        bool hit = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) hit = hit || syst->Pic_Osc->Point(x + dx, y + dy) == S.Rod_Color;
+        on_rod += hit ? 1 : 0;
+    }
+    EXPECT_GT(4 * on_rod, 3 * samples) << on_rod << " of " << samples;
+}
+
 TEST_F(SystView, ReleaseFromRestIsNoReversal) {
     S.Angle0_Text = " 30.0";
     S.Ampl_Text = " 0.0";

@@ -5,12 +5,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "dialogs.hpp"
 #include "fft_window.hpp"
+#include "help_texts.hpp"
 #include "numbers.hpp"
 #include "print_dialog.hpp"
 #include "print_figures.hpp"
@@ -210,7 +213,9 @@ TEST_F(QuadrelSweep, PresetFromTheTitle) {
     EXPECT_NEAR(S.Drive_Freq, 0.6, 1e-12);
     EXPECT_EQ(sweep->Label_Freq->Text(), "0.6");
     EXPECT_EQ(S.Ampl_Text, "8.0002 ");
-    EXPECT_EQ(sweep->Label_Amplitude->Text(), " 8.0");
+    // The labels the activation writes keep a trailing blank, as the typed
+    // texts of this window do.
+    EXPECT_EQ(sweep->Label_Amplitude->Text(), "8.0 ");
     EXPECT_EQ(S.Angle0, 0);
     EXPECT_EQ(S.Velocity0, 0);
     EXPECT_EQ(sweep->Label_Left->Text(), " Left:  0.1");
@@ -257,7 +262,7 @@ TEST_F(QuadrelSweep, ClampsOnActivationKeepTheMotion) {
     S.Q_Text = " 50";
     ASSERT_TRUE(m.Apply_Settings());
     sweep->Show();
-    EXPECT_EQ(sweep->Label_Quality->Text(), " 30.0");
+    EXPECT_EQ(sweep->Label_Quality->Text(), "30.0 ");
     EXPECT_NEAR(S.Inv_Q, 1.0 / 30, 1e-15);
     // The left end goes down to 0.1 and no further.
     sweep->Spin_Left(+1);
@@ -381,7 +386,9 @@ using test_printers::Sheet_Printer;
 
 struct QuadrelPrintWindow : QuadrelAnalysis {
     QuadrelPrintWindow() {
-        dlg = std::make_unique<views::Print_Set>(m, targets, std::make_unique<Sheet_Printer>());
+        auto printer = std::make_unique<Sheet_Printer>();
+        sheet = &printer->Sheet;
+        dlg = std::make_unique<quadrel::Quadrel_Print_Set>(m, targets, std::move(printer));
         dlg->Show();
         dlg->Unit_Click(analysis::UNIT_PIXEL);
     }
@@ -392,8 +399,44 @@ struct QuadrelPrintWindow : QuadrelAnalysis {
         dlg->Text_Width->Set_Text(pixels);
         dlg->Size_Lost_Focus(analysis::Size_Box::Width);
     }
+    // The data file written by Go, whole.
+    std::string Write_File(const std::string& name) {
+        const std::string path = testing::TempDir() + name;
+        std::remove(path.c_str());
+        dlg->Check_Write->Set_Checked(true);
+        script.Answer_Input(path);
+        dlg->Go_Click();
+        std::ifstream in(path, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        std::remove(path.c_str());
+        return text;
+    }
     std::unique_ptr<views::Print_Set> dlg;
+    plat::Recording_Surface* sheet = nullptr;
 };
+
+// The page's header and the data file's trailer name the square wave, not
+// the sinusoidal torque.
+TEST_F(QuadrelPrintWindow, HeaderAndTrailerNameTheSquareWave) {
+    EXPECT_EQ(dlg->Text_Header->Text(), "Pendulum Driven by a Square-Wave Torque");
+    Width("8", "1");
+    dlg->Check_Values->Set_Checked(true);
+    const std::string file = Write_File("quadrel_trailer.dat");
+    EXPECT_NE(file.find("\r\n\r\n\r\nForced oscillations and rotations of the pendulum under a square-wave torque\r"),
+              std::string::npos)
+        << file;
+    EXPECT_EQ(file.find("inusoidal"), std::string::npos);
+    Width("240", "1");
+    dlg->Go_Click();
+    const auto printed = [&](const std::string& text) {
+        return std::any_of(sheet->Ops.begin(), sheet->Ops.end(),
+                           [&](const plat::Drawn& d) { return d.kind == plat::Drawn::Text && d.text == text; });
+    };
+    EXPECT_TRUE(printed("Pendulum Driven by a Square-Wave Torque"));
+    // The program's print window is this one.
+    const auto made = program.Make_Print_Set(m, targets);
+    EXPECT_NE(dynamic_cast<quadrel::Quadrel_Print_Set*>(made.get()), nullptr);
+}
 
 // Every period splits into two halves of samples: an odd count is made even,
 // and fewer than two samples a period are refused.
@@ -451,6 +494,15 @@ TEST_F(QuadrelPrintWindow, DataFileRowsFollowTheHalves) {
     const double angle = num::read_plain(last.substr(14, 14));
     ASSERT_GT(std::fabs(T.Angle), 1e-3);
     EXPECT_NEAR(angle, T.Angle, 1e-5);
+}
+
+// ---- Help ------------------------------------------------------------------
+
+// The command-button instructions open with a blank line, as torvik's do.
+TEST(QuadrelHelp, ControlsOpenWithABlankLine) {
+    const quadrel::Quadrel_Program program;
+    EXPECT_EQ(program.Make_Help_Texts()->Controls().rfind("\nCommand buttons perform the following functions:     \n\n", 0),
+              0u);
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ void Sweep_Rules::Activation_Limits(Shared_State& S) const {
 }
 
 std::string Sweep_Rules::Amplitude_Label(const Shared_State& S) const {
-    return " " + num::Format(deg(S.Drive_Ampl), "0.0##");
+    return Activation_Text(num::Format(deg(S.Drive_Ampl), "0.0##"));
 }
 
 void Sweep_Rules::Subresonance_Preset(Shared_State& S, bool on) const {

@@ -271,6 +271,10 @@ public:
     // (torvik: the torque in degrees of static deflection).
     virtual std::string Amplitude_Caption() const { return "Ampl.:"; }
     virtual std::string Amplitude_Label(const Shared_State& S) const;
+    // A number as the activation writes it into the kept frequency text and
+    // the window's quality and amplitude labels: after a blank, or (quadrel)
+    // followed by one.
+    virtual std::string Activation_Text(const std::string& number) const { return " " + number; }
     // The mark straight down under the pivot after each reset of the
     // measurement (a picture whose pivot moves has none).
     virtual bool Zero_Mark_Shown() const { return true; }

@@ -17,6 +17,10 @@ namespace analysis {
 
 namespace fs = std::filesystem;
 
+// Links followed from a target before it counts as a loop (the system's own
+// limit for a path).
+constexpr int MAX_LINK_HOPS = 40;
+
 namespace file_errors {
 File_Error Overflow() { return {6, "Overflow"}; }
 File_Error Out_Of_Memory() { return {7, "Out of memory"}; }
@@ -28,7 +32,8 @@ File_Error Not_A_File() { return {75, "Path/File access error"}; }
 File_Error From_Errno(int err) {
     switch (err) {
         case ENOENT:
-        case ENOTDIR: return {76, "Path not found"};
+        case ENOTDIR:
+        case ELOOP: return {76, "Path not found"};
         case EACCES:
         case EPERM: return {70, "Permission denied"};
         case EROFS:
@@ -203,12 +208,23 @@ Safe_File::~Safe_File() { Abandon(); }
 std::optional<File_Error> Safe_File::Open() {
     Abandon();
     Error.reset();
+    // A link is kept: the file it points to is the one replaced (or made,
+    // when the link points to a file that is not there yet). A link whose
+    // chain never ends, or that cannot be read, is refused.
     fs::path target(Target);
-    std::error_code ec;
-    // A link is kept: the file it points to is the one replaced.
-    if (fs::is_symlink(target, ec)) {
-        const fs::path real = fs::weakly_canonical(target, ec);
-        if (!ec) target = real;
+    for (int hops = 0;; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(target, ec)) break;
+        if (hops == MAX_LINK_HOPS) {
+            Error = file_errors::From_Errno(ELOOP);
+            return Error;
+        }
+        const fs::path to = fs::read_symlink(target, ec);
+        if (ec) {
+            Error = file_errors::From_Errno(ec.value());
+            return Error;
+        }
+        target = to.is_absolute() ? to : target.parent_path() / to;
     }
     Target = target.string();
     // Renaming over a device would put a plain file in its place (and, for
@@ -244,10 +260,16 @@ std::optional<File_Error> Safe_File::Open() {
     // A write-protected file is kept: the rename would replace it, since only
     // the folder's permission counts for that. Its mode bits decide, so the
     // protection holds for the superuser too.
-    if (exists && S_ISREG(existing.st_mode) &&
-        ((existing.st_mode & S_IWUSR) == 0 || ::access(Target.c_str(), W_OK) != 0)) {
-        Error = file_errors::From_Errno(EACCES);
-        return Error;
+    // A file on a read-only file system gives that error, not the
+    // permission's.
+    if (exists && S_ISREG(existing.st_mode)) {
+        const int denied = (existing.st_mode & S_IWUSR) == 0             ? EACCES
+                           : ::access(Target.c_str(), W_OK) != 0 ? errno
+                                                                       : 0;
+        if (denied != 0) {
+            Error = file_errors::From_Errno(denied);
+            return Error;
+        }
     }
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();

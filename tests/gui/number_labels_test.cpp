@@ -1,0 +1,123 @@
+// The numbers of the live views at the extremes the settings admit: every
+// counter and scale label shows its whole number inside its own label, and
+// each label ends before the next one on its row begins.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs.hpp"
+#include "energy_view.hpp"
+#include "phase_view.hpp"
+#include "plots_view.hpp"
+#include "syst_view.hpp"
+#include "torvik_program.hpp"
+#include "test_guards.hpp"
+
+namespace {
+
+template <class View>
+struct Probe : View {
+    using View::View;
+    using View::Show_Counters;
+};
+
+struct NumberLabels : ::testing::Test {
+    // The number conventions of a point locale, whatever the user's.
+    test_guards::Separator_Guard separator_{'.'};
+    NumberLabels() {
+        m.Ui = &ui;
+        S.Speed = 20;
+        m.Init_Defaults();
+        m.Set_Colors();
+        // Fast turns at the lowest frequency: thousands of revolutions a
+        // period and velocities in the thousands.
+        S.Freq_Text = " 0.01";
+        S.Ampl_Text = " 1000";
+        S.Q_Text = " 100000";
+        S.Angle0_Text = " 40";
+        S.Velocity0_Text = "-7";
+        EXPECT_TRUE(m.Apply_Settings());
+        S.Form_Code = "Tl";
+    }
+    // Counts as long runs reach them.
+    void Long_Run() {
+        S.Period_Count = 1023;
+        S.Osc_Count = 99999.5f;
+        S.Rev_Right = 312749;
+        S.Rev_Left = 2147483647;
+    }
+    torvik::Torvik_Program program;
+    Shared_State S;
+    model::Torvik_Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+};
+
+void Expect_Whole(const plat::Label* l) {
+    ASSERT_NE(l, nullptr);
+    EXPECT_FALSE(l->Text().empty());
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << l->Text();
+}
+
+// Labels of one row, left to right: each ends before the next begins.
+void Expect_Apart(const std::vector<const QWidget*>& row) {
+    for (std::size_t i = 1; i < row.size(); ++i)
+        EXPECT_LT(row[i - 1]->geometry().right(), row[i]->geometry().left()) << i;
+}
+
+const QWidget* Label_Reading(const QWidget* window, const QString& text) {
+    for (const QLabel* l : window->findChildren<QLabel*>())
+        if (l->text() == text) return l;
+    return nullptr;
+}
+
+TEST_F(NumberLabels, PlotsShowsWholeCountsAndVelocities) {
+    auto plots = std::make_unique<Probe<views::Plots_View>>(m, program, targets);
+    plots->Show();
+    plots->Restart_Click();
+    Long_Run();
+    plots->Show_Counters();
+    for (const plat::Label* l : {plots->Label_Time, plots->Label_Osc, plots->Label_RevR, plots->Label_RevL,
+                                 plots->Label_Vel, plots->Label_Vel_Neg})
+        Expect_Whole(l);
+    EXPECT_GE(plots->Label_Vel->Text().size(), 6u);  // thousands
+    Expect_Apart({plots->Label_RArrow, plots->Label_RevR, plots->Label_LArrow, plots->Label_RevL});
+    plots->Hide();
+}
+
+TEST_F(NumberLabels, PhaseShowsWholeCountsAndVelocities) {
+    auto phase = std::make_unique<Probe<views::Phase_View>>(m, program, targets);
+    phase->Show();
+    phase->Phase_Rest_Click();
+    Long_Run();
+    phase->Show_Counters();
+    for (const plat::Label* l : {phase->Label_Time, phase->Label_Osc, phase->Label_RevR, phase->Label_RevL,
+                                 phase->Label_Vel, phase->Label_Vel_Neg})
+        Expect_Whole(l);
+    EXPECT_GE(phase->Label_Vel->Text().size(), 6u);
+    Expect_Apart({phase->Label_LArrow, phase->Label_RevL, phase->Label_RArrow, phase->Label_RevR,
+                  Label_Reading(phase.get(), "Veloc.")});
+    phase->Hide();
+}
+
+TEST_F(NumberLabels, EnergyAndSystShowWholeCounts) {
+    auto energy = std::make_unique<Probe<views::Energy_View>>(m, program, targets);
+    energy->Show();
+    Long_Run();
+    energy->Show_Counters();
+    for (const plat::Label* l : {energy->Label_Time, energy->Label_Osc, energy->Label_RevR, energy->Label_RevL})
+        Expect_Whole(l);
+    energy->Hide();
+    auto syst = std::make_unique<Probe<views::Syst_View>>(m, program, targets);
+    syst->Show();
+    Long_Run();
+    syst->Show_Counters();
+    for (const plat::Label* l : {syst->Label_Time, syst->Label_Osc, syst->Label_RevR, syst->Label_RevL})
+        Expect_Whole(l);
+    syst->Hide();
+}
+
+}  // namespace
