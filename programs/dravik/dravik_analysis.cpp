@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "dravik_program.hpp"
 #include "moving_pivot_picture.hpp"
 #include "numbers.hpp"
+#include "rk4.hpp"
 #include "text_file.hpp"
 
 namespace dravik {
@@ -19,31 +21,20 @@ constexpr Color BLACK = 0, WHITE = 0xFFFFFF;
 void Sample_Steady_Period(model::Dravik_Model& m, analysis::Spectr_Data& d, int n) {
     Shared_State& S = m.S;
     const double h = 2 * S.Pi * std::abs(n) / (analysis::SPECTR_STEPS * SPECTR_SUBSTEPS);
-    const double half = h / 2;
+    const model::RK4_Coeffs c = model::Make_Coeffs(h);
     m.Set_Anim_Step(h);
     S.Angle = S.Spectr_Start_Angle;
     S.Velocity = S.Spectr_Start_Velocity;
     m.Start_Drive();
     const model::Wrap_Frame frame = m.Frame(model::Frame_Use::Graph);
-    const auto accel = [&m](double x, double v) { return m.Pendulum_Accel(x, v); };
-    const auto advance_drive = [&] {
-        S.Drive_Phase += half;
-        S.Drive_Factor = m.Drive_Factor_At(S.Drive_Phase);
-    };
+    // The angle's rate is the velocity, the velocity's the acceleration.
+    const auto rates = [&m](double x, double v) { return std::pair{v, m.Pendulum_Accel(x, v)}; };
+    const auto drive = [&](double phase) { S.Drive_Factor = m.Drive_Factor_At(phase); };
     d.Angle_Samples[0] = static_cast<Single>(S.Angle - frame.Zero);
     d.Velocity_Samples[0] = static_cast<Single>(S.Velocity);
     for (int i = 1; i <= analysis::SPECTR_STEPS; ++i) {
         for (int sub = 0; sub < SPECTR_SUBSTEPS; ++sub) {
-            // The angle's rate is the velocity, the velocity's the acceleration.
-            const double x = S.Angle, v = S.Velocity;
-            const double k1x = v, k1v = accel(x, v);
-            advance_drive();
-            const double k2x = v + k1v * half, k2v = accel(x + k1x * half, v + k1v * half);
-            const double k3x = v + k2v * half, k3v = accel(x + k2x * half, v + k2v * half);
-            advance_drive();
-            const double k4x = v + k3v * h, k4v = accel(x + k3x * h, v + k3v * h);
-            S.Angle = x + h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
-            S.Velocity = v + h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+            model::RK4_Step_First_Order(S.Angle, S.Velocity, S.Drive_Phase, c, rates, drive);
             model::Wrap(S.Angle, frame, model::Wrap_Edge::Open);
         }
         d.Angle_Samples[static_cast<size_t>(i)] = static_cast<Single>(S.Angle - frame.Zero);

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "lenvar_program.hpp"
 #include "lenvar_views.hpp"
 #include "events.hpp"
 #include "numbers.hpp"
+#include "rk4.hpp"
 
 namespace lenvar {
 
@@ -69,24 +71,14 @@ void Lenvar_Title_Rotor::Restart() {
 }
 
 void Lenvar_Title_Rotor::Title_Step() {
-    constexpr float h = 2 * 3.14159265f / Title_Steps, half = h / 2, sixth = h / 6;
-    const auto rate_x = [&](float mom) { return mom / l2; };
-    const auto rate_L = [&](float xx) { return -Title_Restoring * l * std::sin(xx); };
-    const auto length = [&] {
-        l = 1 + Title_Depth * std::sin(phase);
+    constexpr model::RK4_Coeffs_Of<float> c = model::Make_Coeffs(2 * 3.14159265f / Title_Steps);
+    // The angle's rate is the momentum over l^2, the momentum's the torque.
+    const auto rates = [&](float xx, float mom) { return std::pair{mom / l2, -Title_Restoring * l * std::sin(xx)}; };
+    const auto length = [&](float p) {
+        l = 1 + Title_Depth * std::sin(p);
         l2 = l * l;
     };
-    const float x0 = x, L0 = Lm;
-    const float r1 = rate_x(L0), g1 = rate_L(x0);
-    phase += half;
-    length();
-    const float r2 = rate_x(L0 + g1 * half), g2 = rate_L(x0 + r1 * half);
-    const float r3 = rate_x(L0 + g2 * half), g3 = rate_L(x0 + r2 * half);
-    phase += half;
-    length();
-    const float r4 = rate_x(L0 + g3 * h), g4 = rate_L(x0 + r3 * h);
-    Lm = L0 + (g1 + 2 * g2 + 2 * g3 + g4) * sixth;
-    x = x0 + (r1 + 2 * r2 + 2 * r3 + r4) * sixth;
+    model::RK4_Step_First_Order(x, Lm, phase, c, rates, length);
     v = Lm / l2;
     X = x;
     V = v;

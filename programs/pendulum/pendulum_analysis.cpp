@@ -27,25 +27,13 @@ double Elliptic_K(double m) {
     return PI / (2 * a);
 }
 
-// One step of the frictionless pendulum; there is no drive to refresh.
-inline void Free_Step(double& x, double& v, const model::RK4_Coeffs& c) {
-    double phase = 0;
+// One step of the frictionless pendulum; there is no drive to refresh. The
+// period table is computed in single precision, the rest in double.
+template <class T>
+inline void Free_Step(T& x, T& v, const model::RK4_Coeffs_Of<T>& c) {
+    T phase = 0;
     model::RK4_Step(
-        x, v, phase, c, [](double xx, double) { return -std::sin(xx); }, [](double) {});
-}
-
-// The same in single precision, as the period table is computed.
-struct Single_Coeffs {
-    float h, half, sq4, sq2, sixth;
-};
-inline void Free_Step_Single(float& x, float& v, const Single_Coeffs& c) {
-    const float k1 = -std::sin(x);
-    const float xh = x + v * c.half;
-    const float k2 = -std::sin(xh);
-    const float k3 = -std::sin(xh + k1 * c.sq4);
-    const float k4 = -std::sin(x + v * c.h + k2 * c.sq2);
-    x += c.h * (v + (k1 + k2 + k3) * c.sixth);
-    v += (k1 + 2 * k2 + 2 * k3 + k4) * c.sixth;
+        x, v, phase, c, [](T xx, T) { return -std::sin(xx); }, [](T) {});
 }
 
 int Sign(double x) { return (x > 0) - (x < 0); }
@@ -249,14 +237,14 @@ std::vector<int> Compute_Period_Table(int h, int px_per_t0) {
     std::vector<int> table(static_cast<size_t>(h) + 1);
     const float dt = 0.0033333334f;
     const float step = 2 * static_cast<float>(PI) * dt;
-    const Single_Coeffs c{step, step / 2, (step / 2) * (step / 2), step * (step / 2), step / 6};
+    const model::RK4_Coeffs_Of<float> c = model::Make_Coeffs(step);
     const float two_pi = 2 * static_cast<float>(PI);
     for (int i = 0; i <= h; ++i) {
         const float e = static_cast<float>(4 * i + 4) * (1.5f / static_cast<float>(h));
         float x = 0, v = std::sqrt(e), t = 0;
         for (;;) {
             const int s = Sign(x);
-            Free_Step_Single(x, v, c);
+            Free_Step(x, v, c);
             t += dt;
             if ((s < 0 && x > 0) || x > two_pi || t > 3) break;
         }

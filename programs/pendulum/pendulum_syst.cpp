@@ -11,6 +11,7 @@
 #include "pendulum_help.hpp"
 #include "pendulum_program.hpp"
 #include "pendulum_views.hpp"
+#include "rk4.hpp"
 
 namespace pendulum {
 
@@ -48,17 +49,11 @@ public:
     }
 
     void Title_Step() override {
-        const float h = static_cast<float>(S.Two_Pi / 100 / STEPS_PER_TICK);
-        const float h2 = h / 2, sq4 = h2 * h2, sq2 = h * h2, h6 = h / 6;
-        float x = static_cast<float>(X), v = static_cast<float>(V);
-        for (int i = 0; i < STEPS_PER_TICK; ++i) {
-            const float k1 = -std::sin(x);
-            const float k2 = -std::sin(x + v * h2);
-            const float k3 = -std::sin(x + v * h2 + k1 * sq4);
-            const float k4 = -std::sin(x + v * h + k2 * sq2);
-            x += (v + (k1 + k2 + k3) * h6) * h;
-            v += (k1 + 2 * k2 + 2 * k3 + k4) * h6;
-        }
+        const model::RK4_Coeffs_Of<float> c = model::Make_Coeffs(static_cast<float>(S.Two_Pi / 100 / STEPS_PER_TICK));
+        float x = static_cast<float>(X), v = static_cast<float>(V), phase = 0;
+        for (int i = 0; i < STEPS_PER_TICK; ++i)
+            model::RK4_Step(
+                x, v, phase, c, [](float xx, float) { return -std::sin(xx); }, [](float) {});
         X = x;
         V = v;
     }

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "numbers.hpp"
+#include "rk4.hpp"
 #include "spirel_program.hpp"
 
 namespace spirel {
@@ -23,7 +25,8 @@ constexpr double ONE_SIDED_FILL = 1.6;
 
 void Sample_Steady_Period(model::Model_Module& m, analysis::Spectr_Data& d, int n) {
     Shared_State& S = m.S;
-    const double h = 2 * PI * std::max(1, n) / analysis::SPECTR_STEPS, half = h / 2;
+    const double h = 2 * PI * std::max(1, n) / analysis::SPECTR_STEPS;
+    const model::RK4_Coeffs c = model::Make_Coeffs(h);
     m.Set_Anim_Step(h);
     // The spring's torque with gravity at the current drive factor.
     const auto a = [&S](double x, double v) {
@@ -36,16 +39,11 @@ void Sample_Steady_Period(model::Model_Module& m, analysis::Spectr_Data& d, int 
     d.Angle_Samples[0] = static_cast<Single>(x);
     d.Velocity_Samples[0] = static_cast<Single>(v);
     for (int i = 1; i <= analysis::SPECTR_STEPS; ++i) {
-        const double k1x = v, k1v = a(x, v);
-        S.Drive_Phase += half;
-        S.Drive_Factor = std::sin(S.Drive_Phase);
-        const double k2x = v + k1v * half, k2v = a(x + k1x * half, v + k1v * half);
-        const double k3x = v + k2v * half, k3v = a(x + k2x * half, v + k2v * half);
-        S.Drive_Phase += half;
-        S.Drive_Factor = std::sin(S.Drive_Phase);
-        const double k4x = v + k3v * h, k4v = a(x + k3x * h, v + k3v * h);
-        x += (k1x + 2 * k2x + 2 * k3x + k4x) * h / 6;
-        v += (k1v + 2 * k2v + 2 * k3v + k4v) * h / 6;
+        // The angle's rate is the velocity, the velocity's the acceleration;
+        // the increments are rounded as the window's samples always were.
+        model::RK4_Step_First_Order<model::RK4_Increment::Sum_Times_Step_Over_6>(
+            x, v, S.Drive_Phase, c, [&a](double xx, double vv) { return std::pair{vv, a(xx, vv)}; },
+            [&S](double phase) { S.Drive_Factor = std::sin(phase); });
         d.Angle_Samples[static_cast<size_t>(i)] = static_cast<Single>(x);
         d.Velocity_Samples[static_cast<size_t>(i)] = static_cast<Single>(v);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numbers.hpp"
+#include "rk4.hpp"
 
 namespace analysis {
 
@@ -23,18 +24,14 @@ void put(std::vector<Single>& a, int i, Single v) {
 double Backbone_Period(double amplitude) {
     // The free pendulum x'' = -sin x released through the bottom with the
     // speed that reaches the amplitude, in single precision.
-    const float h = static_cast<float>(2 * PI / 300), half = h / 2, sq4 = half * half, sq2 = h * half,
-                sixth = h / 6, tick = 1.0f / 300;
-    float x = 1e-6f, v = std::sqrt(static_cast<float>(2 * (1 - std::cos(amplitude)))), t = 0;
+    const model::RK4_Coeffs_Of<float> c = model::Make_Coeffs(static_cast<float>(2 * PI / 300));
+    const float tick = 1.0f / 300;
+    float x = 1e-6f, v = std::sqrt(static_cast<float>(2 * (1 - std::cos(amplitude)))), t = 0, phase = 0;
     const float pi = static_cast<float>(PI);
     for (;;) {
         const float prev = x;
-        const float k1 = -std::sin(x);
-        const float k2 = -std::sin(x + v * half);
-        const float k3 = -std::sin(x + v * half + k1 * sq4);
-        const float k4 = -std::sin(x + v * h + k2 * sq2);
-        x += (v + (k1 + k2 + k3) * sixth) * h;
-        v += (k1 + 2 * k2 + 2 * k3 + k4) * sixth;
+        model::RK4_Step(
+            x, v, phase, c, [](float xx, float) { return -std::sin(xx); }, [](float) {});
         t += tick;
         if (prev < 0 && x >= 0) break;  // one full oscillation
         if (x > pi || t > 3.5f) break;  // over the top, or nearly so
