@@ -112,7 +112,10 @@ void Spirel_Model::Auto_Scale(const Integer& n) {
     S.Auto_Max_Angle = top == 0 ? 0.1f : top;
     S.Min_Angle = bottom;
     S.Auto_Max_Velocity = speed == 0 ? 0.1f : speed;
-    S.Max_Energy = energy == 0 ? 0.1f : 1.05f * energy;
+    // A rotor resting in a well keeps a rounding residue of energy above the
+    // well's bottom: below a millionth it is at rest, like an energy of 0, so
+    // the energy graphs get the resting scale instead of a magnified residue.
+    S.Max_Energy = energy < 1e-6f ? 0.1f : 1.05f * energy;
     S.Max_Energy_Raw = energy;
     S.Angle_Label_Deg = num::cint(180 / S.Pi * static_cast<double>(S.Auto_Max_Angle));
     S.Min_Angle_Deg = num::cint(180 / S.Pi * static_cast<double>(S.Min_Angle));

@@ -128,6 +128,14 @@ TEST_F(SpirelModel, AutoScaleAtRest) {
     EXPECT_FLOAT_EQ(S.Max_Energy, 0.1f);
     EXPECT_EQ(S.Angle_Label_Deg, 6);
     EXPECT_EQ(S.Min_Angle_Deg, 0);
+
+    // At rest in one well of the double well the pre-run finds only a rounding
+    // residue of energy above the well's bottom: the graphs take the resting scale.
+    Set(" 0.8", " 0", "-1.5", " 10");
+    S.Angle0_Text = " " + num::Format(S.Equil_Angle * 180 / PI, "#0.0#########");
+    ASSERT_TRUE(m.Apply_Settings());
+    m.Auto_Scale(4);
+    EXPECT_FLOAT_EQ(S.Max_Energy, 0.1f);
 }
 
 // The pre-run is asymmetric: a motion about the right-hand well of the double
