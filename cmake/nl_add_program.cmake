@@ -1,5 +1,6 @@
 # nl_add_program(<name>
-#   [MODEL_SOURCES <file>...]  Qt-free model sources: library <name>_model (links nl_model); tests link it
+#   [MODEL_SOURCES <file>...]  Qt-free model sources: library <name>_model (links nl_model and
+#                              nl_analysis_core, for the example record's layout); tests link it
 #   SOURCES <file>...          window sources: library <name>_program (links <name>_model, nl_views)
 #   [DATA <file>...])          files copied beside the executables (example sets, tables)
 # The executable and its data files are installed together into <prefix>/bin.
@@ -19,7 +20,7 @@ function(nl_add_program name)
   if(P_MODEL_SOURCES)
     add_library(${name}_model STATIC ${P_MODEL_SOURCES})
     target_include_directories(${name}_model PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name}_model PUBLIC nl_model)
+    target_link_libraries(${name}_model PUBLIC nl_model nl_analysis_core)
     target_compile_options(${name}_model PRIVATE ${NONLINEAR_WARNINGS})
     list(PREPEND window_links ${name}_model)
   endif()

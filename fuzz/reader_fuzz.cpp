@@ -21,15 +21,17 @@
 #include <string>
 #include <string_view>
 
+#include "dravik_examples.hpp"
 #include "example_file.hpp"
-#include "example_layouts.hpp"
+#include "latvane_examples.hpp"
+#include "lenvar_examples.hpp"
 #include "pendulum_analysis.hpp"
+#include "spirel_examples.hpp"
 
 namespace {
 
 using analysis::Example_Format;
 using analysis::Example_Record;
-using namespace fuzz_layouts;
 
 // ---- the example set reader -------------------------------------------------
 
@@ -114,10 +116,10 @@ struct Reader {
 // torvik's layout is quadrel's too.
 constexpr Reader READERS[] = {
     {"torvik", Example_Input<analysis::Torvik_Example_Format>},
-    {"latvane", Example_Input<Latvane_Format>},
-    {"dravik", Example_Input<Dravik_Format>},
-    {"lenvar", Example_Input<Lenvar_Format>},
-    {"spirel", Example_Input<Spirel_Format>},
+    {"latvane", Example_Input<latvane::Latvane_Example_Format>},
+    {"dravik", Example_Input<dravik::Dravik_Example_Format>},
+    {"lenvar", Example_Input<lenvar::Lenvar_Example_Format>},
+    {"spirel", Example_Input<spirel::Spirel_Example_Format>},
     {"pendulum", Period_Table_Input},
 };
 

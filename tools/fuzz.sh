@@ -19,10 +19,18 @@ if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux
 fi
 out=build-fuzz
 mkdir -p "$out"
+# The readers are the programs' own: each example record's layout comes from
+# its program's Qt-free model sources.
+layouts=(latvane dravik lenvar spirel)
+layout_flags=()
+for p in "${layouts[@]}"; do
+  layout_flags+=(-I "programs/$p" "programs/$p/${p}_model.cpp" "programs/$p/${p}_examples.cpp")
+done
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I framework/analysis/core -I framework/model -I platform -I programs/pendulum \
+  -I framework/analysis/core -I framework/model -I platform -I programs/pendulum "${layout_flags[@]}" \
   fuzz/reader_fuzz.cpp framework/analysis/core/example_file.cpp framework/analysis/core/text_file.cpp \
-  framework/model/numbers.cpp programs/pendulum/pendulum_analysis.cpp -o "$out/reader_fuzz"
+  framework/model/numbers.cpp framework/model/model_module.cpp programs/pendulum/pendulum_analysis.cpp \
+  -o "$out/reader_fuzz"
 for reader in "${readers[@]}"; do
   # Seeds: the program's shipped files (quadrel's sets are in torvik's
   # layout) and the small files of fuzz/corpus/<reader>, each behind the

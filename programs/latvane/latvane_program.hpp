@@ -11,7 +11,7 @@
 //   - analysis windows (Spectr, FFT, Sweep) and printing.
 #pragma once
 
-#include "example_file.hpp"
+#include "latvane_examples.hpp"
 #include "latvane_model.hpp"
 #include "moving_pivot_picture.hpp"
 #include "program.hpp"
@@ -89,14 +89,6 @@ public:
                                                     const views::Targets& targets) const override;
     std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const override;
 };
-
-// The example record of latvane: torvik's five texts (the amplitude in
-// percent of the length) and the integers Friction_On, Full_Mode,
-// Auto_Scale_On, Separatrix_On, Poincare_On, History_On, Time_Scale, under
-// torvik's tag. A set written by torvik reads as well: its fifth integer (a
-// time scale, 0..24) is kept as read and any value but 0 switches the
-// Poincare sections on; its seventh (always 0) is the time scale.
-const analysis::Example_Format& Latvane_Example_Format();
 
 // The pivot's stroke A in pixels of a window's picture (the framework's):
 // the pivot's curves of the graphs stand at 1.5 A.

@@ -1,11 +1,12 @@
 // lenvar's dialogs as far as other parts and the tests see them: the
 // resonance-zone advice of Settings, Settings with its information panel,
-// Options with the direction of the modulation, and the example record.
+// Options with the direction of the modulation, and the example record
+// (lenvar_examples.hpp).
 #pragma once
 
 #include <string>
 
-#include "example_file.hpp"
+#include "lenvar_examples.hpp"
 #include "options_dialog.hpp"
 #include "settings_dialog.hpp"
 
@@ -91,18 +92,5 @@ protected:
 private:
     Integer sign_ = 1;
 };
-
-// The example record of lenvar (tag "$9$"): the period T/To 0.1 .. 10, the
-// depth 0 .. 80 percent, Q, the angle and the velocity; then Friction_On,
-// Mode_Code, Auto_Scale_On, Separatrix_On, Time_Scale, History_Code and the
-// direction of the modulation (+1 or -1).
-const analysis::Example_Format& Lenvar_Example_Format();
-
-// Mode_Code packs gravity and what a full plot does:
-//   0, 1, 2       gravity, Full_Mode = the code;   above 2: gravity, Full_Mode 0;
-//   -1, -2        no gravity, Full_Mode = -code;   -3 and below: no gravity, Full_Mode 0.
-// A new example without gravity is written -4.
-void Apply_Mode_Code(Shared_State& S, Integer code);
-Integer Make_Mode_Code(const Shared_State& S);
 
 }  // namespace lenvar

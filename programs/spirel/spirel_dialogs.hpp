@@ -1,12 +1,12 @@
 // spirel's dialogs: Settings with the debalance row and its theoretical
 // advice ("Info"), Options with the needle image, and the example record
-// with the debalance after the amplitude.
+// with the debalance after the amplitude (spirel_examples.hpp).
 #pragma once
 
-#include "example_file.hpp"
 #include "examples_dialog.hpp"
 #include "options_dialog.hpp"
 #include "settings_dialog.hpp"
+#include "spirel_examples.hpp"
 
 namespace spirel {
 
@@ -44,11 +44,5 @@ public:
 protected:
     model::Wrap_Frame Example_Angle_Frame() const override { return {0, S.Pi, false}; }
 };
-
-// The example record of spirel (tag "$&$"): frequency, amplitude, the
-// debalance frequency K (as far as Phase's spin reaches), Q, the angle and the velocity; then
-// Friction_On, Full_Mode, Auto_Scale_On, Separatrix_On, Time_Scale,
-// History_On and a reserved 0.
-const analysis::Example_Format& Spirel_Example_Format();
 
 }  // namespace spirel

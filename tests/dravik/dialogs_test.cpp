@@ -677,7 +677,7 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     EXPECT_EQ(r.Mode_Code, -4);
     EXPECT_EQ(r.History_Code, 1);
     EXPECT_EQ(r.Inverted_Dial, TRUE_FLAG);
-    EXPECT_EQ(r.Angle0_Text, " -151.35211024");
+    EXPECT_EQ(r.Angle0_Text, "-151.35211024");
     EXPECT_EQ(r.Velocity0_Text, " 0.5");  // in natural units, at the state's frequency 2
     script.Answer(Msg_Answer::Yes);
     script.Answer_Input("Mine");
@@ -685,10 +685,11 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     analysis::Example_Set back;
     ASSERT_TRUE(
         analysis::Examples_Read_File("dravik3.dat", dravik::Dravik_Example_Format(), false, back).ok());
-    // Saved, it reads back the same (the file holds the texts without their
-    // leading blanks).
+    // Saved, it reads back the same (the file holds the texts without the
+    // leading blank that stands where a minus would).
     analysis::Example_Record saved = back.Records.back();
-    for (std::string* t : analysis::Setting_Texts_Of(saved, dravik::Dravik_Example_Format())) *t = " " + *t;
+    for (std::string* t : analysis::Setting_Texts_Of(saved, dravik::Dravik_Example_Format()))
+        if (t->rfind('-', 0) != 0) *t = " " + *t;
     EXPECT_EQ(saved, r);
 
     // Chosen later, the example brings everything back.

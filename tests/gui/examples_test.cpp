@@ -363,7 +363,7 @@ TEST_F(ExamplesDialog, CreatedExampleIsSavedWithItsCommentOrDroppedOnCancel) {
     const analysis::Example_Record& r = dlg.Set().Records.back();
     EXPECT_EQ(r.Name, " My 'own' swing");
     EXPECT_EQ(r.Comment, "Comma, and 'quotes'");
-    EXPECT_EQ(r.Angle0_Text, " -151.3521102");
+    EXPECT_EQ(r.Angle0_Text, "-151.3521102");
     EXPECT_EQ(r.Velocity0_Text, " " + num::Format(0.25 * S.Drive_Freq, "#0.00######"));
     EXPECT_EQ(r.Time_Scale, 5);
     EXPECT_EQ(r.Reserved, 0);
@@ -385,6 +385,34 @@ TEST_F(ExamplesDialog, CreatedExampleIsSavedWithItsCommentOrDroppedOnCancel) {
     EXPECT_EQ(back.Records.back().Comment, "Comma, and 'quotes'");
     EXPECT_EQ(back.Records.back().Angle0_Text, "-151.3521102");
     EXPECT_EQ(Read("torvik3.dat"), Read(Bin_Dir() + "/torvik3.dat")) << "the custom set file is untouched";
+}
+
+// A created example's start texts carry a blank before a number, none before
+// a minus.
+TEST_F(ExamplesDialog, CreatedStartTextsHaveNoBlankBeforeAMinus) {
+    dlg.Show();
+    const struct {
+        double angle, velocity;
+        const char* angle_text;
+        bool velocity_blank;
+    } cases[] = {
+        {-S.Pi / 4, -0.25, "-45.0", false},
+        {S.Pi / 4, 0.25, " 45.0", true},
+        {0, 0, " 0.0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle_text);
+        S.Angle = c.angle;
+        S.Velocity = c.velocity;
+        script.Answer(Msg_Answer::Yes);
+        script.Answer_Input("Signs");
+        dlg.Create_Click();
+        const analysis::Example_Record& r = dlg.Set().Records.back();
+        EXPECT_EQ(r.Angle0_Text, c.angle_text);
+        EXPECT_EQ(r.Velocity0_Text,
+                  (c.velocity_blank ? " " : "") + num::Format(c.velocity * S.Drive_Freq, "#0.00######"));
+        dlg.Cancel_Click();
+    }
 }
 
 TEST_F(ExamplesDialog, EditedSetStaysWhenItsSavingIsCancelled) {

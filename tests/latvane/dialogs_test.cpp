@@ -357,7 +357,7 @@ TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
     EXPECT_EQ(examples->Label_Examples->Text(), "Custom Set of Examples");
     EXPECT_EQ(r.Poincare_On, FALSE_FLAG);
     EXPECT_EQ(r.Time_Scale, 5);
-    EXPECT_EQ(r.Angle0_Text, " -151.3521102435");
+    EXPECT_EQ(r.Angle0_Text, "-151.3521102435");
     EXPECT_EQ(r.Velocity0_Text, " 0.26666666667");
 
     // Chosen later, the example brings both back.
@@ -368,7 +368,7 @@ TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
     EXPECT_EQ(S.Form_Code, "Ex");
     EXPECT_EQ(S.Poincare_On, FALSE_FLAG);
     EXPECT_EQ(S.Time_Scale, 5);
-    EXPECT_EQ(S.Angle0_Text, " -151.3521102435");
+    EXPECT_EQ(S.Angle0_Text, "-151.3521102435");
 }
 
 // ---------------------------------------------------------------- help

@@ -447,7 +447,7 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     EXPECT_EQ(r.Mode_Code, -4);
     EXPECT_EQ(r.History_Code, 1);
     EXPECT_EQ(r.Inverted_Dial, -1);  // the direction
-    EXPECT_EQ(r.Angle0_Text, " " + num::Format((0.5 - 2 * S.Pi) * 180 / S.Pi, "##0.0#######"));
+    EXPECT_EQ(r.Angle0_Text, num::Format((0.5 - 2 * S.Pi) * 180 / S.Pi, "##0.0#######"));
     EXPECT_EQ(r.Velocity0_Text, " 0.5");  // natural units at the state's frequency 2
     script.Answer(model::Msg_Answer::Yes);
     script.Answer_Input("Mine");

@@ -304,7 +304,7 @@ TEST_F(SpirelExamples, NewExampleKeepsTheTurns) {
         examples->Create_Click();
         examples->OK_Click();  // ends the comment
         const analysis::Example_Record r = examples->Set().Records.back();
-        EXPECT_EQ(r.Angle0_Text, " " + num::Format(angle * 180 / PI, "##0.0######"));
+        EXPECT_EQ(r.Angle0_Text, (angle < 0 ? "" : " ") + num::Format(angle * 180 / PI, "##0.0######"));
         script.Answer(model::Msg_Answer::Yes);
         script.Answer_Input("Mine");
         examples->Save_Click();
@@ -319,5 +319,5 @@ TEST_F(SpirelExamples, NewExampleKeepsTheTurns) {
         EXPECT_NEAR(S.Angle, angle, 1e-8);
         examples->Show();
     }
-    EXPECT_EQ(examples->Set().Records.back().Angle0_Text, " -1137.2957795");
+    EXPECT_EQ(examples->Set().Records.back().Angle0_Text, "-1137.2957795");
 }

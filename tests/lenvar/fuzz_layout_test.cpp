@@ -1,7 +1,0 @@
-#include "lenvar_dialogs.hpp"
-#include "../../fuzz/example_layouts.hpp"
-#include "support/same_example_layout.hpp"
-
-TEST(FuzzLayout, ReadsSetsAsTheProgramDoes) {
-    Expect_Same_Reading(fuzz_layouts::Lenvar_Format(), lenvar::Lenvar_Example_Format());
-}
