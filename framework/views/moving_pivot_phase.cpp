@@ -280,6 +280,39 @@ void Moving_Pivot_Phase::Mark_Restored_State(Color fill) {
 
 // ------------------------------------------------------- the parametric Phase
 
+analysis::Period_Detector Parametric_Phase_Detector() {
+    analysis::Detect_Tolerances t;
+    t.Steady = 5e-4;
+    t.Search = 0.001;
+    t.Period_One_Angle = 0.001;
+    t.Period_One_Velocity = 0.001;
+    return analysis::Period_Detector(32, t);
+}
+
+void Parametric_Phase::Reset() {
+    Moving_Pivot_Phase::Reset();
+    S.Periodic_No_Rev = TRUE_FLAG;
+}
+
+void Parametric_Phase::Activate() {
+    Moving_Pivot_Phase::Activate();
+    Spin_Freq_Button->setEnabled(S.Gravity_On != FALSE_FLAG);
+    if (S.Period_Count < Periods_Shown()) Mnu_FFT->setEnabled(false);
+}
+
+void Parametric_Phase::Label_Parametric_Panel(const char* skip_unit, const char* periods_unit) {
+    Frame_Vel->Set_Caption("     Angular Velocity and Axis Velocity");
+    Frame_Ang->Set_Caption("Angle");
+    const QFont small = plat::Make_Font("Arial", 7);
+    Label_Skip_Unit->Set_Text(skip_unit);
+    Label_Skip_Unit->setFont(small);
+    plat::Place(Label_Skip_Unit, 1300, 720, 2260, 180);
+    Label_N1_Unit->Set_Text(periods_unit);
+    Label_N1_Unit->setFont(small);
+    plat::Place(Label_N1_Unit, 120, 720, 1600, 180);
+    Command_Rest->Set_Caption("Restart");
+}
+
 void Parametric_Phase::Phase_Draw_Section_Point() {
     P_Phase->Draw_Width = 1;
     P_Phase->Fill_Solid = true;

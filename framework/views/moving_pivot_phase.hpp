@@ -22,6 +22,7 @@
 #include <string>
 
 #include "moving_pivot_picture.hpp"
+#include "period_detect.hpp"
 #include "phase_layout.hpp"
 #include "phase_view.hpp"
 
@@ -113,11 +114,20 @@ private:
     const Pendulum_Picture& Picture_Const() const { return *picture_; }
 };
 
+// The period detection of the parametric Phase views: 32 back states; a
+// settled motion repeats a back state within 5e-4, a period is a repeat
+// within 0.001, and period one the restore point within 0.001 (radians and
+// the model's velocity unit).
+analysis::Period_Detector Parametric_Phase_Detector();
+
 // The Phase of the parametrically excited pendulums (a shaken pivot, a
 // modulated length): a filled section circle of radius 3 with its dot, the
 // harmonics kept with the extended angle, "Erase old plots and go on" going
 // on after the erase, the periods shown written into Graph_Periods, and no
-// band left on a cleared plane.
+// band left on a cleared plane; six ticks a timer event of one sub-tick and
+// two blocks each, the same form heights, turning angles within one turn
+// about 0, the frequency spin only with gravity, and the periodic motion
+// counted without revolutions after a reset.
 class Parametric_Phase : public Moving_Pivot_Phase {
 public:
     using Moving_Pivot_Phase::Moving_Pivot_Phase;
@@ -127,6 +137,21 @@ public:
     void Spin_Ampl(bool up) override;
 
 protected:
+    int Ticks_Per_Timer_Event() const override { return 6; }
+    int Step_Sub_Ticks() const override { return 1; }
+    int Advance_Blocks() const override { return 2; }
+    Form_Heights Heights() const override { return {9260, 9260, 9090}; }
+    model::Wrap_Frame Turn_Frame() const override { return {0, S.Pi}; }
+    analysis::Period_Detector Period_Detection() const override { return Parametric_Phase_Detector(); }
+    void Reset() override;
+    // Without gravity there is no natural frequency to step by; FFT waits
+    // for a full plot of periods.
+    void Activate() override;
+    // The captions of the graphs' frames, the units of the skip and of the
+    // periods shown (in small print under their boxes) and "Restart"; a
+    // program calls it from its Load.
+    void Label_Parametric_Panel(const char* skip_unit, const char* periods_unit);
+
     int Bob_Section_Radius() const override { return 3; }
     void Phase_Draw_Section_Point() override;
     void Phase_Announced(const analysis::Detection_Result& r) override;
