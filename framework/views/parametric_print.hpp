@@ -10,6 +10,7 @@
 #include <string>
 
 #include "print_dialog.hpp"
+#include "print_figures.hpp"
 
 namespace views {
 
@@ -20,6 +21,17 @@ namespace views {
 // the half); a negative A keeps A H, so its curve is the mirror image at
 // full size.
 float Drive_Print_Scale(double ampl, int32_t half_height);
+
+// The figures of a parametric program, with the drive curve's scale the
+// print window worked out.
+class Parametric_Print_Figures : public Print_Figures {
+public:
+    Parametric_Print_Figures(model::Model_Module& model, plat::Surface& page, float drive_scale)
+        : Print_Figures(model, page), drive_scale_(drive_scale) {}
+
+protected:
+    float drive_scale_;
+};
 
 class Parametric_Print_Set : public Print_Set {
 public:

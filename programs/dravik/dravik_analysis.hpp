@@ -87,10 +87,9 @@ public:
     Dravik_FFT(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
 };
 
-class Dravik_Print_Figures : public views::Print_Figures {
+class Dravik_Print_Figures : public views::Parametric_Print_Figures {
 public:
-    Dravik_Print_Figures(model::Model_Module& model, plat::Surface& page, float drive_scale)
-        : Print_Figures(model, page), drive_scale_(drive_scale) {}
+    using Parametric_Print_Figures::Parametric_Print_Figures;
 
     // Figure 6: the bob's path with the pivot moving up and down.
     void Trajectory_Plot() override;
@@ -104,9 +103,6 @@ protected:
     float Potential_Energy() const override;
     bool Harmonic_Drawn(const float* ampl, int i, float threshold) const override;
     std::string Period_Label(int32_t i, bool every) const override;
-
-private:
-    float drive_scale_;
 };
 
 class Dravik_Print_Set : public views::Parametric_Print_Set {

@@ -79,10 +79,9 @@ public:
     Lenvar_FFT(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
 };
 
-class Lenvar_Print_Figures : public views::Print_Figures {
+class Lenvar_Print_Figures : public views::Parametric_Print_Figures {
 public:
-    Lenvar_Print_Figures(model::Model_Module& model, plat::Surface& page, float drive_scale)
-        : Print_Figures(model, page), drive_scale_(drive_scale) {}
+    using Parametric_Print_Figures::Parametric_Print_Figures;
 
     // Figure 6: the bob's path about the fixed axis.
     void Trajectory_Plot() override;
@@ -96,14 +95,12 @@ protected:
 
 private:
     double Length() const { return 1 + S.Drive_Ampl * std::cos(S.Drive_Phase); }
-    float drive_scale_;
 };
 
 class Lenvar_Print_Set : public views::Parametric_Print_Set {
 public:
     Lenvar_Print_Set(model::Model_Module& model, const views::Targets& targets,
                      std::unique_ptr<plat::Print_Device> device = {});
-
 
 protected:
     std::string Default_Header() const override { return "Pendulum Whose Length Is Modulated"; }
