@@ -62,7 +62,7 @@ constexpr double MIN_CUSTOM_VELOCITY = 0.1;
 // A number as a setting text in the user's form, without a leading blank.
 std::string Setting_Number(double x);
 
-class Dravik_Phase : public views::Parametric_Phase {
+class Dravik_Phase : public views::Parametric_Phase<views::Moving_Pivot_Phase> {
 public:
     using Parametric_Phase::Parametric_Phase;
 

@@ -157,12 +157,12 @@ void Lenvar_Phase::Load() {
 
 // ------------------------------------------------------ the length's curves
 
-int Lenvar_Phase::Pivot_Position_Px() const {
+int Lenvar_Phase::Drive_Position_Px() const {
     // l - 1 = A cos tau.
     return Pixel(S.Drive_Ampl * std::cos(S.Drive_Phase) * Plane_Half_Width);
 }
 
-int Lenvar_Phase::Pivot_Velocity_Px() const { return Pixel(-S.Drive_Ampl * std::sin(S.Drive_Phase) * Plane_Half_Width); }
+int Lenvar_Phase::Drive_Velocity_Px() const { return Pixel(-S.Drive_Ampl * std::sin(S.Drive_Phase) * Plane_Half_Width); }
 
 // ------------------------------------------------------------- the spins
 

@@ -1,5 +1,5 @@
-// lenvar's Phase view: the moving-pivot phase view with the pivot's curves
-// replaced by the modulation of the length.
+// lenvar's Phase view: the parametric phase view on a fixed axis, the
+// length's modulation drawn as the drive's curves.
 //
 // What differs from the vertically shaken pivot's view:
 //   - angles are absolute (no dial zero, no slow angle); the plane wraps at
@@ -47,7 +47,7 @@ constexpr double MIN_CUSTOM_VELOCITY = 0.1;
 // `old_ratio` to `new_ratio` (T/T0): the same in natural units.
 double Velocity0_For_Period(double velocity0, double old_ratio, double new_ratio);
 
-class Lenvar_Phase : public views::Parametric_Phase {
+class Lenvar_Phase : public views::Parametric_Phase<views::Trajectory_Phase> {
 public:
     using Parametric_Phase::Parametric_Phase;
 
@@ -64,11 +64,10 @@ protected:
     // counters show whenever it has turned, not only at its first turn.
     bool Revs_Shown_At_Period_End() const override { return S.Rev_Right > 0 || S.Rev_Left > 0; }
 
-    // No pivot: the length's curves take the pivot's places.
-    int Pivot_Stroke_Px() const override { return 0; }
-    int Pivot_Position_Px() const override;
-    int Pivot_Velocity_Px() const override;
-    analysis::Trace_Point Trace_Pivot(double /*drive_factor*/) const override { return {0, 0}; }
+    // The length's curves are the drive's; the rod turns about the fixed
+    // axis at the window's centre.
+    int Drive_Position_Px() const override;
+    int Drive_Velocity_Px() const override;
     // The trajectory window draws the bob about the fixed axis at the rod's
     // fraction the length gives, on the pendulum picture's radius; its circle
     // (and the period marks) stand at the length of a period boundary.
