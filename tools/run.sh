@@ -7,8 +7,10 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh
 bash tools/build.sh
 program="${1:-nonlinear}"
-case "$program" in
-  nonlinear|torvik|quadrel|latvane|dravik|lenvar|spirel|pendulum) ;;
-  *) echo "unknown program: $program" >&2; exit 2 ;;
-esac
+# The launcher, or a program: a folder of programs/ with its CMakeLists.txt.
+if [ "$program" != nonlinear ] &&
+   ! { [[ "$program" =~ ^[a-z]+$ ]] && [ -f "programs/$program/CMakeLists.txt" ]; }; then
+  echo "unknown program: $program" >&2
+  exit 2
+fi
 exec "build/bin/$program"

@@ -21,7 +21,7 @@ namespace model {
 // Constants that differ between programs. The framework reads them here
 // instead of writing the numbers of one program into its windows.
 struct Program_Config {
-    const char* Name = "torvik";
+    const char* Name = "";  // each program's config names it
     int Steps_Per_Period = 300;     // skip integrator steps per drive period
     int Back_Depth = 16;            // earlier period-boundary states kept
     int Step_Density_Default = 128; // integration steps per drawing unit

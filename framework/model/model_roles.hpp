@@ -1,6 +1,7 @@
 // The roles of the models, written once for every program that takes them
-// (torvik takes all of them as they are). A program's class derives from Model_Roles<itself> and is
-// final, so a role here calls the program's own version of another role
+// (torvik takes all of them as they are, adding only its name and its about
+// text). A program's class derives from Model_Roles<itself> and is final, so
+// a role here calls the program's own version of another role
 // (self().Pendulum_Accel_Skip in spirel is spirel's) without a virtual call in
 // the integrators' inner loops. The windows reach the roles through the
 // virtual interface Model_Module.
@@ -159,8 +160,9 @@ protected:
 
     Program& self() { return static_cast<Program&>(*this); }
     const Program& self() const { return static_cast<const Program&>(*this); }
-    // The about box's text: two paragraphs separated by an empty line.
-    virtual std::string About_Text() const;
+    // The about box's text: two paragraphs separated by an empty line. Each
+    // program words its own; the framework has none.
+    virtual std::string About_Text() const { return {}; }
 
     // Substeps(h), worked out again only when h or the program's stiffness
     // have changed since the last step: a loop of steps of one size asks the
@@ -592,14 +594,6 @@ void Model_Roles<Program>::Set_Colors() {
             S.Init_Mark_Color = rgb(0, 128, 0);
         }
     }
-}
-
-template <class Program>
-std::string Model_Roles<Program>::About_Text() const {
-    return "TORVIK  -  Forced Oscillations of a Pendulum\n"
-           "Nonlinear Oscillations teaching package\n\n"
-           "This program lets you simulate and investigate forced oscillations of a damped planar "
-           "pendulum under a sinusoidal external torque.";
 }
 
 template <class Program>

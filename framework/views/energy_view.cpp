@@ -167,19 +167,15 @@ void Energy_View::Build() {
 
 void Energy_View::Build_Menus() {
     QMenuBar* bar = Menu_Bar();
-    QMenu* file = plat::Add_Menu(bar, "&File");
-    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
-    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    Add_File_Menu(bar, [this] { Exit_Click(); });
     const bool doc = program_.Menus().View_Physics;
     if (doc) plat::Add_Bar_Command(bar, "&Tutorial", [this] { Energy_Tutorial_Click(); });
-    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
-    QMenu* view = plat::Add_Menu(bar, "&View");
+    Add_Examples_Command(bar);
+    QMenu* view = Add_View_Menu(bar, {{"Physical &System", &targets_.Syst},
+                                      {"Plots of Time &Dependence", &targets_.Plots},
+                                      {"&Phase Trajectory", &targets_.Phase}});
     // Opening the menu stops the animation (the caption stays).
     QObject::connect(view, &QMenu::aboutToShow, this, [this] { Stop_Animation(); });
-    plat::Add_Item(view, "Physical &System", [this] { Leave(targets_.Syst); });
-    plat::Add_Item(view, "Plots of Time &Dependence", [this] { Leave(targets_.Plots); });
-    plat::Add_Item(view, "&Phase Trajectory", [this] { Leave(targets_.Phase); });
-    Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     // The program's help file is not shipped: F1 and the physics item say so.

@@ -147,16 +147,8 @@ void Spectr_Window::Build() {
     Command_Go = new plat::Command_Button(Frame_Labels, "Start", 520 * T, 100 * T, 130 * T, 40 * T);
     Command_Erase = new plat::Command_Button(Frame_Labels, "E&rase", 670 * T, 100 * T, 130 * T, 40 * T);
 
-    Command_Draw->On_Click = [this] { Draw_Click(); };
-    Command_Add->On_Click = [this] { Add_Click(); };
-    Command_Skip->On_Click = [this] { Skip_Click(); };
-    Command_All->On_Click = [this] { All_Click(); };
-    Command_AddAll->On_Click = [this] { Add_All_Click(); };
-    Command_Go->On_Click = [this] { Go_Click(); };
-    Command_Erase->On_Click = [this] { Erase_Click(); };
+    Wire_Harmonics_Commands(*this);
     Command_Exit->On_Click = [this] { Exit_Click(); };
-    Spin_UpTo->On_Up = [this] { Up_To_Up(); };
-    Spin_UpTo->On_Down = [this] { Up_To_Down(); };
     Speed_Scroll1->On_Change = [this] { Speed_Changed(); };
 
     Build_Menus();

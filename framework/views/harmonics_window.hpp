@@ -41,6 +41,21 @@
 
 namespace views {
 
+// The harmonics' buttons and the up-to spin run the window's commands of the
+// same names: the framework's window and a program's own spectrum window.
+template <class Window>
+void Wire_Harmonics_Commands(Window& w) {
+    w.Command_Draw->On_Click = [&w] { w.Draw_Click(); };
+    w.Command_Add->On_Click = [&w] { w.Add_Click(); };
+    w.Command_Skip->On_Click = [&w] { w.Skip_Click(); };
+    w.Command_All->On_Click = [&w] { w.All_Click(); };
+    w.Command_AddAll->On_Click = [&w] { w.Add_All_Click(); };
+    w.Command_Go->On_Click = [&w] { w.Go_Click(); };
+    w.Command_Erase->On_Click = [&w] { w.Erase_Click(); };
+    w.Spin_UpTo->On_Up = [&w] { w.Up_To_Up(); };
+    w.Spin_UpTo->On_Down = [&w] { w.Up_To_Down(); };
+}
+
 // What a program changes in the harmonics window.
 struct Spectr_Rules {
     analysis::Harmonics_Rules Harmonics;

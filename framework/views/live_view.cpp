@@ -633,6 +633,23 @@ void Live_View::Add_Help_Menu(QMenuBar* bar, const char* controls_caption, std::
     plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
 }
 
+void Live_View::Add_File_Menu(QMenuBar* bar, std::function<void()> exit) {
+    QMenu* file = plat::Add_Menu(bar, "&File");
+    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
+    plat::Add_Item(file, "&Exit", std::move(exit));
+}
+
+void Live_View::Add_Examples_Command(QMenuBar* bar) {
+    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
+}
+
+QMenu* Live_View::Add_View_Menu(QMenuBar* bar, std::initializer_list<View_Item> views) {
+    QMenu* view = plat::Add_Menu(bar, "&View");
+    for (const View_Item& v : views) plat::Add_Item(view, v.Caption, [this, t = v.Target] { Leave(*t); });
+    Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
+    return view;
+}
+
 void Live_View::Attach_Context_Menu(QWidget* w) {
     plat::On_Right_Release(w, Mnu_Context);
 }

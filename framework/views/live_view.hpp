@@ -283,6 +283,17 @@ protected:
     // when `physics` is empty) and About.
     void Add_Help_Menu(QMenuBar* bar, const char* controls_caption, std::function<void()> physics,
                        bool separator_before_physics = true);
+    // The views' "&File" menu: "&Print" and "&Exit" (the view's own exit).
+    void Add_File_Menu(QMenuBar* bar, std::function<void()> exit);
+    // "&Examples" on the menu bar, left out when the program has no examples.
+    void Add_Examples_Command(QMenuBar* bar);
+    // The views' "&View" menu: the other live views, each under its caption,
+    // then "&Nonlinear Resonance" where the program has a sweep.
+    struct View_Item {
+        const char* Caption;
+        const std::function<void()>* Target;
+    };
+    QMenu* Add_View_Menu(QMenuBar* bar, std::initializer_list<View_Item> views);
     void Attach_Context_Menu(QWidget* w);
     // The skip box rules (2..200), its spin buttons and its messages; graph
     // views use the caret rules of their boxes.

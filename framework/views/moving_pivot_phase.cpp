@@ -16,11 +16,11 @@ constexpr int TRACE_CROSS = 15;  // half length of the cross at the pivot's mean
 
 // ------------------------------------------------------------ the window
 
-void Moving_Pivot_Phase::Phase_Menu_Extras(QMenuBar* bar) {
+void Trajectory_Phase::Phase_Menu_Extras(QMenuBar* bar) {
     Mnu_Trace = plat::Add_Bar_Command(bar, "T&rajectory", [this] { Trace_Click(); });
 }
 
-void Moving_Pivot_Phase::Load() {
+void Trajectory_Phase::Load() {
     Phase_View::Load();
     // The trajectory window: a square picture, so the bob's circle fits
     // whatever the pivot's swing, beside its two buttons; it covers the
@@ -36,12 +36,6 @@ void Moving_Pivot_Phase::Load() {
     trace_->Trace_Half_Width = hw;
     trace_->Trace_Half_Height = hh;
     Trace_Radius_Px = hw;
-    // Every dial of the picture sets the window's numbers from the pivot's
-    // new amplitude, and every frame extends the bob's path.
-    if (auto* moving = dynamic_cast<Moving_Pivot_Picture*>(&Picture())) {
-        moving->On_Dial = [this] { Trace_Dial(); };
-        moving->On_Frame = [this] { Phase_Draw_Bob_Segment(); };
-    }
     // Clear and Close serve whichever use of the window is open.
     Command_Clear->On_Click = [this] {
         if (Trace_Shown)
@@ -52,7 +46,7 @@ void Moving_Pivot_Phase::Load() {
     Command_Close->On_Click = [this] { Close_Trace(); };
 }
 
-void Moving_Pivot_Phase::Activate() {
+void Trajectory_Phase::Activate() {
     // The dial's numbers first: the redraws of the activation use them.
     Trace_Dial();
     Phase_View::Activate();
@@ -60,18 +54,10 @@ void Moving_Pivot_Phase::Activate() {
 
 // ----------------------------------------------------------- the animation
 
-int Moving_Pivot_Phase::Pivot_Position_Px() const { return Pixel(1.5 * Pivot_Px * S.Drive_Factor); }
-
-int Moving_Pivot_Phase::Pivot_Velocity_Px() const { return Pixel(1.5 * Pivot_Px * std::cos(S.Drive_Phase)); }
-
-analysis::Trace_Point Moving_Pivot_Phase::Trace_Pivot(double drive_factor) const {
-    return {num::nint(Trace_Pivot_Px * drive_factor), 0};
-}
-
-void Moving_Pivot_Phase::Phase_Draw_Velocity_Column() {
+void Trajectory_Phase::Phase_Draw_Velocity_Column() {
     const int v = Prev_Velocity_Y, c = Column, p = Prev_Torque_Y;
     Prev_Velocity_Y = Pixel(S.Velocity * Velocity_Scale);
-    Prev_Torque_Y = Pivot_Velocity_Px();
+    Prev_Torque_Y = Drive_Velocity_Px();
     ++Column;
     P_Vel->Draw_Width = 1;
     P_Vel->PSet(Column, 0, S.Axis_Dot_Color);
@@ -82,11 +68,11 @@ void Moving_Pivot_Phase::Phase_Draw_Velocity_Column() {
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
 }
 
-void Moving_Pivot_Phase::Phase_Draw_Angle_Row() {
+void Trajectory_Phase::Phase_Draw_Angle_Row() {
     const int a = Prev_Angle_X, r = Row, p = Prev_Torque_X;
     const double rel = Graph_Angle(S.Angle);
     Prev_Angle_X = Pixel(rel * Angle_Scale);
-    Prev_Torque_X = Pivot_Position_Px();
+    Prev_Torque_X = Drive_Position_Px();
     ++Row;
     P_Ang->Draw_Width = 1;
     if (Slow_Angle_Shown()) {
@@ -100,12 +86,12 @@ void Moving_Pivot_Phase::Phase_Draw_Angle_Row() {
     P_Ang->Draw_Width = 1;
 }
 
-void Moving_Pivot_Phase::Phase_Draw_Section_Point() {
+void Trajectory_Phase::Phase_Draw_Section_Point() {
     Phase_View::Phase_Draw_Section_Point();
     Bob_Section_Mark();
 }
 
-void Moving_Pivot_Phase::Bob_Section_Mark() {
+void Trajectory_Phase::Bob_Section_Mark() {
     if (!Trace_Shown) return;
     // The section point of the bob, where the last frame left it.
     Pic_Trace->Draw_Width = 1;
@@ -115,31 +101,31 @@ void Moving_Pivot_Phase::Bob_Section_Mark() {
     Pic_Trace->Fill_Solid = false;
 }
 
-void Moving_Pivot_Phase::Phase_Period_End() {
+void Trajectory_Phase::Phase_Period_End() {
     Phase_View::Phase_Period_End();
     Mnu_FFT->setEnabled(true);
 }
 
-void Moving_Pivot_Phase::Phase_Plot_Full() {
+void Trajectory_Phase::Phase_Plot_Full() {
     Mnu_FFT->setEnabled(true);
     Phase_View::Phase_Plot_Full();
 }
 
 // ------------------------------------------------------------- drawing runs
 
-void Moving_Pivot_Phase::Phase_Axes_Extras() {
+void Trajectory_Phase::Phase_Axes_Extras() {
     // The trajectory starts afresh with the graphs; the history and the
     // start point follow with the scales.
     if (Trace_Shown) Draw_Trace_Axes();
 }
 
-void Moving_Pivot_Phase::Glide_Without_Trace() {
+void Trajectory_Phase::Glide_Without_Trace() {
     Gliding = true;
     Glide();
     Gliding = false;
 }
 
-void Moving_Pivot_Phase::Phase_Draw_History() {
+void Trajectory_Phase::Phase_Draw_History() {
     P_Phase->Draw_Width = 1;
     P_Phase->Fill_Solid = true;
     P_Phase->Fill_Color = S.Graph_Back_Color;
@@ -148,8 +134,8 @@ void Moving_Pivot_Phase::Phase_Draw_History() {
         Pic_Trace->Fill_Solid = true;
         Pic_Trace->Fill_Color = S.Graph_Back_Color;
     }
-    // At a period boundary the pivot stands where the drive starts.
-    const analysis::Trace_Point pivot = Trace_Pivot(M.Start_Factor());
+    // At a period boundary the rod hangs from where the drive starts.
+    const analysis::Trace_Point pivot = Trace_Origin(M.Start_Factor());
     const int n = S.Ring_Full != 0 ? RING_SIZE - 1 : S.Period_Count;
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<size_t>(i);
@@ -169,7 +155,7 @@ void Moving_Pivot_Phase::Phase_Draw_History() {
     if (trace_->Shown()) trace_->Move_To_State();
 }
 
-void Moving_Pivot_Phase::Phase_Zoom_Setup() {
+void Trajectory_Phase::Phase_Zoom_Setup() {
     // The magnified plane takes the window from the bob's path.
     Trace_Shown = false;
     Phase_View::Phase_Zoom_Setup();
@@ -177,12 +163,12 @@ void Moving_Pivot_Phase::Phase_Zoom_Setup() {
 
 // ---------------------------------------------------------------- commands
 
-void Moving_Pivot_Phase::Phase_Skip_Click() {
+void Trajectory_Phase::Phase_Skip_Click() {
     Phase_View::Phase_Skip_Click();
     Mnu_FFT->setEnabled(true);
 }
 
-void Moving_Pivot_Phase::Phase_Rest_Click() {
+void Trajectory_Phase::Phase_Rest_Click() {
     Phase_View::Phase_Rest_Click();
     Clear_Trace();
     Mnu_FFT->setEnabled(false);
@@ -190,14 +176,13 @@ void Moving_Pivot_Phase::Phase_Rest_Click() {
 
 // ---------------------------------------------------- the trajectory window
 
-void Moving_Pivot_Phase::Trace_Dial() {
+void Trajectory_Phase::Trace_Dial() {
     Trace_Radius_Px = analysis::Trace_Radius(Pic_Trace->Pixel_Width() / 2, S.Drive_Ampl);
-    Trace_Pivot_Px = static_cast<Single>(S.Drive_Ampl * Trace_Radius_Px);
-    Pivot_Px = Pivot_Stroke_Px();
+    Trace_Dial_Extras();
     if (Trace_Shown) Draw_Trace_Axes();
 }
 
-void Moving_Pivot_Phase::Draw_Trace_Axes() {
+void Trajectory_Phase::Draw_Trace_Axes() {
     // The bob's circle about the pivot's mean position and a cross there.
     Pic_Trace->Cls();
     Pic_Trace->Draw_Width = 1;
@@ -208,7 +193,7 @@ void Moving_Pivot_Phase::Draw_Trace_Axes() {
     Pic_Trace->Line(0, -TRACE_CROSS, 0, TRACE_CROSS, S.Axis_Color);
 }
 
-void Moving_Pivot_Phase::Trace_Click() {
+void Trajectory_Phase::Trace_Click() {
     if (Trace_Shown) {
         Close_Trace();
         return;
@@ -225,32 +210,32 @@ void Moving_Pivot_Phase::Trace_Click() {
     Clear_Trace();
 }
 
-void Moving_Pivot_Phase::Close_Trace() {
+void Trajectory_Phase::Close_Trace() {
     Trace_Shown = false;
     // Closes the magnified plane as well, taking its rectangle off the plane.
     trace_->Close_Click();
 }
 
-void Moving_Pivot_Phase::Clear_Trace() {
+void Trajectory_Phase::Clear_Trace() {
     if (!Trace_Shown) return;
     Draw_Trace_Axes();
     if (S.History_On != FALSE_FLAG) Phase_Draw_History();
     Trace_To_State();
 }
 
-analysis::Trace_Point Moving_Pivot_Phase::Trace_Bob() const {
-    return analysis::Bob_Trace_Point(S.Angle, Trace_Radius_Px, Trace_Pivot(S.Drive_Factor));
+analysis::Trace_Point Trajectory_Phase::Trace_Bob() const {
+    return analysis::Bob_Trace_Point(S.Angle, Trace_Radius_Px, Trace_Origin(S.Drive_Factor));
 }
 
-int Moving_Pivot_Phase::Trace_Circle_Radius() const { return Trace_Radius_Px; }
+int Trajectory_Phase::Trace_Circle_Radius() const { return Trace_Radius_Px; }
 
-void Moving_Pivot_Phase::Trace_To_State() {
+void Trajectory_Phase::Trace_To_State() {
     const analysis::Trace_Point p = Trace_Bob();
     Trace_X = p.X;
     Trace_Y = p.Y;
 }
 
-void Moving_Pivot_Phase::Phase_Draw_Bob_Segment() {
+void Trajectory_Phase::Phase_Draw_Bob_Segment() {
     if (!Trace_Shown || Gliding) return;
     const analysis::Trace_Point p = Trace_Bob();
     Pic_Trace->Draw_Width = 1;
@@ -259,11 +244,11 @@ void Moving_Pivot_Phase::Phase_Draw_Bob_Segment() {
     Trace_Y = p.Y;
 }
 
-void Moving_Pivot_Phase::Mark_Restored_State(Color fill) {
+void Trajectory_Phase::Mark_Restored_State(Color fill) {
     // The glide ends without a frame: the picture shows the restored state.
     picture_->Draw_Pendulum();
-    Prev_Torque_X = Pivot_Position_Px();
-    Prev_Torque_Y = Pivot_Velocity_Px();
+    Prev_Torque_X = Drive_Position_Px();
+    Prev_Torque_Y = Drive_Velocity_Px();
     const double rel = Graph_Angle(S.Angle);
     S.Slow_Angle = static_cast<Single>(rel);
     Plane_X = Pixel(rel * Angle_Scale);
@@ -278,65 +263,139 @@ void Moving_Pivot_Phase::Mark_Restored_State(Color fill) {
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
 }
 
+// ------------------------------------------------------------- the pivot
+
+void Moving_Pivot_Phase::Load() {
+    Trajectory_Phase::Load();
+    // Every dial of the picture sets the window's numbers from the pivot's
+    // new amplitude, and every frame extends the bob's path.
+    if (auto* moving = dynamic_cast<Moving_Pivot_Picture*>(&Picture())) {
+        moving->On_Dial = [this] { Trace_Dial(); };
+        moving->On_Frame = [this] { Phase_Draw_Bob_Segment(); };
+    }
+}
+
+void Moving_Pivot_Phase::Trace_Dial_Extras() {
+    Trace_Pivot_Px = static_cast<Single>(S.Drive_Ampl * Trace_Radius_Px);
+    Pivot_Px = Pivot_Stroke_Px();
+}
+
+int Moving_Pivot_Phase::Pivot_Position_Px() const { return Pixel(1.5 * Pivot_Px * S.Drive_Factor); }
+
+int Moving_Pivot_Phase::Pivot_Velocity_Px() const { return Pixel(1.5 * Pivot_Px * std::cos(S.Drive_Phase)); }
+
+analysis::Trace_Point Moving_Pivot_Phase::Trace_Pivot(double drive_factor) const {
+    return {num::nint(Trace_Pivot_Px * drive_factor), 0};
+}
+
 // ------------------------------------------------------- the parametric Phase
 
-void Parametric_Phase::Phase_Draw_Section_Point() {
+analysis::Period_Detector Parametric_Phase_Detector() {
+    analysis::Detect_Tolerances t;
+    t.Steady = 5e-4;
+    t.Search = 0.001;
+    t.Period_One_Angle = 0.001;
+    t.Period_One_Velocity = 0.001;
+    return analysis::Period_Detector(32, t);
+}
+
+template <class Base>
+void Parametric_Phase<Base>::Reset() {
+    Base::Reset();
+    this->S.Periodic_No_Rev = TRUE_FLAG;
+}
+
+template <class Base>
+void Parametric_Phase<Base>::Activate() {
+    Base::Activate();
+    this->Spin_Freq_Button->setEnabled(this->S.Gravity_On != FALSE_FLAG);
+    if (this->S.Period_Count < this->Periods_Shown()) this->Mnu_FFT->setEnabled(false);
+}
+
+template <class Base>
+void Parametric_Phase<Base>::Label_Parametric_Panel(const char* skip_unit, const char* periods_unit) {
+    this->Frame_Vel->Set_Caption("     Angular Velocity and Axis Velocity");
+    this->Frame_Ang->Set_Caption("Angle");
+    const QFont small = plat::Make_Font("Arial", 7);
+    this->Label_Skip_Unit->Set_Text(skip_unit);
+    this->Label_Skip_Unit->setFont(small);
+    plat::Place(this->Label_Skip_Unit, 1300, 720, 2260, 180);
+    this->Label_N1_Unit->Set_Text(periods_unit);
+    this->Label_N1_Unit->setFont(small);
+    plat::Place(this->Label_N1_Unit, 120, 720, 1600, 180);
+    this->Command_Rest->Set_Caption("Restart");
+}
+
+template <class Base>
+void Parametric_Phase<Base>::Phase_Draw_Section_Point() {
+    plat::Picture* P_Phase = this->P_Phase;
+    const Shared_State& S = this->S;
     P_Phase->Draw_Width = 1;
     P_Phase->Fill_Solid = true;
     P_Phase->Fill_Color = S.Graph_Back_Color;
-    P_Phase->Circle(Plane_X, Plane_Y, 3, S.Curve_Color);
+    P_Phase->Circle(this->Plane_X, this->Plane_Y, 3, S.Curve_Color);
     P_Phase->Fill_Solid = false;
-    P_Phase->PSet(Plane_X, Plane_Y, S.Curve_Color);
-    trace_->Section_Point();
-    Bob_Section_Mark();
+    P_Phase->PSet(this->Plane_X, this->Plane_Y, S.Curve_Color);
+    this->trace_->Section_Point();
+    this->Bob_Section_Mark();
 }
 
-void Parametric_Phase::Phase_Announced(const analysis::Detection_Result&) {
+template <class Base>
+void Parametric_Phase<Base>::Phase_Announced(const analysis::Detection_Result&) {
     // With the extended angle a revolution is a full turn beyond the upright
     // position either way: the angle's harmonics stay meaningful.
-    if (S.Wrap_Limit > S.Pi) S.Periodic_No_Rev = TRUE_FLAG;
+    if (this->S.Wrap_Limit > this->S.Pi) this->S.Periodic_No_Rev = TRUE_FLAG;
 }
 
-void Parametric_Phase::Phase_Plot_Full() {
+template <class Base>
+void Parametric_Phase<Base>::Phase_Plot_Full() {
     // "Erase old plots and go on": the erase pauses, the plot goes on.
-    const bool was_running = Running();
-    Moving_Pivot_Phase::Phase_Plot_Full();
-    if (S.Full_Mode == 1 && was_running && !Running()) Go_Click();
+    const bool was_running = this->Running();
+    Base::Phase_Plot_Full();
+    if (this->S.Full_Mode == 1 && was_running && !this->Running()) this->Go_Click();
 }
 
-void Parametric_Phase::Phase_Layout() {
-    S.Graph_Periods = static_cast<Integer>(Periods_Shown());
-    Moving_Pivot_Phase::Phase_Layout();
+template <class Base>
+void Parametric_Phase<Base>::Phase_Layout() {
+    this->S.Graph_Periods = static_cast<Integer>(this->Periods_Shown());
+    Base::Phase_Layout();
 }
 
-void Parametric_Phase::Phase_Axes_Extras() {
+template <class Base>
+void Parametric_Phase<Base>::Phase_Axes_Extras() {
     // The cleared plane holds no band any more.
-    trace_->Band_Shown = trace_->Band_Dragging = trace_->Band_Moving = false;
-    Moving_Pivot_Phase::Phase_Axes_Extras();
+    this->trace_->Band_Shown = this->trace_->Band_Dragging = this->trace_->Band_Moving = false;
+    Base::Phase_Axes_Extras();
 }
 
-void Parametric_Phase::Spin_Ampl(bool up) {
-    const std::optional<double> a = analysis::Ampl_Spin(S.Drive_Ampl, Ampl_Step, up);
+template <class Base>
+void Parametric_Phase<Base>::Spin_Ampl(bool up) {
+    Shared_State& S = this->S;
+    const std::optional<double> a = analysis::Ampl_Spin(S.Drive_Ampl, this->Ampl_Step, up);
     if (!a) return;
     S.Drive_Ampl = *a;
     const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(S.Drive_Ampl);
-    if (Label_Amplitude) Label_Amplitude->Set_Text(t.Label);
+    if (this->Label_Amplitude) this->Label_Amplitude->Set_Text(t.Label);
     S.Ampl_Text = t.Setting;
 }
 
-void Parametric_Phase::Phase_Restart_Drawing() {
-    M.Start_Drive();
-    Schedule_Step = Column = Row = 0;
+template <class Base>
+void Parametric_Phase<Base>::Phase_Restart_Drawing() {
+    this->M.Start_Drive();
+    this->Schedule_Step = this->Column = this->Row = 0;
     // The model's restore (lenvar's rebuilds the length and the momentum).
-    M.Restore_Checkpoint();
-    Glide_Without_Trace();
-    Into_Graph_Frame();
-    if (Trace_Shown)
-        Trace_To_State();
-    else if (trace_->Shown())
-        trace_->Move_To_State();
-    Mark_Restored_State(S.Graph_Back_Color);
-    trace_->Mark_Region();
+    this->M.Restore_Checkpoint();
+    this->Glide_Without_Trace();
+    this->Into_Graph_Frame();
+    if (this->Trace_Shown)
+        this->Trace_To_State();
+    else if (this->trace_->Shown())
+        this->trace_->Move_To_State();
+    this->Mark_Restored_State(this->S.Graph_Back_Color);
+    this->trace_->Mark_Region();
 }
+
+template class Parametric_Phase<Moving_Pivot_Phase>;
+template class Parametric_Phase<Trajectory_Phase>;
 
 }  // namespace views

@@ -1,18 +1,22 @@
-// The Phase view of the programs whose pivot is shaken (horizontally or
-// vertically): what their views share beyond the driven pendulum's.
+// The Phase view with the bob's trajectory (Trajectory_Phase), that of the
+// programs whose pivot is shaken horizontally or vertically
+// (Moving_Pivot_Phase), and that of the parametrically excited pendulums on
+// either (Parametric_Phase): what their views share beyond the driven
+// pendulum's.
 //
-//   - The time graphs draw the pivot instead of a torque: its position on the
-//     angle graph and its velocity on the velocity graph, at 1.5 times its
-//     stroke in the pendulum picture.
+//   - The time graphs draw the drive instead of a torque: its position on the
+//     angle graph and its velocity on the velocity graph; a shaken pivot's at
+//     1.5 times its stroke in the pendulum picture.
 //   - The angle graph adds the slow angle, the motion averaged over the fast
 //     pivot swing, where the program says the averaging holds.
 //   - The trajectory window: beside the graphs, the path of the bob in the
 //     laboratory frame, the pivot moving with the drive. It shares its frame
 //     with the magnified phase plane of a selected band; opening one closes
-//     the other. Every frame of the moving-pivot picture extends the path
-//     (its On_Frame callback) and every dial sets the window's circle from the
-//     pivot's amplitude (On_Dial); the Poincare sections and the history are
-//     marked at the bob's period-boundary positions.
+//     the other. Every frame of the picture extends the path and every dial
+//     sets the window's circle (the moving-pivot picture's On_Frame and
+//     On_Dial callbacks; a program with another picture sets its own); the
+//     Poincare sections and the history are marked at the bob's
+//     period-boundary positions, the rod hanging from Trace_Origin.
 //   - The FFT menu follows the periods run: enabled at every period end, at a
 //     full plot and after a skip, disabled by Restart. The motion starts again
 //     from the initial conditions after the settings, the options and the
@@ -22,12 +26,13 @@
 #include <string>
 
 #include "moving_pivot_picture.hpp"
+#include "period_detect.hpp"
 #include "phase_layout.hpp"
 #include "phase_view.hpp"
 
 namespace views {
 
-class Moving_Pivot_Phase : public Phase_View {
+class Trajectory_Phase : public Phase_View {
 public:
     using Phase_View::Phase_View;
 
@@ -43,17 +48,15 @@ public:
     // current state, when the window is shown and no glide runs. It belongs
     // to each frame of the pendulum picture.
     void Phase_Draw_Bob_Segment();
-    // The window's numbers that follow the pivot's amplitude when the dial
-    // is drawn: the circle's radius, the pivot's swing in the window and in
-    // the picture. When shown, the window is cleared to its circle and cross.
+    // The window's numbers that follow the drive's amplitude when the dial
+    // is drawn: the circle's radius (and Trace_Dial_Extras). When shown, the
+    // window is cleared to its circle and cross.
     void Trace_Dial();
 
     // Form state (read by tests).
     bool Trace_Shown = false;     // the bob's trajectory (not the magnified plane)
     bool Gliding = false;
     int Trace_Radius_Px = 0;      // the bob's circle in the window
-    Single Trace_Pivot_Px = 0;    // the pivot's swing in the window, signed like b/l
-    int Pivot_Px = 0;             // the pivot's stroke in the pendulum picture
     int Trace_X = 0, Trace_Y = 0; // the bob's last point in the window
     QAction* Mnu_Trace = nullptr;
 
@@ -76,14 +79,16 @@ protected:
     // The history waits for the redraw of the graphs that follows the skip.
     void Phase_Skip_Periods(int periods) override { Live_View::Skip_Periods(periods); }
 
-    // The pivot: its stroke in the picture (as the last dial set it), its
-    // position on the angle graph and its velocity on the velocity graph (at
-    // 1.5 strokes), and its offset in the trajectory window. By default the
-    // horizontally shaken pivot, at Pivot_Px x sin of the drive phase.
-    virtual int Pivot_Stroke_Px() const { return views::Pivot_Stroke_Px(Picture_Const()); }
-    virtual int Pivot_Position_Px() const;
-    virtual int Pivot_Velocity_Px() const;
-    virtual analysis::Trace_Point Trace_Pivot(double drive_factor) const;
+    // The drive's curves: its position on the angle graph and its velocity
+    // on the velocity graph, in pixels; and the point the rod hangs from in
+    // the trajectory window at a drive factor (the window's centre for a
+    // fixed axis).
+    virtual int Drive_Position_Px() const = 0;
+    virtual int Drive_Velocity_Px() const = 0;
+    virtual analysis::Trace_Point Trace_Origin(double /*drive_factor*/) const { return {0, 0}; }
+    // What else follows the drive's amplitude at a dial, before the window
+    // is cleared.
+    virtual void Trace_Dial_Extras() {}
     // The slow angle: whether the angle graph shows it, and its value at a
     // row from the one before and the angle from the graphs' zero.
     virtual bool Slow_Angle_Shown() const { return false; }
@@ -110,23 +115,74 @@ protected:
 private:
     // The window cleared to the bob's circle and the cross at its centre.
     void Draw_Trace_Axes();
-    const Pendulum_Picture& Picture_Const() const { return *picture_; }
 };
+
+// The Phase of a shaken pivot: the pivot's curves and its place in the
+// trajectory window, and the moving-pivot picture's callbacks.
+class Moving_Pivot_Phase : public Trajectory_Phase {
+public:
+    using Trajectory_Phase::Trajectory_Phase;
+
+    Single Trace_Pivot_Px = 0;  // the pivot's swing in the window, signed like b/l
+    int Pivot_Px = 0;           // the pivot's stroke in the pendulum picture
+
+protected:
+    void Load() override;
+    void Trace_Dial_Extras() override;
+    int Drive_Position_Px() const override { return Pivot_Position_Px(); }
+    int Drive_Velocity_Px() const override { return Pivot_Velocity_Px(); }
+    analysis::Trace_Point Trace_Origin(double drive_factor) const override { return Trace_Pivot(drive_factor); }
+
+    // The pivot: its stroke in the picture (as the last dial set it), its
+    // position on the angle graph and its velocity on the velocity graph (at
+    // 1.5 strokes), and its offset in the trajectory window. By default the
+    // horizontally shaken pivot, at Pivot_Px x sin of the drive phase.
+    virtual int Pivot_Stroke_Px() const { return views::Pivot_Stroke_Px(*picture_); }
+    virtual int Pivot_Position_Px() const;
+    virtual int Pivot_Velocity_Px() const;
+    virtual analysis::Trace_Point Trace_Pivot(double drive_factor) const;
+};
+
+// The period detection of the parametric Phase views: 32 back states; a
+// settled motion repeats a back state within 5e-4, a period is a repeat
+// within 0.001, and period one the restore point within 0.001 (radians and
+// the model's velocity unit).
+analysis::Period_Detector Parametric_Phase_Detector();
 
 // The Phase of the parametrically excited pendulums (a shaken pivot, a
 // modulated length): a filled section circle of radius 3 with its dot, the
 // harmonics kept with the extended angle, "Erase old plots and go on" going
 // on after the erase, the periods shown written into Graph_Periods, and no
-// band left on a cleared plane.
-class Parametric_Phase : public Moving_Pivot_Phase {
+// band left on a cleared plane; six ticks a timer event of one sub-tick and
+// two blocks each, the same form heights, turning angles within one turn
+// about 0, the frequency spin only with gravity, and the periodic motion
+// counted without revolutions after a reset.
+// On a shaken pivot (dravik) or on a fixed axis (lenvar).
+template <class Base>
+class Parametric_Phase : public Base {
 public:
-    using Moving_Pivot_Phase::Moving_Pivot_Phase;
+    using Base::Base;
 
     // The amplitude takes its step at once; its label shows it in percent,
     // signed, and the setting keeps its magnitude.
     void Spin_Ampl(bool up) override;
 
 protected:
+    int Ticks_Per_Timer_Event() const override { return 6; }
+    int Step_Sub_Ticks() const override { return 1; }
+    int Advance_Blocks() const override { return 2; }
+    typename Base::Form_Heights Heights() const override { return {9260, 9260, 9090}; }
+    model::Wrap_Frame Turn_Frame() const override { return {0, this->S.Pi}; }
+    analysis::Period_Detector Period_Detection() const override { return Parametric_Phase_Detector(); }
+    void Reset() override;
+    // Without gravity there is no natural frequency to step by; FFT waits
+    // for a full plot of periods.
+    void Activate() override;
+    // The captions of the graphs' frames, the units of the skip and of the
+    // periods shown (in small print under their boxes) and "Restart"; a
+    // program calls it from its Load.
+    void Label_Parametric_Panel(const char* skip_unit, const char* periods_unit);
+
     int Bob_Section_Radius() const override { return 3; }
     void Phase_Draw_Section_Point() override;
     void Phase_Announced(const analysis::Detection_Result& r) override;
@@ -137,5 +193,8 @@ protected:
     // position: no revolution), with the trajectory or the zoom window.
     void Phase_Restart_Drawing() override;
 };
+
+extern template class Parametric_Phase<Moving_Pivot_Phase>;
+extern template class Parametric_Phase<Trajectory_Phase>;
 
 }  // namespace views

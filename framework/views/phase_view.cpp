@@ -468,7 +468,7 @@ void Phase_View::Zoom_Click() {
 
 // ------------------------------------------------------------------ drawing
 
-void Phase_View::Phase_Draw_Axes() {
+void Phase_View::Phase_Clear_Pictures() {
     if (program_.Live_Views().Phase_Axes_Clear_Trace) Pic_Trace->Cls();
     for (plat::Picture* p : {P_Vel, P_Ang, P_Phase, Pic_Trace}) p->Auto_Redraw = true;
     for (plat::Picture* p : {P_Vel, P_Ang, P_Phase}) {
@@ -478,6 +478,10 @@ void Phase_View::Phase_Draw_Axes() {
         p->Cls();
     }
     Last_Announcement.clear();
+}
+
+void Phase_View::Phase_Draw_Axes() {
+    Phase_Clear_Pictures();
     const int W = Plane_Half_Width, H = Plane_Half_Height;
     P_Vel->Line(0, 0, Plot_Width, 0, S.Axis_Color);
     for (int i = 1; i < periods_shown_; ++i)

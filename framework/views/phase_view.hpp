@@ -177,6 +177,9 @@ protected:
     virtual void Phase_Layout();
     virtual void Phase_Set_Step();
     virtual void Phase_Draw_Axes();
+    // Clears the time graphs and the phase plane (and the trace where the
+    // program asks) for a new grid; the start of every Phase_Draw_Axes.
+    void Phase_Clear_Pictures();
     // What a program adds to the freshly drawn axes, before the scales.
     virtual void Phase_Axes_Extras() {}
     // "time" at the right end of the velocity graph's time axis, printed on

@@ -170,21 +170,17 @@ void Plots_View::Build() {
 
 void Plots_View::Build_Menus() {
     QMenuBar* bar = Menu_Bar();
-    QMenu* file = plat::Add_Menu(bar, "&File");
-    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
-    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    Add_File_Menu(bar, [this] { Exit_Click(); });
     auto physics = [this] {
         Pause();
         Go_To(targets_.Help_Physics);
     };
     const bool doc = program_.Menus().View_Physics;
     if (doc) plat::Add_Bar_Command(bar, "&Tutorial", physics);
-    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
-    QMenu* view = plat::Add_Menu(bar, "&View");
-    plat::Add_Item(view, "Physical &System", [this] { Leave(targets_.Syst); });
-    plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
-    plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
-    Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
+    Add_Examples_Command(bar);
+    Add_View_Menu(bar, {{"Physical &System", &targets_.Syst},
+                        {"Phase &Trajectory", &targets_.Phase},
+                        {"&Energy Transformations", &targets_.Energy}});
     plat::Add_Bar_Command(bar, "&Zoom", [this] { Zoom_Click(); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });

@@ -8,6 +8,7 @@
 #include "model_roles.hpp"
 #include "numbers.hpp"
 #include "program.hpp"
+#include "setting_row_kinds.hpp"
 
 namespace views {
 namespace {
@@ -26,6 +27,27 @@ std::string trim(const std::string& s) {
 }
 
 }  // namespace
+
+Setting_Row Quality_Row(int top, int slide_min, const char* slide_pattern, Setting_Rule rule) {
+    Setting_Row q{&Shared_State::Q_Text, 0, top, "", nullptr, {slide_min, 30000, 100, slide_pattern},
+                  rule, model::MIN_Q, model::MAX_Q,
+                  "Values of Q smaller than 0.1 are inadmissible. ",
+                  "Values of Q larger than " + num::plain(model::MAX_Q).substr(1) + " are inadmissible. ",
+                  "WARNING !"};
+    q.Slide_End = 300;
+    q.Needs_Friction = true;
+    return q;
+}
+
+Setting_Row Deflection_Angle_Row(const char* caption, const char* unit, const char* slide_pattern) {
+    Setting_Row angle{&Shared_State::Angle0_Text, 1, 300, caption, unit, {-18000, 18000, 100, slide_pattern},
+                      Setting_Rule::Degrees_Wrapped, -180, 180, "", "", ""};
+    angle.Pending_Pattern = "##0.0#######";
+    angle.Signed = true;
+    angle.Value = [](const Shared_State& S) { return S.Angle0; };
+    angle.Activation_Slide = [](const Shared_State& S) { return num::nint(100 * (S.Angle0 * 180 / S.Pi)); };
+    return angle;
+}
 
 Settings_Layout Driven_Settings() {
     using model::Msg_Icon;
@@ -53,13 +75,7 @@ Settings_Layout Driven_Settings() {
                  "The amplitutude of the driving torque which you are going to input must be expressed in degrees "
                  "of the pendulum's displacement under a static torque of the same value and should not exceed 40 "
                  "degrees."};
-    Setting_Row q{&Shared_State::Q_Text, 0, 2640, "", nullptr, {100, 30000, 100, "###0.0##"},
-                  Setting_Rule::Keep_Typed, model::MIN_Q, model::MAX_Q,
-                  "Values of Q smaller than 0.1 are inadmissible. ",
-                  "Values of Q larger than " + num::plain(model::MAX_Q).substr(1) + " are inadmissible. ",
-                  "WARNING !"};
-    q.Slide_End = 300;
-    q.Needs_Friction = true;
+    Setting_Row q = Quality_Row(2640, 100, "###0.0##", Setting_Rule::Keep_Typed);
     q.Activation_Slide = [](const Shared_State& S) {
         const double v = 1 / S.Inv_Q;
         return v <= 300 ? num::nint(100 * v) : 30000;
@@ -69,12 +85,7 @@ Settings_Layout Driven_Settings() {
               "constant or by the dimensionless quality factor Q, the ratio of the natural frequency to twice the "
               "damping constant. Q/pi is the number of full oscillations during which the amplitude of natural "
               "oscillations is reduced by a factor of e = 2.72."};
-    Setting_Row angle{&Shared_State::Angle0_Text, 1, 300, " Deflection Angle:", " ( in degrees )",
-                      {-18000, 18000, 100, "##0.0#####"}, Setting_Rule::Degrees_Wrapped, -180, 180, "", "", ""};
-    angle.Pending_Pattern = "##0.0#######";
-    angle.Signed = true;
-    angle.Value = [](const Shared_State& S) { return S.Angle0; };
-    angle.Activation_Slide = [](const Shared_State& S) { return num::nint(100 * (S.Angle0 * 180 / S.Pi)); };
+    Setting_Row angle = Deflection_Angle_Row(" Deflection Angle:", " ( in degrees )", "##0.0#####");
     angle.Help = {"Context Help", Msg_Icon::Information,
                   "The initial deflection which you are going to input must be expressed in degrees of angle and  "
                   "lie somewhere within the interval (-360, 360). "};

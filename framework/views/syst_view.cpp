@@ -148,15 +148,11 @@ void Syst_View::Options_Click() {
 
 void Syst_View::Build_Menus() {
     QMenuBar* bar = Menu_Bar();
-    QMenu* file = plat::Add_Menu(bar, "&File");
-    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
-    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
-    QMenu* view = plat::Add_Menu(bar, "&View");
-    plat::Add_Item(view, "&Plots of Time Dependence", [this] { Leave(targets_.Plots); });
-    plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
-    plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
-    Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
-    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
+    Add_File_Menu(bar, [this] { Exit_Click(); });
+    Add_View_Menu(bar, {{"&Plots of Time Dependence", &targets_.Plots},
+                        {"Phase &Trajectory", &targets_.Phase},
+                        {"&Energy Transformations", &targets_.Energy}});
+    Add_Examples_Command(bar);
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     auto physics = [this] {
@@ -202,12 +198,10 @@ void Syst_View::Go_Key_Flip(int key) {
 
 void Syst_View::Build_Tutorial_Menus() {
     QMenuBar* bar = Menu_Bar();
-    QMenu* file = plat::Add_Menu(bar, "&File");
-    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
-    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    Add_File_Menu(bar, [this] { Exit_Click(); });
     // The tutorial lives in the title window.
     plat::Add_Bar_Command(bar, "&Tutorial", [] {});
-    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
+    Add_Examples_Command(bar);
     QMenu* view = plat::Add_Menu(bar, "&View");
     plat::Add_Item(view, "&Plots of Time Dependence", [this] {
         // Plots takes the restored angle as the one shown: it does not glide.

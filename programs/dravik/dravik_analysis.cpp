@@ -47,16 +47,6 @@ std::string Quality_Text(double q) {
     return " " + num::Format(q, f);
 }
 
-float Drive_Print_Scale(double ampl, int32_t half_height) {
-    // The last threshold reached decides: 0.5 itself takes the half.
-    double k = 1;
-    if (ampl >= 0.5) k = 0.5;
-    if (ampl >= 1) k = 0.25;
-    if (ampl >= 2) k = 0.125;
-    if (ampl >= 4) k = 0.0625;
-    return static_cast<float>(k * ampl * half_height);
-}
-
 // ---- Spectr ------------------------------------------------------------------
 
 Dravik_Spectr::Dravik_Spectr(model::Model_Module& model, const views::Program& program,
@@ -289,12 +279,7 @@ void Dravik_Print_Figures::Trajectory_Plot() {
 
 Dravik_Print_Set::Dravik_Print_Set(model::Model_Module& model, const views::Targets& targets,
                                    std::unique_ptr<plat::Print_Device> device)
-    : Print_Set(model, targets, std::move(device)) {
-    rules_.Options_Show_Time = true;
-    rules_.Trajectory_Figure = true;
-    rules_.Skip_Without_Values = 300;
-    rules_.Figure_Clears_Ring = false;
-}
+    : Parametric_Print_Set(model, targets, std::move(device)) {}
 
 std::string Dravik_Print_Set::Default_Header() const { return "Pendulum with a Vertically Oscillating Axis"; }
 
@@ -305,8 +290,7 @@ void Dravik_Print_Set::Figure_Option_Click(int figure_type) {
 }
 
 void Dravik_Print_Set::Print_Prepare() {
-    Print_Set::Print_Prepare();
-    drive_scale_ = Drive_Print_Scale(S.Drive_Ampl, g_.Half_Height);
+    Parametric_Print_Set::Print_Prepare();
     // Counted from the upper position, the figures are turned over.
     if (S.Inverted_Dial != FALSE_FLAG) {
         scales_.Angle_Scale = -scales_.Angle_Scale;
@@ -317,11 +301,7 @@ void Dravik_Print_Set::Print_Prepare() {
 }
 
 std::string Dravik_Print_Set::Values_Line() const {
-    const std::string head = S.Friction_On != 0 ? "(quality " + S.Q_Text : std::string("(no friction");
-    const std::string axis = S.Gravity_On != 0 ? ",  axis frequency " + S.Freq_Text + ", axis ampl. "
-                                               : std::string(",  no gravity,  axis amplitude ");
-    return head + axis + S.Ampl_Text + ",  initial defl. " + S.Angle0_Text + " degr.,  init. ang. velocity " +
-           S.Velocity0_Text + ")";
+    return Parametric_Values_Line(",  axis frequency " + S.Freq_Text + ", axis ampl. ");
 }
 
 std::unique_ptr<views::Print_Figures> Dravik_Print_Set::Make_Figures(plat::Surface& page) {
@@ -329,11 +309,9 @@ std::unique_ptr<views::Print_Figures> Dravik_Print_Set::Make_Figures(plat::Surfa
 }
 
 analysis::Motion_Request Dravik_Print_Set::Make_Motion_Request() const {
-    analysis::Motion_Request r = Print_Set::Make_Motion_Request();
-    r.Title = "Forced oscillations and rotations of the pendulum with a vertically oscillating axis";
     // The rows give the angle from the lower position, whatever the dial.
-    r.Row_Frame = model::Wrap_Frame{0, S.Pi};
-    return r;
+    return Parametric_Motion_Request(
+        "Forced oscillations and rotations of the pendulum with a vertically oscillating axis");
 }
 
 // ---- The program's windows -------------------------------------------------------

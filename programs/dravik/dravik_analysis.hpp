@@ -19,6 +19,7 @@
 #include "dravik_model.hpp"
 #include "fft_window.hpp"
 #include "harmonics_window.hpp"
+#include "parametric_print.hpp"
 #include "print_dialog.hpp"
 #include "print_figures.hpp"
 
@@ -46,10 +47,8 @@ using analysis::Spectr_Separators;
 std::string Quality_Text(double q);
 
 // Printer pixels of the pivot's curve for an amplitude b/l (negative when the
-// pivot starts up) and a frame of half height H: b/l H, halved from 0.5, a
-// quarter from 1, an eighth from 2 and a sixteenth from 4; a negative
-// amplitude keeps b/l H, so its curve is the mirror image at full size.
-float Drive_Print_Scale(double ampl, int32_t half_height);
+// pivot starts up).
+using views::Drive_Print_Scale;
 
 // Points of one drive period of the bob's printed path for S samples a
 // period: a quarter, a half and a quarter of the period, each rounded down.
@@ -88,10 +87,9 @@ public:
     Dravik_FFT(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
 };
 
-class Dravik_Print_Figures : public views::Print_Figures {
+class Dravik_Print_Figures : public views::Parametric_Print_Figures {
 public:
-    Dravik_Print_Figures(model::Model_Module& model, plat::Surface& page, float drive_scale)
-        : Print_Figures(model, page), drive_scale_(drive_scale) {}
+    using Parametric_Print_Figures::Parametric_Print_Figures;
 
     // Figure 6: the bob's path with the pivot moving up and down.
     void Trajectory_Plot() override;
@@ -105,17 +103,13 @@ protected:
     float Potential_Energy() const override;
     bool Harmonic_Drawn(const float* ampl, int i, float threshold) const override;
     std::string Period_Label(int32_t i, bool every) const override;
-
-private:
-    float drive_scale_;
 };
 
-class Dravik_Print_Set : public views::Print_Set {
+class Dravik_Print_Set : public views::Parametric_Print_Set {
 public:
     Dravik_Print_Set(model::Model_Module& model, const views::Targets& targets,
                      std::unique_ptr<plat::Print_Device> device = {});
 
-    float Drive_Scale() const { return drive_scale_; }
     void Figure_Option_Click(int figure_type) override;
 
 protected:
@@ -124,9 +118,6 @@ protected:
     std::string Values_Line() const override;
     std::unique_ptr<views::Print_Figures> Make_Figures(plat::Surface& page) override;
     analysis::Motion_Request Make_Motion_Request() const override;
-
-private:
-    float drive_scale_ = 0;
 };
 
 }  // namespace dravik

@@ -1,20 +1,17 @@
 #include "dravik_model.hpp"
 
+#include "parametric_defaults.hpp"
+
 namespace model {
 
 const Program_Config& Dravik_Config() {
     static const Program_Config config = [] {
-        Program_Config c;
-        c.Name = "dravik";
+        Program_Config c = Parametric_Config("dravik");
         c.Steps_Per_Period = 40;
-        c.Back_Depth = 32;
-        c.Step_Density_Default = 64;
         c.Skip_Default = 60;
         // The pivot may shake faster than Settings' slide reaches: up to 50
         // times the natural frequency.
         c.Max_Freq = 50;
-        // A motion at rest still gets a scale a quarter of a degree wide.
-        c.Scale_Floor_Parts = 720;
         // Printing: small marks, the phase diagram once per printer pixel,
         // and the pre-run's maxima always (no custom maxima). The FFT takes
         // 20 steps a sample.
@@ -22,10 +19,6 @@ const Program_Config& Dravik_Config() {
         c.Print_Phase_Samples_Per_Pixel = 1;
         c.Print_Custom_Scales = false;
         c.FFT_Substeps = 20;
-        // Gravity can be switched off; the light scheme draws the drive in
-        // dark green.
-        c.Gravity_Switch = true;
-        c.Dark_Green_Drive = true;
         return c;
     }();
     return config;
@@ -50,12 +43,7 @@ void Dravik_Model::Init_Defaults() {
     S.Extended_Angle = FALSE_FLAG;
     S.Angle_Zero = 0;
     Model_Roles::Init_Defaults();
-    S.Freq_Text = " " + num::Format(2, "0.0");
-    S.Ampl_Text = " " + num::Format(15, "##0.0#");
-    S.Q_Text = " " + num::Format(18.1, "##0.0#");
-    S.Angle0_Text = " " + num::Format(20, "##0.0#");
-    S.Velocity0_Text = " " + num::Format(0, "##0.0#");
-    S.History_On = FALSE_FLAG;
+    Set_Parametric_Default_Texts(S, 2);
     Apply_Settings();
     S.Time_Scale = 8;
 }
@@ -92,25 +80,12 @@ void Dravik_Model::Restore_Checkpoint() {
 }
 
 std::string Dravik_Model::About_Text() const {
-    // Seven lines in two paragraphs; a program grown from this one replaces
-    // the fourth and the seventh.
-    return "Brennick, version 3.0\n"
-           "Nonlinear Oscillations teaching package\n"
-           "written by Renquist\n"
-           "of Marwickton in 2004. \n\n"
-           "This program simulates\n"
-           "the motion of a rigid pendulum excited\n"
-           "by forced vertical oscillations of the pivot.";
+    return Parametric_About_Text("by forced vertical oscillations of the pivot.");
 }
 
 void Dravik_Model::Quit_Program() {
-    if (!Ui) return;
-    Ui->Unload_Examples();
-    if (Ui->Message_Box("You were investigating the motion of a rigid pendulum \n"
-                        "excited by forced vertical oscillations of the pivot. ",
-                        "Exit", Msg_Icon::Information, Msg_Buttons::OK_Cancel) != Msg_Answer::OK)
-        return;
-    Ui->End_Program();
+    Quit_After_Question(Ui, "You were investigating the motion of a rigid pendulum \n"
+                            "excited by forced vertical oscillations of the pivot. ");
 }
 
 template class Model_Roles<Dravik_Model>;

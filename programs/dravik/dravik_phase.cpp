@@ -19,15 +19,6 @@ constexpr double MIN_AUTO_SCALE = 0.01;
 
 // ------------------------------------------------------------ the arithmetic
 
-analysis::Period_Detector Phase_Detector() {
-    analysis::Detect_Tolerances t;
-    t.Steady = 5e-4;
-    t.Search = 0.001;
-    t.Period_One_Angle = 0.001;
-    t.Period_One_Velocity = 0.001;
-    return analysis::Period_Detector(32, t);
-}
-
 bool Slow_Angle_Shown(double ampl, double drive_freq, bool gravity) {
     return std::fabs(ampl) < 0.7 && (!gravity || drive_freq > 5);
 }
@@ -119,30 +110,12 @@ std::vector<views::Param_Row> Dravik_Phase::Panel_Rows(views::Param_Panel panel)
 void Dravik_Phase::Load() {
     S.Angle_Zero = S.Inverted_Dial != FALSE_FLAG ? S.Pi : 0;
     Parametric_Phase::Load();
-    Frame_Vel->Set_Caption("     Angular Velocity and Axis Velocity");
-    Frame_Ang->Set_Caption("Angle");
-    // The units in small print under their boxes.
-    const QFont small = plat::Make_Font("Arial", 7);
-    Label_Skip_Unit->Set_Text("periods of axis oscillations");
-    Label_Skip_Unit->setFont(small);
-    plat::Place(Label_Skip_Unit, 1300, 720, 2260, 180);
-    Label_N1_Unit->Set_Text("(axis periods)");
-    Label_N1_Unit->setFont(small);
-    plat::Place(Label_N1_Unit, 120, 720, 1600, 180);
-    Command_Rest->Set_Caption("Restart");
+    Label_Parametric_Panel("periods of axis oscillations", "(axis periods)");
 }
 
 void Dravik_Phase::Activate() {
     S.Angle_Zero = S.Inverted_Dial != FALSE_FLAG ? S.Pi : 0;
     Parametric_Phase::Activate();
-    // Without gravity there is no frequency to step.
-    Spin_Freq_Button->setEnabled(S.Gravity_On != FALSE_FLAG);
-    if (S.Period_Count < Periods_Shown()) Mnu_FFT->setEnabled(false);
-}
-
-void Dravik_Phase::Reset() {
-    Parametric_Phase::Reset();
-    S.Periodic_No_Rev = TRUE_FLAG;
 }
 
 // ----------------------------------------------------------- the pivot

@@ -28,11 +28,8 @@
 
 namespace dravik {
 
-// The period detection of the view: 32 back states; a settled motion
-// repeats a back state within 5e-4, a period is a repeat within 0.001, and
-// period one the restore point within 0.001 (radians and the model's
-// velocity unit).
-analysis::Period_Detector Phase_Detector();
+// The period detection of the view: the parametric views'.
+inline analysis::Period_Detector Phase_Detector() { return views::Parametric_Phase_Detector(); }
 
 // Whether the angle graph shows the slow angle: the averaging over the
 // pivot's swing holds for a swing below 0.7 lengths, and the slow motion is
@@ -65,7 +62,7 @@ constexpr double MIN_CUSTOM_VELOCITY = 0.1;
 // A number as a setting text in the user's form, without a leading blank.
 std::string Setting_Number(double x);
 
-class Dravik_Phase : public views::Parametric_Phase {
+class Dravik_Phase : public views::Parametric_Phase<views::Moving_Pivot_Phase> {
 public:
     using Parametric_Phase::Parametric_Phase;
 
@@ -76,14 +73,8 @@ public:
     plat::Label* Label2 = nullptr;
 
 protected:
-    int Ticks_Per_Timer_Event() const override { return 6; }
-    int Step_Sub_Ticks() const override { return 1; }
-    int Advance_Blocks() const override { return 2; }
-    Form_Heights Heights() const override { return {9260, 9260, 9090}; }
     views::Program_Menus Phase_Menus() const override;
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
-    model::Wrap_Frame Turn_Frame() const override { return {0, S.Pi}; }
-    analysis::Period_Detector Period_Detection() const override { return Phase_Detector(); }
     double Separatrix_Zero() const override { return S.Angle_Zero; }
 
     int Pivot_Stroke_Px() const override;
@@ -97,7 +88,6 @@ protected:
         return dravik::Next_Slow_Angle(previous, rel, S.Drive_Ampl, S.Drive_Factor, S.Inverted_Dial != FALSE_FLAG);
     }
 
-    void Reset() override;
     void Phase_Take_Over_Params() override;
     void Phase_Scale_And_Labels() override;
     void Phase_Time_Caption() override;

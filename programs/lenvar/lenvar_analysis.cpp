@@ -45,15 +45,6 @@ void Spectr_Demo_Preset(model::Model_Module& m) {
     m.Auto_Scale(2);
 }
 
-float Drive_Print_Scale(double ampl, int32_t half_height) {
-    double k = 1;
-    if (ampl >= 0.5) k = 0.5;
-    if (ampl >= 1) k = 0.25;
-    if (ampl >= 2) k = 0.125;
-    if (ampl >= 4) k = 0.0625;
-    return static_cast<float>(k * ampl * half_height);
-}
-
 // ---- Spectr ------------------------------------------------------------------
 
 Lenvar_Spectr::Lenvar_Spectr(model::Model_Module& model, const views::Program& program,
@@ -245,12 +236,7 @@ constexpr int PRINT_BLOCK_STEPS = 40;
 
 Lenvar_Print_Set::Lenvar_Print_Set(model::Model_Module& model, const views::Targets& targets,
                                    std::unique_ptr<plat::Print_Device> device)
-    : Print_Set(model, targets, std::move(device)) {
-    rules_.Options_Show_Time = true;
-    rules_.Trajectory_Figure = true;
-    rules_.Skip_Without_Values = 300;
-    rules_.Figure_Clears_Ring = false;
-}
+    : Parametric_Print_Set(model, targets, std::move(device)) {}
 
 void Lenvar_Print_Set::Print_Layout() {
     Print_Set::Print_Layout();
@@ -266,8 +252,7 @@ void Lenvar_Print_Set::Print_Layout() {
 }
 
 void Lenvar_Print_Set::Print_Prepare() {
-    Print_Set::Print_Prepare();
-    drive_scale_ = Drive_Print_Scale(S.Drive_Ampl, g_.Half_Height);
+    Parametric_Print_Set::Print_Prepare();
     S.Anim_Block_Steps = PRINT_BLOCK_STEPS;
     M.Set_Anim_Step(S.Two_Pi / std::max<int32_t>(1, g_.Samples_Per_Period) / PRINT_BLOCK_STEPS);
     // The motion starts at a period boundary, its momentum from the velocity
@@ -278,12 +263,7 @@ void Lenvar_Print_Set::Print_Prepare() {
 }
 
 std::string Lenvar_Print_Set::Values_Line() const {
-    const std::string head = S.Friction_On != 0 ? "(quality " + S.Q_Text : std::string("(no friction");
-    const std::string drive = S.Gravity_On != 0
-                                  ? ",  period of modulation " + S.Freq_Text + ", depth of modulation "
-                                  : std::string(",  no gravity,  axis amplitude ");
-    return head + drive + S.Ampl_Text + ",  initial defl. " + S.Angle0_Text + " degr.,  init. ang. velocity " +
-           S.Velocity0_Text + ")";
+    return Parametric_Values_Line(",  period of modulation " + S.Freq_Text + ", depth of modulation ");
 }
 
 std::unique_ptr<views::Print_Figures> Lenvar_Print_Set::Make_Figures(plat::Surface& page) {
@@ -291,11 +271,8 @@ std::unique_ptr<views::Print_Figures> Lenvar_Print_Set::Make_Figures(plat::Surfa
 }
 
 analysis::Motion_Request Lenvar_Print_Set::Make_Motion_Request() const {
-    analysis::Motion_Request r = Print_Set::Make_Motion_Request();
-    r.Title = "Oscillations and rotations of the pendulum whose length is modulated";
     // The rows give the angle within one turn about 0.
-    r.Row_Frame = model::Wrap_Frame{0, S.Pi};
-    return r;
+    return Parametric_Motion_Request("Oscillations and rotations of the pendulum whose length is modulated");
 }
 
 // ---- The program's windows -------------------------------------------------------

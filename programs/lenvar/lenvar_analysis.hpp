@@ -18,6 +18,7 @@
 #include "fft_window.hpp"
 #include "harmonics_window.hpp"
 #include "lenvar_model.hpp"
+#include "parametric_print.hpp"
 #include "print_dialog.hpp"
 #include "print_figures.hpp"
 
@@ -46,10 +47,8 @@ void Sample_Steady_Period(model::Lenvar_Model& m, analysis::Spectr_Data& d, int 
 // periods.
 void Spectr_Demo_Preset(model::Model_Module& m);
 
-// Printer pixels of the length curve for a depth A (signed) and a frame of
-// half height H: A H, halved from 0.5, a quarter from 1, an eighth from 2
-// and a sixteenth from 4; a negative depth keeps A H, mirrored.
-float Drive_Print_Scale(double ampl, int32_t half_height);
+// Printer pixels of the length curve for a depth A (signed).
+using views::Drive_Print_Scale;
 
 // ---- windows -----------------------------------------------------------------
 
@@ -80,10 +79,9 @@ public:
     Lenvar_FFT(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
 };
 
-class Lenvar_Print_Figures : public views::Print_Figures {
+class Lenvar_Print_Figures : public views::Parametric_Print_Figures {
 public:
-    Lenvar_Print_Figures(model::Model_Module& model, plat::Surface& page, float drive_scale)
-        : Print_Figures(model, page), drive_scale_(drive_scale) {}
+    using Parametric_Print_Figures::Parametric_Print_Figures;
 
     // Figure 6: the bob's path about the fixed axis.
     void Trajectory_Plot() override;
@@ -97,16 +95,12 @@ protected:
 
 private:
     double Length() const { return 1 + S.Drive_Ampl * std::cos(S.Drive_Phase); }
-    float drive_scale_;
 };
 
-class Lenvar_Print_Set : public views::Print_Set {
+class Lenvar_Print_Set : public views::Parametric_Print_Set {
 public:
     Lenvar_Print_Set(model::Model_Module& model, const views::Targets& targets,
                      std::unique_ptr<plat::Print_Device> device = {});
-
-    float Drive_Scale() const { return drive_scale_; }
-    const analysis::Print_Geometry& Geometry() const { return g_; }
 
 protected:
     std::string Default_Header() const override { return "Pendulum Whose Length Is Modulated"; }
@@ -115,9 +109,6 @@ protected:
     std::string Values_Line() const override;
     std::unique_ptr<views::Print_Figures> Make_Figures(plat::Surface& page) override;
     analysis::Motion_Request Make_Motion_Request() const override;
-
-private:
-    float drive_scale_ = 0;
 };
 
 }  // namespace lenvar

@@ -2,21 +2,16 @@
 
 #include <utility>
 
+#include "parametric_defaults.hpp"
+
 namespace model {
 
 const Program_Config& Lenvar_Config() {
     static const Program_Config config = [] {
-        Program_Config c;
-        c.Name = "lenvar";
+        Program_Config c = Parametric_Config("lenvar");
         c.Steps_Per_Period = 160;
-        c.Back_Depth = 32;
-        c.Step_Density_Default = 64;
         c.Skip_Default = 16;
         c.FFT_Substeps = 60;
-        // A motion at rest still gets a scale a quarter of a degree wide.
-        c.Scale_Floor_Parts = 720;
-        c.Gravity_Switch = true;
-        c.Dark_Green_Drive = true;
         return c;
     }();
     return config;
@@ -33,12 +28,7 @@ void Lenvar_Model::Init_Defaults() {
     S.Mod_Sign = 1;
     S.Extended_Angle = FALSE_FLAG;
     Model_Roles::Init_Defaults();
-    S.Freq_Text = " " + num::Format(0.5, "0.0");
-    S.Ampl_Text = " " + num::Format(15, "##0.0#");
-    S.Q_Text = " " + num::Format(18.1, "##0.0#");
-    S.Angle0_Text = " " + num::Format(20, "##0.0#");
-    S.Velocity0_Text = " " + num::Format(0, "##0.0#");
-    S.History_On = FALSE_FLAG;
+    Set_Parametric_Default_Texts(S, 0.5);
     Apply_Settings();
     S.Time_Scale = 8;
 }
@@ -179,23 +169,12 @@ void Lenvar_Model::Auto_Scale(const Integer& n) {
 }
 
 std::string Lenvar_Model::About_Text() const {
-    return "Brennick, version 3.0\n"
-           "Nonlinear Oscillations teaching package\n"
-           "written by Renquist\n"
-           "of Marwickton in 2004. \n\n"
-           "This program simulates\n"
-           "the motion of a rigid pendulum excited\n"
-           "by sinusoidal modulation of its length. ";
+    return Parametric_About_Text("by sinusoidal modulation of its length. ");
 }
 
 void Lenvar_Model::Quit_Program() {
-    if (!Ui) return;
-    Ui->Unload_Examples();
-    if (Ui->Message_Box("You were investigating the motion of a rigid pendulum \n"
-                        "excited by periodic modulation of its length. ",
-                        "Exit", Msg_Icon::Information, Msg_Buttons::OK_Cancel) != Msg_Answer::OK)
-        return;
-    Ui->End_Program();
+    Quit_After_Question(Ui, "You were investigating the motion of a rigid pendulum \n"
+                            "excited by periodic modulation of its length. ");
 }
 
 template class Model_Roles<Lenvar_Model>;

@@ -18,15 +18,6 @@ constexpr Pixel_Fn Pixel = analysis::Phase_Pixel;
 
 // ------------------------------------------------------------ the arithmetic
 
-analysis::Period_Detector Phase_Detector() {
-    analysis::Detect_Tolerances t;
-    t.Steady = 5e-4;
-    t.Search = 0.001;
-    t.Period_One_Angle = 0.001;
-    t.Period_One_Velocity = 0.001;
-    return analysis::Period_Detector(32, t);
-}
-
 namespace {
 
 std::string Angle_Label(double deg, bool custom) {
@@ -161,38 +152,17 @@ void Lenvar_Phase::Load() {
         };
         rotor->On_Frame = [this] { Phase_Draw_Bob_Segment(); };
     }
-    Frame_Vel->Set_Caption("     Angular Velocity and Axis Velocity");
-    Frame_Ang->Set_Caption("Angle");
-    const QFont small = plat::Make_Font("Arial", 7);
-    Label_Skip_Unit->Set_Text("periods of modulation");
-    Label_Skip_Unit->setFont(small);
-    plat::Place(Label_Skip_Unit, 1300, 720, 2260, 180);
-    Label_N1_Unit->Set_Text("modulation periods");
-    Label_N1_Unit->setFont(small);
-    plat::Place(Label_N1_Unit, 120, 720, 1600, 180);
-    Command_Rest->Set_Caption("Restart");
-}
-
-void Lenvar_Phase::Activate() {
-    Parametric_Phase::Activate();
-    // Without gravity there is no natural period to measure the modulation by.
-    Spin_Freq_Button->setEnabled(S.Gravity_On != FALSE_FLAG);
-    if (S.Period_Count < Periods_Shown()) Mnu_FFT->setEnabled(false);
-}
-
-void Lenvar_Phase::Reset() {
-    Parametric_Phase::Reset();
-    S.Periodic_No_Rev = TRUE_FLAG;
+    Label_Parametric_Panel("periods of modulation", "modulation periods");
 }
 
 // ------------------------------------------------------ the length's curves
 
-int Lenvar_Phase::Pivot_Position_Px() const {
+int Lenvar_Phase::Drive_Position_Px() const {
     // l - 1 = A cos tau.
     return Pixel(S.Drive_Ampl * std::cos(S.Drive_Phase) * Plane_Half_Width);
 }
 
-int Lenvar_Phase::Pivot_Velocity_Px() const { return Pixel(-S.Drive_Ampl * std::sin(S.Drive_Phase) * Plane_Half_Width); }
+int Lenvar_Phase::Drive_Velocity_Px() const { return Pixel(-S.Drive_Ampl * std::sin(S.Drive_Phase) * Plane_Half_Width); }
 
 // ------------------------------------------------------------- the spins
 

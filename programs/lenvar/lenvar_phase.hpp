@@ -1,5 +1,5 @@
-// lenvar's Phase view: the moving-pivot phase view with the pivot's curves
-// replaced by the modulation of the length.
+// lenvar's Phase view: the parametric phase view on a fixed axis, the
+// length's modulation drawn as the drive's curves.
 //
 // What differs from the vertically shaken pivot's view:
 //   - angles are absolute (no dial zero, no slow angle); the plane wraps at
@@ -23,10 +23,8 @@
 
 namespace lenvar {
 
-// The period detection of the view: 32 back states; a settled motion
-// repeats a back state within 5e-4, a period is a repeat within 0.001, and
-// period one the restore point within 0.001.
-analysis::Period_Detector Phase_Detector();
+// The period detection of the view: the parametric views'.
+inline analysis::Period_Detector Phase_Detector() { return views::Parametric_Phase_Detector(); }
 
 // The scales of the phase plane and the labels at its edges.
 struct Phase_Scales {
@@ -49,7 +47,7 @@ constexpr double MIN_CUSTOM_VELOCITY = 0.1;
 // `old_ratio` to `new_ratio` (T/T0): the same in natural units.
 double Velocity0_For_Period(double velocity0, double old_ratio, double new_ratio);
 
-class Lenvar_Phase : public views::Parametric_Phase {
+class Lenvar_Phase : public views::Parametric_Phase<views::Trajectory_Phase> {
 public:
     using Parametric_Phase::Parametric_Phase;
 
@@ -60,23 +58,16 @@ public:
 
 protected:
     std::vector<std::string> Restart_Codes() const override { return {"St", "Ex"}; }
-    int Ticks_Per_Timer_Event() const override { return 6; }
-    int Step_Sub_Ticks() const override { return 1; }
-    int Advance_Blocks() const override { return 2; }
-    Form_Heights Heights() const override { return {9260, 9260, 9090}; }
     views::Program_Menus Phase_Menus() const override;
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
-    model::Wrap_Frame Turn_Frame() const override { return {0, S.Pi}; }
     // A rotor pumped by the modulation makes several turns a period: the
     // counters show whenever it has turned, not only at its first turn.
     bool Revs_Shown_At_Period_End() const override { return S.Rev_Right > 0 || S.Rev_Left > 0; }
-    analysis::Period_Detector Period_Detection() const override { return Phase_Detector(); }
 
-    // No pivot: the length's curves take the pivot's places.
-    int Pivot_Stroke_Px() const override { return 0; }
-    int Pivot_Position_Px() const override;
-    int Pivot_Velocity_Px() const override;
-    analysis::Trace_Point Trace_Pivot(double /*drive_factor*/) const override { return {0, 0}; }
+    // The length's curves are the drive's; the rod turns about the fixed
+    // axis at the window's centre.
+    int Drive_Position_Px() const override;
+    int Drive_Velocity_Px() const override;
     // The trajectory window draws the bob about the fixed axis at the rod's
     // fraction the length gives, on the pendulum picture's radius; its circle
     // (and the period marks) stand at the length of a period boundary.
@@ -86,14 +77,12 @@ protected:
     // On both sides of a wrap, in the velocity's colour.
     Color Phase_Trajectory_Color() const override { return S.Curve_Color2; }
 
-    void Reset() override;
     void Phase_Take_Over_Params() override;
     // The time label follows the drive phase at every sub-tick.
     void Phase_Advance() override;
     void Phase_Scale_And_Labels() override;
 
     void Load() override;
-    void Activate() override;
 };
 
 }  // namespace lenvar

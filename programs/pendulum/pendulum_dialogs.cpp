@@ -9,6 +9,7 @@
 #include "pendulum_help.hpp"
 #include "fft_window.hpp"
 #include "pendulum_program.hpp"
+#include "setting_row_kinds.hpp"
 #include "sweep_window.hpp"
 
 namespace pendulum {
@@ -63,14 +64,8 @@ views::Settings_Layout Pendulum_Program::Settings() const {
     l.Info_Menu = false;
     // Q from 0.1 up: below it becomes 0.1 with the warning; beyond the
     // slide's 300 it is taken as typed (up to what the model takes).
-    Setting_Row q{&Shared_State::Q_Text, 0, 900, "", nullptr, {10, 30000, 100, "###0.0#"},
-                  Setting_Rule::Clamped, model::MIN_Q, model::MAX_Q,
-                  "Values of Q smaller than 0.1 are inadmissible. ",
-                  "Values of Q larger than " + num::plain(model::MAX_Q).substr(1) + " are inadmissible. ",
-                  "WARNING !"};
-    q.Slide_End = 300;
+    Setting_Row q = views::Quality_Row(900, 10, "###0.0#", Setting_Rule::Clamped);
     q.Clamp_Warns = true;
-    q.Needs_Friction = true;
     q.Box_Pattern = "#0.0#########";
     q.Pending_Pattern = "#0.0#########";
     q.Activation_Slide = [](const Shared_State& S) {
@@ -87,13 +82,8 @@ views::Settings_Layout Pendulum_Program::Settings() const {
               "decays exponentially: it is reduced by the factor  \n"
               "e = 2.72 during Q/pi full oscillations, that is, the  \n"
               "larger Q, the weaker the damping.\n"};
-    Setting_Row angle{&Shared_State::Angle0_Text, 1, 300, "  Deflection Angle:", "   (in degrees)",
-                      {-18000, 18000, 100, "##0.0###"}, Setting_Rule::Degrees_Wrapped, -180, 180, "", "", ""};
+    Setting_Row angle = views::Deflection_Angle_Row("  Deflection Angle:", "   (in degrees)", "##0.0###");
     angle.Box_Pattern = "##0.0#######";
-    angle.Pending_Pattern = "##0.0#######";
-    angle.Signed = true;
-    angle.Value = [](const Shared_State& S) { return S.Angle0; };
-    angle.Activation_Slide = [](const Shared_State& S) { return num::nint(100 * (S.Angle0 * 180 / S.Pi)); };
     angle.Help = {"Context Help", Msg_Icon::Information,
                   "Initial deflection you are going to input  \nmust be expressed in degrees of angle and  \n"
                   "lie somewhere in the interval (-180, 180). "};

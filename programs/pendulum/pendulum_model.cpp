@@ -236,14 +236,17 @@ void Pendulum_Model::Set_Colors() {
     S.Extra_Color5 = dark ? cyan : teal;
 }
 
+std::string Pendulum_Model::About_Text() const {
+    return "This program is a part of the educational software package Brennick "
+           "(version 3.0, 2004) developed by Renquist, professor of Marwickton.\n\n"
+           "The program allows you to simulate and study free (or natural) oscillations "
+           "and rotations of a pendulum with a rigid rod in the field of gravity. "
+           "The simulations are based on an adequate mathematical model of the physical system.";
+}
+
 void Pendulum_Model::Show_About() {
     if (!Ui) return;
-    Ui->Message_Box("This program is a part of the educational software package Brennick "
-                    "(version 3.0, 2004) developed by Renquist, professor of Marwickton.\n\n"
-                    "The program allows you to simulate and study free (or natural) oscillations "
-                    "and rotations of a pendulum with a rigid rod in the field of gravity. "
-                    "The simulations are based on an adequate mathematical model of the physical system.",
-                    "About the program 'Free oscillations of the pendulum'", Msg_Icon::Information,
+    Ui->Message_Box(About_Text(), "About the program 'Free oscillations of the pendulum'", Msg_Icon::Information,
                     Msg_Buttons::OK);
 }
 

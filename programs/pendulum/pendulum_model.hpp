@@ -45,6 +45,7 @@ public:
     void Restore_Motion();
     void Auto_Scale(const Integer& n) override;
     void Set_Colors() override;
+    std::string About_Text() const override;
     void Show_About() override;
     void Quit_Program() override;
     // Damping only: the frequency of the small oscillations is the unit.

@@ -125,9 +125,7 @@ void Pendulum_Phase::Build_Menus() {
         Pause();
         Command_Go->Set_Caption("Go");
     };
-    QMenu* file = plat::Add_Menu(bar, "&File");
-    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
-    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    Add_File_Menu(bar, [this] { Exit_Click(); });
     const auto extra = [this](const char* name) {
         const auto it = targets_.Extra.find(name);
         return it == targets_.Extra.end() ? std::function<void()>() : it->second;

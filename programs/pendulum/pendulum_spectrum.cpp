@@ -156,16 +156,8 @@ void Free_Spectr_Window::Build() {
 
     Command_OK->On_Click = [this] { OK_Click(); };
     Command_Change->On_Click = [this] { Change_Click(); };
-    Command_Draw->On_Click = [this] { Draw_Click(); };
-    Command_Add->On_Click = [this] { Add_Click(); };
-    Command_Skip->On_Click = [this] { Skip_Click(); };
-    Command_All->On_Click = [this] { All_Click(); };
-    Command_AddAll->On_Click = [this] { Add_All_Click(); };
-    Command_Go->On_Click = [this] { Go_Click(); };
-    Command_Erase->On_Click = [this] { Erase_Click(); };
+    views::Wire_Harmonics_Commands(*this);
     Command_Exit->On_Click = [this] { Leave(targets_.Title, true); };
-    Spin_UpTo->On_Up = [this] { Up_To_Up(); };
-    Spin_UpTo->On_Down = [this] { Up_To_Down(); };
     Speed_Scroll1->On_Change = [this] {
         S.Speed = static_cast<Integer>(Speed_Scroll1->Value());
         timer_.Set_Interval(2 * S.Speed + 1);

@@ -273,15 +273,7 @@ void Spirel_Phase::Phase_Set_Scale() {
 }
 
 void Spirel_Phase::Phase_Draw_Axes() {
-    if (program_.Live_Views().Phase_Axes_Clear_Trace) Pic_Trace->Cls();
-    for (plat::Picture* p : {P_Vel, P_Ang, P_Phase, Pic_Trace}) p->Auto_Redraw = true;
-    for (plat::Picture* p : {P_Vel, P_Ang, P_Phase}) {
-        p->Mode = plat::Draw_Mode::Copy;
-        p->Draw_Width = 1;
-        p->Style = plat::Draw_Style::Solid;
-        p->Cls();
-    }
-    Last_Announcement.clear();
+    Phase_Clear_Pictures();
     Phase_Scale_And_Labels();
     const int H = Plane_Half_Height;
     const double left = Axis.Left * Angle_Scale, right = Axis.Right * Angle_Scale;

@@ -384,19 +384,15 @@ void Spirel_Syst::Tick() {
 
 void Spirel_Syst::Build_Menus() {
     QMenuBar* bar = Menu_Bar();
-    QMenu* file = plat::Add_Menu(bar, "&File");
-    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
-    plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    Add_File_Menu(bar, [this] { Exit_Click(); });
     plat::Add_Bar_Command(bar, "&Tutorial", [this] {
         Pause();
         views::Go_To(targets_.Help_Physics);
     });
-    Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
-    QMenu* view = plat::Add_Menu(bar, "&View");
-    plat::Add_Item(view, "&Plots of Time Dependence", [this] { Leave(targets_.Plots); });
-    plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
-    plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });
-    Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
+    Add_Examples_Command(bar);
+    Add_View_Menu(bar, {{"&Plots of Time Dependence", &targets_.Plots},
+                        {"Phase &Trajectory", &targets_.Phase},
+                        {"&Energy Transformations", &targets_.Energy}});
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     // The help file that F1 opened is not shipped: the physics item says so.

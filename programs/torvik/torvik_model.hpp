@@ -16,8 +16,9 @@
 // The skip integrator makes 300 steps per period and wraps the angle into
 // [-pi, pi) while counting revolutions (+pi wraps, -pi stays); the view
 // integrator's step is chosen by each view. This class is the reference model:
-// it takes every role of Model_Roles as it is; the other programs take the same
-// roles and override what differs.
+// it takes every role of Model_Roles as it is (its name and its about text
+// are its own); the other programs take the same roles and override what
+// differs.
 #pragma once
 
 #include "model_roles.hpp"
@@ -32,6 +33,8 @@ public:
         : Model_Roles(state, config) {}
 
     static constexpr Drive_Kind DRIVE = Drive_Kind::Continuous;
+
+    std::string About_Text() const override;
 };
 
 }  // namespace model

@@ -1,0 +1,21 @@
+// Rows of Settings that several programs lay out alike, apart from their
+// captions, tops and patterns.
+#pragma once
+
+#include "settings_rows.hpp"
+
+namespace views {
+
+// The quality factor Q, in "Properties" at `top` with the refusals below
+// 0.1 and beyond the model's largest Q ("WARNING !"): its slide from
+// `slide_min` hundredths to 300 (beyond it the slide stands at its end),
+// enabled with friction only. The caller adds its rule's own details, the
+// slide on activation and the help.
+Setting_Row Quality_Row(int top, int slide_min, const char* slide_pattern, Setting_Rule rule);
+
+// The initial deflection in degrees, in "Initial Conditions" at the top,
+// wrapped into (-180, 180], signed, its slide in hundredths of a degree from
+// the model's angle; the accepted text "##0.0#######".
+Setting_Row Deflection_Angle_Row(const char* caption, const char* unit, const char* slide_pattern);
+
+}  // namespace views
