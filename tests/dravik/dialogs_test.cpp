@@ -30,6 +30,7 @@
 #include "program_windows.hpp"
 #include "recording_surface.hpp"
 #include "settings_dialog.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -39,23 +40,11 @@ namespace fs = std::filesystem;
 using F = views::Settings_Dialog::Field;
 using model::Msg_Answer;
 
-struct Dravik_Dialogs : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    Dravik_Dialogs() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
-    ~Dravik_Dialogs() override { m.Ui = nullptr; }
+struct Dravik_Dialogs : program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model> {
+    Dravik_Dialogs() : Program_Fixture(std::nullopt, nullptr) {}
     bool Shown(const std::string& text, const std::string& title) const {
-        return std::any_of(script.Shown.begin(), script.Shown.end(),
-                           [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
+        return program_tests::Shown(script, text, title);
     }
-    dravik::Dravik_Program program;
-    Shared_State S;
-    model::Dravik_Model m{S};
-    plat::Qt_Ui_Services ui;
     plat::Dialog_Script script;
 };
 
@@ -73,7 +62,6 @@ std::vector<std::string> Menu_Texts(QMenuBar* bar) {
 // ---------------------------------------------------------------- title
 
 TEST_F(Dravik_Dialogs, TitleHasDravikSectionsAndMenus) {
-    views::Targets targets;
     targets.Sweep = [] {};  // the program has a sweep; the title offers none
     views::Title_Window title(m, program, targets);
     title.Show();
@@ -634,20 +622,8 @@ TEST(Dravik_Codes, CommaLocaleReadsAndWritesDots) {
 // ---------------------------------------------------------------- Examples window
 
 struct Examples_Fixture : Dravik_Dialogs {
-    Examples_Fixture() {
-        std::string pattern = (fs::temp_directory_path() / "dravik_examples_XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-        const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-        for (const char* f : {"dravik1.dat", "dravik2.dat", "dravik3.dat"}) fs::copy_file(bin / f, dir / f);
-        cwd = std::make_unique<test_guards::Directory_Guard>(dir);
-    }
-    ~Examples_Fixture() override {
-        cwd.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-    std::unique_ptr<test_guards::Directory_Guard> cwd;
+    program_tests::Example_Folder folder{"dravik_examples", {"dravik1.dat", "dravik2.dat", "dravik3.dat"}};
+    const fs::path& dir = folder.dir;
 };
 
 // A gravity-off example with the axis down, made from the state, saved and

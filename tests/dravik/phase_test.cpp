@@ -13,6 +13,7 @@
 #include "dravik_phase.hpp"
 #include "dravik_program.hpp"
 #include "moving_pivot_picture.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -40,15 +41,8 @@ struct Phase_Probe : dravik::Dravik_Phase {
     using Phase_View::Set_Periods;
 };
 
-struct DravikPhase : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    DravikPhase() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct DravikPhase : program_tests::Program_Fixture<Pivot_Program, model::Dravik_Model> {
+    DravikPhase() : Program_Fixture(20) {}
     // New settings, as the Settings dialog leaves them.
     void Settings(const char* freq, const char* ampl, const char* angle0 = " 20", const char* vel0 = " 0") {
         S.Freq_Text = freq;
@@ -70,19 +64,7 @@ struct DravikPhase : ::testing::Test {
         const Integer p = S.Period_Count;
         for (int i = 0; i < 10000 && S.Period_Count == p; ++i) phase->Tick();
     }
-    static int Count(const plat::Picture* p, Color c) {
-        const QImage& img = p->Image();
-        const QColor q = plat::To_QColor(c);
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
-        return n;
-    }
-    Pivot_Program program;
-    Shared_State S;
-    model::Dravik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
+    static int Count(const plat::Picture* p, Color c) { return program_tests::Pixels_Of(p, c); }
     std::unique_ptr<Phase_Probe> phase;
 };
 

@@ -16,41 +16,14 @@
 #include "moving_pivot_picture.hpp"
 #include "numbers.hpp"
 #include "reference_rk4.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct Dravik_Views : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    Dravik_Views() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
-    void Settings(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
-    }
-    // The view shown again after another of the program's windows wrote `code`.
-    void Come_Back(plat::Form& view, const char* code) {
-        plat::Form other;
-        other.Show();
-        S.Form_Code = code;
-        view.Show();
-    }
-    dravik::Dravik_Program program;
-    Shared_State S;
-    model::Dravik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
-};
+using Dravik_Views = program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model>;
 
 struct Plots_Probe : dravik::Dravik_Plots {
     using Dravik_Plots::Dravik_Plots;

@@ -21,6 +21,7 @@
 #include "options_dialog.hpp"
 #include "recording_surface.hpp"
 #include "settings_dialog.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -30,29 +31,17 @@ namespace fs = std::filesystem;
 using F = views::Settings_Dialog::Field;
 using model::Msg_Answer;
 
-struct Latvane_Dialogs : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    Latvane_Dialogs() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
+struct Latvane_Dialogs : program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model> {
+    Latvane_Dialogs() : Program_Fixture(std::nullopt, nullptr) {}
     bool Shown(const std::string& text, const std::string& title) const {
-        return std::any_of(script.Shown.begin(), script.Shown.end(),
-                           [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
+        return program_tests::Shown(script, text, title);
     }
-    latvane::Latvane_Program program;
-    Shared_State S;
-    model::Latvane_Model m{S};
-    plat::Qt_Ui_Services ui;
     plat::Dialog_Script script;
 };
 
 // ---------------------------------------------------------------- title
 
 TEST_F(Latvane_Dialogs, TitleTicksEvery40msWithLatvanesTexts) {
-    views::Targets targets;
     views::Title_Window title(m, program, targets);
     title.Show();
     EXPECT_EQ(title.Timer_Osc().Interval(), 40);
@@ -331,15 +320,7 @@ TEST_F(Latvane_Dialogs, TorvikSetReadsWithItsTimeScaleAsPoincareFlag) {
 }
 
 TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
-    std::string pattern = (fs::temp_directory_path() / "latvane_examples_XXXXXX").string();
-    const fs::path dir = ::mkdtemp(pattern.data());
-    const test_guards::On_Exit remove_folder([dir] {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    });
-    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-    for (const char* f : {"latvane1.dat", "latvane2.dat", "latvane3.dat"}) fs::copy_file(bin / f, dir / f);
-    const test_guards::Directory_Guard cwd(dir);
+    const program_tests::Example_Folder folder("latvane_examples", {"latvane1.dat", "latvane2.dat", "latvane3.dat"});
 
     auto examples = program.Make_Examples(m);
     examples->Show();

@@ -19,6 +19,7 @@
 #include "latvane_sweep.hpp"
 #include "numbers.hpp"
 #include "resonance_file.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -26,16 +27,8 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double DEG = PI / 180;
 
-struct LatvaneSweep : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    LatvaneSweep() {
-        m.Ui = &ui;
-        S.Speed = 0;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct LatvaneSweep : program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model> {
+    LatvaneSweep() : Program_Fixture(0) {}
     // New settings, then a window that loads with them.
     void Settings(const char* freq, const char* ampl, const char* q) {
         S.Freq_Text = freq;
@@ -48,19 +41,7 @@ struct LatvaneSweep : ::testing::Test {
         sweep->Show();
         return *sweep;
     }
-    int Pixels_Of(plat::Picture* p, Color c) const {
-        const QImage& img = p->Image();
-        const QColor q = plat::To_QColor(c);
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
-        return n;
-    }
-    latvane::Latvane_Program program;
-    Shared_State S;
-    model::Latvane_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
+    static int Pixels_Of(plat::Picture* p, Color c) { return program_tests::Pixels_Of(p, c); }
     std::unique_ptr<views::Sweep_Window> sweep;
 };
 

@@ -14,46 +14,19 @@
 #include "dialogs.hpp"
 #include "latvane_program.hpp"
 #include "latvane_views.hpp"
+#include "numbers.hpp"
 #include "phase_view.hpp"
 #include "settings_dialog.hpp"
+#include "support/program_fixture.hpp"
 #include "sweep.hpp"
-#include "numbers.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct Latvane_Views : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    Latvane_Views() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
-    // New settings texts, applied as the Settings dialog's OK does.
-    void Settings(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
-    }
-    // The view shown again after another of the program's windows wrote `code`.
-    void Come_Back(plat::Form& view, const char* code) {
-        plat::Form other;
-        other.Show();
-        S.Form_Code = code;
-        view.Show();
-    }
-    latvane::Latvane_Program program;
-    Shared_State S;
-    model::Latvane_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
+struct Latvane_Views : program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model> {
+    Latvane_Views() : Program_Fixture(20) {}
 };
 
 void Run_Menu_Item(QWidget* form, const QString& text) {

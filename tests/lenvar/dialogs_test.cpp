@@ -16,6 +16,7 @@
 #include "lenvar_dialogs.hpp"
 #include "lenvar_program.hpp"
 #include "numbers.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 #include <stdlib.h>
@@ -25,27 +26,15 @@ namespace {
 namespace fs = std::filesystem;
 using F = views::Settings_Dialog::Field;
 
-struct Lenvar_Dialogs : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    Lenvar_Dialogs() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
-    ~Lenvar_Dialogs() override { m.Ui = nullptr; }
+struct Lenvar_Dialogs : program_tests::Program_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model> {
+    Lenvar_Dialogs() : Program_Fixture(std::nullopt, nullptr) {}
     bool Shown(const std::string& text, const std::string& title) const {
-        return std::any_of(script.Shown.begin(), script.Shown.end(),
-                           [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
+        return program_tests::Shown(script, text, title);
     }
     lenvar::Lenvar_Settings& Settings() {
         if (!settings_) settings_ = program.Make_Settings(m);
         return dynamic_cast<lenvar::Lenvar_Settings&>(*settings_);
     }
-    lenvar::Lenvar_Program program;
-    Shared_State S;
-    model::Lenvar_Model m{S};
-    plat::Qt_Ui_Services ui;
     plat::Dialog_Script script;
     std::unique_ptr<views::Settings_Dialog> settings_;
 };
@@ -209,7 +198,6 @@ TEST_F(Lenvar_Dialogs, SettingsChecksEveryBox) {
     EXPECT_EQ(dlg.Slide(F::Qual)->Value(), 1810);
     EXPECT_EQ(dlg.Slide(F::Angle)->Value(), 1000);
 }
-
 
 // The advice works on the values being typed: opening the dialog or asking
 // for the information never touches the model's initial conditions.
@@ -407,20 +395,8 @@ TEST(Lenvar_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
 }
 
 struct Examples_Fixture : Lenvar_Dialogs {
-    Examples_Fixture() {
-        std::string pattern = (fs::temp_directory_path() / "lenvar_examples_XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-        const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-        for (const char* f : {"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}) fs::copy_file(bin / f, dir / f);
-        cwd = std::make_unique<test_guards::Directory_Guard>(dir);
-    }
-    ~Examples_Fixture() override {
-        cwd.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-    std::unique_ptr<test_guards::Directory_Guard> cwd;
+    program_tests::Example_Folder folder{"lenvar_examples", {"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}};
+    const fs::path& dir = folder.dir;
 };
 
 // An example made without gravity and with the length decreasing at the

@@ -20,42 +20,20 @@
 #include "lenvar_program.hpp"
 #include "lenvar_views.hpp"
 #include "numbers.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct Lenvar_Views : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    Lenvar_Views() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct Lenvar_Views : program_tests::Program_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model> {
+    // The period ratio, the depth with its sign, the initial state, friction.
     void Settings(const char* ratio, const char* depth, const char* angle0, const char* vel0, int mod_sign = 1,
                   bool friction = true) {
-        S.Freq_Text = ratio;
-        S.Ampl_Text = depth;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
         S.Mod_Sign = static_cast<Integer>(mod_sign);
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
+        Program_Fixture::Settings(ratio, depth, angle0, vel0, friction);
     }
-    // The view shown again after another of the program's windows wrote `code`.
-    void Come_Back(plat::Form& view, const char* code) {
-        plat::Form other;
-        other.Show();
-        S.Form_Code = code;
-        view.Show();
-    }
-    lenvar::Lenvar_Program program;
-    Shared_State S;
-    model::Lenvar_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
 };
 
 struct Plots_Probe : lenvar::Lenvar_Plots {
@@ -482,7 +460,6 @@ TEST_F(Lenvar_Views, PhasePanelRowsStandClear) {
         for (size_t j = i + 1; j < texts.size(); ++j)
             EXPECT_FALSE(texts[i].second.intersects(texts[j].second)) << texts[i].first << " / " << texts[j].first;
 }
-
 
 // Only the settings and the examples start the motion afresh; after the
 // options, and after the other views, it goes on from the restore point.

@@ -17,10 +17,11 @@
 #include "dialogs.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
+#include "sheet_printer.hpp"
 #include "spirel_analysis.hpp"
 #include "spirel_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
-#include "sheet_printer.hpp"
 
 namespace {
 
@@ -28,15 +29,8 @@ using plat::Drawn;
 
 constexpr double PI = 3.14159265358979323846;
 
-struct SpirelAnalysis : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    SpirelAnalysis() {
-        m.Ui = &ui;
-        S.Speed = 0;
-        m.Init_Defaults();
-        m.Set_Colors();
-        targets.Title = [this] { ++titles; };
-    }
+struct SpirelAnalysis : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
+    SpirelAnalysis() : Program_Fixture(0, nullptr) { targets.Title = [this] { ++titles; }; }
     void Set(const char* freq, const char* ampl, const char* k, const char* q) {
         S.Freq_Text = freq;
         S.Ampl_Text = ampl;
@@ -51,11 +45,6 @@ struct SpirelAnalysis : ::testing::Test {
         const double W = S.Drive_Freq;
         return S.Drive_Ampl / std::complex<double>(1 - W * W, W * S.Inv_Q);
     }
-    spirel::Spirel_Program program;
-    Shared_State S;
-    model::Spirel_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     plat::Dialog_Script script;
     int titles = 0;
 };

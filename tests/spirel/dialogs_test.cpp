@@ -15,6 +15,7 @@
 #include "numbers.hpp"
 #include "spirel_dialogs.hpp"
 #include "spirel_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -22,18 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double PI = 3.14159265358979323846;
 
-struct SpirelDialogs : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    SpirelDialogs() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
-    ~SpirelDialogs() override { m.Ui = nullptr; }
-    spirel::Spirel_Program program;
-    Shared_State S;
-    model::Spirel_Model m{S};
-    plat::Qt_Ui_Services ui;
+struct SpirelDialogs : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
+    SpirelDialogs() : Program_Fixture(std::nullopt, nullptr) {}
     plat::Dialog_Script script;
 };
 
@@ -271,20 +262,8 @@ TEST_F(SpirelDialogs, ExampleRecordsInTheProgramsRanges) {
 namespace {
 
 struct SpirelExamples : SpirelDialogs {
-    SpirelExamples() {
-        std::string pattern = (fs::temp_directory_path() / "spirel_examples_XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-        const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-        for (const char* f : {"spirel1.dat", "spirel2.dat", "spirel3.dat"}) fs::copy_file(bin / f, dir / f);
-        cwd = std::make_unique<test_guards::Directory_Guard>(dir);
-    }
-    ~SpirelExamples() override {
-        cwd.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-    std::unique_ptr<test_guards::Directory_Guard> cwd;
+    program_tests::Example_Folder folder{"spirel_examples", {"spirel1.dat", "spirel2.dat", "spirel3.dat"}};
+    const fs::path& dir = folder.dir;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "numbers.hpp"
 #include "spirel_phase.hpp"
 #include "spirel_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -206,15 +207,8 @@ struct Phase_Probe : spirel::Spirel_Phase {
     using Spirel_Phase::Phase_Period_End;
 };
 
-struct SpirelPhase : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    SpirelPhase() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct SpirelPhase : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
+    SpirelPhase() : Program_Fixture(20) {}
     void Settings(const char* freq, const char* ampl, const char* k, const char* q, const char* angle0 = " 0",
                   const char* vel0 = " 0") {
         S.Freq_Text = freq;
@@ -239,19 +233,7 @@ struct SpirelPhase : ::testing::Test {
             for (int i = 0; i < 10000 && S.Period_Count == p; ++i) phase->Tick();
         }
     }
-    static int Count(const plat::Picture* p, Color c) {
-        const QImage& img = p->Image();
-        const QColor q = plat::To_QColor(c);
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
-        return n;
-    }
-    spirel::Spirel_Program program;
-    Shared_State S;
-    model::Spirel_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
+    static int Count(const plat::Picture* p, Color c) { return program_tests::Pixels_Of(p, c); }
     std::unique_ptr<Phase_Probe> phase;
 };
 

@@ -18,6 +18,7 @@
 #include "numbers.hpp"
 #include "spirel_program.hpp"
 #include "spirel_sweep.hpp"
+#include "support/sweep_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -124,14 +125,7 @@ TEST_F(SpirelTheory, PolylinesSkipRowsWithoutARealPoint) {
 
 // ---- The window -----------------------------------------------------------------
 
-struct SpirelSweepWindow : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    SpirelSweepWindow() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct SpirelSweepWindow : sweep_tests::Window<spirel::Spirel_Program, model::Spirel_Model, spirel::Spirel_Sweep> {
     void Set(const char* freq, const char* ampl, const char* k, const char* q) {
         S.Freq_Text = freq;
         S.Ampl_Text = ampl;
@@ -140,26 +134,6 @@ struct SpirelSweepWindow : ::testing::Test {
         ASSERT_TRUE(m.Apply_Settings());
         S.Form_Code = "Pl";
     }
-    spirel::Spirel_Sweep& Open() {
-        window = program.Make_Sweep(m, targets);
-        window->Show();
-        auto& w = static_cast<spirel::Spirel_Sweep&>(*window);
-        w.Event_Interval_Ms = 0;
-        w.Check_Display->Set_Checked(false);
-        w.On_Sweep_End = [&w] { w.Stop_Loop(); };
-        return w;
-    }
-    static void Run(spirel::Spirel_Sweep& w, long steps) {
-        w.Go_Click();
-        for (long n = 0; w.Running() && n < steps; ++n) w.Loop_Tick();
-        if (w.Running()) w.Go_Click();
-    }
-    spirel::Spirel_Program program;
-    Shared_State S;
-    model::Spirel_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
-    std::unique_ptr<views::Sweep_Window> window;
 };
 
 // From the title the window starts at W 0.6, 15 degrees and K 1, and W is

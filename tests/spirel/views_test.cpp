@@ -17,20 +17,14 @@
 #include "spirel_model.hpp"
 #include "spirel_program.hpp"
 #include "spirel_views.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct Spirel_Views : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    Spirel_Views() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct Spirel_Views : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
     void Settings(const char* freq, const char* ampl, const char* k, const char* angle0 = " 0",
                   const char* vel0 = " 0", const char* q = " 10") {
         S.Freq_Text = freq;
@@ -41,17 +35,6 @@ struct Spirel_Views : ::testing::Test {
         S.Velocity0_Text = vel0;
         ASSERT_TRUE(m.Apply_Settings());
     }
-    void Come_Back(plat::Form& view, const char* code) {
-        plat::Form other;
-        other.Show();
-        S.Form_Code = code;
-        view.Show();
-    }
-    spirel::Spirel_Program program;
-    Shared_State S;
-    model::Spirel_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
 };
 
 struct Plots_Probe : spirel::Spirel_Plots {

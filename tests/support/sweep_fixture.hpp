@@ -1,0 +1,97 @@
+// The sweep of a program with a frequency scan: its engine on a small window
+// without a screen, and its window run tick by tick.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "program_fixture.hpp"
+#include "sweep.hpp"
+#include "sweep_window.hpp"
+
+namespace sweep_tests {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double DEG = PI / 180;
+
+// What the engine draws and says, without a screen.
+struct Recorder : analysis::Sweep_Canvas {
+    struct Line {
+        double F1, Deg1, F2, Deg2;
+    };
+    std::map<analysis::Sweep_Label, std::string> Labels;
+    std::vector<Line> Lines;
+    int Beeps = 0, Stops = 0;
+    void Ampl_Line(double f1, double d1, double f2, double d2, Color, int) override { Lines.push_back({f1, d1, f2, d2}); }
+    void Show_Label(analysis::Sweep_Label which, const std::string& text) override { Labels[which] = text; }
+    void Jump_Beep() override { ++Beeps; }
+    void Sweeping_Stopped() override { ++Stops; }
+};
+
+// The engine with a program's rules on a window of eight columns, 1.3 to
+// 2.1, a tenth each. `Program` names the Model and the Rules, and clears
+// what its state holds beyond the angle and velocity for a pendulum at rest.
+template <class Program>
+struct Engine : ::testing::Test {
+    Engine() {
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Sweep_Left = 1.3f;
+        S.Sweep_Right = 2.1f;
+        S.Sweep_Pixels = 8;
+        e.Half_W = e.Half_H = e.H = 100;
+        e.Uniform_Rate = 0.01;
+        e.Prepare(c);
+    }
+    // A scan starting at column k in the direction dir.
+    void Start(int k, int dir) {
+        e.Set_Freq(1.3 + 0.1 * k);
+        e.Start_Sweep(dir);
+        ASSERT_EQ(e.Pixel_Index, k);
+        c = Recorder{};
+    }
+    // A period end at rest, steady against the rest state, whose last turn
+    // reached `turn` radians.
+    void Rest_Period_End(double turn) {
+        S.Period_Count = 0;
+        S.Angle = 0;
+        S.Velocity = 0;
+        Program::At_Rest(S);
+        S.Turn_Amplitude = static_cast<Single>(turn);
+        e.Period_Point(c);
+    }
+    test_guards::Separator_Guard separator_{'.'};
+    Shared_State S;
+    typename Program::Model m{S};
+    typename Program::Rules rules;
+    analysis::Sweep_Engine e{m, rules};
+    Recorder c;
+};
+
+// A program's sweep window, loaded with the settings of the moment; its loop
+// runs one step a tick, as fast as it can, and stops at the end of a scan.
+template <class Program, class Model, class Sweep>
+struct Window : program_tests::Program_Fixture<Program, Model> {
+    Sweep& Open() {
+        window = this->program.Make_Sweep(this->m, this->targets);
+        window->Show();
+        auto& w = static_cast<Sweep&>(*window);
+        w.Event_Interval_Ms = 0;
+        w.Check_Display->Set_Checked(false);
+        w.On_Sweep_End = [&w] { w.Stop_Loop(); };
+        return w;
+    }
+    // Runs the loop until it stops (a scan at its end), at most `steps` steps.
+    static void Run(Sweep& w, long steps) {
+        w.Go_Click();
+        for (long n = 0; w.Running() && n < steps; ++n) w.Loop_Tick();
+        if (w.Running()) w.Go_Click();
+    }
+    std::unique_ptr<views::Sweep_Window> window;
+};
+
+}  // namespace sweep_tests
