@@ -13,7 +13,7 @@
 #include "dravik_phase.hpp"
 #include "dravik_program.hpp"
 #include "moving_pivot_picture.hpp"
-#include "support/program_fixture.hpp"
+#include "support/phase_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -41,8 +41,7 @@ struct Phase_Probe : dravik::Dravik_Phase {
     using Phase_View::Set_Periods;
 };
 
-struct DravikPhase : program_tests::Program_Fixture<Pivot_Program, model::Dravik_Model> {
-    DravikPhase() : Program_Fixture(20) {}
+struct DravikPhase : program_tests::Phase_Fixture<Pivot_Program, model::Dravik_Model, Phase_Probe> {
     // New settings, as the Settings dialog leaves them.
     void Settings(const char* freq, const char* ampl, const char* angle0 = " 20", const char* vel0 = " 0") {
         S.Freq_Text = freq;
@@ -52,20 +51,6 @@ struct DravikPhase : program_tests::Program_Fixture<Pivot_Program, model::Dravik
         ASSERT_TRUE(m.Apply_Settings());
         S.Form_Code = "St";
     }
-    // The view shown (again) after another window wrote `code`.
-    void Show(const char* code = nullptr) {
-        if (!phase) phase = std::make_unique<Phase_Probe>(m, program, targets);
-        plat::Form other;
-        other.Show();
-        if (code) S.Form_Code = code;
-        phase->Show();
-    }
-    void Run_Period() {
-        const Integer p = S.Period_Count;
-        for (int i = 0; i < 10000 && S.Period_Count == p; ++i) phase->Tick();
-    }
-    static int Count(const plat::Picture* p, Color c) { return program_tests::Pixels_Of(p, c); }
-    std::unique_ptr<Phase_Probe> phase;
 };
 
 // ---- period detection ------------------------------------------------------

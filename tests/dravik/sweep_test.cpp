@@ -529,20 +529,16 @@ TEST_F(DravikSweepWindow, CurvesSurviveAndTheirDataFile) {
     // The file: the up and down columns as recorded, the lags 0.
     S.Ampl_Up = {0.1f, 0.3f, 97.46f, 95.1f, 0};
     S.Ampl_Down[1] = {0, 0, 96.04f, 94.96f, 93.3f};
-    const std::string dir = testing::TempDir() + "dravik_sweep_" + std::to_string(getpid());
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/curves.dat";
-    std::ofstream(path) << "old";
+    const sweep_tests::Data_Target target("dravik_sweep");
+    const std::string& dir = target.dir;
+    const std::string& path = target.path;
     w.Ask_Data_Path = [&] { return std::optional<std::string>(path); };
     {
         test_guards::Separator_Guard comma{','};  // the file uses a point all the same
         w.Store_Data_Click();
     }
     EXPECT_TRUE(script.Shown.empty());
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(),
+    EXPECT_EQ(target.Bytes(),
               "Quality factor =  18.1\r\n"
               "Amplitude of the axis =  15.0\r\n"
               "Frequency     Amplit. Up    Ampl. Down    Phase Lag Up  Phase Lag Dw\r\n"
@@ -551,7 +547,7 @@ TEST_F(DravikSweepWindow, CurvesSurviveAndTheirDataFile) {
               " 2             97.5          96            0             0\r\n"
               " 2.05          95.1          95            0             0\r\n"
               " 2.1           0             93.3          0             0\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary left
+    EXPECT_EQ(target.Entries(), 1);  // no temporary left
     // Cancel in the name box ends the operation; a failure says so and keeps
     // the file and the curves.
     w.Ask_Data_Path = [] { return std::optional<std::string>(); };
@@ -563,7 +559,6 @@ TEST_F(DravikSweepWindow, CurvesSurviveAndTheirDataFile) {
     EXPECT_EQ(script.Shown[0].Title, "Save data");
     EXPECT_NE(script.Shown[0].Text.find("You can try to save data once more."), std::string::npos);
     EXPECT_EQ(S.Curves_Drawn, TRUE_FLAG);
-    std::filesystem::remove_all(dir);
 
     w.Spin_Left(-1);  // a new window
     EXPECT_EQ(S.Curves_Drawn, FALSE_FLAG);

@@ -10,7 +10,7 @@
 #include "dialogs.hpp"
 #include "latvane_phase.hpp"
 #include "latvane_program.hpp"
-#include "support/program_fixture.hpp"
+#include "support/phase_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -27,8 +27,9 @@ struct Phase_Probe : latvane::Latvane_Phase {
     using Phase_View::Phase_Period_End;
 };
 
-struct LatvanePhase : program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model> {
-    LatvanePhase() : Program_Fixture(20) {}
+struct LatvanePhase : program_tests::Phase_Fixture<latvane::Latvane_Program, model::Latvane_Model, Phase_Probe> {
+    // A period of latvane's is far fewer ticks.
+    LatvanePhase() { Tick_Limit = 1000; }
     // New settings, as the Settings dialog leaves them.
     void Settings(const char* freq, const char* ampl, const char* angle0 = " 0", const char* vel0 = " 0") {
         S.Freq_Text = freq;
@@ -38,19 +39,6 @@ struct LatvanePhase : program_tests::Program_Fixture<latvane::Latvane_Program, m
         ASSERT_TRUE(m.Apply_Settings());
         S.Form_Code = "St";
     }
-    // The view shown (again): it starts from the settings.
-    void Show() {
-        if (!phase) phase = std::make_unique<Phase_Probe>(m, program, targets);
-        plat::Form other;
-        other.Show();
-        phase->Show();
-    }
-    void Run_Period() {
-        const Integer p = S.Period_Count;
-        for (int i = 0; i < 1000 && S.Period_Count == p; ++i) phase->Tick();
-    }
-    static int Count(const plat::Picture* p, Color c) { return program_tests::Pixels_Of(p, c); }
-    std::unique_ptr<Phase_Probe> phase;
 };
 
 // A tick is a whole cycle of three columns and two rows: a drive period is

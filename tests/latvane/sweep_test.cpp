@@ -19,7 +19,7 @@
 #include "latvane_sweep.hpp"
 #include "numbers.hpp"
 #include "resonance_file.hpp"
-#include "support/program_fixture.hpp"
+#include "support/sweep_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -360,22 +360,14 @@ TEST_F(LatvaneSweep, DataFileRows) {
     S.Lag_Up[3] = 0.4567f;
     S.Lag_Down[3] = 0.1234f;
     S.Curves_Drawn = TRUE_FLAG;
-    const auto dir = std::filesystem::temp_directory_path() / ("latvane_sweep_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "curves.dat").string();
-    {
-        std::ofstream old(path);
-        old << "an older file\n";
-    }
+    const sweep_tests::Data_Target target("latvane_sweep", "an older file\n");
+    const std::string& path = target.path;
     w.Ask_Data_Path = [&] { return std::optional<std::string>(path); };
     plat::Dialog_Script script;
     w.Store_Data_Click();
     EXPECT_TRUE(script.Shown.empty());
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
     std::vector<std::string> lines;
-    std::string text = bytes.str();
+    const std::string text = target.Bytes();
     for (size_t p = 0, q; (q = text.find("\r\n", p)) != std::string::npos; p = q + 2)
         lines.push_back(text.substr(p, q - p));
     ASSERT_EQ(lines.size(), 3u + static_cast<size_t>(S.Sweep_Pixels) + 1);
@@ -393,8 +385,7 @@ TEST_F(LatvaneSweep, DataFileRows) {
                                          " 12.3", " 5.6", " .457", " .123"}));
     EXPECT_EQ(lines.back().substr(0, 4), " 1.3");
     // Only the file itself is left in the folder.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(target.Entries(), 1);
 }
 
 }  // namespace

@@ -213,20 +213,16 @@ TEST_F(LenvarSweepWindow, DataFileOfASmallSweep) {
 
     S.Ampl_Up = {0.1f, 0.3f, 97.46f, 95.1f, 0};
     S.Ampl_Down[1] = {0, 0, 96.04f, 94.96f, 93.3f};
-    const std::string dir = testing::TempDir() + "lenvar_sweep_" + std::to_string(getpid());
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/curves.dat";
-    std::ofstream(path) << "old";
+    const sweep_tests::Data_Target target("lenvar_sweep");
+    const std::string& dir = target.dir;
+    const std::string& path = target.path;
     w.Ask_Data_Path = [&] { return std::optional<std::string>(path); };
     {
         test_guards::Separator_Guard comma{','};
         w.Store_Data_Click();
     }
     EXPECT_TRUE(script.Shown.empty());
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(),
+    EXPECT_EQ(target.Bytes(),
               "Quality factor =  18.1\r\n"
               "Amplitude of the axis =  15.0\r\n"
               "Frequency     Amplit. Up    Ampl. Down    Phase Lag Up  Phase Lag Dw\r\n"
@@ -235,7 +231,7 @@ TEST_F(LenvarSweepWindow, DataFileOfASmallSweep) {
               " 2             97.5          96            0             0\r\n"
               " 2.05          95.1          95            0             0\r\n"
               " 2.1           0             93.3          0             0\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+    EXPECT_EQ(target.Entries(), 1);
     // A directory as the target fails with its message; the file and the
     // curves stay.
     w.Ask_Data_Path = [&] { return std::optional<std::string>(dir); };
@@ -243,7 +239,6 @@ TEST_F(LenvarSweepWindow, DataFileOfASmallSweep) {
     ASSERT_EQ(script.Shown.size(), 1u);
     EXPECT_EQ(script.Shown[0].Title, "Save data");
     EXPECT_EQ(S.Curves_Drawn, TRUE_FLAG);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "numbers.hpp"
 #include "spirel_phase.hpp"
 #include "spirel_program.hpp"
-#include "support/program_fixture.hpp"
+#include "support/phase_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -207,8 +207,7 @@ struct Phase_Probe : spirel::Spirel_Phase {
     using Spirel_Phase::Phase_Period_End;
 };
 
-struct SpirelPhase : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
-    SpirelPhase() : Program_Fixture(20) {}
+struct SpirelPhase : program_tests::Phase_Fixture<spirel::Spirel_Program, model::Spirel_Model, Phase_Probe> {
     void Settings(const char* freq, const char* ampl, const char* k, const char* q, const char* angle0 = " 0",
                   const char* vel0 = " 0") {
         S.Freq_Text = freq;
@@ -220,21 +219,6 @@ struct SpirelPhase : program_tests::Program_Fixture<spirel::Spirel_Program, mode
         ASSERT_TRUE(m.Apply_Settings());
         S.Form_Code = "St";
     }
-    void Show(const char* code = nullptr) {
-        if (!phase) phase = std::make_unique<Phase_Probe>(m, program, targets);
-        plat::Form other;
-        other.Show();
-        if (code) S.Form_Code = code;
-        phase->Show();
-    }
-    void Run_Periods(int n) {
-        for (int k = 0; k < n; ++k) {
-            const Integer p = S.Period_Count;
-            for (int i = 0; i < 10000 && S.Period_Count == p; ++i) phase->Tick();
-        }
-    }
-    static int Count(const plat::Picture* p, Color c) { return program_tests::Pixels_Of(p, c); }
-    std::unique_ptr<Phase_Probe> phase;
 };
 
 // The debalance spin steps K by 0.01 either way, on past the +-2 that

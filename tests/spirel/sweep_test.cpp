@@ -212,18 +212,13 @@ TEST_F(SpirelSweepWindow, DataFileOfASmallSweep) {
     S.Ampl_Down[1] = {0, 0, 44.96f, 30.1f, 22.25f};
     S.Lag_Up = {0.1234f, 0.25f, 0.5f, 0, 0};
     S.Lag_Down = {0, 0, 0.7f, 0.9126f, 0.95f};
-    const std::string dir = testing::TempDir() + "spirel_sweep_" + std::to_string(getpid());
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/curves.dat";
-    std::ofstream(path) << "old";
+    const sweep_tests::Data_Target target("spirel_sweep");
+    const std::string& path = target.path;
     w.Ask_Data_Path = [&] { return std::optional<std::string>(path); };
     plat::Dialog_Script script;
     w.Store_Data_Click();
     EXPECT_TRUE(script.Shown.empty());
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(),
+    EXPECT_EQ(target.Bytes(),
               "Quality factor =  10.0\r\n"
               "Amplitude of the axis =  15.0\r\n"
               "Frequency     Amplit. Up    Ampl. Down    Phase Lag Up  Phase Lag Dw\r\n"
@@ -232,8 +227,7 @@ TEST_F(SpirelSweepWindow, DataFileOfASmallSweep) {
               " 1.464         45.5          45            .5            .7\r\n"
               " 1.689         0             30.1          0             .913\r\n"
               " 1.914         0             22.3          0             .95\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(target.Entries(), 1);
 }
 
 // Without a debalance the rotor is a linear oscillator: the steady sweep's

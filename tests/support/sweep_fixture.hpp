@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "program_fixture.hpp"
 #include "sweep.hpp"
@@ -92,6 +97,32 @@ struct Window : program_tests::Program_Fixture<Program, Model> {
         if (w.Running()) w.Go_Click();
     }
     std::unique_ptr<views::Sweep_Window> window;
+};
+
+// A folder of the test's own holding an older "curves.dat", the file a
+// sweep's data are stored to; removed with what is in it.
+struct Data_Target {
+    explicit Data_Target(const std::string& name, const char* old_text = "old")
+        : dir(testing::TempDir() + name + "_" + std::to_string(getpid())), path(dir + "/curves.dat") {
+        std::filesystem::create_directories(dir);
+        std::ofstream(path) << old_text;
+    }
+    ~Data_Target() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    Data_Target(const Data_Target&) = delete;
+    Data_Target& operator=(const Data_Target&) = delete;
+    // The file's bytes as they stand.
+    std::string Bytes() const {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    // How many entries the folder holds: 1 when no temporary stayed behind.
+    long Entries() const { return std::distance(std::filesystem::directory_iterator(dir), {}); }
+    std::string dir, path;
 };
 
 }  // namespace sweep_tests
