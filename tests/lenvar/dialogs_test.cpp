@@ -17,6 +17,7 @@
 #include "lenvar_program.hpp"
 #include "numbers.hpp"
 #include "support/program_fixture.hpp"
+#include "support/shipped_examples.hpp"
 #include "test_guards.hpp"
 
 #include <stdlib.h>
@@ -526,39 +527,27 @@ Run_Result Run_Example(model::Lenvar_Model& m, Shared_State& S, int transient, i
 
 TEST_F(Lenvar_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
     constexpr int TRANSIENT = 300, MEASURED = 100;
-    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-    const std::pair<const char*, const char*> sets[] = {{"pnd_cs1.dat", "Basic Set of Examples"},
-                                                        {"pnd_cs2.dat", "Extended Set of Examples"},
-                                                        {"pnd_cs3.dat", "Custom Set of Examples"}};
     const analysis::Example_Format& format = lenvar::Lenvar_Example_Format();
     int checked = 0;
-    for (const auto& [file, title] : sets) {
-        analysis::Example_Set set;
-        ASSERT_TRUE(analysis::Examples_Read_File((bin / file).string(), format, false, set).ok()) << file;
-        EXPECT_EQ(set.Title, title);
-        for (const analysis::Example_Record& rec : set.Records) {
-            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
-                                            [&](const Promise& q) { return rec.Name == q.name; });
-            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
-            EXPECT_FALSE(rec.Comment.empty()) << rec.Name;
-            analysis::Apply_Example(format, rec, S);
-            ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
-            const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
-            EXPECT_GE(r.Swing_Low, p->low) << rec.Name;
-            EXPECT_LE(r.Swing_High, p->high) << rec.Name;
-            if (p->start_low > 0) {
-                EXPECT_LT(r.Early, p->start_low) << rec.Name;
-            }
-            EXPECT_GE(r.Swing_High - r.Swing_Low, p->beats) << rec.Name;
-            if (p->turns == Promise::None) {
-                EXPECT_EQ(r.Right + r.Left, 0) << rec.Name;
-            } else {
-                EXPECT_EQ(r.Right + r.Left, MEASURED) << rec.Name;
-                EXPECT_TRUE(r.Right == 0 || r.Left == 0) << rec.Name;
-            }
-            ++checked;
+    shipped::Each_Record({"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}, format, PROMISES, checked,
+                         [&](const analysis::Example_Record& rec, const Promise& promise) {
+        const Promise* p = &promise;
+        analysis::Apply_Example(format, rec, S);
+        ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
+        const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
+        EXPECT_GE(r.Swing_Low, p->low) << rec.Name;
+        EXPECT_LE(r.Swing_High, p->high) << rec.Name;
+        if (p->start_low > 0) {
+            EXPECT_LT(r.Early, p->start_low) << rec.Name;
         }
-    }
+        EXPECT_GE(r.Swing_High - r.Swing_Low, p->beats) << rec.Name;
+        if (p->turns == Promise::None) {
+            EXPECT_EQ(r.Right + r.Left, 0) << rec.Name;
+        } else {
+            EXPECT_EQ(r.Right + r.Left, MEASURED) << rec.Name;
+            EXPECT_TRUE(r.Right == 0 || r.Left == 0) << rec.Name;
+        }
+    });
     EXPECT_GE(checked, static_cast<int>(std::size(PROMISES)));
 }
 

@@ -16,6 +16,7 @@
 #include "spirel_dialogs.hpp"
 #include "spirel_program.hpp"
 #include "support/program_fixture.hpp"
+#include "support/shipped_examples.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -184,29 +185,16 @@ void Check_Promise(model::Spirel_Model& m, Shared_State& S, const Promise& p) {
 }
 
 TEST_F(SpirelDialogs, EveryShippedExampleShowsWhatItsCommentSays) {
-    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-    const std::pair<const char*, const char*> sets[] = {{"spirel1.dat", "Basic Set of Examples"},
-                                                        {"spirel2.dat", "Extended Set of Examples"},
-                                                        {"spirel3.dat", "Custom Set of Examples"}};
     const analysis::Example_Format& format = spirel::Spirel_Example_Format();
-    size_t checked = 0;
-    for (const auto& [file, title] : sets) {
-        analysis::Example_Set set;
-        ASSERT_TRUE(analysis::Examples_Read_File((bin / file).string(), format, false, set).ok()) << file;
-        EXPECT_EQ(set.Title, title);
-        for (const analysis::Example_Record& rec : set.Records) {
-            SCOPED_TRACE(rec.Name);
-            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
-                                            [&](const Promise& q) { return rec.Name == q.name; });
-            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
-            EXPECT_FALSE(rec.Comment.empty());
-            analysis::Apply_Example(format, rec, S);
-            ASSERT_TRUE(m.Apply_Settings());
-            Check_Promise(m, S, *p);
-            ++checked;
-        }
-    }
-    EXPECT_EQ(checked, std::size(PROMISES));
+    int checked = 0;
+    shipped::Each_Record({"spirel1.dat", "spirel2.dat", "spirel3.dat"}, format, PROMISES, checked,
+                         [&](const analysis::Example_Record& rec, const Promise& p) {
+        SCOPED_TRACE(rec.Name);
+        analysis::Apply_Example(format, rec, S);
+        ASSERT_TRUE(m.Apply_Settings());
+        Check_Promise(m, S, p);
+    });
+    EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
 }
 
 }  // namespace
