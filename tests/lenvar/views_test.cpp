@@ -20,7 +20,7 @@
 #include "lenvar_program.hpp"
 #include "lenvar_views.hpp"
 #include "numbers.hpp"
-#include "support/program_fixture.hpp"
+#include "support/views_cases.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -102,7 +102,6 @@ TEST_F(Lenvar_Views, GraphPeriodsFromModulationAndTimeScale) {
     }
 }
 
-// Plots admits 1 to 33 periods; a number out of range is refused.
 // The boxes of Plots and Energy count periods of the modulation.
 TEST_F(Lenvar_Views, BoxesCountPeriodsOfTheModulation) {
     std::vector<std::unique_ptr<plat::Form>> views;
@@ -120,24 +119,6 @@ TEST_F(Lenvar_Views, BoxesCountPeriodsOfTheModulation) {
         EXPECT_EQ(modulation, 2) << v->windowTitle().toStdString();
         EXPECT_EQ(driving, 0) << v->windowTitle().toStdString();
         v->Hide();
-    }
-}
-
-TEST_F(Lenvar_Views, PlotsPeriodsOneToThirtyThree) {
-    auto plots = program.Make_Plots(m, targets);
-    plots->Show();
-    plots->Text_N1->Set_Text(" 33");
-    plots->Text_N1->On_Lost_Focus();
-    EXPECT_EQ(plots->Periods_Shown(), 33);
-    EXPECT_EQ(S.Time_Scale, 16);
-    for (const char* bad : {" 34", " 0"}) {
-        plat::Dialog_Script script;
-        plots->Text_N1->Set_Text(bad);
-        plots->Text_N1->On_Lost_Focus();
-        ASSERT_EQ(script.Shown.size(), 1u) << bad;
-        EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 1 to 33");
-        EXPECT_EQ(script.Shown[0].Title, "TIME SCALE");
-        EXPECT_EQ(plots->Periods_Shown(), 33) << bad;
     }
 }
 
@@ -689,3 +670,7 @@ TEST(LenvarCustomEnergy, BoundTakesTheSignedDepth) {
 }
 
 }  // namespace
+
+namespace program_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Views_Cases, Lenvar_Views);
+}  // namespace program_tests

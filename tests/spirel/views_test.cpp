@@ -17,7 +17,7 @@
 #include "spirel_model.hpp"
 #include "spirel_program.hpp"
 #include "spirel_views.hpp"
-#include "support/program_fixture.hpp"
+#include "support/views_cases.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -69,26 +69,6 @@ TEST_F(Spirel_Views, PlotsPeriodsFromFrequency) {
         plots->Show();
         EXPECT_EQ(plots->Periods_Shown(), c.periods) << c.freq << " " << c.time_scale;
         plots->Hide();
-    }
-}
-
-// 1 to 33 periods: 33 writes back the time scale 16 (16.5 rounds to even);
-// out of range the box says so and the plot stays.
-TEST_F(Spirel_Views, PlotsPeriodsOneToThirtyThree) {
-    auto plots = program.Make_Plots(m, targets);
-    plots->Show();
-    plots->Text_N1->Set_Text(" 33");
-    plots->Text_N1->On_Lost_Focus();
-    EXPECT_EQ(plots->Periods_Shown(), 33);
-    EXPECT_EQ(S.Time_Scale, 16);
-    for (const char* bad : {" 34", " 0"}) {
-        plat::Dialog_Script script;
-        plots->Text_N1->Set_Text(bad);
-        plots->Text_N1->On_Lost_Focus();
-        ASSERT_EQ(script.Shown.size(), 1u) << bad;
-        EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 1 to 33");
-        EXPECT_EQ(script.Shown[0].Title, "TIME SCALE");
-        EXPECT_EQ(plots->Periods_Shown(), 33) << bad;
     }
 }
 
@@ -354,3 +334,7 @@ TEST_F(Spirel_Views, FFTAngleRunsOnThroughTheTurns) {
 }
 
 }  // namespace
+
+namespace program_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Views_Cases, Spirel_Views);
+}  // namespace program_tests
