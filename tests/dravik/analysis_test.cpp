@@ -20,7 +20,6 @@
 #include "dravik_program.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
-#include "sheet_printer.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -339,8 +338,6 @@ TEST(DravikDriveScale, Thresholds) {
             << c.ampl;
 }
 
-using test_printers::Sheet_Printer;
-
 using DravikPrint = program_tests::Print_Dialog<DravikAnalysis, dravik::Dravik_Print_Set>;
 
 // Ten samples a period: a quarter, a half and a quarter of them, rounded
@@ -496,20 +493,15 @@ TEST_F(DravikPrint, ValuesLine) {
     Open();
     Width("400", "1");
     dlg->Check_Values->Set_Checked(true);
-    const auto printed = [this] {
-        for (const Drawn& d : sheet->Ops)
-            if (d.kind == Drawn::Text && d.text.rfind("(", 0) == 0) return d.text;
-        return std::string();
-    };
     dlg->Go_Click();
-    EXPECT_EQ(printed(), "(quality  18.1,  axis frequency  2.0, axis ampl.  15.0,  initial defl.  20.0 degr.,  "
+    EXPECT_EQ(Printed_Values(), "(quality  18.1,  axis frequency  2.0, axis ampl.  15.0,  initial defl.  20.0 degr.,  "
                          "init. ang. velocity  0.0)");
     dlg->Eject_Click();
     sheet->Ops.clear();
     S.Gravity_On = FALSE_FLAG;
     S.Friction_On = FALSE_FLAG;
     dlg->Go_Click();
-    EXPECT_EQ(printed(), "(no friction,  no gravity,  axis amplitude  15.0,  initial defl.  20.0 degr.,  "
+    EXPECT_EQ(Printed_Values(), "(no friction,  no gravity,  axis amplitude  15.0,  initial defl.  20.0 degr.,  "
                          "init. ang. velocity  0.0)");
 }
 

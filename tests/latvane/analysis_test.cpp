@@ -20,7 +20,6 @@
 #include "latvane_program.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
-#include "sheet_printer.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -260,8 +259,6 @@ TEST_F(LatvaneAnalysis, FFTWrapsAboutTheEquilibrium) {
 }
 
 // ---- Printing ------------------------------------------------------------------
-
-using test_printers::Sheet_Printer;
 
 using LatvanePrint = program_tests::Print_Dialog<LatvaneAnalysis, latvane::Latvane_Print_Set>;
 

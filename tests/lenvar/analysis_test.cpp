@@ -16,7 +16,6 @@
 #include "lenvar_program.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
-#include "sheet_printer.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -203,8 +202,6 @@ TEST_F(LenvarSpectr, TimerPace) {
 
 // ---- Printing ------------------------------------------------------------------
 
-using test_printers::Sheet_Printer;
-
 using LenvarPrint = program_tests::Print_Dialog<LenvarAnalysis, lenvar::Lenvar_Print_Set>;
 
 TEST(LenvarDriveScale, Thresholds) {
@@ -370,13 +367,8 @@ TEST_F(LenvarPrint, ValuesLine) {
     Open();
     Width("400", "1");
     dlg->Check_Values->Set_Checked(true);
-    const auto printed = [this] {
-        for (const Drawn& d : sheet->Ops)
-            if (d.kind == Drawn::Text && d.text.rfind("(", 0) == 0) return d.text;
-        return std::string();
-    };
     dlg->Go_Click();
-    EXPECT_EQ(printed(), "(quality  18.1,  period of modulation  0.5, depth of modulation  15.0,  initial defl.  "
+    EXPECT_EQ(Printed_Values(), "(quality  18.1,  period of modulation  0.5, depth of modulation  15.0,  initial defl.  "
                          "20.0 degr.,  init. ang. velocity  0.0)");
 }
 

@@ -17,7 +17,6 @@
 #include "dialogs.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
-#include "sheet_printer.hpp"
 #include "spirel_analysis.hpp"
 #include "spirel_program.hpp"
 #include "support/program_fixture.hpp"
@@ -197,30 +196,16 @@ TEST_F(SpirelSpectr, OneSidedMotionAboutItsMean) {
 
 // ---- Printing ------------------------------------------------------------------
 
-using test_printers::Sheet_Printer;
-
 struct Print_Probe : spirel::Spirel_Print_Figures {
     using Spirel_Print_Figures::Potential_Energy;
     using Spirel_Print_Figures::Spirel_Print_Figures;
 };
 
-struct SpirelPrint : SpirelAnalysis {
-    SpirelPrint() {
-        auto printer = std::make_unique<Sheet_Printer>();
-        sheet = &printer->Sheet;
-        dlg = std::make_unique<spirel::Spirel_Print_Set>(m, targets, std::move(printer));
-    }
-    ~SpirelPrint() override { dlg->Hide(); }
+struct SpirelPrint : program_tests::Print_Dialog<SpirelAnalysis, spirel::Spirel_Print_Set> {
     void Open(const char* pixels, const char* periods) {
-        dlg->Show();
-        dlg->Unit_Click(analysis::UNIT_PIXEL);
-        dlg->Text_Scal->Set_Text(periods);
-        dlg->Scale_Lost_Focus();
-        dlg->Text_Width->Set_Text(pixels);
-        dlg->Size_Lost_Focus(analysis::Size_Box::Width);
+        Print_Dialog::Open();
+        Width(pixels, periods);
     }
-    plat::Recording_Surface* sheet = nullptr;
-    std::unique_ptr<spirel::Spirel_Print_Set> dlg;
 };
 
 // The window's texts, and the line of parameter values with the debalance,
@@ -241,13 +226,8 @@ TEST_F(SpirelPrint, TextsAndParameterLine) {
         EXPECT_EQ(dlg->Text_Caption->Text(), captions[f - 1]);
     }
     dlg->Check_Values->Set_Checked(true);
-    const auto printed = [this] {
-        for (const Drawn& d : sheet->Ops)
-            if (d.kind == Drawn::Text && d.text.rfind("(", 0) == 0) return d.text;
-        return std::string();
-    };
     dlg->Go_Click();
-    EXPECT_EQ(printed(), "(debalance =  -0.5, quality  10.0, driving freq.  0.8, driving ampl.  15.0, initial defl.  "
+    EXPECT_EQ(Printed_Values(), "(debalance =  -0.5, quality  10.0, driving freq.  0.8, driving ampl.  15.0, initial defl.  "
                          "0.0 degr., init. ang. velocity  0.0)");
     S.Friction_On = FALSE_FLAG;
     EXPECT_EQ(spirel::Print_Values_Line(S), "(debalance =  -0.5, no friction, driving freq.  0.8, driving ampl.  "

@@ -86,6 +86,12 @@ struct Print_Dialog : Base {
         dlg->Text_Width->Set_Text(pixels);
         dlg->Size_Lost_Focus(analysis::Size_Box::Width);
     }
+    // The line of parameter values on the sheet, or none.
+    std::string Printed_Values() const {
+        for (const plat::Drawn& d : sheet->Ops)
+            if (d.kind == plat::Drawn::Text && d.text.rfind("(", 0) == 0) return d.text;
+        return std::string();
+    }
     plat::Recording_Surface* sheet = nullptr;
     std::unique_ptr<Print_Set> dlg;
 };
