@@ -17,6 +17,7 @@
 #include "numbers.hpp"
 #include "reference_rk4.hpp"
 #include "support/program_fixture.hpp"
+#include "support/view_probes.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -25,29 +26,9 @@ constexpr double PI = 3.14159265358979323846;
 
 using Dravik_Views = program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model>;
 
-struct Plots_Probe : dravik::Dravik_Plots {
-    using Dravik_Plots::Dravik_Plots;
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Plots_Layout();
-        Plots_Draw_Axes();
-    }
-    int Velocity_Half_Height() const { return velocity_half_height_; }
-};
+using Plots_Probe = program_tests::Plots_Probe<dravik::Dravik_Plots>;
 
-struct Energy_Probe : dravik::Dravik_Energy {
-    using Dravik_Energy::Dravik_Energy;
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Energy_Layout();
-        Energy_Draw_Axes();
-    }
-    float Velocity_Scale() const { return velocity_scale_; }
-    float Well_Scale() const { return well_scale_; }
-    int Graph_Half_Height() const { return graph_half_height_; }
-};
+using Energy_Probe = program_tests::Energy_Probe<dravik::Dravik_Energy>;
 
 // The program with a moving pivot in every picture, as the pivot's curves
 // need its stroke.

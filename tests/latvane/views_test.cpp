@@ -18,6 +18,7 @@
 #include "phase_view.hpp"
 #include "settings_dialog.hpp"
 #include "support/program_fixture.hpp"
+#include "support/view_probes.hpp"
 #include "sweep.hpp"
 #include "test_guards.hpp"
 
@@ -35,27 +36,9 @@ void Run_Menu_Item(QWidget* form, const QString& text) {
     ADD_FAILURE() << "no menu item " << text.toStdString();
 }
 
-struct Plots_Probe : latvane::Latvane_Plots {
-    using Latvane_Plots::Latvane_Plots;
-    // Lays the graphs out on `width` pixels for the periods of `text`.
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Plots_Layout();
-        Plots_Draw_Axes();
-    }
-    int Angle_Y() const { return prev_angle_y_; }
-};
+using Plots_Probe = program_tests::Plots_Probe<latvane::Latvane_Plots>;
 
-struct Energy_Probe : latvane::Latvane_Energy {
-    using Latvane_Energy::Latvane_Energy;
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Energy_Layout();
-        Energy_Draw_Axes();
-    }
-};
+using Energy_Probe = program_tests::Energy_Probe<latvane::Latvane_Energy>;
 
 // ---- pure arithmetic -------------------------------------------------------
 

@@ -21,6 +21,7 @@
 #include "lenvar_views.hpp"
 #include "numbers.hpp"
 #include "support/views_cases.hpp"
+#include "support/view_probes.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -36,27 +37,9 @@ struct Lenvar_Views : program_tests::Program_Fixture<lenvar::Lenvar_Program, mod
     }
 };
 
-struct Plots_Probe : lenvar::Lenvar_Plots {
-    using Lenvar_Plots::Lenvar_Plots;
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Plots_Layout();
-        Plots_Draw_Axes();
-    }
-};
+using Plots_Probe = program_tests::Plots_Probe<lenvar::Lenvar_Plots>;
 
-struct Energy_Probe : lenvar::Lenvar_Energy {
-    using Lenvar_Energy::Lenvar_Energy;
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Energy_Layout();
-        Energy_Draw_Axes();
-    }
-    float Well_Scale() const { return well_scale_; }
-    float Velocity_Scale() const { return velocity_scale_; }
-};
+using Energy_Probe = program_tests::Energy_Probe<lenvar::Lenvar_Energy>;
 
 struct Phase_Probe : lenvar::Lenvar_Phase {
     using Lenvar_Phase::Lenvar_Phase;

@@ -18,6 +18,7 @@
 #include "spirel_program.hpp"
 #include "spirel_views.hpp"
 #include "support/views_cases.hpp"
+#include "support/view_probes.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -37,21 +38,9 @@ struct Spirel_Views : program_tests::Program_Fixture<spirel::Spirel_Program, mod
     }
 };
 
-struct Plots_Probe : spirel::Spirel_Plots {
-    using Spirel_Plots::Spirel_Plots;
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Plots_Layout();
-        Plots_Draw_Axes();
-    }
-};
+using Plots_Probe = program_tests::Plots_Probe<spirel::Spirel_Plots>;
 
-struct Energy_Probe : spirel::Spirel_Energy {
-    using Spirel_Energy::Spirel_Energy;
-    float Well_Scale() const { return well_scale_; }
-    float Velocity_Scale() const { return velocity_scale_; }
-};
+using Energy_Probe = program_tests::Energy_Probe<spirel::Spirel_Energy>;
 
 // ---- Plots -----------------------------------------------------------------
 
