@@ -213,14 +213,9 @@ void Run_Menu_Item(QWidget* form, const QString& text) {
 
 struct DravikSweepWindow : sweep_tests::Window<dravik::Dravik_Program, model::Dravik_Model, dravik::Dravik_Sweep> {
     DravikSweepWindow() {
+        Unpaced = true;
         targets.Title = [this] { ++title_shown; };
         targets.Phase = [this] { ++phase_shown; };
-    }
-    // The window loaded with the settings of the moment, its steps unpaced.
-    dravik::Dravik_Sweep& Open() {
-        dravik::Dravik_Sweep& w = Window::Open();
-        w.Step_Pace_Us = 0;
-        return w;
     }
     int title_shown = 0, phase_shown = 0;
 };
@@ -499,15 +494,9 @@ TEST_F(DravikSweepWindow, Scales) {
 // change of scale; a new frequency window clears them. The data file of a
 // small window, byte for byte.
 TEST_F(DravikSweepWindow, CurvesSurviveAndTheirDataFile) {
-    S.Sweep_Pixels = 4;
-    dravik::Dravik_Sweep& w = Open();
-    S.Sweep_Pixels = 4;
-    for (int i = 0; i < 6; ++i) w.Spin_Left(+1);  // 1.9 .. 2.1, 0.05 a column
-    ASSERT_EQ(w.Label_Left->Text(), " Left:  1.9");
     plat::Dialog_Script script;
-    w.Spin_Start(-1);  // 1.95
-    w.Up_Click();
-    Run(w, 2000000);
+    dravik::Dravik_Sweep& w = Scan_Small_Window();
+    ASSERT_EQ(w.Label_Left->Text(), " Left:  1.9");
     ASSERT_EQ(S.Curves_Drawn, TRUE_FLAG);
     const std::vector<Single> up = S.Ampl_Up;
     EXPECT_GT(up[1], 0);
@@ -527,38 +516,7 @@ TEST_F(DravikSweepWindow, CurvesSurviveAndTheirDataFile) {
     EXPECT_GT(Pixels_Of(w.Pic_Ampl, S.Bob_Color), 0);
 
     // The file: the up and down columns as recorded, the lags 0.
-    S.Ampl_Up = {0.1f, 0.3f, 97.46f, 95.1f, 0};
-    S.Ampl_Down[1] = {0, 0, 96.04f, 94.96f, 93.3f};
-    const sweep_tests::Data_Target target("dravik_sweep");
-    const std::string& dir = target.dir;
-    const std::string& path = target.path;
-    w.Ask_Data_Path = [&] { return std::optional<std::string>(path); };
-    {
-        test_guards::Separator_Guard comma{','};  // the file uses a point all the same
-        w.Store_Data_Click();
-    }
-    EXPECT_TRUE(script.Shown.empty());
-    EXPECT_EQ(target.Bytes(),
-              "Quality factor =  18.1\r\n"
-              "Amplitude of the axis =  15.0\r\n"
-              "Frequency     Amplit. Up    Ampl. Down    Phase Lag Up  Phase Lag Dw\r\n"
-              " 1.9           .1            0             0             0\r\n"
-              " 1.95          .3            0             0             0\r\n"
-              " 2             97.5          96            0             0\r\n"
-              " 2.05          95.1          95            0             0\r\n"
-              " 2.1           0             93.3          0             0\r\n");
-    EXPECT_EQ(target.Entries(), 1);  // no temporary left
-    // Cancel in the name box ends the operation; a failure says so and keeps
-    // the file and the curves.
-    w.Ask_Data_Path = [] { return std::optional<std::string>(); };
-    w.Store_Data_Click();
-    EXPECT_TRUE(script.Shown.empty());
-    w.Ask_Data_Path = [&] { return std::optional<std::string>(dir); };
-    w.Store_Data_Click();
-    ASSERT_EQ(script.Shown.size(), 1u);
-    EXPECT_EQ(script.Shown[0].Title, "Save data");
-    EXPECT_NE(script.Shown[0].Text.find("You can try to save data once more."), std::string::npos);
-    EXPECT_EQ(S.Curves_Drawn, TRUE_FLAG);
+    Expect_Small_Window_Data_File(w, script, "dravik_sweep");
 
     w.Spin_Left(-1);  // a new window
     EXPECT_EQ(S.Curves_Drawn, FALSE_FLAG);

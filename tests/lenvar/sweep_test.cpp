@@ -198,47 +198,13 @@ TEST_F(LenvarSweepWindow, ScanUpAndDownAtTheDefaults) {
 // The data file of a small window, byte for byte: the depth in percent, the
 // two lag columns 0; written through a temporary file, none left behind.
 TEST_F(LenvarSweepWindow, DataFileOfASmallSweep) {
-    S.Sweep_Pixels = 4;
-    lenvar::Lenvar_Sweep& w = Open();
-    S.Sweep_Pixels = 4;
-    for (int i = 0; i < 6; ++i) w.Spin_Left(+1);  // 1.9 .. 2.1, 0.05 a column
-    ASSERT_EQ(w.Label_Left->Text(), " Left:  1.9");
     plat::Dialog_Script script;
-    w.Spin_Start(-1);  // 1.95
-    w.Up_Click();
-    Run(w, 2000000);
+    lenvar::Lenvar_Sweep& w = Scan_Small_Window();
+    ASSERT_EQ(w.Label_Left->Text(), " Left:  1.9");
     ASSERT_EQ(S.Curves_Drawn, TRUE_FLAG);
     EXPECT_GT(S.Ampl_Up[1], 0);
     EXPECT_GT(Pixels_Of(w.Pic_Ampl, S.Bob_Color), 0);
-
-    S.Ampl_Up = {0.1f, 0.3f, 97.46f, 95.1f, 0};
-    S.Ampl_Down[1] = {0, 0, 96.04f, 94.96f, 93.3f};
-    const sweep_tests::Data_Target target("lenvar_sweep");
-    const std::string& dir = target.dir;
-    const std::string& path = target.path;
-    w.Ask_Data_Path = [&] { return std::optional<std::string>(path); };
-    {
-        test_guards::Separator_Guard comma{','};
-        w.Store_Data_Click();
-    }
-    EXPECT_TRUE(script.Shown.empty());
-    EXPECT_EQ(target.Bytes(),
-              "Quality factor =  18.1\r\n"
-              "Amplitude of the axis =  15.0\r\n"
-              "Frequency     Amplit. Up    Ampl. Down    Phase Lag Up  Phase Lag Dw\r\n"
-              " 1.9           .1            0             0             0\r\n"
-              " 1.95          .3            0             0             0\r\n"
-              " 2             97.5          96            0             0\r\n"
-              " 2.05          95.1          95            0             0\r\n"
-              " 2.1           0             93.3          0             0\r\n");
-    EXPECT_EQ(target.Entries(), 1);
-    // A directory as the target fails with its message; the file and the
-    // curves stay.
-    w.Ask_Data_Path = [&] { return std::optional<std::string>(dir); };
-    w.Store_Data_Click();
-    ASSERT_EQ(script.Shown.size(), 1u);
-    EXPECT_EQ(script.Shown[0].Title, "Save data");
-    EXPECT_EQ(S.Curves_Drawn, TRUE_FLAG);
+    Expect_Small_Window_Data_File(w, script, "lenvar_sweep");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <memory>
 #include <string>
@@ -88,6 +89,7 @@ struct Window : program_tests::Program_Fixture<Program, Model> {
         w.Event_Interval_Ms = 0;
         w.Check_Display->Set_Checked(false);
         w.On_Sweep_End = [&w] { w.Stop_Loop(); };
+        if (Unpaced) w.Step_Pace_Us = 0;
         return w;
     }
     // Runs the loop until it stops (a scan at its end), at most `steps` steps.
@@ -96,6 +98,25 @@ struct Window : program_tests::Program_Fixture<Program, Model> {
         for (long n = 0; w.Running() && n < steps; ++n) w.Loop_Tick();
         if (w.Running()) w.Go_Click();
     }
+    // A window of four columns, 1.9 .. 2.1 (0.05 a column), scanned up from
+    // 1.95 to its end.
+    Sweep& Scan_Small_Window() {
+        this->S.Sweep_Pixels = 4;
+        Sweep& w = Open();
+        this->S.Sweep_Pixels = 4;
+        for (int i = 0; i < 6; ++i) w.Spin_Left(+1);
+        w.Spin_Start(-1);
+        w.Up_Click();
+        Run(w, 2000000);
+        return w;
+    }
+    // The data file of that window with the curves set here, byte for byte
+    // (a point under the comma too), through a temporary file that does not
+    // stay; Cancel in the name box writes nothing, and a folder as the
+    // target fails with its message, keeping the file and the curves.
+    void Expect_Small_Window_Data_File(Sweep& w, const plat::Dialog_Script& script, const std::string& name);
+    // Whether the window's own pace of the steps is taken away.
+    bool Unpaced = false;
     std::unique_ptr<views::Sweep_Window> window;
 };
 
@@ -124,5 +145,38 @@ struct Data_Target {
     long Entries() const { return std::distance(std::filesystem::directory_iterator(dir), {}); }
     std::string dir, path;
 };
+
+template <class Program, class Model, class Sweep>
+void Window<Program, Model, Sweep>::Expect_Small_Window_Data_File(Sweep& w, const plat::Dialog_Script& script,
+                                                                  const std::string& name) {
+    this->S.Ampl_Up = {0.1f, 0.3f, 97.46f, 95.1f, 0};
+    this->S.Ampl_Down[1] = {0, 0, 96.04f, 94.96f, 93.3f};
+    const Data_Target target(name);
+    w.Ask_Data_Path = [&] { return std::optional<std::string>(target.path); };
+    {
+        test_guards::Separator_Guard comma{','};
+        w.Store_Data_Click();
+    }
+    EXPECT_TRUE(script.Shown.empty());
+    EXPECT_EQ(target.Bytes(),
+              "Quality factor =  18.1\r\n"
+              "Amplitude of the axis =  15.0\r\n"
+              "Frequency     Amplit. Up    Ampl. Down    Phase Lag Up  Phase Lag Dw\r\n"
+              " 1.9           .1            0             0             0\r\n"
+              " 1.95          .3            0             0             0\r\n"
+              " 2             97.5          96            0             0\r\n"
+              " 2.05          95.1          95            0             0\r\n"
+              " 2.1           0             93.3          0             0\r\n");
+    EXPECT_EQ(target.Entries(), 1);
+    w.Ask_Data_Path = [] { return std::optional<std::string>(); };
+    w.Store_Data_Click();
+    EXPECT_TRUE(script.Shown.empty());
+    w.Ask_Data_Path = [&] { return std::optional<std::string>(target.dir); };
+    w.Store_Data_Click();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Title, "Save data");
+    EXPECT_NE(script.Shown[0].Text.find("You can try to save data once more."), std::string::npos);
+    EXPECT_EQ(this->S.Curves_Drawn, TRUE_FLAG);
+}
 
 }  // namespace sweep_tests
