@@ -17,6 +17,7 @@
 #include "numbers.hpp"
 #include "spirel_phase.hpp"
 #include "spirel_program.hpp"
+#include "support/period_detection.hpp"
 #include "support/phase_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -26,31 +27,8 @@ constexpr double PI = 3.14159265358979323846;
 
 // ---- period detection ------------------------------------------------------
 
-struct Boundary {
-    Shared_State S;
-    Boundary() {
-        S.Angle = 0.4;
-        S.Velocity = -0.3;
-        S.Saved_Angle = 2;
-        S.Saved_Velocity = 2;
-        for (int i = 1; i <= 32; ++i) {
-            S.Back_Angle[static_cast<size_t>(i)] = 2 + i;
-            S.Back_Velocity[static_cast<size_t>(i)] = 2;
-        }
-        S.Steady_State = FALSE_FLAG;
-        S.Steady_Period = -1;
-    }
-};
-
 TEST(SpirelPhaseDetection, EightBackStatesAndPeriodOne) {
-    const analysis::Period_Detector d = spirel::Phase_Detector();
-    struct Case {
-        bool steady;     // Steady_State before the boundary
-        int back;        // the back state put near (0: the restore point)
-        double d_angle, d_velocity;
-        bool became_steady;
-        int period;      // Steady_Period after the boundary
-    } cases[] = {
+    detection_tests::Expect_Detections(spirel::Phase_Detector(), {
         {false, 1, 4.9e-5, -4.9e-5, true, -1},  // settled against the newest back state
         {false, 8, -4.9e-5, 0, true, -1},       // ... and the oldest
         {false, 4, 5.1e-5, 0, false, -1},       // just too far to settle
@@ -64,26 +42,14 @@ TEST(SpirelPhaseDetection, EightBackStatesAndPeriodOne) {
         {true, 0, 1.01e-4, 0, false, -1},
         {true, 0, 0, 1.01e-3, false, -1},
         {false, 0, 0, 0, false, -1},            // not settled: no period one
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.back << " " << c.d_angle << " " << c.d_velocity);
-        Boundary b;
-        b.S.Steady_State = c.steady ? TRUE_FLAG : FALSE_FLAG;
-        double& angle = c.back > 0 ? b.S.Back_Angle[static_cast<size_t>(c.back)] : b.S.Saved_Angle;
-        double& velocity = c.back > 0 ? b.S.Back_Velocity[static_cast<size_t>(c.back)] : b.S.Saved_Velocity;
-        angle = b.S.Angle + c.d_angle;
-        velocity = b.S.Velocity + c.d_velocity;
-        const analysis::Detection_Result r = d.Detect(b.S);
-        EXPECT_EQ(r.Became_Steady, c.became_steady);
-        EXPECT_EQ(b.S.Steady_Period, c.period);
-    }
+    });
 }
 
 // Period one is tested at every boundary: it replaces a longer period found
 // before and is announced again each time.
 TEST(SpirelPhaseDetection, PeriodOneRepeatsAndReplacesALongerPeriod) {
     const analysis::Period_Detector d = spirel::Phase_Detector();
-    Boundary b;
+    detection_tests::Boundary b;
     b.S.Steady_State = TRUE_FLAG;
     b.S.Steady_Period = 3;
     for (int k = 0; k < 2; ++k) {
