@@ -41,13 +41,7 @@ namespace fs = std::filesystem;
 using F = views::Settings_Dialog::Field;
 using model::Msg_Answer;
 
-struct Dravik_Dialogs : program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model> {
-    Dravik_Dialogs() : Program_Fixture(std::nullopt, nullptr) {}
-    bool Shown(const std::string& text, const std::string& title) const {
-        return program_tests::Shown(script, text, title);
-    }
-    plat::Dialog_Script script;
-};
+using Dravik_Dialogs = program_tests::Dialogs_Fixture<dravik::Dravik_Program, model::Dravik_Model>;
 
 std::vector<std::string> Menu_Texts(QMenuBar* bar) {
     std::vector<std::string> texts;

@@ -32,13 +32,7 @@ namespace fs = std::filesystem;
 using F = views::Settings_Dialog::Field;
 using model::Msg_Answer;
 
-struct Latvane_Dialogs : program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model> {
-    Latvane_Dialogs() : Program_Fixture(std::nullopt, nullptr) {}
-    bool Shown(const std::string& text, const std::string& title) const {
-        return program_tests::Shown(script, text, title);
-    }
-    plat::Dialog_Script script;
-};
+using Latvane_Dialogs = program_tests::Dialogs_Fixture<latvane::Latvane_Program, model::Latvane_Model>;
 
 // ---------------------------------------------------------------- title
 

@@ -27,16 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 using F = views::Settings_Dialog::Field;
 
-struct Lenvar_Dialogs : program_tests::Program_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model> {
-    Lenvar_Dialogs() : Program_Fixture(std::nullopt, nullptr) {}
-    bool Shown(const std::string& text, const std::string& title) const {
-        return program_tests::Shown(script, text, title);
-    }
+struct Lenvar_Dialogs : program_tests::Dialogs_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model> {
     lenvar::Lenvar_Settings& Settings() {
         if (!settings_) settings_ = program.Make_Settings(m);
         return dynamic_cast<lenvar::Lenvar_Settings&>(*settings_);
     }
-    plat::Dialog_Script script;
     std::unique_ptr<views::Settings_Dialog> settings_;
 };
 

@@ -24,10 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double PI = 3.14159265358979323846;
 
-struct SpirelDialogs : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
-    SpirelDialogs() : Program_Fixture(std::nullopt, nullptr) {}
-    plat::Dialog_Script script;
-};
+using SpirelDialogs = program_tests::Dialogs_Fixture<spirel::Spirel_Program, model::Spirel_Model>;
 
 // Each box on leaving it: a debalance beyond +-2 is clamped with a warning,
 // a frequency outside 0.1 .. 10 and an amplitude above 180 degrees are

@@ -64,6 +64,18 @@ struct Program_Fixture : ::testing::Test {
     views::Targets targets;
 };
 
+// The program's dialogs, with the messages they show caught by a script.
+template <class Program, class Model>
+struct Dialogs_Fixture : Program_Fixture<Program, Model> {
+    Dialogs_Fixture() : Program_Fixture<Program, Model>(std::nullopt, nullptr) {}
+    // Whether a message with this text and title was shown.
+    bool Shown(const std::string& text, const std::string& title) const {
+        return std::any_of(script.Shown.begin(), script.Shown.end(),
+                           [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
+    }
+    plat::Dialog_Script script;
+};
+
 // A program's Print dialog over `Base` (a fixture of that program), printing
 // to a recorded sheet.
 template <class Base, class Print_Set>
@@ -113,12 +125,6 @@ inline int Pixels_Of(const plat::Picture* p, Color c) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
     return n;
-}
-
-// Whether the script saw a message with this text and title.
-inline bool Shown(const plat::Dialog_Script& script, const std::string& text, const std::string& title) {
-    return std::any_of(script.Shown.begin(), script.Shown.end(),
-                       [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
 }
 
 // A fresh folder holding copies of shipped files from beside the test
