@@ -318,22 +318,12 @@ TEST_F(Dravik_Views, EnergyWellsOfTheMovingPivot) {
         energy->Use_Width(400, "1");
         energy->Restart_Click();
         const double a = std::fabs(S.Drive_Ampl), scale = energy->Energy_Scale();
-        const int e = energy->Energy_Half_Height();
         energy->Pic_Well->Image();  // all drawing done
-        int misses = 0;
-        for (int x = -e + 4; x < e - 4; x += 7) {
-            const double angle = x / static_cast<double>(energy->Well_Scale());
+        const auto wells = [&](double angle) {
             const double u0 = 2 * (1 + a - std::cos(angle)) * scale, s = 2 * a * scale;
-            for (double u : {u0 - s, u0 + s}) {
-                if (u > e) continue;
-                // A unit of height is about two pixels: look half a unit
-                // either way.
-                bool hit = false;
-                for (double dy : {-0.5, 0.0, 0.5}) hit = hit || energy->Pic_Well->Point(x, u + dy) == S.Curve_Color;
-                misses += !hit;
-            }
-        }
-        EXPECT_EQ(misses, 0) << ampl;
+            return std::array<double, 2>{u0 - s, u0 + s};
+        };
+        EXPECT_EQ(energy->Well_Misses(wells, S.Curve_Color), 0) << ampl;
         if (a == 0) {
             for (int k = 0; k < 20; ++k) {
                 energy->Step_Click();

@@ -301,19 +301,11 @@ TEST_F(Lenvar_Views, EnergyWellsOfTheLongestAndShortestRod) {
         energy->Use_Width(400, "1");
         energy->Restart_Click();
         const double a = std::fabs(S.Drive_Ampl), scale = energy->Energy_Scale();
-        const int e = energy->Energy_Half_Height();
-        int misses = 0;
-        for (int x = -e + 4; x < e - 4; x += 7) {
-            const double angle = x / static_cast<double>(energy->Well_Scale());
-            for (double u : {2 * (1 + a) * (1 - std::cos(angle)) * scale,
-                             2 * (1 + a - (1 - a) * std::cos(angle)) * scale}) {
-                if (u > e) continue;
-                bool hit = false;
-                for (double dy : {-0.5, 0.0, 0.5}) hit = hit || energy->Pic_Well->Point(x, u + dy) == S.Extra_Color2;
-                misses += !hit;
-            }
-        }
-        EXPECT_EQ(misses, 0) << depth;
+        const auto wells = [&](double angle) {
+            return std::array<double, 2>{2 * (1 + a) * (1 - std::cos(angle)) * scale,
+                                         2 * (1 + a - (1 - a) * std::cos(angle)) * scale};
+        };
+        EXPECT_EQ(energy->Well_Misses(wells, S.Extra_Color2), 0) << depth;
         // At the bottom the longest rod's well is 0, the shortest's 4 |A|.
         EXPECT_EQ(energy->Pic_Well->Point(0, 0), S.Extra_Color2) << depth;
         if (a > 0) {
