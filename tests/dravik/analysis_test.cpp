@@ -20,8 +20,8 @@
 #include "dravik_program.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
-#include "sheet_printer.hpp"
 
 namespace {
 
@@ -29,21 +29,10 @@ using plat::Drawn;
 
 constexpr double PI = 3.14159265358979323846;
 
-struct DravikAnalysis : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    DravikAnalysis() {
-        m.Ui = &ui;
-        S.Speed = 0;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
+struct DravikAnalysis : program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model> {
+    DravikAnalysis() : Program_Fixture(0, nullptr) {}
     void Set(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
+        Settings(freq, ampl, angle0, vel0, friction);
     }
     // A steady motion of n drive periods as Phase hands it over, from the
     // restore point the settings left.
@@ -53,11 +42,6 @@ struct DravikAnalysis : ::testing::Test {
         S.Periodic_No_Rev = TRUE_FLAG;
         m.Auto_Scale(2);
     }
-    dravik::Dravik_Program program;
-    Shared_State S;
-    model::Dravik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     plat::Dialog_Script script;
 };
 
@@ -354,28 +338,7 @@ TEST(DravikDriveScale, Thresholds) {
             << c.ampl;
 }
 
-using test_printers::Sheet_Printer;
-
-struct DravikPrint : DravikAnalysis {
-    DravikPrint() {
-        auto printer = std::make_unique<Sheet_Printer>();
-        sheet = &printer->Sheet;
-        dlg = std::make_unique<dravik::Dravik_Print_Set>(m, targets, std::move(printer));
-    }
-    ~DravikPrint() override { dlg->Hide(); }
-    void Open() {
-        dlg->Show();
-        dlg->Unit_Click(analysis::UNIT_PIXEL);
-    }
-    void Width(const char* pixels, const char* periods) {
-        dlg->Text_Scal->Set_Text(periods);
-        dlg->Scale_Lost_Focus();
-        dlg->Text_Width->Set_Text(pixels);
-        dlg->Size_Lost_Focus(analysis::Size_Box::Width);
-    }
-    plat::Recording_Surface* sheet = nullptr;
-    std::unique_ptr<dravik::Dravik_Print_Set> dlg;
-};
+using DravikPrint = program_tests::Print_Dialog<DravikAnalysis, dravik::Dravik_Print_Set>;
 
 // Ten samples a period: a quarter, a half and a quarter of them, rounded
 // down, make nine points, so four periods of the path advance the drive by
@@ -530,20 +493,15 @@ TEST_F(DravikPrint, ValuesLine) {
     Open();
     Width("400", "1");
     dlg->Check_Values->Set_Checked(true);
-    const auto printed = [this] {
-        for (const Drawn& d : sheet->Ops)
-            if (d.kind == Drawn::Text && d.text.rfind("(", 0) == 0) return d.text;
-        return std::string();
-    };
     dlg->Go_Click();
-    EXPECT_EQ(printed(), "(quality  18.1,  axis frequency  2.0, axis ampl.  15.0,  initial defl.  20.0 degr.,  "
+    EXPECT_EQ(Printed_Values(), "(quality  18.1,  axis frequency  2.0, axis ampl.  15.0,  initial defl.  20.0 degr.,  "
                          "init. ang. velocity  0.0)");
     dlg->Eject_Click();
     sheet->Ops.clear();
     S.Gravity_On = FALSE_FLAG;
     S.Friction_On = FALSE_FLAG;
     dlg->Go_Click();
-    EXPECT_EQ(printed(), "(no friction,  no gravity,  axis amplitude  15.0,  initial defl.  20.0 degr.,  "
+    EXPECT_EQ(Printed_Values(), "(no friction,  no gravity,  axis amplitude  15.0,  initial defl.  20.0 degr.,  "
                          "init. ang. velocity  0.0)");
 }
 

@@ -30,6 +30,8 @@
 #include "program_windows.hpp"
 #include "recording_surface.hpp"
 #include "settings_dialog.hpp"
+#include "support/program_fixture.hpp"
+#include "support/shipped_examples.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -39,25 +41,7 @@ namespace fs = std::filesystem;
 using F = views::Settings_Dialog::Field;
 using model::Msg_Answer;
 
-struct Dravik_Dialogs : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    Dravik_Dialogs() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
-    ~Dravik_Dialogs() override { m.Ui = nullptr; }
-    bool Shown(const std::string& text, const std::string& title) const {
-        return std::any_of(script.Shown.begin(), script.Shown.end(),
-                           [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
-    }
-    dravik::Dravik_Program program;
-    Shared_State S;
-    model::Dravik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    plat::Dialog_Script script;
-};
+using Dravik_Dialogs = program_tests::Dialogs_Fixture<dravik::Dravik_Program, model::Dravik_Model>;
 
 std::vector<std::string> Menu_Texts(QMenuBar* bar) {
     std::vector<std::string> texts;
@@ -73,7 +57,6 @@ std::vector<std::string> Menu_Texts(QMenuBar* bar) {
 // ---------------------------------------------------------------- title
 
 TEST_F(Dravik_Dialogs, TitleHasDravikSectionsAndMenus) {
-    views::Targets targets;
     targets.Sweep = [] {};  // the program has a sweep; the title offers none
     views::Title_Window title(m, program, targets);
     title.Show();
@@ -634,20 +617,8 @@ TEST(Dravik_Codes, CommaLocaleReadsAndWritesDots) {
 // ---------------------------------------------------------------- Examples window
 
 struct Examples_Fixture : Dravik_Dialogs {
-    Examples_Fixture() {
-        std::string pattern = (fs::temp_directory_path() / "dravik_examples_XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-        const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-        for (const char* f : {"dravik1.dat", "dravik2.dat", "dravik3.dat"}) fs::copy_file(bin / f, dir / f);
-        cwd = std::make_unique<test_guards::Directory_Guard>(dir);
-    }
-    ~Examples_Fixture() override {
-        cwd.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-    std::unique_ptr<test_guards::Directory_Guard> cwd;
+    program_tests::Example_Folder folder{"dravik_examples", {"dravik1.dat", "dravik2.dat", "dravik3.dat"}};
+    const fs::path& dir = folder.dir;
 };
 
 // A gravity-off example with the axis down, made from the state, saved and
@@ -789,7 +760,8 @@ TEST_F(Dravik_Dialogs, HelpBoxesShowDraviksTexts) {
 
 // Turns over the top once settled (Any for a pendulum standing about the
 // top, where they mean nothing).
-enum class Revs { Any, None, Right_Each_Period, Left_Each_Period, Both_Ways };
+using Revs = shipped::Turns;
+using shipped::ANY;
 
 struct Run_Result {
     int Period = 0;  // drive periods until the state repeats; 0 none up to 16
@@ -822,17 +794,10 @@ Run_Result Run_Example(model::Dravik_Model& m, Shared_State& S, int transient, i
         }
         if (measuring) ends.emplace_back(x, v);
     }
-    for (int k = 1; k <= 16 && r.Period == 0; ++k) {
-        bool repeats = true;
-        for (size_t i = 0; i + k < ends.size() && repeats; ++i)
-            repeats = std::fabs(std::remainder(ends[i].first - ends[i + k].first, S.Two_Pi)) < 1e-3 &&
-                      std::fabs(ends[i].second - ends[i + k].second) < 1e-3;
-        if (repeats) r.Period = k;
-    }
+    r.Period = shipped::Repeat_Period(ends, S.Two_Pi);
     return r;
 }
 
-constexpr double ANY = std::numeric_limits<double>::quiet_NaN();
 constexpr int ANY_PERIOD = -1;
 
 // What each shipped example's comment promises, in degrees from hanging
@@ -871,72 +836,34 @@ const Promise PROMISES[] = {
     {" Upright at 15 times", ANY_PERIOD, Revs::Any, 178, 180, 178, 180, 150, true},
 };
 
-void Expect_Within(double x, double lo, double hi, const std::string& what) {
-    if (std::isnan(lo)) return;
-    EXPECT_GE(x, lo) << what;
-    EXPECT_LE(x, hi) << what;
-}
-
-// Initial angle (degrees) and velocity (natural units) added to the stored ones.
-constexpr std::pair<double, double> OFFSETS[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 0.05}, {0, -0.05}};
-
 TEST_F(Dravik_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
     constexpr int TRANSIENT = 300, MEASURED = 60;
-    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-    const std::pair<const char*, const char*> sets[] = {{"dravik1.dat", "Basic Set of Examples"},
-                                                        {"dravik2.dat", "Extended Set of Examples"},
-                                                        {"dravik3.dat", "Custom Set of Examples"}};
     const analysis::Example_Format& format = dravik::Dravik_Example_Format();
     int checked = 0;
-    for (const auto& [file, title] : sets) {
-        analysis::Example_Set set;
-        ASSERT_TRUE(analysis::Examples_Read_File((bin / file).string(), format, false, set).ok()) << file;
-        EXPECT_EQ(set.Title, title);
-        for (const analysis::Example_Record& rec : set.Records) {
-            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
-                                            [&](const Promise& q) { return rec.Name == q.name; });
-            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
-            EXPECT_FALSE(rec.Comment.empty()) << rec.Name;
-            EXPECT_EQ(rec.Inverted_Dial, p->inverted_dial ? TRUE_FLAG : FALSE_FLAG) << rec.Name;
-            // The example as stored, and started a little off: a claim that
-            // holds only on the edge of its basin would fail with the views'
-            // other step sizes.
-            for (const auto& [d_angle, d_velocity] : OFFSETS) {
-                analysis::Apply_Example(format, rec, S);
-                ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
-                S.Angle += d_angle * S.Pi / 180;
-                S.Velocity += d_velocity / S.Drive_Freq;
-                const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
-                const std::string name = rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " +
-                                         std::to_string(d_velocity);
-                if (p->period != ANY_PERIOD) {
-                    EXPECT_EQ(r.Period, p->period) << name;
-                }
-                Expect_Within(r.Low, p->low_lo, p->low_hi, name + " nearest to hanging down");
-                Expect_Within(r.High, p->high_lo, p->high_hi, name + " farthest from hanging down");
-                if (!std::isnan(p->whole_low_min)) {
-                    EXPECT_GE(r.Whole_Low, p->whole_low_min) << name;
-                }
-                switch (p->revs) {
-                    case Revs::Any: break;
-                    case Revs::None: EXPECT_EQ(r.Right + r.Left, 0) << name; break;
-                    case Revs::Right_Each_Period:
-                        EXPECT_EQ(r.Right, MEASURED) << name;
-                        EXPECT_EQ(r.Left, 0) << name;
-                        break;
-                    case Revs::Left_Each_Period:
-                        EXPECT_EQ(r.Left, MEASURED) << name;
-                        EXPECT_EQ(r.Right, 0) << name;
-                        break;
-                    case Revs::Both_Ways:
-                        EXPECT_GT(r.Right, 0) << name;
-                        EXPECT_GT(r.Left, 0) << name;
-                        break;
-                }
+    shipped::Each_Record({"dravik1.dat", "dravik2.dat", "dravik3.dat"}, format, PROMISES, checked,
+                         [&](const analysis::Example_Record& rec, const Promise& promise) {
+        const Promise* p = &promise;
+        EXPECT_EQ(rec.Inverted_Dial, p->inverted_dial ? TRUE_FLAG : FALSE_FLAG) << rec.Name;
+        // The example as stored, and started a little off.
+        for (const auto& [d_angle, d_velocity] : shipped::OFFSETS) {
+            analysis::Apply_Example(format, rec, S);
+            ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
+            S.Angle += d_angle * S.Pi / 180;
+            S.Velocity += d_velocity / S.Drive_Freq;
+            const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
+            const std::string name =
+                rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " + std::to_string(d_velocity);
+            if (p->period != ANY_PERIOD) {
+                EXPECT_EQ(r.Period, p->period) << name;
             }
-            ++checked;
+            shipped::Expect_Within(r.Low, p->low_lo, p->low_hi, name + " nearest to hanging down");
+            shipped::Expect_Within(r.High, p->high_lo, p->high_hi, name + " farthest from hanging down");
+            if (!std::isnan(p->whole_low_min)) {
+                EXPECT_GE(r.Whole_Low, p->whole_low_min) << name;
+            }
+            shipped::Expect_Turns(p->revs, r.Right, r.Left, MEASURED, name);
         }
-    }
+    });
     EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
 }
 

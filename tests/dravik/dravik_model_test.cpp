@@ -10,30 +10,14 @@
 #include "dravik_model.hpp"
 #include "numbers.hpp"
 #include "reference_rk4.hpp"
+#include "support/model_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-class DravikModel : public ::testing::Test {
-protected:
-    test_guards::Separator_Guard separator_{'.'};
-    void SetUp() override {
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
-    void Set(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
-    }
-    Shared_State S;
-    model::Dravik_Model m{S};
-};
+using DravikModel = program_tests::Model_Fixture<model::Dravik_Model>;
 
 TEST_F(DravikModel, Defaults) {
     EXPECT_EQ(S.Steps_Per_Period, 40);

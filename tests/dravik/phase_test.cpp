@@ -13,6 +13,8 @@
 #include "dravik_phase.hpp"
 #include "dravik_program.hpp"
 #include "moving_pivot_picture.hpp"
+#include "support/period_detection.hpp"
+#include "support/phase_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -40,15 +42,7 @@ struct Phase_Probe : dravik::Dravik_Phase {
     using Phase_View::Set_Periods;
 };
 
-struct DravikPhase : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    DravikPhase() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct DravikPhase : program_tests::Phase_Fixture<Pivot_Program, model::Dravik_Model, Phase_Probe> {
     // New settings, as the Settings dialog leaves them.
     void Settings(const char* freq, const char* ampl, const char* angle0 = " 20", const char* vel0 = " 0") {
         S.Freq_Text = freq;
@@ -58,67 +52,12 @@ struct DravikPhase : ::testing::Test {
         ASSERT_TRUE(m.Apply_Settings());
         S.Form_Code = "St";
     }
-    // The view shown (again) after another window wrote `code`.
-    void Show(const char* code = nullptr) {
-        if (!phase) phase = std::make_unique<Phase_Probe>(m, program, targets);
-        plat::Form other;
-        other.Show();
-        if (code) S.Form_Code = code;
-        phase->Show();
-    }
-    void Run_Period() {
-        const Integer p = S.Period_Count;
-        for (int i = 0; i < 10000 && S.Period_Count == p; ++i) phase->Tick();
-    }
-    static int Count(const plat::Picture* p, Color c) {
-        const QImage& img = p->Image();
-        const QColor q = plat::To_QColor(c);
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
-        return n;
-    }
-    Pivot_Program program;
-    Shared_State S;
-    model::Dravik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
-    std::unique_ptr<Phase_Probe> phase;
 };
 
 // ---- period detection ------------------------------------------------------
 
-// A boundary state against the back history: the 32 back states far away
-// unless a case puts one near.
-struct Boundary {
-    Shared_State S;
-    Boundary() {
-        S.Angle = 0.4;
-        S.Velocity = -0.3;
-        S.Saved_Angle = 2;
-        S.Saved_Velocity = 2;
-        for (int i = 1; i <= 32; ++i) {
-            S.Back_Angle[static_cast<size_t>(i)] = 2 + i;
-            S.Back_Velocity[static_cast<size_t>(i)] = 2;
-        }
-        S.Steady_State = FALSE_FLAG;
-        S.Steady_Period = -1;
-    }
-    void Back(int i, double d_angle, double d_velocity) {
-        S.Back_Angle[static_cast<size_t>(i)] = S.Angle + d_angle;
-        S.Back_Velocity[static_cast<size_t>(i)] = S.Velocity + d_velocity;
-    }
-};
-
 TEST(DravikPhaseDetection, SettledPeriodAndPeriodOne) {
-    const analysis::Period_Detector d = dravik::Phase_Detector();
-    struct Case {
-        bool steady;           // Steady_State before the boundary
-        int back;              // the back state put near (0: the restore point)
-        double d_angle, d_velocity;
-        bool became_steady;
-        int period;            // Steady_Period after the boundary
-    } cases[] = {
+    detection_tests::Expect_Detections(dravik::Phase_Detector(), {
         {false, 1, 4.9e-4, -4.9e-4, true, -1},   // settled against the newest back state
         {false, 32, -4.9e-4, 0, true, -1},       // ... and against the oldest
         {false, 17, 5.1e-4, 0, false, -1},       // just too far
@@ -130,21 +69,7 @@ TEST(DravikPhaseDetection, SettledPeriodAndPeriodOne) {
         {true, 0, 9.9e-4, 9.9e-4, false, 1},     // period one: the restore point within 0.001
         {true, 0, 0, 1.01e-3, false, -1},
         {false, 0, 0, 0, false, -1},             // not settled: no period one
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.back << " " << c.d_angle << " " << c.d_velocity);
-        Boundary b;
-        b.S.Steady_State = c.steady ? TRUE_FLAG : FALSE_FLAG;
-        if (c.back > 0) {
-            b.Back(c.back, c.d_angle, c.d_velocity);
-        } else {
-            b.S.Saved_Angle = b.S.Angle + c.d_angle;
-            b.S.Saved_Velocity = b.S.Velocity + c.d_velocity;
-        }
-        const analysis::Detection_Result r = d.Detect(b.S);
-        EXPECT_EQ(r.Became_Steady, c.became_steady);
-        EXPECT_EQ(b.S.Steady_Period, c.period);
-    }
+    });
 }
 
 // A motion of period three: the boundary that repeats the state three

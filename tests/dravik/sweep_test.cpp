@@ -24,65 +24,25 @@
 #include "events.hpp"
 #include "live_view.hpp"
 #include "numbers.hpp"
+#include "support/sweep_engine_cases.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr double DEG = PI / 180;
-
-// What the engine draws and says, without a screen.
-struct Recorder : analysis::Sweep_Canvas {
-    struct Line {
-        double F1, Deg1, F2, Deg2;
-    };
-    std::map<analysis::Sweep_Label, std::string> Labels;
-    std::vector<Line> Lines;
-    int Beeps = 0, Stops = 0;
-    void Ampl_Line(double f1, double d1, double f2, double d2, Color, int) override { Lines.push_back({f1, d1, f2, d2}); }
-    void Show_Label(analysis::Sweep_Label which, const std::string& text) override { Labels[which] = text; }
-    void Jump_Beep() override { ++Beeps; }
-    void Sweeping_Stopped() override { ++Stops; }
-};
-
+using program_tests::Pixels_Of;
+using sweep_tests::DEG;
+using sweep_tests::PI;
 using L = analysis::Sweep_Label;
+
+struct Dravik_Scan {
+    using Model = model::Dravik_Model;
+    using Rules = dravik::Dravik_Sweep_Rules;
+    static void At_Rest(Shared_State&) {}
+};
 
 // The engine with dravik's rules on a window of eight columns, 1.3 to 2.1,
 // a tenth each.
-struct DravikSweepEngine : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    DravikSweepEngine() {
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Sweep_Left = 1.3f;
-        S.Sweep_Right = 2.1f;
-        S.Sweep_Pixels = 8;
-        e.Half_W = e.Half_H = e.H = 100;
-        e.Uniform_Rate = 0.01;
-        e.Prepare(c);
-    }
-    // A scan starting at column k in the direction dir.
-    void Start(int k, int dir) {
-        e.Set_Freq(1.3 + 0.1 * k);
-        e.Start_Sweep(dir);
-        ASSERT_EQ(e.Pixel_Index, k);
-        c = Recorder{};
-    }
-    // A period end at rest, steady against the rest state, whose last turn
-    // reached `turn` radians.
-    void Rest_Period_End(double turn) {
-        S.Period_Count = 0;
-        S.Angle = 0;
-        S.Velocity = 0;
-        S.Turn_Amplitude = static_cast<Single>(turn);
-        e.Period_Point(c);
-    }
-    Shared_State S;
-    model::Dravik_Model m{S};
-    dravik::Dravik_Sweep_Rules rules;
-    analysis::Sweep_Engine e{m, rules};
-    Recorder c;
-};
+using DravikSweepEngine = sweep_tests::Engine<Dravik_Scan>;
 
 // Steady means the state two drive periods back within 0.01, angle and
 // velocity; before the ring holds two periods, the rest state.
@@ -159,35 +119,6 @@ TEST_F(DravikSweepEngine, JumpsByDirection) {
     }
 }
 
-// The level before a jump is carried on by the last slope of the curve,
-// read from the two columns behind the scan; at the ends of the arrays there
-// are no such columns and the level is the previous amplitude.
-TEST_F(DravikSweepEngine, JumpLevelStaysInsideTheArrays) {
-    struct Case {
-        int dir, k;
-        double expected_shift;  // of the level over the previous amplitude
-    } cases[] = {
-        {+1, 0, 0}, {+1, 1, 0}, {+1, 5, 2},  // up: columns k-1, k-2
-        {-1, 8, 0}, {-1, 7, 0}, {-1, 3, 3},  // down: columns k+1, k+2
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(std::to_string(k.dir) + " at " + std::to_string(k.k));
-        Start(k.k, k.dir);
-        // A curve recorded before, sloping by 2 going up and 3 going down;
-        // column 0 and the last hold what a read beyond them would pick up.
-        S.Ampl_Up = {5, 0, 0, 38, 40, 0, 0, 0, 0};
-        S.Ampl_Down[1] = {0, 0, 0, 0, 40, 37, 0, 0, 5};
-        e.First_Point = false;
-        S.Sweep_Amplitude = 10;
-        Rest_Period_End(30 * DEG);
-        ASSERT_EQ(c.Beeps, 1);
-        ASSERT_GE(c.Lines.size(), 2u);
-        EXPECT_DOUBLE_EQ(c.Lines[0].Deg1, 10);
-        EXPECT_DOUBLE_EQ(c.Lines[0].Deg2, 10 + k.expected_shift);
-        EXPECT_DOUBLE_EQ(c.Lines[1].Deg1, 10 + k.expected_shift);
-    }
-}
-
 // A pendulum at rest is recorded at 0.1 degree, shown "0.0", and nudged to
 // 0.01 rad for the next period; the uniform mode has no floor but shows the
 // same "0.0".
@@ -213,37 +144,6 @@ TEST_F(DravikSweepEngine, FloorOfAPendulumAtRest) {
         EXPECT_NEAR(S.Ampl_Up[2], k.stored, 1e-5);
         EXPECT_EQ(c.Labels[L::Ampl], k.label);
         EXPECT_EQ(S.Angle, k.angle_after);
-    }
-    e.Steady_Mode = true;
-}
-
-// A scan started at the end column toward which it runs stops at its first
-// period, in either mode, and no scan takes the frequency out of its window
-// or to 0.
-TEST_F(DravikSweepEngine, ScansStopAtTheWindowEnds) {
-    struct Case {
-        const char* name;
-        bool steady;
-        int k, dir;
-        double rate;  // uniform: change per period
-        double freq_after;
-    } cases[] = {
-        {"steady up at the right end", true, 8, +1, 0, 2.1},
-        {"steady down at the left end", true, 0, -1, 0, 1.3},
-        {"uniform up at the right end", false, 8, +1, 0.001, 2.1},
-        {"uniform down at the left end", false, 0, -1, 0.001, 1.3},
-        {"uniform down in one leap past 0", false, 3, -1, 5, 1.6},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        e.Steady_Mode = k.steady;
-        e.Uniform_Rate = k.rate;
-        Start(k.k, k.dir);
-        Rest_Period_End(20 * DEG);
-        EXPECT_EQ(c.Stops, 1);
-        EXPECT_FALSE(e.Sweeping);
-        EXPECT_NEAR(S.Drive_Freq, k.freq_after, 1e-6);
-        EXPECT_NEAR(S.Inv_Freq_Sq, 1 / (S.Drive_Freq * S.Drive_Freq), 1e-12);
     }
     e.Steady_Mode = true;
 }
@@ -311,49 +211,12 @@ void Run_Menu_Item(QWidget* form, const QString& text) {
     ADD_FAILURE() << "no menu item " << text.toStdString();
 }
 
-int Pixels_Of(plat::Picture* p, Color c) {
-    const QImage& img = p->Image();
-    const QColor q = plat::To_QColor(c);
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
-    return n;
-}
-
-struct DravikSweepWindow : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
+struct DravikSweepWindow : sweep_tests::Window<dravik::Dravik_Program, model::Dravik_Model, dravik::Dravik_Sweep> {
     DravikSweepWindow() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
+        Unpaced = true;
         targets.Title = [this] { ++title_shown; };
         targets.Phase = [this] { ++phase_shown; };
     }
-    // A new window, loaded with the settings of the moment; its loop runs
-    // one step a tick, as fast as it can.
-    dravik::Dravik_Sweep& Open() {
-        window = program.Make_Sweep(m, targets);
-        window->Show();
-        auto& w = static_cast<dravik::Dravik_Sweep&>(*window);
-        w.Step_Pace_Us = 0;
-        w.Event_Interval_Ms = 0;
-        w.Check_Display->Set_Checked(false);
-        w.On_Sweep_End = [&w] { w.Stop_Loop(); };
-        return w;
-    }
-    // Runs the loop until it stops (a scan at its end), at most `steps` steps.
-    static void Run(dravik::Dravik_Sweep& w, long steps) {
-        w.Go_Click();
-        for (long n = 0; w.Running() && n < steps; ++n) w.Loop_Tick();
-        if (w.Running()) w.Go_Click();
-    }
-    dravik::Dravik_Program program;
-    Shared_State S;
-    model::Dravik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
-    std::unique_ptr<views::Sweep_Window> window;
     int title_shown = 0, phase_shown = 0;
 };
 
@@ -631,15 +494,9 @@ TEST_F(DravikSweepWindow, Scales) {
 // change of scale; a new frequency window clears them. The data file of a
 // small window, byte for byte.
 TEST_F(DravikSweepWindow, CurvesSurviveAndTheirDataFile) {
-    S.Sweep_Pixels = 4;
-    dravik::Dravik_Sweep& w = Open();
-    S.Sweep_Pixels = 4;
-    for (int i = 0; i < 6; ++i) w.Spin_Left(+1);  // 1.9 .. 2.1, 0.05 a column
-    ASSERT_EQ(w.Label_Left->Text(), " Left:  1.9");
     plat::Dialog_Script script;
-    w.Spin_Start(-1);  // 1.95
-    w.Up_Click();
-    Run(w, 2000000);
+    dravik::Dravik_Sweep& w = Scan_Small_Window();
+    ASSERT_EQ(w.Label_Left->Text(), " Left:  1.9");
     ASSERT_EQ(S.Curves_Drawn, TRUE_FLAG);
     const std::vector<Single> up = S.Ampl_Up;
     EXPECT_GT(up[1], 0);
@@ -659,43 +516,7 @@ TEST_F(DravikSweepWindow, CurvesSurviveAndTheirDataFile) {
     EXPECT_GT(Pixels_Of(w.Pic_Ampl, S.Bob_Color), 0);
 
     // The file: the up and down columns as recorded, the lags 0.
-    S.Ampl_Up = {0.1f, 0.3f, 97.46f, 95.1f, 0};
-    S.Ampl_Down[1] = {0, 0, 96.04f, 94.96f, 93.3f};
-    const std::string dir = testing::TempDir() + "dravik_sweep_" + std::to_string(getpid());
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/curves.dat";
-    std::ofstream(path) << "old";
-    w.Ask_Data_Path = [&] { return std::optional<std::string>(path); };
-    {
-        test_guards::Separator_Guard comma{','};  // the file uses a point all the same
-        w.Store_Data_Click();
-    }
-    EXPECT_TRUE(script.Shown.empty());
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(),
-              "Quality factor =  18.1\r\n"
-              "Amplitude of the axis =  15.0\r\n"
-              "Frequency     Amplit. Up    Ampl. Down    Phase Lag Up  Phase Lag Dw\r\n"
-              " 1.9           .1            0             0             0\r\n"
-              " 1.95          .3            0             0             0\r\n"
-              " 2             97.5          96            0             0\r\n"
-              " 2.05          95.1          95            0             0\r\n"
-              " 2.1           0             93.3          0             0\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary left
-    // Cancel in the name box ends the operation; a failure says so and keeps
-    // the file and the curves.
-    w.Ask_Data_Path = [] { return std::optional<std::string>(); };
-    w.Store_Data_Click();
-    EXPECT_TRUE(script.Shown.empty());
-    w.Ask_Data_Path = [&] { return std::optional<std::string>(dir); };
-    w.Store_Data_Click();
-    ASSERT_EQ(script.Shown.size(), 1u);
-    EXPECT_EQ(script.Shown[0].Title, "Save data");
-    EXPECT_NE(script.Shown[0].Text.find("You can try to save data once more."), std::string::npos);
-    EXPECT_EQ(S.Curves_Drawn, TRUE_FLAG);
-    std::filesystem::remove_all(dir);
+    Expect_Small_Window_Data_File(w, script, "dravik_sweep");
 
     w.Spin_Left(-1);  // a new window
     EXPECT_EQ(S.Curves_Drawn, FALSE_FLAG);
@@ -750,3 +571,7 @@ TEST_F(DravikSweepWindow, ScanUpAndDownAtTheDefaults) {
 }
 
 }  // namespace
+
+namespace sweep_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Engine_Cases, Dravik_Scan);
+}  // namespace sweep_tests

@@ -17,6 +17,7 @@
 #include "moving_pivot_picture.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -24,48 +25,21 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 using plat::Drawn;
 
-struct DravikSyst : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    DravikSyst() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
-    void Settings(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
-    }
+struct DravikSyst : program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model> {
     std::unique_ptr<views::Moving_Pivot_Picture> Picture(plat::Recording_Surface& hidden, views::Dial_Params dial) {
-        auto base = program.Make_Pendulum_Picture(S, hidden, [] {}, dial);
-        auto* pic = dynamic_cast<views::Moving_Pivot_Picture*>(base.get());
-        if (!pic) return nullptr;
-        base.release();
-        std::unique_ptr<views::Moving_Pivot_Picture> p(pic);
-        p->Setup_Scale();
+        auto p = program_tests::Own_As<views::Moving_Pivot_Picture>(program.Make_Pendulum_Picture(S, hidden, [] {}, dial));
+        if (p) p->Setup_Scale();
         return p;
     }
     std::unique_ptr<dravik::Dravik_Syst> Syst() {
-        auto base = program.Make_Syst(m, targets);
-        auto* syst = dynamic_cast<dravik::Dravik_Syst*>(base.get());
-        EXPECT_NE(syst, nullptr);
-        base.release();
-        std::unique_ptr<dravik::Dravik_Syst> s(syst);
+        auto s = program_tests::Own_As<dravik::Dravik_Syst>(program.Make_Syst(m, targets));
+        EXPECT_NE(s, nullptr);
         s->Show();
         return s;
     }
     static views::Moving_Pivot_Picture& Pivot_Picture(views::Live_View& view) {
         return dynamic_cast<views::Moving_Pivot_Picture&>(view.Picture());
     }
-    dravik::Dravik_Program program;
-    Shared_State S;
-    model::Dravik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
 };
 
 // ---- the picture -----------------------------------------------------------

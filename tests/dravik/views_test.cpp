@@ -16,65 +16,19 @@
 #include "moving_pivot_picture.hpp"
 #include "numbers.hpp"
 #include "reference_rk4.hpp"
+#include "support/program_fixture.hpp"
+#include "support/view_probes.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct Dravik_Views : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    Dravik_Views() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
-    void Settings(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
-    }
-    // The view shown again after another of the program's windows wrote `code`.
-    void Come_Back(plat::Form& view, const char* code) {
-        plat::Form other;
-        other.Show();
-        S.Form_Code = code;
-        view.Show();
-    }
-    dravik::Dravik_Program program;
-    Shared_State S;
-    model::Dravik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
-};
+using Dravik_Views = program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model>;
 
-struct Plots_Probe : dravik::Dravik_Plots {
-    using Dravik_Plots::Dravik_Plots;
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Plots_Layout();
-        Plots_Draw_Axes();
-    }
-    int Velocity_Half_Height() const { return velocity_half_height_; }
-};
+using Plots_Probe = program_tests::Plots_Probe<dravik::Dravik_Plots>;
 
-struct Energy_Probe : dravik::Dravik_Energy {
-    using Dravik_Energy::Dravik_Energy;
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Energy_Layout();
-        Energy_Draw_Axes();
-    }
-    float Velocity_Scale() const { return velocity_scale_; }
-    float Well_Scale() const { return well_scale_; }
-    int Graph_Half_Height() const { return graph_half_height_; }
-};
+using Energy_Probe = program_tests::Energy_Probe<dravik::Dravik_Energy>;
 
 // The program with a moving pivot in every picture, as the pivot's curves
 // need its stroke.
@@ -364,22 +318,12 @@ TEST_F(Dravik_Views, EnergyWellsOfTheMovingPivot) {
         energy->Use_Width(400, "1");
         energy->Restart_Click();
         const double a = std::fabs(S.Drive_Ampl), scale = energy->Energy_Scale();
-        const int e = energy->Energy_Half_Height();
         energy->Pic_Well->Image();  // all drawing done
-        int misses = 0;
-        for (int x = -e + 4; x < e - 4; x += 7) {
-            const double angle = x / static_cast<double>(energy->Well_Scale());
+        const auto wells = [&](double angle) {
             const double u0 = 2 * (1 + a - std::cos(angle)) * scale, s = 2 * a * scale;
-            for (double u : {u0 - s, u0 + s}) {
-                if (u > e) continue;
-                // A unit of height is about two pixels: look half a unit
-                // either way.
-                bool hit = false;
-                for (double dy : {-0.5, 0.0, 0.5}) hit = hit || energy->Pic_Well->Point(x, u + dy) == S.Curve_Color;
-                misses += !hit;
-            }
-        }
-        EXPECT_EQ(misses, 0) << ampl;
+            return std::array<double, 2>{u0 - s, u0 + s};
+        };
+        EXPECT_EQ(energy->Well_Misses(wells, S.Curve_Color), 0) << ampl;
         if (a == 0) {
             for (int k = 0; k < 20; ++k) {
                 energy->Step_Click();

@@ -20,8 +20,8 @@
 #include "latvane_program.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
-#include "sheet_printer.hpp"
 
 namespace {
 
@@ -29,14 +29,8 @@ using plat::Drawn;
 
 constexpr double PI = 3.14159265358979323846;
 
-struct LatvaneAnalysis : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    LatvaneAnalysis() {
-        m.Ui = &ui;
-        S.Speed = 0;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
+struct LatvaneAnalysis : program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model> {
+    LatvaneAnalysis() : Program_Fixture(0, nullptr) {}
     // W = 10, b/l = 30 %: the equilibrium at arccos(2/9), about 77 degrees;
     // the pendulum starts near it.
     void Fast_Pivot() {
@@ -58,11 +52,6 @@ struct LatvaneAnalysis : ::testing::Test {
         S.Periodic_No_Rev = FALSE_FLAG;
         m.Auto_Scale(2);
     }
-    latvane::Latvane_Program program;
-    Shared_State S;
-    model::Latvane_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     plat::Dialog_Script script;
 };
 
@@ -271,28 +260,7 @@ TEST_F(LatvaneAnalysis, FFTWrapsAboutTheEquilibrium) {
 
 // ---- Printing ------------------------------------------------------------------
 
-using test_printers::Sheet_Printer;
-
-struct LatvanePrint : LatvaneAnalysis {
-    LatvanePrint() {
-        auto printer = std::make_unique<Sheet_Printer>();
-        sheet = &printer->Sheet;
-        dlg = std::make_unique<latvane::Latvane_Print_Set>(m, targets, std::move(printer));
-    }
-    ~LatvanePrint() override { dlg->Hide(); }
-    void Open() {
-        dlg->Show();
-        dlg->Unit_Click(analysis::UNIT_PIXEL);
-    }
-    void Width(const char* pixels, const char* periods) {
-        dlg->Text_Scal->Set_Text(periods);
-        dlg->Scale_Lost_Focus();
-        dlg->Text_Width->Set_Text(pixels);
-        dlg->Size_Lost_Focus(analysis::Size_Box::Width);
-    }
-    plat::Recording_Surface* sheet = nullptr;
-    std::unique_ptr<latvane::Latvane_Print_Set> dlg;
-};
+using LatvanePrint = program_tests::Print_Dialog<LatvaneAnalysis, latvane::Latvane_Print_Set>;
 
 // The pivot's curve of figure 1 swings k b/l of the half height: 0.36 at
 // b/l 0.3, 0.3 at 0.6 and a quarter at 1.

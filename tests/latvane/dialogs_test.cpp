@@ -21,6 +21,8 @@
 #include "options_dialog.hpp"
 #include "recording_surface.hpp"
 #include "settings_dialog.hpp"
+#include "support/program_fixture.hpp"
+#include "support/shipped_examples.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -30,29 +32,11 @@ namespace fs = std::filesystem;
 using F = views::Settings_Dialog::Field;
 using model::Msg_Answer;
 
-struct Latvane_Dialogs : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    Latvane_Dialogs() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
-    bool Shown(const std::string& text, const std::string& title) const {
-        return std::any_of(script.Shown.begin(), script.Shown.end(),
-                           [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
-    }
-    latvane::Latvane_Program program;
-    Shared_State S;
-    model::Latvane_Model m{S};
-    plat::Qt_Ui_Services ui;
-    plat::Dialog_Script script;
-};
+using Latvane_Dialogs = program_tests::Dialogs_Fixture<latvane::Latvane_Program, model::Latvane_Model>;
 
 // ---------------------------------------------------------------- title
 
 TEST_F(Latvane_Dialogs, TitleTicksEvery40msWithLatvanesTexts) {
-    views::Targets targets;
     views::Title_Window title(m, program, targets);
     title.Show();
     EXPECT_EQ(title.Timer_Osc().Interval(), 40);
@@ -331,15 +315,7 @@ TEST_F(Latvane_Dialogs, TorvikSetReadsWithItsTimeScaleAsPoincareFlag) {
 }
 
 TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
-    std::string pattern = (fs::temp_directory_path() / "latvane_examples_XXXXXX").string();
-    const fs::path dir = ::mkdtemp(pattern.data());
-    const test_guards::On_Exit remove_folder([dir] {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    });
-    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-    for (const char* f : {"latvane1.dat", "latvane2.dat", "latvane3.dat"}) fs::copy_file(bin / f, dir / f);
-    const test_guards::Directory_Guard cwd(dir);
+    const program_tests::Example_Folder folder("latvane_examples", {"latvane1.dat", "latvane2.dat", "latvane3.dat"});
 
     auto examples = program.Make_Examples(m);
     examples->Show();
@@ -400,7 +376,8 @@ TEST_F(Latvane_Dialogs, HelpBoxesShowLatvanesWording) {
 
 // ---------------------------------------------------------------- shipped sets
 
-enum class Revs { None, Locked_Left, Locked_Right, Both_Ways };
+using Revs = shipped::Turns;
+using shipped::ANY;
 enum class Phase { Any, With_Axis, Quarter_Behind, Against_Axis };
 
 struct Run_Result {
@@ -440,17 +417,9 @@ Run_Result Run_Example(model::Latvane_Model& m, Shared_State& S, int transient, 
     r.Mean /= samples;
     r.Sin *= 2 / samples;
     r.Cos *= 2 / samples;
-    for (int k = 1; k <= 16 && r.Period == 0; ++k) {
-        bool repeats = true;
-        for (size_t i = 0; i + k < ends.size() && repeats; ++i)
-            repeats = std::fabs(std::remainder(ends[i].first - ends[i + k].first, S.Two_Pi)) < 1e-3 &&
-                      std::fabs(ends[i].second - ends[i + k].second) < 1e-3;
-        if (repeats) r.Period = k;
-    }
+    r.Period = shipped::Repeat_Period(ends, S.Two_Pi);
     return r;
 }
-
-constexpr double ANY = std::numeric_limits<double>::quiet_NaN();
 
 // What each shipped example's comment promises (angles in degrees).
 struct Promise {
@@ -475,83 +444,45 @@ const Promise PROMISES[] = {
     {" Nonlinear resonance: small swing", 1, Revs::None, -0.5, 0.5, -28, -24, 24, 28, Phase::Any},
     {" Nonlinear resonance: large swing", 1, Revs::None, -0.5, 0.5, -79, -75, 75, 79, Phase::Any},
     {" Tilted swings, moderate frequency", 1, Revs::None, 39, 41.5, 20, 24, 55, 59, Phase::Any},
-    {" Rotation locked to the axis", 1, Revs::Locked_Right, ANY, ANY, ANY, ANY, ANY, ANY, Phase::Any},
-    {" Rotation the other way", 1, Revs::Locked_Left, ANY, ANY, ANY, ANY, ANY, ANY, Phase::Any},
+    {" Rotation locked to the axis", 1, Revs::Right_Each_Period, ANY, ANY, ANY, ANY, ANY, ANY, Phase::Any},
+    {" Rotation the other way", 1, Revs::Left_Each_Period, ANY, ANY, ANY, ANY, ANY, ANY, Phase::Any},
     {" Chaos at the largest amplitude", 0, Revs::Both_Ways, ANY, ANY, ANY, ANY, ANY, ANY, Phase::Any},
     {" Tilted position on the other side", 1, Revs::None, -61.5, -59, -70, -60, -60, -50, Phase::Any},
     {" Resonance with weak friction", 1, Revs::None, -0.5, 0.5, -14.5, -12.5, 12.5, 14.5, Phase::Any},
     {" Same tilt at half the frequency", 1, Revs::None, 59.5, 61.5, 47, 50, 70, 73, Phase::Any},
 };
 
-void Expect_Within(double x, double lo, double hi, const std::string& what) {
-    if (std::isnan(lo)) return;
-    EXPECT_GE(x, lo) << what;
-    EXPECT_LE(x, hi) << what;
-}
-
-// Initial angle (degrees) and velocity (natural units) added to the stored ones.
-constexpr std::pair<double, double> OFFSETS[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 0.05}, {0, -0.05}};
-
 TEST_F(Latvane_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
     constexpr int TRANSIENT = 300, MEASURED = 60;
-    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-    const std::pair<const char*, const char*> sets[] = {{"latvane1.dat", "Basic Set of Examples"},
-                                                        {"latvane2.dat", "Extended Set of Examples"},
-                                                        {"latvane3.dat", "Custom Set of Examples"}};
+    const analysis::Example_Format& format = latvane::Latvane_Example_Format();
     int checked = 0;
-    for (const auto& [file, title] : sets) {
-        analysis::Example_Set set;
-        ASSERT_TRUE(
-            analysis::Examples_Read_File((bin / file).string(), latvane::Latvane_Example_Format(), false, set).ok())
-            << file;
-        EXPECT_EQ(set.Title, title);
-        for (const analysis::Example_Record& rec : set.Records) {
-            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
-                                            [&](const Promise& q) { return rec.Name == q.name; });
-            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
-            EXPECT_FALSE(rec.Comment.empty()) << rec.Name;
-            EXPECT_EQ(rec.Poincare_On, TRUE_FLAG) << rec.Name;
-            // The example as stored, and started a little off: a claim that
-            // holds only on the edge of its basin would fail with the views'
-            // other step sizes.
-            for (const auto& [d_angle, d_velocity] : OFFSETS) {
-                analysis::Apply_Example(latvane::Latvane_Example_Format(), rec, S);
-                ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
-                S.Angle += d_angle * S.Pi / 180;
-                S.Velocity += d_velocity / S.Drive_Freq;
-                const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
-                const std::string name = rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " +
-                                         std::to_string(d_velocity);
-                EXPECT_EQ(r.Period, p->period) << name;
-                Expect_Within(r.Mean, p->mean_lo, p->mean_hi, name + " mean");
-                Expect_Within(r.Low, p->low_lo, p->low_hi, name + " lowest");
-                Expect_Within(r.High, p->high_lo, p->high_hi, name + " highest");
-                const double swing = std::hypot(r.Sin, r.Cos);
-                switch (p->phase) {
-                    case Phase::Any: break;
-                    case Phase::With_Axis: EXPECT_GT(r.Sin, 0.95 * swing) << name; break;
-                    case Phase::Against_Axis: EXPECT_LT(r.Sin, -0.95 * swing) << name; break;
-                    case Phase::Quarter_Behind: EXPECT_LT(r.Cos, -0.95 * swing) << name; break;
-                }
-                switch (p->revs) {
-                    case Revs::None: EXPECT_EQ(r.Right + r.Left, 0) << name; break;
-                    case Revs::Locked_Left:
-                        EXPECT_EQ(r.Left, MEASURED) << name;
-                        EXPECT_EQ(r.Right, 0) << name;
-                        break;
-                    case Revs::Locked_Right:
-                        EXPECT_EQ(r.Right, MEASURED) << name;
-                        EXPECT_EQ(r.Left, 0) << name;
-                        break;
-                    case Revs::Both_Ways:
-                        EXPECT_GT(r.Right, 0) << name;
-                        EXPECT_GT(r.Left, 0) << name;
-                        break;
-                }
+    shipped::Each_Record({"latvane1.dat", "latvane2.dat", "latvane3.dat"}, format, PROMISES, checked,
+                         [&](const analysis::Example_Record& rec, const Promise& promise) {
+        const Promise* p = &promise;
+        EXPECT_EQ(rec.Poincare_On, TRUE_FLAG) << rec.Name;
+        // The example as stored, and started a little off.
+        for (const auto& [d_angle, d_velocity] : shipped::OFFSETS) {
+            analysis::Apply_Example(format, rec, S);
+            ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
+            S.Angle += d_angle * S.Pi / 180;
+            S.Velocity += d_velocity / S.Drive_Freq;
+            const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
+            const std::string name =
+                rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " + std::to_string(d_velocity);
+            EXPECT_EQ(r.Period, p->period) << name;
+            shipped::Expect_Within(r.Mean, p->mean_lo, p->mean_hi, name + " mean");
+            shipped::Expect_Within(r.Low, p->low_lo, p->low_hi, name + " lowest");
+            shipped::Expect_Within(r.High, p->high_lo, p->high_hi, name + " highest");
+            const double swing = std::hypot(r.Sin, r.Cos);
+            switch (p->phase) {
+                case Phase::Any: break;
+                case Phase::With_Axis: EXPECT_GT(r.Sin, 0.95 * swing) << name; break;
+                case Phase::Against_Axis: EXPECT_LT(r.Sin, -0.95 * swing) << name; break;
+                case Phase::Quarter_Behind: EXPECT_LT(r.Cos, -0.95 * swing) << name; break;
             }
-            ++checked;
+            shipped::Expect_Turns(p->revs, r.Right, r.Left, MEASURED, name);
         }
-    }
+    });
     EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
 }
 

@@ -9,19 +9,16 @@
 #include "latvane_model.hpp"
 #include "numbers.hpp"
 #include "reference_rk4.hpp"
+#include "support/model_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-class LatvaneModel : public ::testing::Test {
+class LatvaneModel : public program_tests::Model_Fixture<model::Latvane_Model> {
 protected:
-    test_guards::Separator_Guard separator_{'.'};
-    void SetUp() override {
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
+    // The friction stays as it is.
     void Set(const char* freq, const char* ampl, const char* angle0 = " 0.0", const char* vel0 = " 0.0") {
         S.Freq_Text = freq;
         S.Ampl_Text = ampl;
@@ -29,8 +26,6 @@ protected:
         S.Velocity0_Text = vel0;
         ASSERT_TRUE(m.Apply_Settings());
     }
-    Shared_State S;
-    model::Latvane_Model m{S};
 };
 
 TEST_F(LatvaneModel, Defaults) {

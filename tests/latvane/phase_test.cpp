@@ -10,6 +10,7 @@
 #include "dialogs.hpp"
 #include "latvane_phase.hpp"
 #include "latvane_program.hpp"
+#include "support/phase_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -26,15 +27,9 @@ struct Phase_Probe : latvane::Latvane_Phase {
     using Phase_View::Phase_Period_End;
 };
 
-struct LatvanePhase : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    LatvanePhase() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct LatvanePhase : program_tests::Phase_Fixture<latvane::Latvane_Program, model::Latvane_Model, Phase_Probe> {
+    // A period of latvane's is far fewer ticks.
+    LatvanePhase() { Tick_Limit = 1000; }
     // New settings, as the Settings dialog leaves them.
     void Settings(const char* freq, const char* ampl, const char* angle0 = " 0", const char* vel0 = " 0") {
         S.Freq_Text = freq;
@@ -44,32 +39,6 @@ struct LatvanePhase : ::testing::Test {
         ASSERT_TRUE(m.Apply_Settings());
         S.Form_Code = "St";
     }
-    // The view shown (again): it starts from the settings.
-    void Show() {
-        if (!phase) phase = std::make_unique<Phase_Probe>(m, program, targets);
-        plat::Form other;
-        other.Show();
-        phase->Show();
-    }
-    void Run_Period() {
-        const Integer p = S.Period_Count;
-        for (int i = 0; i < 1000 && S.Period_Count == p; ++i) phase->Tick();
-    }
-    // Pixels of a colour in a picture.
-    static int Count(const plat::Picture* p, Color c) {
-        const QImage& img = p->Image();
-        const QColor q = plat::To_QColor(c);
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
-        return n;
-    }
-    latvane::Latvane_Program program;
-    Shared_State S;
-    model::Latvane_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
-    std::unique_ptr<Phase_Probe> phase;
 };
 
 // A tick is a whole cycle of three columns and two rows: a drive period is

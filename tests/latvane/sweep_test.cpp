@@ -19,6 +19,7 @@
 #include "latvane_sweep.hpp"
 #include "numbers.hpp"
 #include "resonance_file.hpp"
+#include "support/sweep_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -26,16 +27,8 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double DEG = PI / 180;
 
-struct LatvaneSweep : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    LatvaneSweep() {
-        m.Ui = &ui;
-        S.Speed = 0;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct LatvaneSweep : program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model> {
+    LatvaneSweep() : Program_Fixture(0) {}
     // New settings, then a window that loads with them.
     void Settings(const char* freq, const char* ampl, const char* q) {
         S.Freq_Text = freq;
@@ -48,19 +41,7 @@ struct LatvaneSweep : ::testing::Test {
         sweep->Show();
         return *sweep;
     }
-    int Pixels_Of(plat::Picture* p, Color c) const {
-        const QImage& img = p->Image();
-        const QColor q = plat::To_QColor(c);
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
-        return n;
-    }
-    latvane::Latvane_Program program;
-    Shared_State S;
-    model::Latvane_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
+    static int Pixels_Of(plat::Picture* p, Color c) { return program_tests::Pixels_Of(p, c); }
     std::unique_ptr<views::Sweep_Window> sweep;
 };
 
@@ -379,22 +360,14 @@ TEST_F(LatvaneSweep, DataFileRows) {
     S.Lag_Up[3] = 0.4567f;
     S.Lag_Down[3] = 0.1234f;
     S.Curves_Drawn = TRUE_FLAG;
-    const auto dir = std::filesystem::temp_directory_path() / ("latvane_sweep_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "curves.dat").string();
-    {
-        std::ofstream old(path);
-        old << "an older file\n";
-    }
+    const sweep_tests::Data_Target target("latvane_sweep", "an older file\n");
+    const std::string& path = target.path;
     w.Ask_Data_Path = [&] { return std::optional<std::string>(path); };
     plat::Dialog_Script script;
     w.Store_Data_Click();
     EXPECT_TRUE(script.Shown.empty());
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
     std::vector<std::string> lines;
-    std::string text = bytes.str();
+    const std::string text = target.Bytes();
     for (size_t p = 0, q; (q = text.find("\r\n", p)) != std::string::npos; p = q + 2)
         lines.push_back(text.substr(p, q - p));
     ASSERT_EQ(lines.size(), 3u + static_cast<size_t>(S.Sweep_Pixels) + 1);
@@ -412,8 +385,7 @@ TEST_F(LatvaneSweep, DataFileRows) {
                                          " 12.3", " 5.6", " .457", " .123"}));
     EXPECT_EQ(lines.back().substr(0, 4), " 1.3");
     // Only the file itself is left in the folder.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(target.Entries(), 1);
 }
 
 }  // namespace

@@ -14,46 +14,20 @@
 #include "dialogs.hpp"
 #include "latvane_program.hpp"
 #include "latvane_views.hpp"
+#include "numbers.hpp"
 #include "phase_view.hpp"
 #include "settings_dialog.hpp"
+#include "support/program_fixture.hpp"
+#include "support/view_probes.hpp"
 #include "sweep.hpp"
-#include "numbers.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct Latvane_Views : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    Latvane_Views() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
-    // New settings texts, applied as the Settings dialog's OK does.
-    void Settings(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
-    }
-    // The view shown again after another of the program's windows wrote `code`.
-    void Come_Back(plat::Form& view, const char* code) {
-        plat::Form other;
-        other.Show();
-        S.Form_Code = code;
-        view.Show();
-    }
-    latvane::Latvane_Program program;
-    Shared_State S;
-    model::Latvane_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
+struct Latvane_Views : program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model> {
+    Latvane_Views() : Program_Fixture(20) {}
 };
 
 void Run_Menu_Item(QWidget* form, const QString& text) {
@@ -62,27 +36,9 @@ void Run_Menu_Item(QWidget* form, const QString& text) {
     ADD_FAILURE() << "no menu item " << text.toStdString();
 }
 
-struct Plots_Probe : latvane::Latvane_Plots {
-    using Latvane_Plots::Latvane_Plots;
-    // Lays the graphs out on `width` pixels for the periods of `text`.
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Plots_Layout();
-        Plots_Draw_Axes();
-    }
-    int Angle_Y() const { return prev_angle_y_; }
-};
+using Plots_Probe = program_tests::Plots_Probe<latvane::Latvane_Plots>;
 
-struct Energy_Probe : latvane::Latvane_Energy {
-    using Latvane_Energy::Latvane_Energy;
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Energy_Layout();
-        Energy_Draw_Axes();
-    }
-};
+using Energy_Probe = program_tests::Energy_Probe<latvane::Latvane_Energy>;
 
 // ---- pure arithmetic -------------------------------------------------------
 

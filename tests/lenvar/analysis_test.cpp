@@ -16,8 +16,8 @@
 #include "lenvar_program.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
-#include "sheet_printer.hpp"
 
 namespace {
 
@@ -25,19 +25,8 @@ using plat::Drawn;
 
 constexpr double PI = 3.14159265358979323846;
 
-struct LenvarAnalysis : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    LenvarAnalysis() {
-        m.Ui = &ui;
-        S.Speed = 0;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
-    lenvar::Lenvar_Program program;
-    Shared_State S;
-    model::Lenvar_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
+struct LenvarAnalysis : program_tests::Program_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model> {
+    LenvarAnalysis() : Program_Fixture(0, nullptr) {}
     plat::Dialog_Script script;
 };
 
@@ -213,28 +202,7 @@ TEST_F(LenvarSpectr, TimerPace) {
 
 // ---- Printing ------------------------------------------------------------------
 
-using test_printers::Sheet_Printer;
-
-struct LenvarPrint : LenvarAnalysis {
-    LenvarPrint() {
-        auto printer = std::make_unique<Sheet_Printer>();
-        sheet = &printer->Sheet;
-        dlg = std::make_unique<lenvar::Lenvar_Print_Set>(m, targets, std::move(printer));
-    }
-    ~LenvarPrint() override { dlg->Hide(); }
-    void Open() {
-        dlg->Show();
-        dlg->Unit_Click(analysis::UNIT_PIXEL);
-    }
-    void Width(const char* pixels, const char* periods) {
-        dlg->Text_Scal->Set_Text(periods);
-        dlg->Scale_Lost_Focus();
-        dlg->Text_Width->Set_Text(pixels);
-        dlg->Size_Lost_Focus(analysis::Size_Box::Width);
-    }
-    plat::Recording_Surface* sheet = nullptr;
-    std::unique_ptr<lenvar::Lenvar_Print_Set> dlg;
-};
+using LenvarPrint = program_tests::Print_Dialog<LenvarAnalysis, lenvar::Lenvar_Print_Set>;
 
 TEST(LenvarDriveScale, Thresholds) {
     struct Case {
@@ -399,13 +367,8 @@ TEST_F(LenvarPrint, ValuesLine) {
     Open();
     Width("400", "1");
     dlg->Check_Values->Set_Checked(true);
-    const auto printed = [this] {
-        for (const Drawn& d : sheet->Ops)
-            if (d.kind == Drawn::Text && d.text.rfind("(", 0) == 0) return d.text;
-        return std::string();
-    };
     dlg->Go_Click();
-    EXPECT_EQ(printed(), "(quality  18.1,  period of modulation  0.5, depth of modulation  15.0,  initial defl.  "
+    EXPECT_EQ(Printed_Values(), "(quality  18.1,  period of modulation  0.5, depth of modulation  15.0,  initial defl.  "
                          "20.0 degr.,  init. ang. velocity  0.0)");
 }
 

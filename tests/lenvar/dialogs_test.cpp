@@ -16,6 +16,8 @@
 #include "lenvar_dialogs.hpp"
 #include "lenvar_program.hpp"
 #include "numbers.hpp"
+#include "support/program_fixture.hpp"
+#include "support/shipped_examples.hpp"
 #include "test_guards.hpp"
 
 #include <stdlib.h>
@@ -25,28 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 using F = views::Settings_Dialog::Field;
 
-struct Lenvar_Dialogs : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    Lenvar_Dialogs() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
-    ~Lenvar_Dialogs() override { m.Ui = nullptr; }
-    bool Shown(const std::string& text, const std::string& title) const {
-        return std::any_of(script.Shown.begin(), script.Shown.end(),
-                           [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
-    }
+struct Lenvar_Dialogs : program_tests::Dialogs_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model> {
     lenvar::Lenvar_Settings& Settings() {
         if (!settings_) settings_ = program.Make_Settings(m);
         return dynamic_cast<lenvar::Lenvar_Settings&>(*settings_);
     }
-    lenvar::Lenvar_Program program;
-    Shared_State S;
-    model::Lenvar_Model m{S};
-    plat::Qt_Ui_Services ui;
-    plat::Dialog_Script script;
     std::unique_ptr<views::Settings_Dialog> settings_;
 };
 
@@ -209,7 +194,6 @@ TEST_F(Lenvar_Dialogs, SettingsChecksEveryBox) {
     EXPECT_EQ(dlg.Slide(F::Qual)->Value(), 1810);
     EXPECT_EQ(dlg.Slide(F::Angle)->Value(), 1000);
 }
-
 
 // The advice works on the values being typed: opening the dialog or asking
 // for the information never touches the model's initial conditions.
@@ -407,20 +391,8 @@ TEST(Lenvar_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
 }
 
 struct Examples_Fixture : Lenvar_Dialogs {
-    Examples_Fixture() {
-        std::string pattern = (fs::temp_directory_path() / "lenvar_examples_XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-        const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-        for (const char* f : {"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}) fs::copy_file(bin / f, dir / f);
-        cwd = std::make_unique<test_guards::Directory_Guard>(dir);
-    }
-    ~Examples_Fixture() override {
-        cwd.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-    std::unique_ptr<test_guards::Directory_Guard> cwd;
+    program_tests::Example_Folder folder{"lenvar_examples", {"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}};
+    const fs::path& dir = folder.dir;
 };
 
 // An example made without gravity and with the length decreasing at the
@@ -550,39 +522,27 @@ Run_Result Run_Example(model::Lenvar_Model& m, Shared_State& S, int transient, i
 
 TEST_F(Lenvar_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
     constexpr int TRANSIENT = 300, MEASURED = 100;
-    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-    const std::pair<const char*, const char*> sets[] = {{"pnd_cs1.dat", "Basic Set of Examples"},
-                                                        {"pnd_cs2.dat", "Extended Set of Examples"},
-                                                        {"pnd_cs3.dat", "Custom Set of Examples"}};
     const analysis::Example_Format& format = lenvar::Lenvar_Example_Format();
     int checked = 0;
-    for (const auto& [file, title] : sets) {
-        analysis::Example_Set set;
-        ASSERT_TRUE(analysis::Examples_Read_File((bin / file).string(), format, false, set).ok()) << file;
-        EXPECT_EQ(set.Title, title);
-        for (const analysis::Example_Record& rec : set.Records) {
-            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
-                                            [&](const Promise& q) { return rec.Name == q.name; });
-            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
-            EXPECT_FALSE(rec.Comment.empty()) << rec.Name;
-            analysis::Apply_Example(format, rec, S);
-            ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
-            const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
-            EXPECT_GE(r.Swing_Low, p->low) << rec.Name;
-            EXPECT_LE(r.Swing_High, p->high) << rec.Name;
-            if (p->start_low > 0) {
-                EXPECT_LT(r.Early, p->start_low) << rec.Name;
-            }
-            EXPECT_GE(r.Swing_High - r.Swing_Low, p->beats) << rec.Name;
-            if (p->turns == Promise::None) {
-                EXPECT_EQ(r.Right + r.Left, 0) << rec.Name;
-            } else {
-                EXPECT_EQ(r.Right + r.Left, MEASURED) << rec.Name;
-                EXPECT_TRUE(r.Right == 0 || r.Left == 0) << rec.Name;
-            }
-            ++checked;
+    shipped::Each_Record({"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}, format, PROMISES, checked,
+                         [&](const analysis::Example_Record& rec, const Promise& promise) {
+        const Promise* p = &promise;
+        analysis::Apply_Example(format, rec, S);
+        ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
+        const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
+        EXPECT_GE(r.Swing_Low, p->low) << rec.Name;
+        EXPECT_LE(r.Swing_High, p->high) << rec.Name;
+        if (p->start_low > 0) {
+            EXPECT_LT(r.Early, p->start_low) << rec.Name;
         }
-    }
+        EXPECT_GE(r.Swing_High - r.Swing_Low, p->beats) << rec.Name;
+        if (p->turns == Promise::None) {
+            EXPECT_EQ(r.Right + r.Left, 0) << rec.Name;
+        } else {
+            EXPECT_EQ(r.Right + r.Left, MEASURED) << rec.Name;
+            EXPECT_TRUE(r.Right == 0 || r.Left == 0) << rec.Name;
+        }
+    });
     EXPECT_GE(checked, static_cast<int>(std::size(PROMISES)));
 }
 

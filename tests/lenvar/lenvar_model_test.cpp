@@ -8,30 +8,15 @@
 
 #include "lenvar_model.hpp"
 #include "numbers.hpp"
+#include "support/model_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-class LenvarModel : public ::testing::Test {
-protected:
-    test_guards::Separator_Guard separator_{'.'};
-    void SetUp() override {
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
-    void Set(const char* ratio, const char* depth, const char* angle0, const char* vel0, bool friction = true) {
-        S.Freq_Text = ratio;
-        S.Ampl_Text = depth;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
-    }
-    Shared_State S;
-    model::Lenvar_Model m{S};
-};
+// Set takes the period ratio and the depth as its frequency and amplitude.
+using LenvarModel = program_tests::Model_Fixture<model::Lenvar_Model>;
 
 TEST_F(LenvarModel, Defaults) {
     EXPECT_EQ(S.Steps_Per_Period, 160);

@@ -20,59 +20,24 @@
 #include "lenvar_program.hpp"
 #include "lenvar_sweep.hpp"
 #include "numbers.hpp"
+#include "support/sweep_engine_cases.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr double DEG = PI / 180;
+using program_tests::Pixels_Of;
+using sweep_tests::DEG;
+using sweep_tests::PI;
 
-struct Recorder : analysis::Sweep_Canvas {
-    struct Line {
-        double F1, Deg1, F2, Deg2;
-    };
-    std::map<analysis::Sweep_Label, std::string> Labels;
-    std::vector<Line> Lines;
-    int Beeps = 0, Stops = 0;
-    void Ampl_Line(double f1, double d1, double f2, double d2, Color, int) override { Lines.push_back({f1, d1, f2, d2}); }
-    void Show_Label(analysis::Sweep_Label which, const std::string& text) override { Labels[which] = text; }
-    void Jump_Beep() override { ++Beeps; }
-    void Sweeping_Stopped() override { ++Stops; }
+// lenvar's state at rest also holds no angular momentum.
+struct Lenvar_Scan {
+    using Model = model::Lenvar_Model;
+    using Rules = lenvar::Lenvar_Sweep_Rules;
+    static void At_Rest(Shared_State& S) { S.Ang_Momentum = 0; }
 };
 
 // The engine with lenvar's rules on a window of eight columns, 1.3 to 2.1.
-struct LenvarSweepEngine : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    LenvarSweepEngine() {
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Sweep_Left = 1.3f;
-        S.Sweep_Right = 2.1f;
-        S.Sweep_Pixels = 8;
-        e.Half_W = e.Half_H = e.H = 100;
-        e.Uniform_Rate = 0.01;
-        e.Prepare(c);
-    }
-    void Start(int k, int dir) {
-        e.Set_Freq(1.3 + 0.1 * k);
-        e.Start_Sweep(dir);
-        ASSERT_EQ(e.Pixel_Index, k);
-        c = Recorder{};
-    }
-    void Rest_Period_End(double turn) {
-        S.Period_Count = 0;
-        S.Angle = 0;
-        S.Velocity = 0;
-        S.Ang_Momentum = 0;
-        S.Turn_Amplitude = static_cast<Single>(turn);
-        e.Period_Point(c);
-    }
-    Shared_State S;
-    model::Lenvar_Model m{S};
-    lenvar::Lenvar_Sweep_Rules rules;
-    analysis::Sweep_Engine e{m, rules};
-    Recorder c;
-};
+using LenvarSweepEngine = sweep_tests::Engine<Lenvar_Scan>;
 
 // The frequency the scan reaches goes to the window's text; the settings'
 // text keeps the period ratio, and the model's ratio stays as set.
@@ -88,57 +53,6 @@ TEST_F(LenvarSweepEngine, FrequencyHeldInTheWindow) {
     EXPECT_EQ(S.Freq_Text, " 0.5");
     EXPECT_DOUBLE_EQ(S.Period_Ratio, 0.5);
     EXPECT_NEAR(S.Inv_Freq_Sq, 1 / (S.Drive_Freq * S.Drive_Freq), 1e-12);
-}
-
-// A jump next to either end of the arrays has no slope to carry the curve
-// on and draws its level at the amplitude before the jump; inside, the last
-// slope carries it.
-TEST_F(LenvarSweepEngine, JumpLevelStaysInsideTheArrays) {
-    struct Case {
-        int dir, k;
-        double expected_shift;
-    } cases[] = {
-        {+1, 0, 0}, {+1, 1, 0}, {+1, 5, 2}, {-1, 8, 0}, {-1, 7, 0}, {-1, 3, 3},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(std::to_string(k.dir) + " at " + std::to_string(k.k));
-        Start(k.k, k.dir);
-        S.Ampl_Up = {5, 0, 0, 38, 40, 0, 0, 0, 0};
-        S.Ampl_Down[1] = {0, 0, 0, 0, 40, 37, 0, 0, 5};
-        e.First_Point = false;
-        S.Sweep_Amplitude = 10;
-        Rest_Period_End(30 * DEG);
-        ASSERT_EQ(c.Beeps, 1);
-        ASSERT_GE(c.Lines.size(), 2u);
-        EXPECT_DOUBLE_EQ(c.Lines[0].Deg2, 10 + k.expected_shift);
-        EXPECT_DOUBLE_EQ(c.Lines[1].Deg1, 10 + k.expected_shift);
-    }
-}
-
-// A scan started at the end toward which it runs stops there at its first
-// period, in both modes, without leaving the window.
-TEST_F(LenvarSweepEngine, ScansStopAtTheWindowEnds) {
-    struct Case {
-        const char* name;
-        bool steady;
-        int k, dir;
-        double freq_after;
-    } cases[] = {
-        {"steady up at the right end", true, 8, +1, 2.1},
-        {"steady down at the left end", true, 0, -1, 1.3},
-        {"uniform up at the right end", false, 8, +1, 2.1},
-        {"uniform down at the left end", false, 0, -1, 1.3},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        e.Steady_Mode = k.steady;
-        e.Uniform_Rate = 0.001;
-        Start(k.k, k.dir);
-        Rest_Period_End(20 * DEG);
-        EXPECT_EQ(c.Stops, 1);
-        EXPECT_FALSE(e.Sweeping);
-        EXPECT_NEAR(S.Drive_Freq, k.freq_after, 1e-6);
-    }
 }
 
 // The steps of the scan go through the model's momentum: the velocity that
@@ -162,44 +76,7 @@ TEST_F(LenvarSweepEngine, UniformStepReachesTheRestorePointOnly) {
 
 // ---- The window -------------------------------------------------------------------
 
-int Pixels_Of(plat::Picture* p, Color c) {
-    const QImage& img = p->Image();
-    const QColor q = plat::To_QColor(c);
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
-    return n;
-}
-
-struct LenvarSweepWindow : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    LenvarSweepWindow() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
-    lenvar::Lenvar_Sweep& Open() {
-        window = program.Make_Sweep(m, targets);
-        window->Show();
-        auto& w = static_cast<lenvar::Lenvar_Sweep&>(*window);
-        w.Event_Interval_Ms = 0;
-        w.Check_Display->Set_Checked(false);
-        w.On_Sweep_End = [&w] { w.Stop_Loop(); };
-        return w;
-    }
-    static void Run(lenvar::Lenvar_Sweep& w, long steps) {
-        w.Go_Click();
-        for (long n = 0; w.Running() && n < steps; ++n) w.Loop_Tick();
-        if (w.Running()) w.Go_Click();
-    }
-    lenvar::Lenvar_Program program;
-    Shared_State S;
-    model::Lenvar_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
-    std::unique_ptr<views::Sweep_Window> window;
-};
+using LenvarSweepWindow = sweep_tests::Window<lenvar::Lenvar_Program, model::Lenvar_Model, lenvar::Lenvar_Sweep>;
 
 // The first opening: the caption, no slowing of the steps, the depth with
 // its sign, and the frequency W = To/T of the period ratio 0.5.
@@ -321,52 +198,17 @@ TEST_F(LenvarSweepWindow, ScanUpAndDownAtTheDefaults) {
 // The data file of a small window, byte for byte: the depth in percent, the
 // two lag columns 0; written through a temporary file, none left behind.
 TEST_F(LenvarSweepWindow, DataFileOfASmallSweep) {
-    S.Sweep_Pixels = 4;
-    lenvar::Lenvar_Sweep& w = Open();
-    S.Sweep_Pixels = 4;
-    for (int i = 0; i < 6; ++i) w.Spin_Left(+1);  // 1.9 .. 2.1, 0.05 a column
-    ASSERT_EQ(w.Label_Left->Text(), " Left:  1.9");
     plat::Dialog_Script script;
-    w.Spin_Start(-1);  // 1.95
-    w.Up_Click();
-    Run(w, 2000000);
+    lenvar::Lenvar_Sweep& w = Scan_Small_Window();
+    ASSERT_EQ(w.Label_Left->Text(), " Left:  1.9");
     ASSERT_EQ(S.Curves_Drawn, TRUE_FLAG);
     EXPECT_GT(S.Ampl_Up[1], 0);
     EXPECT_GT(Pixels_Of(w.Pic_Ampl, S.Bob_Color), 0);
-
-    S.Ampl_Up = {0.1f, 0.3f, 97.46f, 95.1f, 0};
-    S.Ampl_Down[1] = {0, 0, 96.04f, 94.96f, 93.3f};
-    const std::string dir = testing::TempDir() + "lenvar_sweep_" + std::to_string(getpid());
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/curves.dat";
-    std::ofstream(path) << "old";
-    w.Ask_Data_Path = [&] { return std::optional<std::string>(path); };
-    {
-        test_guards::Separator_Guard comma{','};
-        w.Store_Data_Click();
-    }
-    EXPECT_TRUE(script.Shown.empty());
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(),
-              "Quality factor =  18.1\r\n"
-              "Amplitude of the axis =  15.0\r\n"
-              "Frequency     Amplit. Up    Ampl. Down    Phase Lag Up  Phase Lag Dw\r\n"
-              " 1.9           .1            0             0             0\r\n"
-              " 1.95          .3            0             0             0\r\n"
-              " 2             97.5          96            0             0\r\n"
-              " 2.05          95.1          95            0             0\r\n"
-              " 2.1           0             93.3          0             0\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
-    // A directory as the target fails with its message; the file and the
-    // curves stay.
-    w.Ask_Data_Path = [&] { return std::optional<std::string>(dir); };
-    w.Store_Data_Click();
-    ASSERT_EQ(script.Shown.size(), 1u);
-    EXPECT_EQ(script.Shown[0].Title, "Save data");
-    EXPECT_EQ(S.Curves_Drawn, TRUE_FLAG);
-    std::filesystem::remove_all(dir);
+    Expect_Small_Window_Data_File(w, script, "lenvar_sweep");
 }
 
 }  // namespace
+
+namespace sweep_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Engine_Cases, Lenvar_Scan);
+}  // namespace sweep_tests

@@ -14,6 +14,7 @@
 #include "lenvar_syst.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -22,14 +23,7 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 using plat::Drawn;
 
-struct LenvarSyst : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    LenvarSyst() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct LenvarSyst : program_tests::Program_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model> {
     void Settings(const char* depth, const char* angle0, const char* vel0, int sign = 1) {
         S.Ampl_Text = depth;
         S.Angle0_Text = angle0;
@@ -38,28 +32,16 @@ struct LenvarSyst : ::testing::Test {
         ASSERT_TRUE(m.Apply_Settings());
     }
     std::unique_ptr<views::Rotor_Picture> Picture(plat::Recording_Surface& hidden, views::Dial_Params dial) {
-        auto base = program.Make_Pendulum_Picture(S, hidden, [] {}, dial);
-        auto* pic = dynamic_cast<views::Rotor_Picture*>(base.get());
-        if (!pic) return nullptr;
-        base.release();
-        std::unique_ptr<views::Rotor_Picture> p(pic);
-        p->Setup_Scale();
+        auto p = program_tests::Own_As<views::Rotor_Picture>(program.Make_Pendulum_Picture(S, hidden, [] {}, dial));
+        if (p) p->Setup_Scale();
         return p;
     }
     std::unique_ptr<lenvar::Lenvar_Syst> Syst() {
-        auto base = program.Make_Syst(m, targets);
-        auto* syst = dynamic_cast<lenvar::Lenvar_Syst*>(base.get());
-        EXPECT_NE(syst, nullptr);
-        base.release();
-        std::unique_ptr<lenvar::Lenvar_Syst> s(syst);
+        auto s = program_tests::Own_As<lenvar::Lenvar_Syst>(program.Make_Syst(m, targets));
+        EXPECT_NE(s, nullptr);
         s->Show();
         return s;
     }
-    lenvar::Lenvar_Program program;
-    Shared_State S;
-    model::Lenvar_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
 };
 
 // ---- the picture -----------------------------------------------------------

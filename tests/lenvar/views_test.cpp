@@ -20,65 +20,26 @@
 #include "lenvar_program.hpp"
 #include "lenvar_views.hpp"
 #include "numbers.hpp"
+#include "support/views_cases.hpp"
+#include "support/view_probes.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct Lenvar_Views : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    Lenvar_Views() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct Lenvar_Views : program_tests::Program_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model> {
+    // The period ratio, the depth with its sign, the initial state, friction.
     void Settings(const char* ratio, const char* depth, const char* angle0, const char* vel0, int mod_sign = 1,
                   bool friction = true) {
-        S.Freq_Text = ratio;
-        S.Ampl_Text = depth;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
         S.Mod_Sign = static_cast<Integer>(mod_sign);
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
-    }
-    // The view shown again after another of the program's windows wrote `code`.
-    void Come_Back(plat::Form& view, const char* code) {
-        plat::Form other;
-        other.Show();
-        S.Form_Code = code;
-        view.Show();
-    }
-    lenvar::Lenvar_Program program;
-    Shared_State S;
-    model::Lenvar_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
-};
-
-struct Plots_Probe : lenvar::Lenvar_Plots {
-    using Lenvar_Plots::Lenvar_Plots;
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Plots_Layout();
-        Plots_Draw_Axes();
+        Program_Fixture::Settings(ratio, depth, angle0, vel0, friction);
     }
 };
 
-struct Energy_Probe : lenvar::Lenvar_Energy {
-    using Lenvar_Energy::Lenvar_Energy;
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Energy_Layout();
-        Energy_Draw_Axes();
-    }
-    float Well_Scale() const { return well_scale_; }
-    float Velocity_Scale() const { return velocity_scale_; }
-};
+using Plots_Probe = program_tests::Plots_Probe<lenvar::Lenvar_Plots>;
+
+using Energy_Probe = program_tests::Energy_Probe<lenvar::Lenvar_Energy>;
 
 struct Phase_Probe : lenvar::Lenvar_Phase {
     using Lenvar_Phase::Lenvar_Phase;
@@ -124,7 +85,6 @@ TEST_F(Lenvar_Views, GraphPeriodsFromModulationAndTimeScale) {
     }
 }
 
-// Plots admits 1 to 33 periods; a number out of range is refused.
 // The boxes of Plots and Energy count periods of the modulation.
 TEST_F(Lenvar_Views, BoxesCountPeriodsOfTheModulation) {
     std::vector<std::unique_ptr<plat::Form>> views;
@@ -142,24 +102,6 @@ TEST_F(Lenvar_Views, BoxesCountPeriodsOfTheModulation) {
         EXPECT_EQ(modulation, 2) << v->windowTitle().toStdString();
         EXPECT_EQ(driving, 0) << v->windowTitle().toStdString();
         v->Hide();
-    }
-}
-
-TEST_F(Lenvar_Views, PlotsPeriodsOneToThirtyThree) {
-    auto plots = program.Make_Plots(m, targets);
-    plots->Show();
-    plots->Text_N1->Set_Text(" 33");
-    plots->Text_N1->On_Lost_Focus();
-    EXPECT_EQ(plots->Periods_Shown(), 33);
-    EXPECT_EQ(S.Time_Scale, 16);
-    for (const char* bad : {" 34", " 0"}) {
-        plat::Dialog_Script script;
-        plots->Text_N1->Set_Text(bad);
-        plots->Text_N1->On_Lost_Focus();
-        ASSERT_EQ(script.Shown.size(), 1u) << bad;
-        EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 1 to 33");
-        EXPECT_EQ(script.Shown[0].Title, "TIME SCALE");
-        EXPECT_EQ(plots->Periods_Shown(), 33) << bad;
     }
 }
 
@@ -359,19 +301,11 @@ TEST_F(Lenvar_Views, EnergyWellsOfTheLongestAndShortestRod) {
         energy->Use_Width(400, "1");
         energy->Restart_Click();
         const double a = std::fabs(S.Drive_Ampl), scale = energy->Energy_Scale();
-        const int e = energy->Energy_Half_Height();
-        int misses = 0;
-        for (int x = -e + 4; x < e - 4; x += 7) {
-            const double angle = x / static_cast<double>(energy->Well_Scale());
-            for (double u : {2 * (1 + a) * (1 - std::cos(angle)) * scale,
-                             2 * (1 + a - (1 - a) * std::cos(angle)) * scale}) {
-                if (u > e) continue;
-                bool hit = false;
-                for (double dy : {-0.5, 0.0, 0.5}) hit = hit || energy->Pic_Well->Point(x, u + dy) == S.Extra_Color2;
-                misses += !hit;
-            }
-        }
-        EXPECT_EQ(misses, 0) << depth;
+        const auto wells = [&](double angle) {
+            return std::array<double, 2>{2 * (1 + a) * (1 - std::cos(angle)) * scale,
+                                         2 * (1 + a - (1 - a) * std::cos(angle)) * scale};
+        };
+        EXPECT_EQ(energy->Well_Misses(wells, S.Extra_Color2), 0) << depth;
         // At the bottom the longest rod's well is 0, the shortest's 4 |A|.
         EXPECT_EQ(energy->Pic_Well->Point(0, 0), S.Extra_Color2) << depth;
         if (a > 0) {
@@ -482,7 +416,6 @@ TEST_F(Lenvar_Views, PhasePanelRowsStandClear) {
         for (size_t j = i + 1; j < texts.size(); ++j)
             EXPECT_FALSE(texts[i].second.intersects(texts[j].second)) << texts[i].first << " / " << texts[j].first;
 }
-
 
 // Only the settings and the examples start the motion afresh; after the
 // options, and after the other views, it goes on from the restore point.
@@ -712,3 +645,7 @@ TEST(LenvarCustomEnergy, BoundTakesTheSignedDepth) {
 }
 
 }  // namespace
+
+namespace program_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Views_Cases, Lenvar_Views);
+}  // namespace program_tests

@@ -19,8 +19,8 @@
 #include "recording_surface.hpp"
 #include "spirel_analysis.hpp"
 #include "spirel_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
-#include "sheet_printer.hpp"
 
 namespace {
 
@@ -28,15 +28,8 @@ using plat::Drawn;
 
 constexpr double PI = 3.14159265358979323846;
 
-struct SpirelAnalysis : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    SpirelAnalysis() {
-        m.Ui = &ui;
-        S.Speed = 0;
-        m.Init_Defaults();
-        m.Set_Colors();
-        targets.Title = [this] { ++titles; };
-    }
+struct SpirelAnalysis : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
+    SpirelAnalysis() : Program_Fixture(0, nullptr) { targets.Title = [this] { ++titles; }; }
     void Set(const char* freq, const char* ampl, const char* k, const char* q) {
         S.Freq_Text = freq;
         S.Ampl_Text = ampl;
@@ -51,11 +44,6 @@ struct SpirelAnalysis : ::testing::Test {
         const double W = S.Drive_Freq;
         return S.Drive_Ampl / std::complex<double>(1 - W * W, W * S.Inv_Q);
     }
-    spirel::Spirel_Program program;
-    Shared_State S;
-    model::Spirel_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     plat::Dialog_Script script;
     int titles = 0;
 };
@@ -208,30 +196,16 @@ TEST_F(SpirelSpectr, OneSidedMotionAboutItsMean) {
 
 // ---- Printing ------------------------------------------------------------------
 
-using test_printers::Sheet_Printer;
-
 struct Print_Probe : spirel::Spirel_Print_Figures {
     using Spirel_Print_Figures::Potential_Energy;
     using Spirel_Print_Figures::Spirel_Print_Figures;
 };
 
-struct SpirelPrint : SpirelAnalysis {
-    SpirelPrint() {
-        auto printer = std::make_unique<Sheet_Printer>();
-        sheet = &printer->Sheet;
-        dlg = std::make_unique<spirel::Spirel_Print_Set>(m, targets, std::move(printer));
-    }
-    ~SpirelPrint() override { dlg->Hide(); }
+struct SpirelPrint : program_tests::Print_Dialog<SpirelAnalysis, spirel::Spirel_Print_Set> {
     void Open(const char* pixels, const char* periods) {
-        dlg->Show();
-        dlg->Unit_Click(analysis::UNIT_PIXEL);
-        dlg->Text_Scal->Set_Text(periods);
-        dlg->Scale_Lost_Focus();
-        dlg->Text_Width->Set_Text(pixels);
-        dlg->Size_Lost_Focus(analysis::Size_Box::Width);
+        Print_Dialog::Open();
+        Width(pixels, periods);
     }
-    plat::Recording_Surface* sheet = nullptr;
-    std::unique_ptr<spirel::Spirel_Print_Set> dlg;
 };
 
 // The window's texts, and the line of parameter values with the debalance,
@@ -252,13 +226,8 @@ TEST_F(SpirelPrint, TextsAndParameterLine) {
         EXPECT_EQ(dlg->Text_Caption->Text(), captions[f - 1]);
     }
     dlg->Check_Values->Set_Checked(true);
-    const auto printed = [this] {
-        for (const Drawn& d : sheet->Ops)
-            if (d.kind == Drawn::Text && d.text.rfind("(", 0) == 0) return d.text;
-        return std::string();
-    };
     dlg->Go_Click();
-    EXPECT_EQ(printed(), "(debalance =  -0.5, quality  10.0, driving freq.  0.8, driving ampl.  15.0, initial defl.  "
+    EXPECT_EQ(Printed_Values(), "(debalance =  -0.5, quality  10.0, driving freq.  0.8, driving ampl.  15.0, initial defl.  "
                          "0.0 degr., init. ang. velocity  0.0)");
     S.Friction_On = FALSE_FLAG;
     EXPECT_EQ(spirel::Print_Values_Line(S), "(debalance =  -0.5, no friction, driving freq.  0.8, driving ampl.  "

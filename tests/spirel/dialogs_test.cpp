@@ -15,6 +15,8 @@
 #include "numbers.hpp"
 #include "spirel_dialogs.hpp"
 #include "spirel_program.hpp"
+#include "support/program_fixture.hpp"
+#include "support/shipped_examples.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -22,20 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double PI = 3.14159265358979323846;
 
-struct SpirelDialogs : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    SpirelDialogs() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
-    ~SpirelDialogs() override { m.Ui = nullptr; }
-    spirel::Spirel_Program program;
-    Shared_State S;
-    model::Spirel_Model m{S};
-    plat::Qt_Ui_Services ui;
-    plat::Dialog_Script script;
-};
+using SpirelDialogs = program_tests::Dialogs_Fixture<spirel::Spirel_Program, model::Spirel_Model>;
 
 // Each box on leaving it: a debalance beyond +-2 is clamped with a warning,
 // a frequency outside 0.1 .. 10 and an amplitude above 180 degrees are
@@ -193,29 +182,16 @@ void Check_Promise(model::Spirel_Model& m, Shared_State& S, const Promise& p) {
 }
 
 TEST_F(SpirelDialogs, EveryShippedExampleShowsWhatItsCommentSays) {
-    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-    const std::pair<const char*, const char*> sets[] = {{"spirel1.dat", "Basic Set of Examples"},
-                                                        {"spirel2.dat", "Extended Set of Examples"},
-                                                        {"spirel3.dat", "Custom Set of Examples"}};
     const analysis::Example_Format& format = spirel::Spirel_Example_Format();
-    size_t checked = 0;
-    for (const auto& [file, title] : sets) {
-        analysis::Example_Set set;
-        ASSERT_TRUE(analysis::Examples_Read_File((bin / file).string(), format, false, set).ok()) << file;
-        EXPECT_EQ(set.Title, title);
-        for (const analysis::Example_Record& rec : set.Records) {
-            SCOPED_TRACE(rec.Name);
-            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
-                                            [&](const Promise& q) { return rec.Name == q.name; });
-            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
-            EXPECT_FALSE(rec.Comment.empty());
-            analysis::Apply_Example(format, rec, S);
-            ASSERT_TRUE(m.Apply_Settings());
-            Check_Promise(m, S, *p);
-            ++checked;
-        }
-    }
-    EXPECT_EQ(checked, std::size(PROMISES));
+    int checked = 0;
+    shipped::Each_Record({"spirel1.dat", "spirel2.dat", "spirel3.dat"}, format, PROMISES, checked,
+                         [&](const analysis::Example_Record& rec, const Promise& p) {
+        SCOPED_TRACE(rec.Name);
+        analysis::Apply_Example(format, rec, S);
+        ASSERT_TRUE(m.Apply_Settings());
+        Check_Promise(m, S, p);
+    });
+    EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
 }
 
 }  // namespace
@@ -271,20 +247,8 @@ TEST_F(SpirelDialogs, ExampleRecordsInTheProgramsRanges) {
 namespace {
 
 struct SpirelExamples : SpirelDialogs {
-    SpirelExamples() {
-        std::string pattern = (fs::temp_directory_path() / "spirel_examples_XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-        const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-        for (const char* f : {"spirel1.dat", "spirel2.dat", "spirel3.dat"}) fs::copy_file(bin / f, dir / f);
-        cwd = std::make_unique<test_guards::Directory_Guard>(dir);
-    }
-    ~SpirelExamples() override {
-        cwd.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-    std::unique_ptr<test_guards::Directory_Guard> cwd;
+    program_tests::Example_Folder folder{"spirel_examples", {"spirel1.dat", "spirel2.dat", "spirel3.dat"}};
+    const fs::path& dir = folder.dir;
 };
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "numbers.hpp"
 #include "spirel_phase.hpp"
 #include "spirel_program.hpp"
+#include "support/period_detection.hpp"
+#include "support/phase_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -25,31 +27,8 @@ constexpr double PI = 3.14159265358979323846;
 
 // ---- period detection ------------------------------------------------------
 
-struct Boundary {
-    Shared_State S;
-    Boundary() {
-        S.Angle = 0.4;
-        S.Velocity = -0.3;
-        S.Saved_Angle = 2;
-        S.Saved_Velocity = 2;
-        for (int i = 1; i <= 32; ++i) {
-            S.Back_Angle[static_cast<size_t>(i)] = 2 + i;
-            S.Back_Velocity[static_cast<size_t>(i)] = 2;
-        }
-        S.Steady_State = FALSE_FLAG;
-        S.Steady_Period = -1;
-    }
-};
-
 TEST(SpirelPhaseDetection, EightBackStatesAndPeriodOne) {
-    const analysis::Period_Detector d = spirel::Phase_Detector();
-    struct Case {
-        bool steady;     // Steady_State before the boundary
-        int back;        // the back state put near (0: the restore point)
-        double d_angle, d_velocity;
-        bool became_steady;
-        int period;      // Steady_Period after the boundary
-    } cases[] = {
+    detection_tests::Expect_Detections(spirel::Phase_Detector(), {
         {false, 1, 4.9e-5, -4.9e-5, true, -1},  // settled against the newest back state
         {false, 8, -4.9e-5, 0, true, -1},       // ... and the oldest
         {false, 4, 5.1e-5, 0, false, -1},       // just too far to settle
@@ -63,26 +42,14 @@ TEST(SpirelPhaseDetection, EightBackStatesAndPeriodOne) {
         {true, 0, 1.01e-4, 0, false, -1},
         {true, 0, 0, 1.01e-3, false, -1},
         {false, 0, 0, 0, false, -1},            // not settled: no period one
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.back << " " << c.d_angle << " " << c.d_velocity);
-        Boundary b;
-        b.S.Steady_State = c.steady ? TRUE_FLAG : FALSE_FLAG;
-        double& angle = c.back > 0 ? b.S.Back_Angle[static_cast<size_t>(c.back)] : b.S.Saved_Angle;
-        double& velocity = c.back > 0 ? b.S.Back_Velocity[static_cast<size_t>(c.back)] : b.S.Saved_Velocity;
-        angle = b.S.Angle + c.d_angle;
-        velocity = b.S.Velocity + c.d_velocity;
-        const analysis::Detection_Result r = d.Detect(b.S);
-        EXPECT_EQ(r.Became_Steady, c.became_steady);
-        EXPECT_EQ(b.S.Steady_Period, c.period);
-    }
+    });
 }
 
 // Period one is tested at every boundary: it replaces a longer period found
 // before and is announced again each time.
 TEST(SpirelPhaseDetection, PeriodOneRepeatsAndReplacesALongerPeriod) {
     const analysis::Period_Detector d = spirel::Phase_Detector();
-    Boundary b;
+    detection_tests::Boundary b;
     b.S.Steady_State = TRUE_FLAG;
     b.S.Steady_Period = 3;
     for (int k = 0; k < 2; ++k) {
@@ -206,15 +173,7 @@ struct Phase_Probe : spirel::Spirel_Phase {
     using Spirel_Phase::Phase_Period_End;
 };
 
-struct SpirelPhase : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    SpirelPhase() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct SpirelPhase : program_tests::Phase_Fixture<spirel::Spirel_Program, model::Spirel_Model, Phase_Probe> {
     void Settings(const char* freq, const char* ampl, const char* k, const char* q, const char* angle0 = " 0",
                   const char* vel0 = " 0") {
         S.Freq_Text = freq;
@@ -226,33 +185,6 @@ struct SpirelPhase : ::testing::Test {
         ASSERT_TRUE(m.Apply_Settings());
         S.Form_Code = "St";
     }
-    void Show(const char* code = nullptr) {
-        if (!phase) phase = std::make_unique<Phase_Probe>(m, program, targets);
-        plat::Form other;
-        other.Show();
-        if (code) S.Form_Code = code;
-        phase->Show();
-    }
-    void Run_Periods(int n) {
-        for (int k = 0; k < n; ++k) {
-            const Integer p = S.Period_Count;
-            for (int i = 0; i < 10000 && S.Period_Count == p; ++i) phase->Tick();
-        }
-    }
-    static int Count(const plat::Picture* p, Color c) {
-        const QImage& img = p->Image();
-        const QColor q = plat::To_QColor(c);
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
-        return n;
-    }
-    spirel::Spirel_Program program;
-    Shared_State S;
-    model::Spirel_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
-    std::unique_ptr<Phase_Probe> phase;
 };
 
 // The debalance spin steps K by 0.01 either way, on past the +-2 that

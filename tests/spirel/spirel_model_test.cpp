@@ -8,19 +8,15 @@
 
 #include "numbers.hpp"
 #include "spirel_model.hpp"
+#include "support/model_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-class SpirelModel : public ::testing::Test {
+class SpirelModel : public program_tests::Model_Fixture<model::Spirel_Model> {
 protected:
-    test_guards::Separator_Guard separator_{'.'};
-    void SetUp() override {
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
     void Set(const char* freq, const char* ampl, const char* k, const char* q, const char* angle0 = " 0",
              const char* vel0 = " 0") {
         S.Freq_Text = freq;
@@ -31,8 +27,6 @@ protected:
         S.Velocity0_Text = vel0;
         ASSERT_TRUE(m.Apply_Settings());
     }
-    Shared_State S;
-    model::Spirel_Model m{S};
 };
 
 TEST_F(SpirelModel, Defaults) {

@@ -18,6 +18,7 @@
 #include "numbers.hpp"
 #include "spirel_program.hpp"
 #include "spirel_sweep.hpp"
+#include "support/sweep_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -124,14 +125,7 @@ TEST_F(SpirelTheory, PolylinesSkipRowsWithoutARealPoint) {
 
 // ---- The window -----------------------------------------------------------------
 
-struct SpirelSweepWindow : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    SpirelSweepWindow() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct SpirelSweepWindow : sweep_tests::Window<spirel::Spirel_Program, model::Spirel_Model, spirel::Spirel_Sweep> {
     void Set(const char* freq, const char* ampl, const char* k, const char* q) {
         S.Freq_Text = freq;
         S.Ampl_Text = ampl;
@@ -140,26 +134,6 @@ struct SpirelSweepWindow : ::testing::Test {
         ASSERT_TRUE(m.Apply_Settings());
         S.Form_Code = "Pl";
     }
-    spirel::Spirel_Sweep& Open() {
-        window = program.Make_Sweep(m, targets);
-        window->Show();
-        auto& w = static_cast<spirel::Spirel_Sweep&>(*window);
-        w.Event_Interval_Ms = 0;
-        w.Check_Display->Set_Checked(false);
-        w.On_Sweep_End = [&w] { w.Stop_Loop(); };
-        return w;
-    }
-    static void Run(spirel::Spirel_Sweep& w, long steps) {
-        w.Go_Click();
-        for (long n = 0; w.Running() && n < steps; ++n) w.Loop_Tick();
-        if (w.Running()) w.Go_Click();
-    }
-    spirel::Spirel_Program program;
-    Shared_State S;
-    model::Spirel_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
-    std::unique_ptr<views::Sweep_Window> window;
 };
 
 // From the title the window starts at W 0.6, 15 degrees and K 1, and W is
@@ -238,18 +212,13 @@ TEST_F(SpirelSweepWindow, DataFileOfASmallSweep) {
     S.Ampl_Down[1] = {0, 0, 44.96f, 30.1f, 22.25f};
     S.Lag_Up = {0.1234f, 0.25f, 0.5f, 0, 0};
     S.Lag_Down = {0, 0, 0.7f, 0.9126f, 0.95f};
-    const std::string dir = testing::TempDir() + "spirel_sweep_" + std::to_string(getpid());
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/curves.dat";
-    std::ofstream(path) << "old";
+    const sweep_tests::Data_Target target("spirel_sweep");
+    const std::string& path = target.path;
     w.Ask_Data_Path = [&] { return std::optional<std::string>(path); };
     plat::Dialog_Script script;
     w.Store_Data_Click();
     EXPECT_TRUE(script.Shown.empty());
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(),
+    EXPECT_EQ(target.Bytes(),
               "Quality factor =  10.0\r\n"
               "Amplitude of the axis =  15.0\r\n"
               "Frequency     Amplit. Up    Ampl. Down    Phase Lag Up  Phase Lag Dw\r\n"
@@ -258,8 +227,7 @@ TEST_F(SpirelSweepWindow, DataFileOfASmallSweep) {
               " 1.464         45.5          45            .5            .7\r\n"
               " 1.689         0             30.1          0             .913\r\n"
               " 1.914         0             22.3          0             .95\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(target.Entries(), 1);
 }
 
 // Without a debalance the rotor is a linear oscillator: the steady sweep's

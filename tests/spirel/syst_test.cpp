@@ -16,6 +16,7 @@
 #include "spirel_dialogs.hpp"
 #include "spirel_program.hpp"
 #include "spirel_syst.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -23,15 +24,7 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct SpirelSyst : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    SpirelSyst() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
-    ~SpirelSyst() override { m.Ui = nullptr; }
+struct SpirelSyst : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
     void Set(const char* k, const char* angle0, const char* vel0, Flag friction = TRUE_FLAG,
              const char* q = " 10.0") {
         S.Debalance_Text = k;
@@ -42,19 +35,11 @@ struct SpirelSyst : ::testing::Test {
         ASSERT_TRUE(m.Apply_Settings());
     }
     std::unique_ptr<spirel::Spirel_Syst> Syst() {
-        auto base = program.Make_Syst(m, targets);
-        auto* syst = dynamic_cast<spirel::Spirel_Syst*>(base.get());
-        EXPECT_NE(syst, nullptr);
-        base.release();
-        std::unique_ptr<spirel::Spirel_Syst> s(syst);
+        auto s = program_tests::Own_As<spirel::Spirel_Syst>(program.Make_Syst(m, targets));
+        EXPECT_NE(s, nullptr);
         s->Show();
         return s;
     }
-    spirel::Spirel_Program program;
-    Shared_State S;
-    model::Spirel_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     plat::Form other;  // a window to come back from
 };
 

@@ -17,20 +17,15 @@
 #include "spirel_model.hpp"
 #include "spirel_program.hpp"
 #include "spirel_views.hpp"
+#include "support/views_cases.hpp"
+#include "support/view_probes.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct Spirel_Views : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    Spirel_Views() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct Spirel_Views : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
     void Settings(const char* freq, const char* ampl, const char* k, const char* angle0 = " 0",
                   const char* vel0 = " 0", const char* q = " 10") {
         S.Freq_Text = freq;
@@ -41,34 +36,11 @@ struct Spirel_Views : ::testing::Test {
         S.Velocity0_Text = vel0;
         ASSERT_TRUE(m.Apply_Settings());
     }
-    void Come_Back(plat::Form& view, const char* code) {
-        plat::Form other;
-        other.Show();
-        S.Form_Code = code;
-        view.Show();
-    }
-    spirel::Spirel_Program program;
-    Shared_State S;
-    model::Spirel_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
 };
 
-struct Plots_Probe : spirel::Spirel_Plots {
-    using Spirel_Plots::Spirel_Plots;
-    void Use_Width(int width, const char* text) {
-        available_width_ = width;
-        periods_text_ = text;
-        Plots_Layout();
-        Plots_Draw_Axes();
-    }
-};
+using Plots_Probe = program_tests::Plots_Probe<spirel::Spirel_Plots>;
 
-struct Energy_Probe : spirel::Spirel_Energy {
-    using Spirel_Energy::Spirel_Energy;
-    float Well_Scale() const { return well_scale_; }
-    float Velocity_Scale() const { return velocity_scale_; }
-};
+using Energy_Probe = program_tests::Energy_Probe<spirel::Spirel_Energy>;
 
 // ---- Plots -----------------------------------------------------------------
 
@@ -86,26 +58,6 @@ TEST_F(Spirel_Views, PlotsPeriodsFromFrequency) {
         plots->Show();
         EXPECT_EQ(plots->Periods_Shown(), c.periods) << c.freq << " " << c.time_scale;
         plots->Hide();
-    }
-}
-
-// 1 to 33 periods: 33 writes back the time scale 16 (16.5 rounds to even);
-// out of range the box says so and the plot stays.
-TEST_F(Spirel_Views, PlotsPeriodsOneToThirtyThree) {
-    auto plots = program.Make_Plots(m, targets);
-    plots->Show();
-    plots->Text_N1->Set_Text(" 33");
-    plots->Text_N1->On_Lost_Focus();
-    EXPECT_EQ(plots->Periods_Shown(), 33);
-    EXPECT_EQ(S.Time_Scale, 16);
-    for (const char* bad : {" 34", " 0"}) {
-        plat::Dialog_Script script;
-        plots->Text_N1->Set_Text(bad);
-        plots->Text_N1->On_Lost_Focus();
-        ASSERT_EQ(script.Shown.size(), 1u) << bad;
-        EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 1 to 33");
-        EXPECT_EQ(script.Shown[0].Title, "TIME SCALE");
-        EXPECT_EQ(plots->Periods_Shown(), 33) << bad;
     }
 }
 
@@ -371,3 +323,7 @@ TEST_F(Spirel_Views, FFTAngleRunsOnThroughTheTurns) {
 }
 
 }  // namespace
+
+namespace program_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Views_Cases, Spirel_Views);
+}  // namespace program_tests

@@ -1,0 +1,152 @@
+// One program with its model on the defaults and colours, the windows'
+// services and the targets its windows open, under the decimal point '.':
+// the ground every window and dialog test of a program stands on.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <stdlib.h>
+
+#include "dialogs.hpp"
+#include "form.hpp"
+#include "picture.hpp"
+#include "print_layout.hpp"
+#include "recording_surface.hpp"
+#include "sheet_printer.hpp"
+#include "targets.hpp"
+#include "test_guards.hpp"
+
+namespace program_tests {
+
+template <class Program, class Model>
+struct Program_Fixture : ::testing::Test {
+    // `speed`, when given, is the pace the state holds before the defaults
+    // are read; `form_code`, when given, the window last shown.
+    explicit Program_Fixture(std::optional<int> speed = std::nullopt, const char* form_code = "Tl") {
+        m.Ui = &ui;
+        if (speed) S.Speed = static_cast<Integer>(*speed);
+        m.Init_Defaults();
+        m.Set_Colors();
+        if (form_code) S.Form_Code = form_code;
+    }
+    ~Program_Fixture() override { m.Ui = nullptr; }
+    // The settings a user types and accepts: frequency, amplitude and the
+    // initial state, with or without friction.
+    void Settings(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
+        S.Freq_Text = freq;
+        S.Ampl_Text = ampl;
+        S.Angle0_Text = angle0;
+        S.Velocity0_Text = vel0;
+        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
+        ASSERT_TRUE(m.Apply_Settings());
+    }
+    // The view shown again after another of the program's windows wrote `code`.
+    void Come_Back(plat::Form& view, const char* code) {
+        plat::Form other;
+        other.Show();
+        S.Form_Code = code;
+        view.Show();
+    }
+
+    test_guards::Separator_Guard separator_{'.'};
+    Program program;
+    Shared_State S;
+    Model m{S};
+    plat::Qt_Ui_Services ui;
+    views::Targets targets;
+};
+
+// The program's dialogs, with the messages they show caught by a script.
+template <class Program, class Model>
+struct Dialogs_Fixture : Program_Fixture<Program, Model> {
+    Dialogs_Fixture() : Program_Fixture<Program, Model>(std::nullopt, nullptr) {}
+    // Whether a message with this text and title was shown.
+    bool Shown(const std::string& text, const std::string& title) const {
+        return std::any_of(script.Shown.begin(), script.Shown.end(),
+                           [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
+    }
+    plat::Dialog_Script script;
+};
+
+// A program's Print dialog over `Base` (a fixture of that program), printing
+// to a recorded sheet.
+template <class Base, class Print_Set>
+struct Print_Dialog : Base {
+    Print_Dialog() {
+        auto printer = std::make_unique<test_printers::Sheet_Printer>();
+        sheet = &printer->Sheet;
+        dlg = std::make_unique<Print_Set>(this->m, this->targets, std::move(printer));
+    }
+    ~Print_Dialog() override { dlg->Hide(); }
+    // Shown, its sizes in pixels.
+    void Open() {
+        dlg->Show();
+        dlg->Unit_Click(analysis::UNIT_PIXEL);
+    }
+    // A width in pixels for so many periods, as typed and left.
+    void Width(const char* pixels, const char* periods) {
+        dlg->Text_Scal->Set_Text(periods);
+        dlg->Scale_Lost_Focus();
+        dlg->Text_Width->Set_Text(pixels);
+        dlg->Size_Lost_Focus(analysis::Size_Box::Width);
+    }
+    // The line of parameter values on the sheet, or none.
+    std::string Printed_Values() const {
+        for (const plat::Drawn& d : sheet->Ops)
+            if (d.kind == plat::Drawn::Text && d.text.rfind("(", 0) == 0) return d.text;
+        return std::string();
+    }
+    plat::Recording_Surface* sheet = nullptr;
+    std::unique_ptr<Print_Set> dlg;
+};
+
+// What `base` holds, as its own class T; none (and `base` dropped) when it
+// holds another.
+template <class T, class B>
+std::unique_ptr<T> Own_As(std::unique_ptr<B> base) {
+    T* own = dynamic_cast<T*>(base.get());
+    if (own) base.release();
+    return std::unique_ptr<T>(own);
+}
+
+// How many pixels of a picture have colour c.
+inline int Pixels_Of(const plat::Picture* p, Color c) {
+    const QImage& img = p->Image();
+    const QColor q = plat::To_QColor(c);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
+    return n;
+}
+
+// A fresh folder holding copies of shipped files from beside the test
+// binary, the current directory while it lives; removed with what is in it.
+struct Example_Folder {
+    Example_Folder(const std::string& prefix, std::initializer_list<const char*> files) {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / (prefix + "_XXXXXX")).string();
+        dir = ::mkdtemp(pattern.data());
+        const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
+        for (const char* f : files) fs::copy_file(bin / f, dir / f);
+        cwd = std::make_unique<test_guards::Directory_Guard>(dir);
+    }
+    ~Example_Folder() {
+        cwd.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    Example_Folder(const Example_Folder&) = delete;
+    Example_Folder& operator=(const Example_Folder&) = delete;
+    std::filesystem::path dir;
+    std::unique_ptr<test_guards::Directory_Guard> cwd;
+};
+
+}  // namespace program_tests

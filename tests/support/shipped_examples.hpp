@@ -1,0 +1,95 @@
+// The shipped example sets of a program against what their comments
+// promise: the three sets read from beside the test binary, each record
+// matched with its promise, and the measures most programs' promises share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "example_file.hpp"
+
+namespace shipped {
+
+// A bound a promise leaves open.
+constexpr double ANY = std::numeric_limits<double>::quiet_NaN();
+
+// Initial angle (degrees) and velocity (natural units) added to the stored
+// ones: a claim that holds only on the edge of its basin would fail with
+// the views' other step sizes.
+constexpr std::pair<double, double> OFFSETS[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 0.05}, {0, -0.05}};
+
+inline void Expect_Within(double x, double lo, double hi, const std::string& what) {
+    if (std::isnan(lo)) return;
+    EXPECT_GE(x, lo) << what;
+    EXPECT_LE(x, hi) << what;
+}
+
+// Drive periods until the states at the period ends repeat (the angle
+// modulo a turn and the velocity within 1e-3); 0 when none up to 16 does.
+inline int Repeat_Period(const std::vector<std::pair<double, double>>& ends, double two_pi) {
+    for (size_t k = 1; k <= 16; ++k) {
+        bool repeats = true;
+        for (size_t i = 0; i + k < ends.size() && repeats; ++i)
+            repeats = std::fabs(std::remainder(ends[i].first - ends[i + k].first, two_pi)) < 1e-3 &&
+                      std::fabs(ends[i].second - ends[i + k].second) < 1e-3;
+        if (repeats) return static_cast<int>(k);
+    }
+    return 0;
+}
+
+// Turns over the top once settled.
+enum class Turns { Any, None, Right_Each_Period, Left_Each_Period, Both_Ways };
+
+inline void Expect_Turns(Turns t, long right, long left, long measured, const std::string& name) {
+    switch (t) {
+        case Turns::Any: break;
+        case Turns::None: EXPECT_EQ(right + left, 0) << name; break;
+        case Turns::Right_Each_Period:
+            EXPECT_EQ(right, measured) << name;
+            EXPECT_EQ(left, 0) << name;
+            break;
+        case Turns::Left_Each_Period:
+            EXPECT_EQ(left, measured) << name;
+            EXPECT_EQ(right, 0) << name;
+            break;
+        case Turns::Both_Ways:
+            EXPECT_GT(right, 0) << name;
+            EXPECT_GT(left, 0) << name;
+            break;
+    }
+}
+
+// Reads the basic, extended and custom sets `files` name, each under its
+// title, and hands every record with a comment to `check` with its promise
+// (found by the record's name); `checked` counts the records.
+template <class Promise, std::size_t N, class Check>
+void Each_Record(const char* const (&files)[3], const analysis::Example_Format& format,
+                 const Promise (&promises)[N], int& checked, Check&& check) {
+    const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
+    const char* const titles[] = {"Basic Set of Examples", "Extended Set of Examples", "Custom Set of Examples"};
+    for (int i = 0; i < 3; ++i) {
+        analysis::Example_Set set;
+        ASSERT_TRUE(analysis::Examples_Read_File((bin / files[i]).string(), format, false, set).ok()) << files[i];
+        EXPECT_EQ(set.Title, titles[i]);
+        for (const analysis::Example_Record& rec : set.Records) {
+            const Promise* p = std::find_if(std::begin(promises), std::end(promises),
+                                            [&](const Promise& q) { return rec.Name == q.name; });
+            ASSERT_NE(p, std::end(promises)) << "no check for" << rec.Name;
+            EXPECT_FALSE(rec.Comment.empty()) << rec.Name;
+            check(rec, *p);
+            ++checked;
+        }
+    }
+}
+
+}  // namespace shipped

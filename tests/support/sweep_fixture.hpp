@@ -1,0 +1,182 @@
+// The sweep of a program with a frequency scan: its engine on a small window
+// without a screen, and its window run tick by tick.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "program_fixture.hpp"
+#include "sweep.hpp"
+#include "sweep_window.hpp"
+
+namespace sweep_tests {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double DEG = PI / 180;
+
+// What the engine draws and says, without a screen.
+struct Recorder : analysis::Sweep_Canvas {
+    struct Line {
+        double F1, Deg1, F2, Deg2;
+    };
+    std::map<analysis::Sweep_Label, std::string> Labels;
+    std::vector<Line> Lines;
+    int Beeps = 0, Stops = 0;
+    void Ampl_Line(double f1, double d1, double f2, double d2, Color, int) override { Lines.push_back({f1, d1, f2, d2}); }
+    void Show_Label(analysis::Sweep_Label which, const std::string& text) override { Labels[which] = text; }
+    void Jump_Beep() override { ++Beeps; }
+    void Sweeping_Stopped() override { ++Stops; }
+};
+
+// The engine with a program's rules on a window of eight columns, 1.3 to
+// 2.1, a tenth each. `Program` names the Model and the Rules, and clears
+// what its state holds beyond the angle and velocity for a pendulum at rest.
+template <class Program>
+struct Engine : ::testing::Test {
+    Engine() {
+        m.Init_Defaults();
+        m.Set_Colors();
+        S.Sweep_Left = 1.3f;
+        S.Sweep_Right = 2.1f;
+        S.Sweep_Pixels = 8;
+        e.Half_W = e.Half_H = e.H = 100;
+        e.Uniform_Rate = 0.01;
+        e.Prepare(c);
+    }
+    // A scan starting at column k in the direction dir.
+    void Start(int k, int dir) {
+        e.Set_Freq(1.3 + 0.1 * k);
+        e.Start_Sweep(dir);
+        ASSERT_EQ(e.Pixel_Index, k);
+        c = Recorder{};
+    }
+    // A period end at rest, steady against the rest state, whose last turn
+    // reached `turn` radians.
+    void Rest_Period_End(double turn) {
+        S.Period_Count = 0;
+        S.Angle = 0;
+        S.Velocity = 0;
+        Program::At_Rest(S);
+        S.Turn_Amplitude = static_cast<Single>(turn);
+        e.Period_Point(c);
+    }
+    test_guards::Separator_Guard separator_{'.'};
+    Shared_State S;
+    typename Program::Model m{S};
+    typename Program::Rules rules;
+    analysis::Sweep_Engine e{m, rules};
+    Recorder c;
+};
+
+// A program's sweep window, loaded with the settings of the moment; its loop
+// runs one step a tick, as fast as it can, and stops at the end of a scan.
+template <class Program, class Model, class Sweep>
+struct Window : program_tests::Program_Fixture<Program, Model> {
+    Sweep& Open() {
+        window = this->program.Make_Sweep(this->m, this->targets);
+        window->Show();
+        auto& w = static_cast<Sweep&>(*window);
+        w.Event_Interval_Ms = 0;
+        w.Check_Display->Set_Checked(false);
+        w.On_Sweep_End = [&w] { w.Stop_Loop(); };
+        if (Unpaced) w.Step_Pace_Us = 0;
+        return w;
+    }
+    // Runs the loop until it stops (a scan at its end), at most `steps` steps.
+    static void Run(Sweep& w, long steps) {
+        w.Go_Click();
+        for (long n = 0; w.Running() && n < steps; ++n) w.Loop_Tick();
+        if (w.Running()) w.Go_Click();
+    }
+    // A window of four columns, 1.9 .. 2.1 (0.05 a column), scanned up from
+    // 1.95 to its end.
+    Sweep& Scan_Small_Window() {
+        this->S.Sweep_Pixels = 4;
+        Sweep& w = Open();
+        this->S.Sweep_Pixels = 4;
+        for (int i = 0; i < 6; ++i) w.Spin_Left(+1);
+        w.Spin_Start(-1);
+        w.Up_Click();
+        Run(w, 2000000);
+        return w;
+    }
+    // The data file of that window with the curves set here, byte for byte
+    // (a point under the comma too), through a temporary file that does not
+    // stay; Cancel in the name box writes nothing, and a folder as the
+    // target fails with its message, keeping the file and the curves.
+    void Expect_Small_Window_Data_File(Sweep& w, const plat::Dialog_Script& script, const std::string& name);
+    // Whether the window's own pace of the steps is taken away.
+    bool Unpaced = false;
+    std::unique_ptr<views::Sweep_Window> window;
+};
+
+// A folder of the test's own holding an older "curves.dat", the file a
+// sweep's data are stored to; removed with what is in it.
+struct Data_Target {
+    explicit Data_Target(const std::string& name, const char* old_text = "old")
+        : dir(testing::TempDir() + name + "_" + std::to_string(getpid())), path(dir + "/curves.dat") {
+        std::filesystem::create_directories(dir);
+        std::ofstream(path) << old_text;
+    }
+    ~Data_Target() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    Data_Target(const Data_Target&) = delete;
+    Data_Target& operator=(const Data_Target&) = delete;
+    // The file's bytes as they stand.
+    std::string Bytes() const {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    // How many entries the folder holds: 1 when no temporary stayed behind.
+    long Entries() const { return std::distance(std::filesystem::directory_iterator(dir), {}); }
+    std::string dir, path;
+};
+
+template <class Program, class Model, class Sweep>
+void Window<Program, Model, Sweep>::Expect_Small_Window_Data_File(Sweep& w, const plat::Dialog_Script& script,
+                                                                  const std::string& name) {
+    this->S.Ampl_Up = {0.1f, 0.3f, 97.46f, 95.1f, 0};
+    this->S.Ampl_Down[1] = {0, 0, 96.04f, 94.96f, 93.3f};
+    const Data_Target target(name);
+    w.Ask_Data_Path = [&] { return std::optional<std::string>(target.path); };
+    {
+        test_guards::Separator_Guard comma{','};
+        w.Store_Data_Click();
+    }
+    EXPECT_TRUE(script.Shown.empty());
+    EXPECT_EQ(target.Bytes(),
+              "Quality factor =  18.1\r\n"
+              "Amplitude of the axis =  15.0\r\n"
+              "Frequency     Amplit. Up    Ampl. Down    Phase Lag Up  Phase Lag Dw\r\n"
+              " 1.9           .1            0             0             0\r\n"
+              " 1.95          .3            0             0             0\r\n"
+              " 2             97.5          96            0             0\r\n"
+              " 2.05          95.1          95            0             0\r\n"
+              " 2.1           0             93.3          0             0\r\n");
+    EXPECT_EQ(target.Entries(), 1);
+    w.Ask_Data_Path = [] { return std::optional<std::string>(); };
+    w.Store_Data_Click();
+    EXPECT_TRUE(script.Shown.empty());
+    w.Ask_Data_Path = [&] { return std::optional<std::string>(target.dir); };
+    w.Store_Data_Click();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Title, "Save data");
+    EXPECT_NE(script.Shown[0].Text.find("You can try to save data once more."), std::string::npos);
+    EXPECT_EQ(this->S.Curves_Drawn, TRUE_FLAG);
+}
+
+}  // namespace sweep_tests
