@@ -83,27 +83,16 @@ TEST(SafeWrite, FailureLeavesTheOldFile) {
     EXPECT_EQ(missing->Description, "Path not found");
 }
 
-// The error number Safe_Write gives, as the user running the tests or, for
-// root, whom permissions do not bind, as the unprivileged user "nobody" in a
-// child process. -1: no error; -2: the child could not become "nobody".
-int Safe_Write_Error_Unprivileged(const std::string& path, const std::string& bytes) {
-    if (::geteuid() != 0) {
-        const auto e = analysis::Safe_Write(path, bytes);
-        return e ? e->Number : -1;
-    }
+// Runs body in a child process and returns what it returned; -2 when the
+// child could not be started or gave no answer.
+template <class Body>
+int In_Child(Body&& body) {
     int fds[2];
     if (::pipe(fds) != 0) return -2;
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        int result = -2;
-        const passwd* nobody = ::getpwnam("nobody");
-        const uid_t uid = nobody ? nobody->pw_uid : 65534;
-        const gid_t gid = nobody ? nobody->pw_gid : 65534;
-        if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0) {
-            const auto e = analysis::Safe_Write(path, bytes);
-            result = e ? e->Number : -1;
-        }
+        const int result = body();
         [[maybe_unused]] const auto n = ::write(fds[1], &result, sizeof result);
         ::_exit(0);
     }
@@ -113,6 +102,24 @@ int Safe_Write_Error_Unprivileged(const std::string& path, const std::string& by
     ::close(fds[0]);
     if (pid > 0) ::waitpid(pid, nullptr, 0);
     return result;
+}
+
+// The error number Safe_Write gives, as the user running the tests or, for
+// root, whom permissions do not bind, as the unprivileged user "nobody" in a
+// child process. -1: no error; -2: the child could not become "nobody".
+int Safe_Write_Error_Unprivileged(const std::string& path, const std::string& bytes) {
+    if (::geteuid() != 0) {
+        const auto e = analysis::Safe_Write(path, bytes);
+        return e ? e->Number : -1;
+    }
+    return In_Child([&] {
+        const passwd* nobody = ::getpwnam("nobody");
+        const uid_t uid = nobody ? nobody->pw_uid : 65534;
+        const gid_t gid = nobody ? nobody->pw_gid : 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) return -2;
+        const auto e = analysis::Safe_Write(path, bytes);
+        return e ? e->Number : -1;
+    });
 }
 
 TEST(SafeWrite, ReadOnlyFolderReportsAndKeepsTheFile) {
@@ -235,33 +242,19 @@ TEST(FileTargets, LinkIsKeptAndItsTargetWrittenOrRefused) {
 // mounted in a child process's own mount namespace. -1: no error; -2: no
 // such mount could be made here.
 int Safe_Write_Error_Read_Only_Mount(const std::string& folder) {
-    int fds[2];
-    if (::pipe(fds) != 0) return -2;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        int result = -2;
+    return In_Child([&] {
         const std::string file = folder + "/a.dat";
-        if ((::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) &&
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-            ::mount("none", folder.c_str(), "tmpfs", 0, nullptr) == 0) {
-            Put(file, "old");
-            ::chmod(file.c_str(), 0644);
-            if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
-                const auto e = analysis::Safe_Write(file, "new");
-                result = e ? e->Number : -1;
-                if (Get(file) != "old") result = -3;
-            }
-        }
-        [[maybe_unused]] const auto n = ::write(fds[1], &result, sizeof result);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    int result = -2;
-    if (pid < 0 || ::read(fds[0], &result, sizeof result) != static_cast<ssize_t>(sizeof result)) result = -2;
-    ::close(fds[0]);
-    if (pid > 0) ::waitpid(pid, nullptr, 0);
-    return result;
+        if ((::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", folder.c_str(), "tmpfs", 0, nullptr) != 0)
+            return -2;
+        Put(file, "old");
+        ::chmod(file.c_str(), 0644);
+        if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return -2;
+        const auto e = analysis::Safe_Write(file, "new");
+        if (Get(file) != "old") return -3;
+        return e ? e->Number : -1;
+    });
 }
 
 TEST(FileTargets, ReadOnlyFileSystemIsAnAccessErrorNotAPermission) {
