@@ -294,40 +294,14 @@ TEST_F(LatvanePrint, PivotCurveScale) {
     }
 }
 
-// A first harmonic of amplitude 0 (a steady state at rest) chooses no
-// harmonic at all, rather than every one against a zero amplitude.
-TEST_F(LatvanePrint, NoHarmonicsAgainstAFirstOfZero) {
-    S.Steady_Period = 1;
-    S.Anim_Block_Steps = 20;
-    m.Set_Anim_Step(S.Two_Pi / 50 / 20);
-    const auto lines = [&](bool harmonics, float first) {
-        S.Angle_Harm_Ampl.fill(0);
-        S.Angle_Harm_Ampl[1] = first;
-        S.Angle_Harm_Ampl[2] = 0.3f;
-        S.Angle_Cos_Coef[2] = 0.3f;
-        S.Angle = S.Angle0;
-        S.Velocity = S.Velocity0;
-        S.Drive_Factor = 0;
-        S.Drive_Phase = 0;
-        plat::Recording_Surface page{2000, 2000};
-        latvane::Latvane_Print_Figures fig(m, page, 20);
-        fig.F = {100, 200, 500, 100, 50, 2, 700, 1, 1, 11746, 0, 0, 0, 1, harmonics, 0};
-        fig.F.Angle_Scale = 100;
-        fig.Draw_Figure();
-        return page.Ops.size();
-    };
-    EXPECT_EQ(lines(true, 0), lines(false, 0));
-    // The same harmonic is drawn against a first of its own size.
-    EXPECT_GT(lines(true, 0.3f), lines(false, 0.3f));
-}
-
-// A harmonic is printed when its amplitude exceeds a twentieth of the
-// first's, whatever the first's size.
-TEST_F(LatvanePrint, HarmonicsAboveATwentiethOfTheFirst) {
-    S.Steady_Period = 1;
-    S.Anim_Block_Steps = 20;
-    m.Set_Anim_Step(S.Two_Pi / 50 / 20);
-    const auto lines = [&](bool harmonics, float first, float second) {
+// The printed angle figure of a steady period with a first and a second
+// harmonic: the number of drawing operations, with or without the harmonics.
+class LatvanePrintHarmonics : public LatvanePrint {
+protected:
+    std::size_t Figure_Ops(bool harmonics, float first, float second) {
+        S.Steady_Period = 1;
+        S.Anim_Block_Steps = 20;
+        m.Set_Anim_Step(S.Two_Pi / 50 / 20);
         S.Angle_Harm_Ampl.fill(0);
         S.Angle_Harm_Ampl[1] = first;
         S.Angle_Harm_Ampl[2] = second;
@@ -342,7 +316,22 @@ TEST_F(LatvanePrint, HarmonicsAboveATwentiethOfTheFirst) {
         fig.F.Angle_Scale = 100;
         fig.Draw_Figure();
         return page.Ops.size();
-    };
+    }
+};
+
+// A first harmonic of amplitude 0 (a steady state at rest) chooses no
+// harmonic at all, rather than every one against a zero amplitude.
+TEST_F(LatvanePrintHarmonics, NoHarmonicsAgainstAFirstOfZero) {
+    const auto lines = [&](bool harmonics, float first) { return Figure_Ops(harmonics, first, 0.3f); };
+    EXPECT_EQ(lines(true, 0), lines(false, 0));
+    // The same harmonic is drawn against a first of its own size.
+    EXPECT_GT(lines(true, 0.3f), lines(false, 0.3f));
+}
+
+// A harmonic is printed when its amplitude exceeds a twentieth of the
+// first's, whatever the first's size.
+TEST_F(LatvanePrintHarmonics, HarmonicsAboveATwentiethOfTheFirst) {
+    const auto lines = [&](bool harmonics, float first, float second) { return Figure_Ops(harmonics, first, second); };
     struct Case {
         float first, second;
         bool drawn;
