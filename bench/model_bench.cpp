@@ -1,35 +1,56 @@
-// Integrator throughput: drive periods per second of the skip integrator at
-// the defaults, against Boost.Odeint's runge_kutta4 on the same equation with
-// the same 300 steps per period, and a minimal hand-written RK4 loop as the
-// floor; and the view steps of the sweep's drive periods through the model's
-// interface, as the resonance sweep makes them.
+// Integrator throughput of every program at its defaults: drive periods per
+// second of the skip integrator (Step_Period), against Boost.Odeint's
+// runge_kutta4 on the same equation with the same steps (the program's steps
+// per period, each in the substeps the model takes at these settings); the
+// view steps of a period through the model's interface, as the resonance
+// sweep makes them; and for torvik a minimal hand-written RK4 loop as the
+// floor. Every benchmark is named with its program: BM_Step_Period/lenvar.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <boost/numeric/odeint.hpp>
 #include <cmath>
+#include <string>
+#include <type_traits>
 
+#include "dravik_model.hpp"
+#include "latvane_model.hpp"
+#include "lenvar_model.hpp"
+#include "pendulum_model.hpp"
+#include "quadrel_model.hpp"
+#include "spirel_model.hpp"
 #include "torvik_model.hpp"
 
 namespace {
 
-void BM_Step_Period(benchmark::State& st) {
-    Shared_State s;
-    model::Torvik_Model m{s};
-    m.Init_Defaults();
-    for (auto _ : st) {
-        m.Step_Period();
-        benchmark::DoNotOptimize(s.Angle);
-    }
+// A program's model at its defaults.
+template <class Model>
+struct At_Defaults {
+    At_Defaults() { m.Init_Defaults(); }
+    Shared_State S;
+    Model m{S};
+};
+
+void Periods_Per_Second(benchmark::State& st) {
     st.counters["periods/s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Step_Period);
 
-void BM_View_Period(benchmark::State& st) {
-    Shared_State s;
-    model::Torvik_Model m{s};
-    m.Init_Defaults();
-    model::Model_Module& module = m;
+template <class Model>
+void Step_Period(benchmark::State& st) {
+    At_Defaults<Model> d;
+    for (auto _ : st) {
+        d.m.Step_Period();
+        benchmark::DoNotOptimize(d.S.Angle);
+    }
+    Periods_Per_Second(st);
+}
+
+// The view steps of one sweep period of 1600 steps, the drive entering each
+// unit as the sweep enters it.
+template <class Model>
+void View_Period(benchmark::State& st) {
+    At_Defaults<Model> d;
+    model::Model_Module& module = d.m;
     const int steps = 1600;
     module.Set_Anim_Step(2 * M_PI / steps);
     module.Table_View_Period(steps);
@@ -39,48 +60,71 @@ void BM_View_Period(benchmark::State& st) {
             module.View_Step();
             module.Enter_Drive_Unit(i % steps + 1, steps);
         }
-        benchmark::DoNotOptimize(s.Angle);
+        benchmark::DoNotOptimize(d.S.Angle);
     }
-    st.counters["periods/s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    Periods_Per_Second(st);
 }
-BENCHMARK(BM_View_Period);
 
-struct Torvik_Rhs {
-    double inv_w2, a, damping;
-    void operator()(const std::array<double, 2>& y, std::array<double, 2>& dy, double t) const {
-        dy[0] = y[1];
-        dy[1] = -inv_w2 * (std::sin(y[0]) - a * std::sin(t)) - damping * y[1];
+using Pair = std::array<double, 2>;
+
+// The program's equation as Odeint takes it, on (angle, velocity) with the
+// drive at the phase t; lenvar's on (angle, angular momentum) with the length
+// 1 + A cos t. A held drive takes `level`, which the caller sets per half.
+template <class Model>
+auto Odeint_Equation(const Model& m, const double& level) {
+    const Shared_State& s = m.S;
+    if constexpr (std::is_same_v<Model, model::Lenvar_Model>) {
+        return [w2 = s.Inv_Freq_Sq, d = s.Damping, a = s.Drive_Ampl](const Pair& y, Pair& dy, double t) {
+            const double l = 1 + a * std::cos(t), r = y[1] / (l * l);
+            dy[0] = r;
+            dy[1] = -w2 * l * std::sin(y[0]) - d * r;
+        };
+    } else {
+        return [&m, &level, accel = m.Skip_Accel()](const Pair& y, Pair& dy, double t) {
+            double drive = 0;
+            if constexpr (Model::DRIVE == model::Drive_Kind::Continuous) drive = m.Drive_Factor_At(t);
+            if constexpr (Model::DRIVE == model::Drive_Kind::Held) drive = level;
+            dy[0] = y[1];
+            dy[1] = accel(y[0], y[1], drive);
+        };
     }
-};
+}
 
-void BM_Odeint_RK4(benchmark::State& st) {
-    Shared_State s;
-    model::Torvik_Model m{s};
-    m.Init_Defaults();
-    const Torvik_Rhs rhs{s.Inv_Freq_Sq, s.Drive_Ampl, s.Damping};
-    boost::numeric::odeint::runge_kutta4<std::array<double, 2>> stepper;
-    std::array<double, 2> y{s.Angle, s.Velocity};
-    const double h = 2 * M_PI / 300;
+template <class Model>
+void Odeint_RK4(benchmark::State& st) {
+    At_Defaults<Model> d;
+    const Shared_State& s = d.S;
+    const int sub = d.m.Substeps(s.Skip_Step);
+    const long steps = static_cast<long>(s.Steps_Per_Period) * sub, half = steps / 2;
+    const double h = s.Skip_Step / sub;
+    const model::Held_Drive held = d.m.Held();
+    double level = held.First;
+    const auto rhs = Odeint_Equation(d.m, level);
+    boost::numeric::odeint::runge_kutta4<Pair> stepper;
+    Pair y{s.Angle, std::is_same_v<Model, model::Lenvar_Model> ? s.Ang_Momentum : s.Velocity};
     for (auto _ : st) {
         double t = 0;
-        for (int i = 0; i < 300; ++i, t += h) stepper.do_step(rhs, y, t, h);
+        for (long i = 0; i < steps; ++i, t += h) {
+            level = i < half ? held.First : held.Second;
+            stepper.do_step(rhs, y, t, h);
+        }
         benchmark::DoNotOptimize(y);
     }
-    st.counters["periods/s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    Periods_Per_Second(st);
+    st.counters["steps/period"] = static_cast<double>(steps);
 }
-BENCHMARK(BM_Odeint_RK4);
 
-void BM_Floor_RK4(benchmark::State& st) {
-    Shared_State s;
-    model::Torvik_Model m{s};
-    m.Init_Defaults();
-    const double inv_w2 = s.Inv_Freq_Sq, a = s.Drive_Ampl, d = s.Damping;
+// torvik's equation in the fewest operations, the drive refreshed at each
+// half step: what a period of 300 steps costs at the least.
+void Floor_RK4(benchmark::State& st) {
+    At_Defaults<model::Torvik_Model> d;
+    const double inv_w2 = d.S.Inv_Freq_Sq, a = d.S.Drive_Ampl, damping = d.S.Damping;
     const double h = 2 * M_PI / 300;
-    double x = s.Angle, v = s.Velocity;
+    double x = d.S.Angle, v = d.S.Velocity;
     for (auto _ : st) {
         double p = 0, drive = 0;
         for (int i = 0; i < 300; ++i) {
-            auto f = [&](double xx, double vv) { return -inv_w2 * (std::sin(xx) - a * drive) - d * vv; };
+            auto f = [&](double xx, double vv) { return -inv_w2 * (std::sin(xx) - a * drive) - damping * vv; };
             const double k1 = f(x, v);
             p += h / 2;
             drive = std::sin(p);
@@ -95,10 +139,41 @@ void BM_Floor_RK4(benchmark::State& st) {
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(v);
     }
-    st.counters["periods/s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    Periods_Per_Second(st);
 }
-BENCHMARK(BM_Floor_RK4);
+
+// One row per program: its name and its benchmarks.
+struct Program_Row {
+    const char* Name;
+    void (*Step)(benchmark::State&);
+    void (*Odeint)(benchmark::State&);
+    void (*View)(benchmark::State&);
+};
+
+template <class Model>
+constexpr Program_Row Row(const char* name) {
+    return {name, &Step_Period<Model>, &Odeint_RK4<Model>, &View_Period<Model>};
+}
+
+const Program_Row PROGRAMS[] = {
+    Row<model::Torvik_Model>("torvik"), Row<model::Quadrel_Model>("quadrel"),
+    Row<model::Latvane_Model>("latvane"), Row<model::Dravik_Model>("dravik"),
+    Row<model::Lenvar_Model>("lenvar"), Row<model::Spirel_Model>("spirel"),
+    Row<model::Pendulum_Model>("pendulum"),
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const Program_Row& p : PROGRAMS) {
+        const std::string name = p.Name;
+        benchmark::RegisterBenchmark(("BM_Step_Period/" + name).c_str(), p.Step);
+        benchmark::RegisterBenchmark(("BM_Odeint_RK4/" + name).c_str(), p.Odeint);
+        benchmark::RegisterBenchmark(("BM_View_Period/" + name).c_str(), p.View);
+    }
+    benchmark::RegisterBenchmark("BM_Floor_RK4/torvik", Floor_RK4);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

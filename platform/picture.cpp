@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,6 +16,59 @@ namespace plat {
 namespace {
 
 int px(double v) { return num::nint(v); }
+
+// Shapes are clipped to the picture widened by this many pixels on every
+// side, in real pixel coordinates, before they are rounded to whole pixels:
+// far more than any shape of a window reaches beyond it, far within the
+// integers' range, so neither the painter nor the reckoning of what changed
+// overflows, however far the user's coordinates run (an unbounded motion, a
+// scale made for a state at rest).
+constexpr double REACH = 1 << 20;
+
+// The widened picture of `w` by `h` pixels.
+struct Reach {
+    double Left, Top, Right, Bottom;
+    Reach(int w, int h) : Left(-REACH), Top(-REACH), Right(w + REACH), Bottom(h + REACH) {}
+    bool Holds(double x, double y) const { return x >= Left && x <= Right && y >= Top && y <= Bottom; }
+    // A pixel coordinate within the widened picture, as a whole pixel; no
+    // number gives 0.
+    int X(double x) const { return px(std::isnan(x) ? x : std::clamp(x, Left, Right)); }
+    int Y(double y) const { return px(std::isnan(y) ? y : std::clamp(y, Top, Bottom)); }
+    // The part of the segment within the widened picture; false when none
+    // is left or an end is no number. A segment wholly within is unchanged.
+    bool Clip(double& x1, double& y1, double& x2, double& y2) const;
+};
+
+bool Reach::Clip(double& x1, double& y1, double& x2, double& y2) const {
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return false;
+    if (Holds(x1, y1) && Holds(x2, y2)) return true;
+    // An infinite end stands for a very far one in the same direction.
+    constexpr double FAR = 1e15;
+    for (double* v : {&x1, &y1, &x2, &y2}) *v = std::clamp(*v, -FAR, FAR);
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    // Keeps the parameters t in [t0, t1] with p t <= q.
+    auto keep = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!keep(-dx, x1 - Left) || !keep(dx, Right - x1) || !keep(-dy, y1 - Top) || !keep(dy, Bottom - y1))
+        return false;
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy, bx = x1 + t1 * dx, by = y1 + t1 * dy;
+    x1 = std::clamp(ax, Left, Right);
+    y1 = std::clamp(ay, Top, Bottom);
+    x2 = std::clamp(bx, Left, Right);
+    y2 = std::clamp(by, Top, Bottom);
+    return true;
+}
 
 int mouse_button(Qt::MouseButtons b) {
     int r = 0;
@@ -303,7 +357,11 @@ void Picture::Set_Pixels(QImage& image, const std::vector<std::int32_t>& pixels,
 }
 
 void Picture::Line(double x1, double y1, double x2, double y2, Color c) {
-    const QPoint a(px(Pixel_X(x1)), px(Pixel_Y(y1))), b(px(Pixel_X(x2)), px(Pixel_Y(y2)));
+    double ax = Pixel_X(x1), ay = Pixel_Y(y1), bx = Pixel_X(x2), by = Pixel_Y(y2);
+    Current_X = x2;
+    Current_Y = y2;
+    if (!Reach(shown_.width(), shown_.height()).Clip(ax, ay, bx, by)) return;
+    const QPoint a(px(ax), px(ay)), b(px(bx), px(by));
     auto op = [&](QPainter& p, Color col) {
         Prepare(p, col);
         if (a == b)
@@ -316,12 +374,16 @@ void Picture::Line(double x1, double y1, double x2, double y2, Color c) {
         Draw_Thin({0, {a.x(), a.y(), b.x(), b.y(), 0, 0}, Mode == Draw_Mode::Xor}, touched, c, op);
     else
         Draw(touched, [&](QPainter& p) { op(p, c); });
-    Current_X = x2;
-    Current_Y = y2;
 }
 
 void Picture::Box(double x1, double y1, double x2, double y2, Color c, bool filled) {
-    const int ax = px(Pixel_X(x1)), ay = px(Pixel_Y(y1)), bx = px(Pixel_X(x2)), by = px(Pixel_Y(y2));
+    Current_X = x2;
+    Current_Y = y2;
+    // A box clipped to the widened picture shows the same within it.
+    const double rx1 = Pixel_X(x1), ry1 = Pixel_Y(y1), rx2 = Pixel_X(x2), ry2 = Pixel_Y(y2);
+    if (std::isnan(rx1) || std::isnan(ry1) || std::isnan(rx2) || std::isnan(ry2)) return;
+    const Reach reach(shown_.width(), shown_.height());
+    const int ax = reach.X(rx1), ay = reach.Y(ry1), bx = reach.X(rx2), by = reach.Y(ry2);
     const QPoint tl(std::min(ax, bx), std::min(ay, by)), br(std::max(ax, bx), std::max(ay, by));
     Draw(around(tl, br, Draw_Width), [&](QPainter& p) {
         Prepare(p, c);
@@ -333,13 +395,33 @@ void Picture::Box(double x1, double y1, double x2, double y2, Color c, bool fill
             p.drawRect(tl.x(), tl.y(), br.x() - tl.x(), br.y() - tl.y());
         }
     });
-    Current_X = x2;
-    Current_Y = y2;
+}
+
+bool Picture::Far_Circle(double cx, double cy, double radius, const std::function<void(QPainter&)>& op) {
+    const Reach reach(shown_.width(), shown_.height());
+    if (reach.Holds(cx, cy) && radius <= REACH) return false;
+    // Beyond the reach of whole pixels: drawn in real coordinates over the
+    // whole picture when it may come within it, else not at all.
+    const double pad = Draw_Width / 2 + 2;
+    if (std::isfinite(cx) && std::isfinite(cy) && std::isfinite(radius) && cx + radius >= -pad &&
+        cx - radius <= shown_.width() + pad && cy + radius >= -pad && cy - radius <= shown_.height() + pad)
+        Draw(shown_.rect(), op);
+    return true;
 }
 
 void Picture::Circle(double x, double y, double r, Color c) {
-    const QPoint centre(px(Pixel_X(x)), px(Pixel_Y(y)));
-    const int radius = px(std::fabs(r * X_Factor()));
+    Current_X = x;
+    Current_Y = y;
+    const double cx = Pixel_X(x), cy = Pixel_Y(y), rad = std::fabs(r * X_Factor());
+    if (std::isnan(rad) || Far_Circle(cx, cy, rad, [&](QPainter& p) {
+            Prepare(p, c);
+            if (Fill_Solid) p.setBrush(To_QColor(Fill_Color));
+            p.drawEllipse(QPointF(cx, cy), rad, rad);
+        }))
+        return;
+
+    const QPoint centre(px(cx), px(cy));
+    const int radius = px(rad);
     const QPoint corner(radius, radius);
     auto op = [&](QPainter& p, Color col) {
         Prepare(p, col);
@@ -352,18 +434,29 @@ void Picture::Circle(double x, double y, double r, Color c) {
         Draw_Thin({1, {centre.x(), centre.y(), radius, 0, 0, 0}, Mode == Draw_Mode::Xor}, touched, c, op);
     else
         Draw(touched, [&](QPainter& p) { op(p, c); });
-    Current_X = x;
-    Current_Y = y;
 }
 
 void Picture::Arc(double x, double y, double r, Color c, double start, double end) {
-    const QPoint centre(px(Pixel_X(x)), px(Pixel_Y(y)));
-    const int radius = px(std::fabs(r * X_Factor()));
+    Current_X = x;
+    Current_Y = y;
     double span = end - start;
+    if (!std::isfinite(span) || !std::isfinite(start)) return;
     const double two_pi = 2 * M_PI;
+    // Whole turns taken away at once from angles that large: a step of a
+    // turn may be lost in their rounding.
+    if (std::fabs(span) > 4 * two_pi) span = std::fmod(span, two_pi);
+    if (std::fabs(start) > 4 * two_pi) start = std::fmod(start, two_pi);
     while (span < 0) span += two_pi;
     while (span > two_pi) span -= two_pi;
     const int a16 = num::nint(start * 180 / M_PI * 16), s16 = num::nint(span * 180 / M_PI * 16);
+    const double cx = Pixel_X(x), cy = Pixel_Y(y), rad = std::fabs(r * X_Factor());
+    if (std::isnan(rad) || Far_Circle(cx, cy, rad, [&](QPainter& p) {
+            Prepare(p, c);
+            p.drawArc(QRectF(cx - rad, cy - rad, 2 * rad, 2 * rad), a16, s16);
+        }))
+        return;
+    const QPoint centre(px(cx), px(cy));
+    const int radius = px(rad);
     const QPoint corner(radius, radius);
     auto op = [&](QPainter& p, Color col) {
         Prepare(p, col);
@@ -374,12 +467,15 @@ void Picture::Arc(double x, double y, double r, Color c, double start, double en
         Draw_Thin({2, {centre.x(), centre.y(), radius, a16, s16, 0}, Mode == Draw_Mode::Xor}, touched, c, op);
     else
         Draw(touched, [&](QPainter& p) { op(p, c); });
-    Current_X = x;
-    Current_Y = y;
 }
 
 void Picture::PSet(double x, double y, Color c) {
-    const QPoint a(px(Pixel_X(x)), px(Pixel_Y(y)));
+    Current_X = x;
+    Current_Y = y;
+    const double ax = Pixel_X(x), ay = Pixel_Y(y);
+    // A point beyond the widened picture sets no pixel of it.
+    if (!Reach(shown_.width(), shown_.height()).Holds(ax, ay)) return;
+    const QPoint a(px(ax), px(ay));
     Draw(around(a, a, Draw_Width + 2), [&](QPainter& p) {
         Prepare(p, c);
         if (Draw_Width <= 1) {
@@ -392,8 +488,6 @@ void Picture::PSet(double x, double y, Color c) {
             p.drawEllipse(QPointF(a) + QPointF(0.5, 0.5), rad, rad);
         }
     });
-    Current_X = x;
-    Current_Y = y;
 }
 
 Color Picture::Point(double x, double y) const {
@@ -416,7 +510,9 @@ void Picture::Text_At(const std::string& text, bool new_line) {
     const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     const QFont f = Qt_Font();
     const QFontMetrics fm(f);
-    const QPoint at(px(Pixel_X(Current_X)), px(Pixel_Y(Current_Y)));
+    // Text far beyond the picture is written at the edge of its reach.
+    const Reach reach(shown_.width(), shown_.height());
+    const QPoint at(reach.X(Pixel_X(Current_X)), reach.Y(Pixel_Y(Current_Y)));
     // The whole band of the line of text, for any overhang of the glyphs.
     const int pad = fm.height();
     Draw(QRect(0, at.y() - pad, shown_.width(), fm.height() + 2 * pad), [&](QPainter& p) {

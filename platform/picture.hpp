@@ -120,6 +120,10 @@ private:
     void Make_Stamp(Stamp& stamp, const QRect& touched, const std::function<void(QPainter&)>& op);
     void Set_Pixels(QImage& image, const std::vector<std::int32_t>& pixels, Color c) const;
     void Prepare(QPainter& p, Color c) const;
+    // A circle or arc about (cx, cy) of `radius`, in real pixels, too far or
+    // too large for whole pixels: drawn by `op` where it may touch the
+    // picture, and true; false for one that whole pixels hold.
+    bool Far_Circle(double cx, double cy, double radius, const std::function<void(QPainter&)>& op);
     QFont Qt_Font() const;
     void Text_At(const std::string& text, bool new_line);
     void Fit_Images(QSize size);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "picture.hpp"
@@ -345,4 +346,59 @@ TEST_F(Fixture, ShapesDrawnAgainSetTheSamePixelsAsAtFirst) {
         EXPECT_EQ(passes[1], passes[0]) << (persistent ? "persistent" : "transient");
         EXPECT_EQ(passes[2], passes[0]) << (persistent ? "persistent" : "transient");
     }
+}
+
+// Coordinates far beyond the picture (a motion running away, a scale made
+// for a state at rest) or no number at all: each shape draws what of it lies
+// within the picture and nothing else, in a picture of 100 by 60 pixels.
+TEST_F(Fixture, ShapesReachingFarBeyondThePictureDrawOnlyTheirPartWithin) {
+    const double inf = HUGE_VAL, nan = std::nan("");
+    struct Case {
+        const char* name;
+        std::function<void(plat::Picture&)> draw;
+        int pixels;              // drawn red in all
+        std::vector<QPoint> on;  // some of them
+    } cases[] = {
+        {"a line toward a far point keeps its slope", [](auto& p) { p.Line(10, 10, 10 + 3e12, 10 + 1e12, RED); },
+         90, {{10, 10}, {40, 20}, {70, 30}, {97, 39}}},
+        {"a line from infinity", [&](auto& p) { p.Line(-inf, 50, 10, 50, RED); }, 11, {{0, 50}, {10, 50}}},
+        {"a line across from far to far", [](auto& p) { p.Line(-1e12, 20, 1e12, 20, RED); }, 100, {{0, 20}, {99, 20}}},
+        {"a line far away", [](auto& p) { p.Line(1e12, 1e12, -1e12, 2e12, RED); }, 0, {}},
+        {"a line to no number", [&](auto& p) { p.Line(10, 10, nan, 10, RED); }, 0, {}},
+        {"a point far away", [](auto& p) { p.PSet(1e12, -1e12, RED); }, 0, {}},
+        {"a point at infinity", [&](auto& p) { p.PSet(-inf, 10, RED); }, 0, {}},
+        {"a point of no number", [&](auto& p) { p.PSet(nan, 10, RED); }, 0, {}},
+        {"a box filled from infinity", [&](auto& p) { p.Box(-inf, -inf, 20, 10, RED, true); }, 21 * 11,
+         {{0, 0}, {20, 10}}},
+        {"a box outlined from far to far", [](auto& p) { p.Box(-1e12, 10, 1e12, 20, RED, false); }, 200,
+         {{0, 10}, {99, 20}}},
+        {"a box of no number", [&](auto& p) { p.Box(nan, 0, 20, 10, RED, true); }, 0, {}},
+        {"a circle far away", [](auto& p) { p.Circle(1e12, 30, 5, RED); }, 0, {}},
+        {"a circle around the picture", [](auto& p) { p.Circle(50, 30, 1e12, RED); }, 0, {}},
+        {"a circle of no radius", [&](auto& p) { p.Circle(50, 30, nan, RED); }, 0, {}},
+        {"an arc far away", [](auto& p) { p.Arc(-1e12, 30, 5, RED, 0, 1); }, 0, {}},
+        {"an arc of turns beyond counting", [](auto& p) { p.Arc(-1e12, 30, 5, RED, 0, 1e17); }, 0, {}},
+        {"an arc of an infinite span", [&](auto& p) { p.Arc(50, 30, 5, RED, -inf, 1); }, 0, {}},
+        {"text far above", [](auto& p) {
+             p.Current_Y = -1e12;
+             p.Print("Wx");
+         }, 0, {}},
+        {"text far right", [](auto& p) {
+             p.Current_X = 1e12;
+             p.Print_Inline("Wx");
+         }, 0, {}},
+    };
+    pic.Fore_Color = RED;
+    for (const Case& c : cases) {
+        pic.Cls();
+        c.draw(pic);
+        EXPECT_EQ(Count(RED), c.pixels) << c.name;
+        for (const QPoint& q : c.on) EXPECT_EQ(At(q.x(), q.y()), RED) << c.name << " at " << q.x() << ", " << q.y();
+    }
+    // A circle too large for whole pixels still shows where it crosses the
+    // picture: here nearly straight down its middle.
+    pic.Cls();
+    pic.Circle(50 + 1e7, 30, 1e7, RED);
+    for (int y : {0, 30, 59}) EXPECT_EQ(At(50, y), RED) << "row " << y;
+    EXPECT_EQ(At(45, 30), WHITE);
 }
