@@ -401,6 +401,22 @@ void Picture::Polyline(const double (*points)[2], int n, Color c) {
         unite(touched, around(a, b, Draw_Width));
     }
     if (segments.empty()) return;
+    // A thin solid chain that no clipping broke goes to the painter as one
+    // polyline: the pixels of its segments, for one setup of the stroker.
+    bool chain = Thin() && static_cast<int>(segments.size()) == n - 1;
+    for (size_t i = 0; chain && i < segments.size(); ++i)
+        chain = segments[i].first != segments[i].second && (i == 0 || segments[i - 1].second == segments[i].first);
+    if (chain) {
+        std::vector<QPoint> path;
+        path.reserve(segments.size() + 1);
+        path.push_back(segments.front().first);
+        for (const auto& s : segments) path.push_back(s.second);
+        Draw(touched, [&](QPainter& p) {
+            Prepare(p, c);
+            p.drawPolyline(path.data(), static_cast<int>(path.size()));
+        });
+        return;
+    }
     Draw(touched, [&](QPainter& p) {
         Prepare(p, c);
         for (const auto& [a, b] : segments) {

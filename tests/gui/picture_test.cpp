@@ -354,6 +354,7 @@ TEST_F(Fixture, ShapesDrawnAgainSetTheSamePixelsAsAtFirst) {
 TEST_F(Fixture, PolylineDrawsThePixelsOfItsLines) {
     const double spiral[][2] = {{50, 30}, {60, 30}, {60, 40}, {40, 40}, {40, 20}, {70, 20}, {70, 50},
                                 {30, 50}, {30, 10}, {80, 10}, {80, 30}, {80, 30}, {95, 5}};
+    const double slants[][2] = {{10, 10}, {37, 23}, {52, 11}, {71, 48}, {90, 7}, {13, 55}, {14, 54}, {60, 31}, {61, 33}};
     const double beyond[][2] = {{-50, 30}, {50, 30}, {50, -1e9}, {150, 70}, {20, 55}};
     struct Case {
         const char* name;
@@ -365,6 +366,9 @@ TEST_F(Fixture, PolylineDrawsThePixelsOfItsLines) {
     };
     const Case cases[] = {
         {"thin", spiral, 13, 1, plat::Draw_Style::Solid, plat::Draw_Mode::Copy},
+        {"thin chain", spiral, 11, 1, plat::Draw_Style::Solid, plat::Draw_Mode::Copy},
+        {"slanted chain", slants, 9, 1, plat::Draw_Style::Solid, plat::Draw_Mode::Copy},
+        {"slanted wide", slants, 9, 2, plat::Draw_Style::Solid, plat::Draw_Mode::Copy},
         {"wide", spiral, 13, 3, plat::Draw_Style::Solid, plat::Draw_Mode::Copy},
         {"dashed", spiral, 13, 1, plat::Draw_Style::Dash, plat::Draw_Mode::Copy},
         {"xor", spiral, 13, 1, plat::Draw_Style::Solid, plat::Draw_Mode::Xor},
