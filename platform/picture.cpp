@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "form.hpp"
 #include "rounding.hpp"
@@ -374,6 +376,56 @@ void Picture::Line(double x1, double y1, double x2, double y2, Color c) {
         Draw_Thin({0, {a.x(), a.y(), b.x(), b.y(), 0, 0}, Mode == Draw_Mode::Xor}, touched, c, op);
     else
         Draw(touched, [&](QPainter& p) { op(p, c); });
+}
+
+void Picture::Polyline(const double (*points)[2], int n, Color c) {
+    // Under XOR a pixel two segments share flips twice: segment by segment.
+    if (Mode == Draw_Mode::Xor) {
+        Surface::Polyline(points, n, c);
+        return;
+    }
+    // The segments of Line, with one open painter and one changed rectangle
+    // for them all: the same pixels.
+    const Reach reach(shown_.width(), shown_.height());
+    std::vector<std::pair<QPoint, QPoint>> segments;
+    segments.reserve(static_cast<size_t>(std::max(n - 1, 0)));
+    QRect touched;
+    for (int i = 1; i < n; ++i) {
+        double ax = Pixel_X(points[i - 1][0]), ay = Pixel_Y(points[i - 1][1]), bx = Pixel_X(points[i][0]),
+               by = Pixel_Y(points[i][1]);
+        Current_X = points[i][0];
+        Current_Y = points[i][1];
+        if (!reach.Clip(ax, ay, bx, by)) continue;
+        const QPoint a(px(ax), px(ay)), b(px(bx), px(by));
+        segments.emplace_back(a, b);
+        unite(touched, around(a, b, Draw_Width));
+    }
+    if (segments.empty()) return;
+    // A thin solid chain that no clipping broke goes to the painter as one
+    // polyline: the pixels of its segments, for one setup of the stroker.
+    bool chain = Thin() && static_cast<int>(segments.size()) == n - 1;
+    for (size_t i = 0; chain && i < segments.size(); ++i)
+        chain = segments[i].first != segments[i].second && (i == 0 || segments[i - 1].second == segments[i].first);
+    if (chain) {
+        std::vector<QPoint> path;
+        path.reserve(segments.size() + 1);
+        path.push_back(segments.front().first);
+        for (const auto& s : segments) path.push_back(s.second);
+        Draw(touched, [&](QPainter& p) {
+            Prepare(p, c);
+            p.drawPolyline(path.data(), static_cast<int>(path.size()));
+        });
+        return;
+    }
+    Draw(touched, [&](QPainter& p) {
+        Prepare(p, c);
+        for (const auto& [a, b] : segments) {
+            if (a == b)
+                p.drawPoint(a);
+            else
+                p.drawLine(a, b);
+        }
+    });
 }
 
 void Picture::Box(double x1, double y1, double x2, double y2, Color c, bool filled) {

@@ -47,6 +47,7 @@ public:
 
     using Surface::Line;
     void Line(double x1, double y1, double x2, double y2, Color c) override;
+    void Polyline(const double (*points)[2], int n, Color c) override;
     void Box(double x1, double y1, double x2, double y2, Color c, bool filled) override;
     void Circle(double x, double y, double r, Color c) override;
     void Arc(double x, double y, double r, Color c, double start, double end) override;

@@ -373,23 +373,33 @@ template <class Program>
 template <class After>
 [[gnu::always_inline]] inline void Model_Roles<Program>::Skip_Loop(double& x, double& v, Long n, const double* drive,
                                                                    After&& after) {
-    const int sub = drive ? 1 : Substeps(S.Skip_Step);
+    const int sub = drive ? 1 : Step_Substeps(S.Skip_Step);
     const RK4_Coeffs c = Skip_Coeffs();
     const auto accel = self().Skip_Accel();
+    // The drive factor and the phase live in registers through the run and
+    // go back to the state at its end: the steps then read no settings and
+    // write no state.
     double factor = S.Drive_Factor;
-    for (Long i = 0; i < n; ++i) {
-        const double v0 = v;
-        if (drive) {
+    const auto f = [&](double xx, double vv) { return accel(xx, vv, factor); };
+    if (drive) {
+        for (Long i = 0; i < n; ++i) {
+            const double v0 = v;
             double p = 0;
-            RK4_Step(
-                x, v, p, c, [&](double xx, double vv) { return accel(xx, vv, factor); },
-                [&](double) { factor = *drive++; });
-        } else {
-            Skip_Step_In(x, v, sub);
+            RK4_Step(x, v, p, c, f, [&](double) { factor = *drive++; });
+            after(v0);
         }
-        after(v0);
+    } else {
+        double p = S.Skip_Phase;
+        for (Long i = 0; i < n; ++i) {
+            const double v0 = v;
+            RK4_Substeps(x, v, p, c, sub, f, [&](double phase) {
+                if constexpr (Program::DRIVE == Drive_Kind::Continuous) factor = self().Drive_Factor_At(phase);
+            });
+            after(v0);
+        }
+        S.Skip_Phase = p;
     }
-    if (drive) S.Drive_Factor = factor;
+    S.Drive_Factor = factor;
 }
 
 template <class Program>

@@ -1,5 +1,7 @@
 #include "live_view.hpp"
 
+#include <QElapsedTimer>
+
 #include <QAction>
 #include <QWidget>
 #include <algorithm>
@@ -120,12 +122,17 @@ void Live_View::Skip_Periods(int n) {
     const double width = Pic_Wait->Scale_Width(), height = Pic_Wait->Scale_Height();
     const int w = num::nint(width / n);
     last_skip_boxes_ = 0;
+    // A skip shorter than a frame shows its bar once, complete, at its end:
+    // each showing is a round trip to the display that costs more than the
+    // periods of a short skip.
+    QElapsedTimer skipping;
+    skipping.start();
     for (int i = 1; i <= n; ++i) {
         // Each box stands before its period is integrated; the loop serves no
         // events, so the bar is put on the screen from here, as often as the
         // eye follows it.
         Pic_Wait->Box(w * (i - 1), 0, w * i, height, BLUE, true);
-        Pic_Wait->Show_If_Due();
+        if (skipping.elapsed() >= plat::PROGRESS_INTERVAL_MS) Pic_Wait->Show_If_Due();
         ++last_skip_boxes_;
         M.Step_Period();
     }

@@ -83,24 +83,34 @@ void Lenvar_Model::Boundary_State() {
     S.Ang_Momentum = S.Velocity * S.Length_Sq;
 }
 
+// n steps c of the pair (angle, momentum) from the phase p, where the length
+// is len and its square len2; the three are left at the end of the steps.
+// The length at the start of a step is the one the step before ended with.
+void Lenvar_Model::Step_Pair(double& x, double& L, double& p, double& len, double& len2, const RK4_Coeffs& c) {
+    const double w2 = S.Inv_Freq_Sq, d = S.Damping, a = S.Drive_Ampl;
+    double ln = len, ln2 = len2;
+    const auto rates = [&](double xx, double ll) {
+        const double r = ll / ln2;
+        return std::pair{r, -w2 * ln * std::sin(xx) - d * r};
+    };
+    const auto length = [&](double phase) {
+        ln = 1 + a * std::cos(phase);
+        ln2 = ln * ln;
+    };
+    const int n = Step_Substeps(c.h);
+    const RK4_Coeffs sub = n <= 1 ? c : Make_Coeffs(c.h / n);
+    for (int i = 0; i < std::max(n, 1); ++i) RK4_Step_First_Order(x, L, p, sub, rates, length);
+    len = ln;
+    len2 = ln2;
+}
+
 void Lenvar_Model::Step_Motion(const Motion_Ref& m, const RK4_Coeffs& c, Half_Step_Clock* /*clock*/) {
     const bool live = &m.Angle == &S.Angle;
     double* momentum = m.Momentum ? m.Momentum : (live ? &S.Ang_Momentum : nullptr);
     double x = m.Angle, p = m.Phase;
     double len = Length_At(p), len2 = len * len;
     double L = momentum ? *momentum : m.Velocity * len2;
-    const double w2 = S.Inv_Freq_Sq, d = S.Damping, a = S.Drive_Ampl;
-    const auto rates = [&](double xx, double ll) {
-        const double r = ll / len2;
-        return std::pair{r, -w2 * len * std::sin(xx) - d * r};
-    };
-    const auto length = [&](double phase) {
-        len = 1 + a * std::cos(phase);
-        len2 = len * len;
-    };
-    const int n = Step_Substeps(c.h);
-    const RK4_Coeffs sub = n <= 1 ? c : Make_Coeffs(c.h / n);
-    for (int i = 0; i < std::max(n, 1); ++i) RK4_Step_First_Order(x, L, p, sub, rates, length);
+    Step_Pair(x, L, p, len, len2, c);
     m.Angle = x;
     m.Phase = p;
     m.Velocity = L / len2;
@@ -116,13 +126,26 @@ void Lenvar_Model::Step_Period() {
     Boundary_State();
     const Wrap_Frame frame = Frame(Frame_Use::Motion);
     const RK4_Coeffs c = Skip_Coeffs();
+    // The period in locals; each step starts from the length the one before
+    // ended with (at phase 0, 1 + A).
+    double x = S.Angle, v = S.Velocity, p = 0, L = S.Ang_Momentum, len = S.Length, len2 = S.Length_Sq;
+    double osc = S.Osc_Count;
+    Long right = S.Rev_Right, left = S.Rev_Left;
     for (int i = 0; i < S.Steps_Per_Period; ++i) {
-        const double v0 = S.Velocity;
-        Step_Motion({S.Angle, S.Velocity, S.Skip_Phase, &S.Ang_Momentum}, c);
+        const double v0 = v;
+        Step_Pair(x, L, p, len, len2, c);
+        v = L / len2;
         // A step that starts or ends at rest counts as a reversal.
-        if (sign_of(S.Velocity) * sign_of(v0) <= 0) S.Osc_Count += 0.5;
-        Count_Turns(Wrap(S.Angle, frame, Wrap_Edge::Half_Open), S.Rev_Right, S.Rev_Left);
+        if (sign_of(v) * sign_of(v0) <= 0) osc += 0.5;
+        Count_Turns(Wrap(x, frame, Wrap_Edge::Half_Open), right, left);
     }
+    S.Angle = x;
+    S.Velocity = v;
+    S.Skip_Phase = p;
+    S.Ang_Momentum = L;
+    S.Osc_Count = osc;
+    S.Rev_Right = right;
+    S.Rev_Left = left;
     S.Length = Length_At(S.Skip_Phase);
     S.Length_Sq = S.Length * S.Length;
     S.Period_Count = S.Period_Count >= RING_SIZE - 1 ? 0 : static_cast<Integer>(S.Period_Count + 1);

@@ -72,6 +72,7 @@ private:
     // The live state's length, its square and momentum at a period boundary
     // (phase 0), from the velocity.
     void Boundary_State();
+    void Step_Pair(double& x, double& L, double& p, double& len, double& len2, const RK4_Coeffs& c);
 };
 
 }  // namespace model

@@ -98,30 +98,70 @@ bool Pendulum_Model::Apply_Settings() {
     return true;
 }
 
+// The live motion and its counters in locals, so that a period of steps
+// keeps them in registers instead of reading and writing the state at every
+// step.
+struct Pendulum_Model::Counted_Run {
+    double x, v, p, t, osc;
+    Long rev;
+    int sign;
+};
+
+Pendulum_Model::Counted_Run Pendulum_Model::Begin_Counted() const {
+    return {S.Angle, S.Velocity, S.Skip_Phase, S.Time_Periods, S.Osc_Count, S.Revolution_Count, S.Velocity_Sign};
+}
+
+void Pendulum_Model::End_Counted(const Counted_Run& r) {
+    S.Angle = r.x;
+    S.Velocity = r.v;
+    S.Skip_Phase = r.p;
+    S.Time_Periods = r.t;
+    S.Osc_Count = r.osc;
+    S.Revolution_Count = r.rev;
+    S.Velocity_Sign = r.sign;
+}
+
+void Pendulum_Model::Counted_Steps(Counted_Run& r, int n) {
+    // The substeps are a matter of the damping alone, the same for every
+    // step of the run.
+    const int sub = Step_Substeps(S.Skip_Step);
+    const RK4_Coeffs c = Skip_Coeffs();
+    const auto accel = Skip_Accel();
+    const auto f = [&accel](double xx, double vv) { return accel(xx, vv, 0.0); };
+    const double pi = S.Pi, two_pi = S.Two_Pi, dt = S.Skip_Dt;
+    for (int i = 0; i < n; ++i) {
+        RK4_Substeps(r.x, r.v, r.p, c, sub, f, [](double) {});
+        r.t += dt;
+        // Exactly pi and -pi stay.
+        if (r.x > pi) {
+            r.x -= two_pi;
+            ++r.rev;
+        }
+        if (r.x < -pi) {
+            r.x += two_pi;
+            ++r.rev;
+        }
+        // A velocity of exactly 0 neither counts nor changes the sign.
+        const int sign = sign_of(r.v);
+        if (sign * r.sign < 0) {
+            r.osc += 0.5;
+            r.sign = sign;
+        }
+    }
+}
+
 void Pendulum_Model::Step_RK4_Counted() {
-    Step_RK4(S.Angle, S.Velocity);
-    S.Time_Periods += S.Skip_Dt;
-    // Exactly pi and -pi stay.
-    if (S.Angle > S.Pi) {
-        S.Angle -= S.Two_Pi;
-        ++S.Revolution_Count;
-    }
-    if (S.Angle < -S.Pi) {
-        S.Angle += S.Two_Pi;
-        ++S.Revolution_Count;
-    }
-    // A velocity of exactly 0 neither counts nor changes the sign.
-    const int sign = sign_of(S.Velocity);
-    if (sign * S.Velocity_Sign < 0) {
-        S.Osc_Count += 0.5;
-        S.Velocity_Sign = sign;
-    }
+    Counted_Run r = Begin_Counted();
+    Counted_Steps(r, 1);
+    End_Counted(r);
 }
 
 void Pendulum_Model::Step_Period() {
     // A start at rest on one side counts its first swing.
     S.Velocity_Sign = S.Velocity != 0 ? sign_of(S.Velocity) : sign_of(-S.Angle);
-    for (int i = 0; i < S.Steps_Per_Period; ++i) Step_RK4_Counted();
+    Counted_Run r = Begin_Counted();
+    Counted_Steps(r, S.Steps_Per_Period);
+    End_Counted(r);
     ++S.Period_Count;
 }
 

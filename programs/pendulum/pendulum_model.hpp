@@ -72,6 +72,13 @@ public:
     // the limiting case near the separatrix (little friction) and at the
     // inverted position at rest.
     void Compute_Extremes();
+
+private:
+    struct Counted_Run;
+    Counted_Run Begin_Counted() const;
+    // n counted skip steps of the run.
+    void Counted_Steps(Counted_Run& r, int n);
+    void End_Counted(const Counted_Run& r);
 };
 
 }  // namespace model

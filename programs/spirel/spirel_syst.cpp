@@ -147,8 +147,16 @@ void Spring_Rotor::Draw_Rotor(plat::Surface& pic, const Shared_State& S, double 
 }
 
 void Spring_Rotor::Draw_Spring(plat::Surface& pic, const Shared_State& S, double phi, double q) {
-    for (int i = 1; i <= SPRING_SEGMENTS; ++i)
-        pic.Line(spring_[i - 1][0], spring_[i - 1][1], spring_[i][0], spring_[i][1], S.Picture_Back_Color);
+    // The spring goes to the surface as one polyline of its segments.
+    double points[SPRING_SEGMENTS + 1][2];
+    const auto as_points = [&] {
+        for (int i = 0; i <= SPRING_SEGMENTS; ++i) {
+            points[i][0] = spring_[i][0];
+            points[i][1] = spring_[i][1];
+        }
+    };
+    as_points();
+    pic.Polyline(points, SPRING_SEGMENTS + 1, S.Picture_Back_Color);
     // Two turns plus the twist phi - q, from the spring end at radius So in
     // to the hub at radius Si.
     auto a = static_cast<float>(q);
@@ -161,8 +169,9 @@ void Spring_Rotor::Draw_Spring(plat::Surface& pic, const Shared_State& S, double
         r -= G.Step;
         spring_[i][0] = rnd(r * std::sin(a));
         spring_[i][1] = rnd(r * std::cos(a));
-        pic.Line(spring_[i - 1][0], spring_[i - 1][1], spring_[i][0], spring_[i][1], S.Drive_Mark_Color);
     }
+    as_points();
+    pic.Polyline(points, SPRING_SEGMENTS + 1, S.Drive_Mark_Color);
 }
 
 // ---- the windows' picture -----------------------------------------------------------

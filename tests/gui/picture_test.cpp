@@ -348,6 +348,62 @@ TEST_F(Fixture, ShapesDrawnAgainSetTheSamePixelsAsAtFirst) {
     }
 }
 
+// A polyline sets exactly the pixels of its segments drawn one by one with
+// Line, in every pen and mode, partly outside the picture or not, and leaves
+// the current position at its last point.
+TEST_F(Fixture, PolylineDrawsThePixelsOfItsLines) {
+    const double spiral[][2] = {{50, 30}, {60, 30}, {60, 40}, {40, 40}, {40, 20}, {70, 20}, {70, 50},
+                                {30, 50}, {30, 10}, {80, 10}, {80, 30}, {80, 30}, {95, 5}};
+    const double slants[][2] = {{10, 10}, {37, 23}, {52, 11}, {71, 48}, {90, 7}, {13, 55}, {14, 54}, {60, 31}, {61, 33}};
+    const double beyond[][2] = {{-50, 30}, {50, 30}, {50, -1e9}, {150, 70}, {20, 55}};
+    struct Case {
+        const char* name;
+        const double (*points)[2];
+        int n;
+        int width;
+        plat::Draw_Style style;
+        plat::Draw_Mode mode;
+    };
+    const Case cases[] = {
+        {"thin", spiral, 13, 1, plat::Draw_Style::Solid, plat::Draw_Mode::Copy},
+        {"thin chain", spiral, 11, 1, plat::Draw_Style::Solid, plat::Draw_Mode::Copy},
+        {"slanted chain", slants, 9, 1, plat::Draw_Style::Solid, plat::Draw_Mode::Copy},
+        {"slanted wide", slants, 9, 2, plat::Draw_Style::Solid, plat::Draw_Mode::Copy},
+        {"wide", spiral, 13, 3, plat::Draw_Style::Solid, plat::Draw_Mode::Copy},
+        {"dashed", spiral, 13, 1, plat::Draw_Style::Dash, plat::Draw_Mode::Copy},
+        {"xor", spiral, 13, 1, plat::Draw_Style::Solid, plat::Draw_Mode::Xor},
+        {"beyond", beyond, 5, 1, plat::Draw_Style::Solid, plat::Draw_Mode::Copy},
+        {"one point", spiral, 1, 1, plat::Draw_Style::Solid, plat::Draw_Mode::Copy},
+    };
+    for (const Case& c : cases) {
+        std::vector<QImage> images;
+        for (const bool at_once : {false, true}) {
+            pic.Mode = plat::Draw_Mode::Copy;
+            pic.Cls();
+            pic.Box(0, 0, 99, 29, 0x0F2030, true);  // something under the XOR lines
+            pic.Draw_Width = c.width;
+            pic.Style = c.style;
+            pic.Mode = c.mode;
+            pic.Current_X = pic.Current_Y = -7;
+            if (at_once) {
+                pic.Polyline(c.points, c.n, RED);
+            } else {
+                for (int i = 1; i < c.n; ++i)
+                    pic.Line(c.points[i - 1][0], c.points[i - 1][1], c.points[i][0], c.points[i][1], RED);
+            }
+            images.push_back(pic.Image().copy());
+            if (c.n > 1) {
+                EXPECT_EQ(pic.Current_X, c.points[c.n - 1][0]) << c.name;
+                EXPECT_EQ(pic.Current_Y, c.points[c.n - 1][1]) << c.name;
+            }
+        }
+        EXPECT_EQ(images[1], images[0]) << c.name;
+    }
+    pic.Mode = plat::Draw_Mode::Copy;
+    pic.Draw_Width = 1;
+    pic.Style = plat::Draw_Style::Solid;
+}
+
 // Coordinates far beyond the picture (a motion running away, a scale made
 // for a state at rest) or no number at all: each shape draws what of it lies
 // within the picture and nothing else, in a picture of 100 by 60 pixels.
