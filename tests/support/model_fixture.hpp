@@ -8,6 +8,19 @@
 
 namespace program_tests {
 
+// The settings a user types and accepts: frequency, amplitude and the initial
+// state, with or without friction.
+template <class State, class Model>
+void Type_Settings(State& S, Model& m, const char* freq, const char* ampl, const char* angle0, const char* vel0,
+                   bool friction) {
+    S.Freq_Text = freq;
+    S.Ampl_Text = ampl;
+    S.Angle0_Text = angle0;
+    S.Velocity0_Text = vel0;
+    S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
+    ASSERT_TRUE(m.Apply_Settings());
+}
+
 template <class Model>
 class Model_Fixture : public ::testing::Test {
 protected:
@@ -17,12 +30,7 @@ protected:
     }
     // Frequency, amplitude and the initial state, with or without friction.
     void Set(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
+        Type_Settings(S, m, freq, ampl, angle0, vel0, friction);
     }
     test_guards::Separator_Guard separator_{'.'};
     Shared_State S;

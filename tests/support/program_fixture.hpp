@@ -17,6 +17,7 @@
 
 #include "dialogs.hpp"
 #include "form.hpp"
+#include "model_fixture.hpp"
 #include "picture.hpp"
 #include "print_layout.hpp"
 #include "recording_surface.hpp"
@@ -41,12 +42,7 @@ struct Program_Fixture : ::testing::Test {
     // The settings a user types and accepts: frequency, amplitude and the
     // initial state, with or without friction.
     void Settings(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
+        Type_Settings(S, m, freq, ampl, angle0, vel0, friction);
     }
     // The view shown again after another of the program's windows wrote `code`.
     void Come_Back(plat::Form& view, const char* code) {
