@@ -278,8 +278,11 @@ TEST_F(DravikSpectr, PanelTextsInTheirFrames) {
         EXPECT_LE(ink.right(), found->mapTo(frame, QPoint(found->width(), 0)).x());
     }
     for (const QGroupBox* g : client->findChildren<QGroupBox*>()) EXPECT_NE(g->title().toStdString(), "Parameters");
-    for (const QLabel* l : client->findChildren<QLabel*>())
-        if (l->isVisibleTo(spectr.get())) EXPECT_NE(l->text().toStdString(), " Start of the period:");
+    for (const QLabel* l : client->findChildren<QLabel*>()) {
+        if (l->isVisibleTo(spectr.get())) {
+            EXPECT_NE(l->text().toStdString(), " Start of the period:");
+        }
+    }
     // The two frames stand apart, above Exit.
     const QGroupBox *props = nullptr, *initial = nullptr;
     for (const QGroupBox* g : client->findChildren<QGroupBox*>()) {
