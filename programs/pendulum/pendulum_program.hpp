@@ -10,7 +10,7 @@
 //   - the picture and Syst (pendulum_syst.cpp);
 //   - Plots, Energy, the example menus and printing (pendulum_views.cpp);
 //   - Phase (pendulum_phase.cpp);
-//   - Spectr (pendulum_spectrum.cpp);
+//   - Spectr (pendulum_harmonics.cpp);
 //   - Portrait (pendulum_portrait.cpp);
 //   - Tutor (pendulum_tutor.cpp).
 #pragma once
@@ -95,7 +95,7 @@ public:
     std::unique_ptr<views::Phase_View> Make_Phase(model::Model_Module& model,
                                                   const views::Targets& targets) const override;
 
-    // --- Spectr (pendulum_spectrum.cpp)
+    // --- Spectr (pendulum_harmonics.cpp)
     // Not the driven programs' harmonics window: its own, of a free swing of
     // a chosen amplitude (Make_Own_Spectr).
     std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
