@@ -845,14 +845,8 @@ TEST_F(Dravik_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
         const Promise* p = &promise;
         EXPECT_EQ(rec.Inverted_Dial, p->inverted_dial ? TRUE_FLAG : FALSE_FLAG) << rec.Name;
         // The example as stored, and started a little off.
-        for (const auto& [d_angle, d_velocity] : shipped::OFFSETS) {
-            analysis::Apply_Example(format, rec, S);
-            ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
-            S.Angle += d_angle * S.Pi / 180;
-            S.Velocity += d_velocity / S.Drive_Freq;
+        shipped::Each_Start(format, rec, S, m, [&](const std::string& name) {
             const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
-            const std::string name =
-                rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " + std::to_string(d_velocity);
             if (p->period != ANY_PERIOD) {
                 EXPECT_EQ(r.Period, p->period) << name;
             }
@@ -862,7 +856,7 @@ TEST_F(Dravik_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
                 EXPECT_GE(r.Whole_Low, p->whole_low_min) << name;
             }
             shipped::Expect_Turns(p->revs, r.Right, r.Left, MEASURED, name);
-        }
+        });
     });
     EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
 }

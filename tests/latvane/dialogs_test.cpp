@@ -461,14 +461,8 @@ TEST_F(Latvane_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
         const Promise* p = &promise;
         EXPECT_EQ(rec.Poincare_On, TRUE_FLAG) << rec.Name;
         // The example as stored, and started a little off.
-        for (const auto& [d_angle, d_velocity] : shipped::OFFSETS) {
-            analysis::Apply_Example(format, rec, S);
-            ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
-            S.Angle += d_angle * S.Pi / 180;
-            S.Velocity += d_velocity / S.Drive_Freq;
+        shipped::Each_Start(format, rec, S, m, [&](const std::string& name) {
             const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
-            const std::string name =
-                rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " + std::to_string(d_velocity);
             EXPECT_EQ(r.Period, p->period) << name;
             shipped::Expect_Within(r.Mean, p->mean_lo, p->mean_hi, name + " mean");
             shipped::Expect_Within(r.Low, p->low_lo, p->low_hi, name + " lowest");
@@ -481,7 +475,7 @@ TEST_F(Latvane_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
                 case Phase::Quarter_Behind: EXPECT_LT(r.Cos, -0.95 * swing) << name; break;
             }
             shipped::Expect_Turns(p->revs, r.Right, r.Left, MEASURED, name);
-        }
+        });
     });
     EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
 }

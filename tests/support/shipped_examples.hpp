@@ -92,4 +92,18 @@ void Each_Record(const char* const (&files)[3], const analysis::Example_Format& 
     }
 }
 
+// The record applied as stored and started a little off by each of OFFSETS;
+// run(name) measures the motion from there, `name` saying which start it is.
+template <class State, class Model, class Run>
+void Each_Start(const analysis::Example_Format& format, const analysis::Example_Record& rec, State& S, Model& m,
+                Run&& run) {
+    for (const auto& [d_angle, d_velocity] : OFFSETS) {
+        analysis::Apply_Example(format, rec, S);
+        ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
+        S.Angle += d_angle * S.Pi / 180;
+        S.Velocity += d_velocity / S.Drive_Freq;
+        run(rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " + std::to_string(d_velocity));
+    }
+}
+
 }  // namespace shipped
