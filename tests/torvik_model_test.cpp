@@ -7,6 +7,7 @@
 
 #include "numbers.hpp"
 #include "reference_rk4.hpp"
+#include "support/model_fixture.hpp"
 #include "torvik_model.hpp"
 #include "test_guards.hpp"
 
@@ -361,13 +362,8 @@ struct TorvikExtreme : ::testing::Test {
     }
     void Set(const char* freq, const char* ampl, const char* q, const char* angle, const char* vel,
              bool friction = true) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Q_Text = q;
-        S.Angle0_Text = angle;
-        S.Velocity0_Text = vel;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
+        program_tests::Accept(S, m, {.Freq = freq, .Ampl = ampl, .Q = q, .Angle0 = angle, .Velocity0 = vel,
+                                     .Friction = friction});
     }
     // Twice the mechanical energy per unit of weight times length.
     double Energy() const {

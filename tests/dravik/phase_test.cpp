@@ -45,12 +45,7 @@ struct Phase_Probe : dravik::Dravik_Phase {
 struct DravikPhase : program_tests::Phase_Fixture<Pivot_Program, model::Dravik_Model, Phase_Probe> {
     // New settings, as the Settings dialog leaves them.
     void Settings(const char* freq, const char* ampl, const char* angle0 = " 20", const char* vel0 = " 0") {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        ASSERT_TRUE(m.Apply_Settings());
-        S.Form_Code = "St";
+        Settings_Left({.Freq = freq, .Ampl = ampl, .Angle0 = angle0, .Velocity0 = vel0});
     }
 };
 

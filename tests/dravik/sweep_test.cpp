@@ -278,22 +278,29 @@ TEST_F(DravikSweepWindow, ControlsInTheirCaptionedFrames) {
         EXPECT_TRUE(c.control->isVisibleTo(&w));
         EXPECT_TRUE(frame->rect().contains(c.control->geometry()));
         for (const Case& o : cases)
-            if (o.control != c.control && o.control->parentWidget() == frame)
+            if (o.control != c.control && o.control->parentWidget() == frame) {
                 EXPECT_FALSE(c.control->geometry().intersects(o.control->geometry()));
+            }
     }
     for (const QGroupBox* g : w.findChildren<QGroupBox*>())
-        if (g->isVisibleTo(&w)) EXPECT_FALSE(g->title().isEmpty());
+        if (g->isVisibleTo(&w)) {
+            EXPECT_FALSE(g->title().isEmpty());
+        }
     // Frames clear of each other within the curves' frame.
     for (const QGroupBox* g : w.Frame_Curves->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
         for (QWidget* c : w.Frame_Curves->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (c != g && c->isVisibleTo(&w)) EXPECT_FALSE(g->geometry().intersects(c->geometry()));
+            if (c != g && c->isVisibleTo(&w)) {
+                EXPECT_FALSE(g->geometry().intersects(c->geometry()));
+            }
     int left = -1, right = -1;
     const QRect scroll(w.Speed_Scroll->mapTo(&w, QPoint(0, 0)), w.Speed_Scroll->size());
     for (const QLabel* l : w.findChildren<QLabel*>()) {
         const QRect r(l->mapTo(&w, QPoint(0, 0)), l->size());
         if (l->text() == "Slow down") left = r.right();
         if (l->text() == "Speed up") right = r.left();
-        if (l->isVisibleTo(&w) && !l->text().isEmpty()) EXPECT_FALSE(r.intersects(scroll));
+        if (l->isVisibleTo(&w) && !l->text().isEmpty()) {
+            EXPECT_FALSE(r.intersects(scroll));
+        }
     }
     EXPECT_TRUE(w.Speed_Scroll->isVisibleTo(&w));
     EXPECT_LT(left, scroll.left());

@@ -20,11 +20,7 @@ class LatvaneModel : public program_tests::Model_Fixture<model::Latvane_Model> {
 protected:
     // The friction stays as it is.
     void Set(const char* freq, const char* ampl, const char* angle0 = " 0.0", const char* vel0 = " 0.0") {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        ASSERT_TRUE(m.Apply_Settings());
+        Accept({.Freq = freq, .Ampl = ampl, .Angle0 = angle0, .Velocity0 = vel0});
     }
 };
 

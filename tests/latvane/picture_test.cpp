@@ -7,6 +7,7 @@
 #include "dialogs.hpp"
 #include "latvane_program.hpp"
 #include "moving_pivot_picture.hpp"
+#include "support/model_fixture.hpp"
 #include "plots_view.hpp"
 #include "recording_surface.hpp"
 #include "syst_view.hpp"
@@ -29,11 +30,7 @@ struct LatvanePicture : ::testing::Test {
         m.Init_Defaults();
         m.Set_Colors();
     }
-    void Settings(const char* freq, const char* ampl) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        ASSERT_TRUE(m.Apply_Settings());
-    }
+    void Settings(const char* freq, const char* ampl) { program_tests::Accept(S, m, {.Freq = freq, .Ampl = ampl}); }
 };
 
 // Each window's copy at a half height of 121 pixels, with an initial angle

@@ -30,12 +30,7 @@ constexpr double DEG = PI / 180;
 struct LatvaneSweep : program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model> {
     LatvaneSweep() : Program_Fixture(0) {}
     // New settings, then a window that loads with them.
-    void Settings(const char* freq, const char* ampl, const char* q) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Q_Text = q;
-        ASSERT_TRUE(m.Apply_Settings());
-    }
+    void Settings(const char* freq, const char* ampl, const char* q) { Accept({.Freq = freq, .Ampl = ampl, .Q = q}); }
     views::Sweep_Window& Open() {
         sweep = program.Make_Sweep(m, targets);
         sweep->Show();

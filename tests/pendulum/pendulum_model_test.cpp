@@ -8,6 +8,7 @@
 
 #include "numbers.hpp"
 #include "pendulum_model.hpp"
+#include "support/model_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -19,11 +20,7 @@ protected:
     test_guards::Separator_Guard separator_{'.'};
     void SetUp() override { m.Init_Defaults(); }
     void Set(const char* q, const char* angle0, const char* vel0, bool friction) {
-        S.Q_Text = q;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
+        program_tests::Accept(S, m, {.Q = q, .Angle0 = angle0, .Velocity0 = vel0, .Friction = friction});
     }
     Shared_State S;
     model::Pendulum_Model m{S};

@@ -31,12 +31,7 @@ constexpr double PI = 3.14159265358979323846;
 struct SpirelAnalysis : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
     SpirelAnalysis() : Program_Fixture(0, nullptr) { targets.Title = [this] { ++titles; }; }
     void Set(const char* freq, const char* ampl, const char* k, const char* q) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Debalance_Text = k;
-        S.Q_Text = q;
-        S.Friction_On = TRUE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
+        Accept({.Freq = freq, .Ampl = ampl, .Debalance = k, .Q = q, .Friction = true});
     }
     // The linear rotor's steady motion in drive phase: x = Im(Z e^(i t)),
     // v = Re(Z e^(i t)), Z = A / (1 - W^2 + i W / Q).

@@ -176,14 +176,7 @@ struct Phase_Probe : spirel::Spirel_Phase {
 struct SpirelPhase : program_tests::Phase_Fixture<spirel::Spirel_Program, model::Spirel_Model, Phase_Probe> {
     void Settings(const char* freq, const char* ampl, const char* k, const char* q, const char* angle0 = " 0",
                   const char* vel0 = " 0") {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Debalance_Text = k;
-        S.Q_Text = q;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        ASSERT_TRUE(m.Apply_Settings());
-        S.Form_Code = "St";
+        Settings_Left({.Freq = freq, .Ampl = ampl, .Debalance = k, .Q = q, .Angle0 = angle0, .Velocity0 = vel0});
     }
 };
 

@@ -19,13 +19,7 @@ class SpirelModel : public program_tests::Model_Fixture<model::Spirel_Model> {
 protected:
     void Set(const char* freq, const char* ampl, const char* k, const char* q, const char* angle0 = " 0",
              const char* vel0 = " 0") {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Debalance_Text = k;
-        S.Q_Text = q;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        ASSERT_TRUE(m.Apply_Settings());
+        Accept({.Freq = freq, .Ampl = ampl, .Debalance = k, .Q = q, .Angle0 = angle0, .Velocity0 = vel0});
     }
 };
 

@@ -32,11 +32,7 @@ struct SpirelTheory : ::testing::Test {
     test_guards::Separator_Guard separator_{'.'};
     void Set(const char* k, const char* ampl, const char* q) {
         m.Init_Defaults();
-        S.Debalance_Text = k;
-        S.Ampl_Text = ampl;
-        S.Q_Text = q;
-        S.Friction_On = TRUE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
+        program_tests::Accept(S, m, {.Ampl = ampl, .Debalance = k, .Q = q, .Friction = true});
     }
     Shared_State S;
     model::Spirel_Model m{S};
@@ -127,11 +123,7 @@ TEST_F(SpirelTheory, PolylinesSkipRowsWithoutARealPoint) {
 
 struct SpirelSweepWindow : sweep_tests::Window<spirel::Spirel_Program, model::Spirel_Model, spirel::Spirel_Sweep> {
     void Set(const char* freq, const char* ampl, const char* k, const char* q) {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Debalance_Text = k;
-        S.Q_Text = q;
-        ASSERT_TRUE(m.Apply_Settings());
+        Accept({.Freq = freq, .Ampl = ampl, .Debalance = k, .Q = q});
         S.Form_Code = "Pl";
     }
 };

@@ -27,12 +27,7 @@ constexpr double PI = 3.14159265358979323846;
 struct SpirelSyst : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
     void Set(const char* k, const char* angle0, const char* vel0, Flag friction = TRUE_FLAG,
              const char* q = " 10.0") {
-        S.Debalance_Text = k;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction;
-        S.Q_Text = q;
-        ASSERT_TRUE(m.Apply_Settings());
+        Accept({.Debalance = k, .Q = q, .Angle0 = angle0, .Velocity0 = vel0, .Friction = friction == TRUE_FLAG});
     }
     std::unique_ptr<spirel::Spirel_Syst> Syst() {
         auto s = program_tests::Own_As<spirel::Spirel_Syst>(program.Make_Syst(m, targets));

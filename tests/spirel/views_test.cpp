@@ -28,13 +28,7 @@ constexpr double PI = 3.14159265358979323846;
 struct Spirel_Views : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
     void Settings(const char* freq, const char* ampl, const char* k, const char* angle0 = " 0",
                   const char* vel0 = " 0", const char* q = " 10") {
-        S.Freq_Text = freq;
-        S.Ampl_Text = ampl;
-        S.Debalance_Text = k;
-        S.Q_Text = q;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        ASSERT_TRUE(m.Apply_Settings());
+        Accept({.Freq = freq, .Ampl = ampl, .Debalance = k, .Q = q, .Angle0 = angle0, .Velocity0 = vel0});
     }
 };
 

@@ -4,21 +4,44 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "shared_state.hpp"
 #include "test_guards.hpp"
 
 namespace program_tests {
+
+// The texts a user types into a program's Settings: those left out stand
+// as they are, and so does the friction unless it is given.
+struct Typed {
+    const char* Freq = nullptr;
+    const char* Ampl = nullptr;
+    const char* Debalance = nullptr;
+    const char* Q = nullptr;
+    const char* Angle0 = nullptr;
+    const char* Velocity0 = nullptr;
+    std::optional<bool> Friction = std::nullopt;
+};
+
+// The typed settings accepted: the model takes them all.
+template <class State, class Model>
+void Accept(State& S, Model& m, const Typed& t) {
+    if (t.Freq) S.Freq_Text = t.Freq;
+    if (t.Ampl) S.Ampl_Text = t.Ampl;
+    if (t.Debalance) S.Debalance_Text = t.Debalance;
+    if (t.Q) S.Q_Text = t.Q;
+    if (t.Angle0) S.Angle0_Text = t.Angle0;
+    if (t.Velocity0) S.Velocity0_Text = t.Velocity0;
+    if (t.Friction) S.Friction_On = *t.Friction ? TRUE_FLAG : FALSE_FLAG;
+    ASSERT_TRUE(m.Apply_Settings());
+}
 
 // The settings a user types and accepts: frequency, amplitude and the initial
 // state, with or without friction.
 template <class State, class Model>
 void Type_Settings(State& S, Model& m, const char* freq, const char* ampl, const char* angle0, const char* vel0,
                    bool friction) {
-    S.Freq_Text = freq;
-    S.Ampl_Text = ampl;
-    S.Angle0_Text = angle0;
-    S.Velocity0_Text = vel0;
-    S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-    ASSERT_TRUE(m.Apply_Settings());
+    Accept(S, m, {.Freq = freq, .Ampl = ampl, .Angle0 = angle0, .Velocity0 = vel0, .Friction = friction});
 }
 
 template <class Model>
@@ -32,6 +55,7 @@ protected:
     void Set(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
         Type_Settings(S, m, freq, ampl, angle0, vel0, friction);
     }
+    void Accept(const Typed& t) { program_tests::Accept(S, m, t); }
     test_guards::Separator_Guard separator_{'.'};
     Shared_State S;
     Model m{S};

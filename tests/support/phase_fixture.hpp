@@ -21,6 +21,11 @@ struct Phase_Fixture : Program_Fixture<Program, Model> {
         if (code) this->S.Form_Code = code;
         phase->Show();
     }
+    // New settings, as the Settings dialog leaves them.
+    void Settings_Left(const Typed& t) {
+        this->Accept(t);
+        this->S.Form_Code = "St";
+    }
     // Ticks through n drive periods, at most Tick_Limit ticks each.
     void Run_Periods(int n) {
         for (int k = 0; k < n; ++k) {

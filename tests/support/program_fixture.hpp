@@ -44,6 +44,7 @@ struct Program_Fixture : ::testing::Test {
     void Settings(const char* freq, const char* ampl, const char* angle0, const char* vel0, bool friction = true) {
         Type_Settings(S, m, freq, ampl, angle0, vel0, friction);
     }
+    void Accept(const Typed& t) { program_tests::Accept(S, m, t); }
     // The view shown again after another of the program's windows wrote `code`.
     void Come_Back(plat::Form& view, const char* code) {
         plat::Form other;
