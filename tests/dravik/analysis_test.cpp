@@ -474,21 +474,12 @@ TEST_F(DravikPrint, DataFile) {
     EXPECT_TRUE(dlg->Command_Print->isEnabled());
     EXPECT_FALSE(dlg->Job_Running());
 
-    dlg->Check_Write->Set_Checked(true);
-    script.Answer_Input(path);
-    dlg->Go_Click();
-    std::vector<std::string> rows;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) rows.push_back(line);
-    in.close();
-    std::filesystem::remove(path);
+    const std::vector<std::string> rows = Written_Rows(path);
     ASSERT_EQ(rows.size(), 6u);
     const auto angle_of = [](const std::string& row) { return num::read_plain(row.substr(14, 14)); };
     EXPECT_NEAR(angle_of(rows[1]), -20 * PI / 180, 1e-6);
     for (size_t i = 2; i < rows.size(); ++i) EXPECT_LT(std::fabs(angle_of(rows[i])), PI / 2) << rows[i];
-    // Nothing but the file itself was left in its folder.
-    for (const auto& e : std::filesystem::directory_iterator(testing::TempDir()))
-        EXPECT_EQ(e.path().filename().string().find("dravik_rows.dat."), std::string::npos) << e.path();
+    Expect_No_Temporary_Of("dravik_rows.dat");
 }
 
 // The line of parameter values names the axis, or its absence of gravity.

@@ -361,20 +361,12 @@ TEST_F(LatvanePrint, DataFileRowsGiveTheAbsoluteAngle) {
     Open();
     Width("4", "1");
     ASSERT_EQ(dlg->Geometry().Samples_Per_Period, 4);
-    const std::string path = testing::TempDir() + "latvane_rows.dat";
-    std::filesystem::remove(path);
-    dlg->Check_Write->Set_Checked(true);
     script.Answer(plat::Msg_Answer::Yes);
-    script.Answer_Input(path);
-    dlg->Go_Click();
+    const std::vector<std::string> rows = Written_Rows(testing::TempDir() + "latvane_rows.dat");
     ASSERT_FALSE(script.Shown.empty());
     EXPECT_EQ(script.Shown.front().Text, "Do you want to write data to the ASCII file?");
     EXPECT_EQ(script.Shown.front().Title, "Write data to ASCII file");
     EXPECT_EQ(script.Shown.front().Icon, plat::Msg_Icon::Question);
-    std::vector<std::string> rows;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) rows.push_back(line);
-    std::filesystem::remove(path);
     ASSERT_EQ(rows.size(), 6u);
 
     Shared_State T;

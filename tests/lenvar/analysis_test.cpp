@@ -336,16 +336,7 @@ TEST_F(LenvarPrint, DataRowsWrapped) {
     ASSERT_TRUE(m.Apply_Settings());
     Open();
     Width("40", "4");
-    const std::string path = testing::TempDir() + "lenvar_rows.dat";
-    std::filesystem::remove(path);
-    dlg->Check_Write->Set_Checked(true);
-    script.Answer_Input(path);
-    dlg->Go_Click();
-    std::vector<std::string> rows;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) rows.push_back(line);
-    in.close();
-    std::filesystem::remove(path);
+    const std::vector<std::string> rows = Written_Rows(testing::TempDir() + "lenvar_rows.dat");
     ASSERT_EQ(rows.size(), 2u + 40);
     EXPECT_EQ(rows[0].substr(0, 4), "time");
     const auto angle_of = [](const std::string& row) { return num::read_plain(row.substr(14, 14)); };
@@ -357,8 +348,7 @@ TEST_F(LenvarPrint, DataRowsWrapped) {
         turned += a < 0;
     }
     EXPECT_GT(turned, 0);
-    for (const auto& e : std::filesystem::directory_iterator(testing::TempDir()))
-        EXPECT_EQ(e.path().filename().string().find("lenvar_rows.dat."), std::string::npos) << e.path();
+    Expect_No_Temporary_Of("lenvar_rows.dat");
 }
 
 // The line of parameter values names the modulation, or the absence of

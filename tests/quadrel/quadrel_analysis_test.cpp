@@ -22,6 +22,7 @@
 #include "recording_surface.hpp"
 #include "test_guards.hpp"
 #include "sheet_printer.hpp"
+#include "support/program_fixture.hpp"
 
 namespace {
 
@@ -40,15 +41,8 @@ std::vector<int> switch_points(const std::vector<double>& sign_after, double sta
     return out;
 }
 
-struct QuadrelAnalysis : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    QuadrelAnalysis() {
-        m.Ui = &ui;
-        S.Speed = 0;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
+struct QuadrelAnalysis : program_tests::Program_Fixture<quadrel::Quadrel_Program, model::Quadrel_Model> {
+    QuadrelAnalysis() : Program_Fixture(0, nullptr) {}
     // A steady motion of n drive periods as Phase hands it over.
     void Steady(int n) {
         S.Saved_Angle = 0.4;
@@ -58,11 +52,6 @@ struct QuadrelAnalysis : ::testing::Test {
         S.Periodic_No_Rev = TRUE_FLAG;
         m.Auto_Scale(2);
     }
-    quadrel::Quadrel_Program program;
-    Shared_State S;
-    model::Quadrel_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     plat::Dialog_Script script;
 };
 
@@ -384,35 +373,10 @@ TEST_F(QuadrelPrintFigures, PhaseDiagramMarksEveryHalfPeriod) {
 
 using test_printers::Sheet_Printer;
 
-struct QuadrelPrintWindow : QuadrelAnalysis {
-    QuadrelPrintWindow() {
-        auto printer = std::make_unique<Sheet_Printer>();
-        sheet = &printer->Sheet;
-        dlg = std::make_unique<quadrel::Quadrel_Print_Set>(m, targets, std::move(printer));
-        dlg->Show();
-        dlg->Unit_Click(analysis::UNIT_PIXEL);
-    }
-    ~QuadrelPrintWindow() override { dlg->Hide(); }
-    void Width(const char* pixels, const char* periods) {
-        dlg->Text_Scal->Set_Text(periods);
-        dlg->Scale_Lost_Focus();
-        dlg->Text_Width->Set_Text(pixels);
-        dlg->Size_Lost_Focus(analysis::Size_Box::Width);
-    }
+struct QuadrelPrintWindow : program_tests::Print_Dialog<QuadrelAnalysis, quadrel::Quadrel_Print_Set> {
+    QuadrelPrintWindow() { Open(); }
     // The data file written by Go, whole.
-    std::string Write_File(const std::string& name) {
-        const std::string path = testing::TempDir() + name;
-        std::remove(path.c_str());
-        dlg->Check_Write->Set_Checked(true);
-        script.Answer_Input(path);
-        dlg->Go_Click();
-        std::ifstream in(path, std::ios::binary);
-        std::string text{std::istreambuf_iterator<char>(in), {}};
-        std::remove(path.c_str());
-        return text;
-    }
-    std::unique_ptr<views::Print_Set> dlg;
-    plat::Recording_Surface* sheet = nullptr;
+    std::string Write_File(const std::string& name) { return Written_File(testing::TempDir() + name); }
 };
 
 // The page's header and the data file's trailer name the square wave, not
@@ -471,16 +435,9 @@ TEST_F(QuadrelPrintWindow, SamplesPerPeriodEvenAndAtLeastTwo) {
 TEST_F(QuadrelPrintWindow, DataFileRowsFollowTheHalves) {
     Width("8", "1");
     ASSERT_EQ(dlg->Geometry().Samples_Per_Period, 8);
-    const std::string path = testing::TempDir() + "quadrel_rows.dat";
-    std::remove(path.c_str());
-    dlg->Check_Write->Set_Checked(true);
-    script.Answer_Input(path);
-    dlg->Go_Click();
-    std::ifstream in(path);
-    std::string line, last;
-    while (std::getline(in, line))
+    std::string last;
+    for (const std::string& line : Written_Rows(testing::TempDir() + "quadrel_rows.dat"))
         if (!line.empty() && line != "\r") last = line;
-    std::remove(path.c_str());
 
     // One period from the initial state by halves of 4 x 20 view steps.
     Shared_State T;

@@ -254,16 +254,7 @@ TEST_F(SpirelPrint, DataRowsNeverWrapAndTheTrailer) {
     ASSERT_TRUE(m.Apply_Settings());
     Open("400", "4");
     dlg->Check_Values->Set_Checked(true);
-    const std::string path = testing::TempDir() + "spirel_rows.dat";
-    std::filesystem::remove(path);
-    dlg->Check_Write->Set_Checked(true);
-    script.Answer_Input(path);
-    dlg->Go_Click();
-    std::vector<std::string> rows;
-    std::ifstream in(path, std::ios::binary);
-    for (std::string line; std::getline(in, line);) rows.push_back(line);
-    in.close();
-    std::filesystem::remove(path);
+    const std::vector<std::string> rows = Written_Rows(testing::TempDir() + "spirel_rows.dat");
     // The names, the start row, 100 rows a period, five lines of trailer.
     ASSERT_EQ(rows.size(), 2u + 400 + 5);
     const auto angle_of = [](const std::string& row) { return num::read_plain(row.substr(14, 14)); };

@@ -8,10 +8,14 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -100,6 +104,35 @@ struct Print_Dialog : Base {
         for (const plat::Drawn& d : sheet->Ops)
             if (d.kind == plat::Drawn::Text && d.text.rfind("(", 0) == 0) return d.text;
         return std::string();
+    }
+    // The data file a printing run writes, whole: the name box answered with
+    // `path` (what stood there removed first) through the base's script of
+    // the dialogs; the file goes after.
+    std::string Written_File(const std::string& path) {
+        std::filesystem::remove(path);
+        dlg->Check_Write->Set_Checked(true);
+        this->script.Answer_Input(path);
+        dlg->Go_Click();
+        std::string text;
+        {
+            std::ifstream in(path, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::filesystem::remove(path);
+        return text;
+    }
+    // The same file line by line.
+    std::vector<std::string> Written_Rows(const std::string& path) {
+        std::istringstream in(Written_File(path));
+        std::vector<std::string> rows;
+        for (std::string line; std::getline(in, line);) rows.push_back(line);
+        return rows;
+    }
+    // Nothing but the file itself was left in the temporary folder: no
+    // file whose name runs on from `name` and a point.
+    static void Expect_No_Temporary_Of(const std::string& name) {
+        for (const auto& e : std::filesystem::directory_iterator(testing::TempDir()))
+            EXPECT_EQ(e.path().filename().string().find(name + "."), std::string::npos) << e.path();
     }
     plat::Recording_Surface* sheet = nullptr;
     std::unique_ptr<Print_Set> dlg;
