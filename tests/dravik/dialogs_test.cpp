@@ -32,6 +32,7 @@
 #include "settings_dialog.hpp"
 #include "support/program_fixture.hpp"
 #include "support/shipped_examples.hpp"
+#include "support/typed_maxima.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -409,33 +410,15 @@ TEST_F(Options_Fixture, ChoicesArePendingUntilOK) {
 TEST_F(Options_Fixture, CustomMaximaWithinWhatTheGraphsCanShow) {
     S.Auto_Scale_On = FALSE_FLAG;
     options.Show();
-    struct Case {
-        bool angle;
-        const char* typed;
-        bool message;
-        const char* box;
-        int slide;
-    } cases[] = {
-        {true, "270", false, " 270.0", analysis::ANGLE_SLIDE_MAX},
-        {true, "400", false, " 360.0", analysis::ANGLE_SLIDE_MAX},
-        {true, "0.2", false, " 0.5", analysis::ANGLE_SLIDE_MIN},
-        {true, "45.25", false, " 45.25", 452},  // 452.5 to the even
-        {false, "0", true, " 0.1", analysis::VEL_SLIDE_MIN},
-        {false, "25", true, " 10.0", analysis::VEL_SLIDE_MAX},
-        {false, "2.5", false, " 2.5", 2500},
-    };
-    for (const Case& c : cases) {
-        script.Shown.clear();
-        plat::Text_Box* box = c.angle ? options.Max_Angle : options.Max_Velocity;
-        box->Set_Text(c.typed);
-        if (c.angle)
-            options.Max_Angle_Lost_Focus();
-        else
-            options.Max_Velocity_Lost_Focus();
-        EXPECT_EQ(box->Text(), c.box) << c.typed;
-        EXPECT_EQ((c.angle ? options.Max_Angle_Scroll : options.Max_Vel_Scroll)->Value(), c.slide) << c.typed;
-        EXPECT_EQ(script.Shown.size(), c.message ? 1u : 0u) << c.typed;
-    }
+    program_tests::Expect_Typed_Maxima(options, script, {
+        {"270", true, false, " 270.0", analysis::ANGLE_SLIDE_MAX},
+        {"400", true, false, " 360.0", analysis::ANGLE_SLIDE_MAX},
+        {"0.2", true, false, " 0.5", analysis::ANGLE_SLIDE_MIN},
+        {"45.25", true, false, " 45.25", 452},  // 452.5 to the even
+        {"0", false, true, " 0.1", analysis::VEL_SLIDE_MIN},
+        {"25", false, true, " 10.0", analysis::VEL_SLIDE_MAX},
+        {"2.5", false, false, " 2.5", 2500},
+    });
     // A typed 0 never reaches the velocity scales: the box holds 0.1.
     options.Max_Velocity->Set_Text("0");
     options.Max_Velocity_Lost_Focus();

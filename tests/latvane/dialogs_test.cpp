@@ -23,6 +23,7 @@
 #include "settings_dialog.hpp"
 #include "support/program_fixture.hpp"
 #include "support/shipped_examples.hpp"
+#include "support/typed_maxima.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -203,38 +204,20 @@ TEST_F(Latvane_Dialogs, OptionsVelocityLimitsAreRefusedTheAngleLimitsAdmitted) {
     Options_Probe options{m};
     options.Show();
     options.Option_Custom->Set_Checked(true);
-    const std::string velocity_range =
-        "Admissible values of maximal angular velocity \nlie in the interval (0.1 - 10) units of natural frequency.";
-    struct Case {
-        const char* typed;
-        bool angle;
-        bool message;
-        const char* box;
-        int slide;
-    } cases[] = {
-        {"10", false, true, " 10.0", analysis::VEL_SLIDE_MAX},
-        {"0.1", false, true, " 0.1", analysis::VEL_SLIDE_MIN},
-        {"25", false, true, " 10.0", analysis::VEL_SLIDE_MAX},
-        {"9.5", false, false, " 9.5", 9500},
-        {"180", true, false, " 180.0", analysis::ANGLE_SLIDE_MAX},
-        {"0.5", true, false, " 0.5", analysis::ANGLE_SLIDE_MIN},
-    };
-    for (const Case& c : cases) {
-        script.Shown.clear();
-        plat::Text_Box* box = c.angle ? options.Max_Angle : options.Max_Velocity;
-        box->Set_Text(c.typed);
-        if (c.angle)
-            options.Max_Angle_Lost_Focus();
-        else
-            options.Max_Velocity_Lost_Focus();
-        EXPECT_EQ(box->Text(), c.box) << c.typed;
-        EXPECT_EQ((c.angle ? options.Max_Angle_Scroll : options.Max_Vel_Scroll)->Value(), c.slide) << c.typed;
-        ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u) << c.typed;
-        if (c.message) {
-            EXPECT_EQ(script.Shown[0].Text, velocity_range);
-            EXPECT_EQ(script.Shown[0].Title, "Warning!");
-        }
-    }
+    program_tests::Expect_Typed_Maxima(
+        options, script,
+        {
+            {"10", false, true, " 10.0", analysis::VEL_SLIDE_MAX},
+            {"0.1", false, true, " 0.1", analysis::VEL_SLIDE_MIN},
+            {"25", false, true, " 10.0", analysis::VEL_SLIDE_MAX},
+            {"9.5", false, false, " 9.5", 9500},
+            {"180", true, false, " 180.0", analysis::ANGLE_SLIDE_MAX},
+            {"0.5", true, false, " 0.5", analysis::ANGLE_SLIDE_MIN},
+        },
+        program_tests::Maximum_Message{
+            "Admissible values of maximal angular velocity \nlie in the interval (0.1 - 10) units of natural "
+            "frequency.",
+            "Warning!"});
 }
 
 // With automatic scales the velocity slide moves only to its end, when the

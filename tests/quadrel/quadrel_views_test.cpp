@@ -19,6 +19,8 @@
 #include "energy_view.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
+#include "support/program_fixture.hpp"
+#include "support/typed_maxima.hpp"
 #include "syst_view.hpp"
 #include "test_guards.hpp"
 
@@ -26,21 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Quadrel : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    Quadrel() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
-    quadrel::Quadrel_Program program;
-    Shared_State S;
-    model::Quadrel_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
+struct Quadrel : program_tests::Program_Fixture<quadrel::Quadrel_Program, model::Quadrel_Model> {
+    Quadrel() : Program_Fixture(20) {}
 };
 
 // Plots laid out with a chosen number of columns per period.
@@ -216,27 +205,11 @@ TEST_F(Quadrel, OptionsLimitsAreNotAdmissible) {
     Options_Probe options{m};
     options.Show();
     options.Option_Custom->Set_Checked(true);
-    struct Case {
-        const char* typed;
-        bool angle;
-        bool message;
-        const char* box;
-    };
-    const Case cases[] = {
+    plat::Dialog_Script script;
+    program_tests::Expect_Typed_Maxima(options, script, {
         {"180", true, true, " 180.0"}, {"0.5", true, true, " 0.5"},  {"179.9", true, false, " 179.9"},
         {"10", false, true, " 10.0"},  {"0.1", false, true, " 0.1"}, {"9.5", false, false, " 9.5"},
-    };
-    for (const Case& c : cases) {
-        plat::Dialog_Script script;
-        plat::Text_Box* box = c.angle ? options.Max_Angle : options.Max_Velocity;
-        box->Set_Text(c.typed);
-        if (c.angle)
-            options.Max_Angle_Lost_Focus();
-        else
-            options.Max_Velocity_Lost_Focus();
-        EXPECT_EQ(!script.Shown.empty(), c.message) << c.typed;
-        EXPECT_EQ(box->Text(), c.box) << c.typed;
-    }
+    });
     EXPECT_EQ(options.Max_Vel_Scroll->Value(), 9500);
 }
 
