@@ -24,7 +24,8 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-using Dravik_Views = program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model>;
+using Dravik_Views =
+    program_tests::Views_Fixture<dravik::Dravik_Program, model::Dravik_Model, dravik::Dravik_Plots, dravik::Dravik_Energy>;
 
 using Plots_Probe = program_tests::Plots_Probe<dravik::Dravik_Plots>;
 
@@ -113,9 +114,7 @@ TEST_F(Dravik_Views, PlotsSlowAngleAboveFrequencyFive) {
     } cases[] = {{" 5", false}, {" 5.5", true}, {" 10", true}};
     for (const Case& c : cases) {
         Settings(c.freq, " 15", " 20", " 0");
-        auto plots = std::make_unique<Plots_Probe>(m, program, targets);
-        plots->Show();
-        plots->Use_Width(400, "2");
+        auto plots = Plots_On(400, "2");
         plots->Restart_Click();
         const int cols = plots->Columns_Per_Period();
         float expected = static_cast<float>(S.Angle);
@@ -153,9 +152,7 @@ TEST(DravikSlowAngle, FastSwingChangesSignAboutTheTop) {
 // down; the labels read 180 + max, 180 and 180 - max, the velocities negated.
 TEST_F(Dravik_Views, PlotsInvertedDial) {
     Settings(" 10", " 15", " 175", " 0", false);
-    S.Auto_Scale_On = FALSE_FLAG;
-    S.Custom_Max_Angle = static_cast<Single>(PI / 6);
-    S.Custom_Max_Velocity = 2;
+    Custom_Scales(PI / 6, 2);
     for (bool inverted : {false, true}) {
         S.Inverted_Dial = inverted ? TRUE_FLAG : FALSE_FLAG;
         auto plots = std::make_unique<Plots_Probe>(m, program, targets);
@@ -184,30 +181,7 @@ TEST_F(Dravik_Views, PlotsInvertedDial) {
 // before it wraps by 4 pi; Energy's well spans one turn and wraps at +-pi.
 TEST_F(Dravik_Views, PlotsWrapByTheModelsFrameEnergyByOneTurn) {
     Settings(" 1", " 0", " 0", " 3", false);  // revolving
-    S.Extended_Angle = TRUE_FLAG;
-    S.Wrap_Limit = 2 * PI;
-    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
-    plots->Show();
-    plots->Use_Width(400, "2");
-    plots->Restart_Click();
-    double farthest = 0;
-    for (int k = 0; k < plots->Columns_Per_Period(); ++k) {
-        plots->Command_Step->On_Click();
-        ASSERT_LE(std::fabs(S.Angle), 2 * PI) << k;
-        farthest = std::max(farthest, std::fabs(S.Angle));
-    }
-    EXPECT_GT(farthest, 1.5 * PI);
-    EXPECT_GT(S.Rev_Right, 0);
-    plots->Hide();
-    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
-    energy->Show();
-    energy->Use_Width(400, "1");
-    energy->Restart_Click();
-    for (int k = 0; k < energy->Columns_Per_Period(); ++k) {
-        energy->Step_Click();
-        ASSERT_LE(std::fabs(S.Angle), PI) << k;
-    }
-    EXPECT_GT(S.Rev_Right, 0);
+    Expect_Turning_Wraps();
 }
 
 // The pivot's height -A cos tau starts at its lowest point (its highest with
@@ -218,9 +192,7 @@ TEST_F(Dravik_Views, PlotsPivotCurvesFollowTheSignedAmplitude) {
     for (bool up : {false, true}) {
         S.Axis_Up = up ? TRUE_FLAG : FALSE_FLAG;
         Settings(" 2", " 20", " 0", " 0");
-        auto plots = std::make_unique<Plots_Probe>(m, with_pivot, targets);
-        plots->Show();
-        plots->Use_Width(400, "2");
+        auto plots = Plots_On(400, "2", &with_pivot);
         const int cols = plots->Columns_Per_Period();
         ASSERT_EQ(cols, 200);
         const int level = static_cast<int>(std::nearbyint(1.5 * plots->Pivot_Px()));
@@ -228,16 +200,12 @@ TEST_F(Dravik_Views, PlotsPivotCurvesFollowTheSignedAmplitude) {
         EXPECT_EQ(level < 0, up);
         plots->Restart_Click();
         for (int k = 0; k < cols / 2; ++k) plots->Command_Step->On_Click();
-        const Color drive = S.Drive_Color2;
-        auto hits = [&](const plat::Picture* p, int x0, int x1, int y) {
-            int n = 0;
-            for (int x = x0; x <= x1; ++x) n += p->Point(x, y) == drive;
-            return n;
-        };
-        EXPECT_GE(hits(plots->P_Ang, 1, 3, -level), 2) << up;
-        EXPECT_GE(hits(plots->P_Ang, 95, 105, level), 6) << up;
-        EXPECT_GE(hits(plots->P_Vel, 45, 55, level), 6) << up;
-        EXPECT_GE(hits(plots->P_Vel, 145, 155, -level), 6) << up;
+        SCOPED_TRACE(up);
+        program_tests::Expect_Curve_Marks(*plots, S.Drive_Color2, level,
+                                          {{false, 1, 3, -1, 2},
+                                           {false, 95, 105, +1, 6},
+                                           {true, 45, 55, +1, 6},
+                                           {true, 145, 155, -1, 6}});
         plots->Hide();
     }
     S.Axis_Up = FALSE_FLAG;
@@ -274,9 +242,7 @@ TEST_F(Dravik_Views, KineticEnergyIsTheSquaredSpeedOfTheDrawnBob) {
     for (const Case& c : cases) {
         S.Axis_Up = c.up ? TRUE_FLAG : FALSE_FLAG;
         Settings(c.freq, c.ampl, c.angle, c.vel);
-        auto energy = std::make_unique<Energy_Probe>(m, program, targets);
-        energy->Show();
-        energy->Use_Width(400, "1");
+        auto energy = Energy_On(400, "1");
         energy->Restart_Click();
         for (int k = 1; k <= 90; ++k) {
             energy->Step_Click();
@@ -308,14 +274,10 @@ TEST_F(Dravik_Views, KineticEnergyIsTheSquaredSpeedOfTheDrawnBob) {
 // wells (the lowest and highest potential of a period) coincide with
 // 2 (1 - cos x); with b/l 20 % they stand 2 |A| below and above it.
 TEST_F(Dravik_Views, EnergyWellsOfTheMovingPivot) {
-    S.Auto_Scale_On = FALSE_FLAG;
-    S.Custom_Max_Angle = static_cast<Single>(PI / 2);
-    S.Custom_Max_Velocity = 2;
+    Custom_Scales(PI / 2, 2);
     for (const char* ampl : {" 0", " 20"}) {
         Settings(" 2", ampl, " 40", " 0.5");
-        auto energy = std::make_unique<Energy_Probe>(m, program, targets);
-        energy->Show();
-        energy->Use_Width(400, "1");
+        auto energy = Energy_On(400, "1");
         energy->Restart_Click();
         const double a = std::fabs(S.Drive_Ampl), scale = energy->Energy_Scale();
         energy->Pic_Well->Image();  // all drawing done
@@ -345,9 +307,7 @@ TEST_F(Dravik_Views, EnergyWellsOfTheMovingPivot) {
 TEST_F(Dravik_Views, EnergyInvertedDial) {
     Settings(" 10", " 15", " 175", " 0", false);
     S.Inverted_Dial = TRUE_FLAG;
-    S.Auto_Scale_On = FALSE_FLAG;
-    S.Custom_Max_Angle = static_cast<Single>(PI / 2);
-    S.Custom_Max_Velocity = 2;
+    Custom_Scales(PI / 2, 2);
     S.History_On = TRUE_FLAG;
     auto energy = std::make_unique<Energy_Probe>(m, program, targets);
     energy->Show();
@@ -378,9 +338,7 @@ TEST_F(Dravik_Views, EnergyInvertedDial) {
 // velocity: the scales still span 4.2 energy units and 0.1 natural units.
 TEST_F(Dravik_Views, ScalesOfAPendulumAtRest) {
     Settings(" 2", " 0", " 0", " 0");
-    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
-    energy->Show();
-    energy->Use_Width(400, "2");
+    auto energy = Energy_On(400, "2");
     EXPECT_EQ(S.Max_Energy, 0.0f);
     EXPECT_NEAR(energy->Energy_Scale(), energy->Energy_Half_Height() / analysis::FALLBACK_MAX_ENERGY, 1e-4);
     EXPECT_NEAR(energy->Velocity_Scale(), energy->Graph_Half_Height() / (0.1 / 2), 1e-3);
@@ -389,9 +347,7 @@ TEST_F(Dravik_Views, ScalesOfAPendulumAtRest) {
     EXPECT_TRUE(std::isfinite(energy->Full_Energy()));
     energy->Hide();
 
-    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
-    plots->Show();
-    plots->Use_Width(400, "2");
+    auto plots = Plots_On(400, "2");
     EXPECT_EQ(plots->Label_Vel->Text(), "0.1");
     EXPECT_EQ(plots->Label_Vel_Neg->Text(), "-0.1");
     EXPECT_NEAR(plots->Velocity_Scale(), plots->Velocity_Half_Height() / (0.1 / 2), 1e-3);
@@ -421,9 +377,7 @@ TEST_F(Dravik_Views, AtLeastTwoColumnsAPeriod) {
     plots->Command_Step->On_Click();  // one tick: two columns, a whole period
     EXPECT_EQ(S.Period_Count, 1);
     plots->Hide();
-    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
-    energy->Show();
-    energy->Use_Width(10, "14");
+    auto energy = Energy_On(10, "14");
     EXPECT_EQ(energy->Columns_Per_Period(), 2);
     energy->Restart_Click();
     energy->Step_Click();

@@ -26,8 +26,9 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct Latvane_Views : program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model> {
-    Latvane_Views() : Program_Fixture(20) {}
+struct Latvane_Views : program_tests::Views_Fixture<latvane::Latvane_Program, model::Latvane_Model,
+                                                    latvane::Latvane_Plots, latvane::Latvane_Energy> {
+    Latvane_Views() : Views_Fixture(20) {}
 };
 
 void Run_Menu_Item(QWidget* form, const QString& text) {
@@ -250,22 +251,13 @@ TEST_F(Latvane_Views, PlotsStepOnlyWhilePaused) {
     EXPECT_TRUE(plots->Command_Step->isEnabled());
 }
 
-// Pixels of colour c at height y in columns x0..x1 of a graph.
-int Hits(const plat::Picture* p, int x0, int x1, int y, Color c) {
-    int n = 0;
-    for (int x = x0; x <= x1; ++x) n += p->Point(x, y) == c;
-    return n;
-}
-
 // The pivot moves a quarter period from the middle to its end: its position
 // curve reaches 1.5 A there while its velocity curve passes 0; half a period
 // on the velocity is at -1.5 A. With b/l 0 both curves stay on the zero line.
 TEST_F(Latvane_Views, PlotsPivotCurves) {
     for (const char* ampl : {" 20", " 0"}) {
         Settings(" 0.8", ampl, " 10", " 0");
-        auto plots = std::make_unique<Plots_Probe>(m, program, targets);
-        plots->Show();
-        plots->Use_Width(400, "2");
+        auto plots = Plots_On(400, "2");
         const int cols = plots->Columns_Per_Period();
         ASSERT_EQ(cols, 200);
         const int level = static_cast<int>(std::nearbyint(1.5 * plots->Pivot_Px()));
@@ -274,10 +266,11 @@ TEST_F(Latvane_Views, PlotsPivotCurves) {
         const Color drive = S.Drive_Color2;
         if (level > 0) {
             // The crests, a curve passing over a pixel or two of them.
-            EXPECT_GE(Hits(plots->P_Ang, 45, 55, level, drive), 8);
-            EXPECT_GE(Hits(plots->P_Ang, 145, 155, -level, drive), 8);
-            EXPECT_GE(Hits(plots->P_Vel, 1, 5, level, drive), 4);
-            EXPECT_GE(Hits(plots->P_Vel, 95, 105, -level, drive), 8);
+            program_tests::Expect_Curve_Marks(*plots, drive, level,
+                                              {{false, 45, 55, +1, 8},
+                                               {false, 145, 155, -1, 8},
+                                               {true, 1, 5, +1, 4},
+                                               {true, 95, 105, -1, 8}});
             continue;
         }
         // Nothing of the drive's colour off the zero line.
@@ -285,7 +278,7 @@ TEST_F(Latvane_Views, PlotsPivotCurves) {
         for (plat::Picture* p : {plots->P_Ang, plots->P_Vel})
             for (int y = -half + 1; y < half; ++y)
                 if (y != 0) {
-                    ASSERT_EQ(Hits(p, 1, cols, y, drive), 0) << y;
+                    ASSERT_EQ(program_tests::Column_Hits(p, 1, cols, y, drive), 0) << y;
                 }
     }
 }
@@ -296,9 +289,7 @@ TEST_F(Latvane_Views, PlotsPivotCurves) {
 TEST_F(Latvane_Views, PlotsAngleCurveAboutTheEquilibrium) {
     Settings(" 10", " 20", " 60", "-1");
     ASSERT_NEAR(S.Equil_Angle, PI / 3, 1e-12);
-    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
-    plots->Show();
-    plots->Use_Width(400, "4");
+    auto plots = Plots_On(400, "4");
     plots->Restart_Click();
     const int half = plots->Angle_Half_Height();
     EXPECT_EQ(plots->Angle_Y(), 0);
@@ -337,9 +328,7 @@ TEST_F(Latvane_Views, ExtendedAngleWidensOnlyThePhaseView) {
         m.Auto_Scale(16);
         r.max_angle = S.Auto_Max_Angle;
         r.label = S.Angle_Label_Deg;
-        auto plots = std::make_unique<Plots_Probe>(m, program, targets);
-        plots->Show();
-        plots->Use_Width(400, "4");
+        auto plots = Plots_On(400, "4");
         plots->Restart_Click();
         for (int k = 0; k < 4 * plots->Columns_Per_Period(); ++k) plots->Command_Step->On_Click();
         r.revs = static_cast<int>(S.Rev_Right + S.Rev_Left);
@@ -376,9 +365,7 @@ TEST_F(Latvane_Views, PlotsRestartBringsTheAngleIntoTheTurnAboutTheEquilibrium) 
 
 TEST_F(Latvane_Views, EnergyWithoutPivotMotionIsThePendulumsOwn) {
     Settings(" 0.8", " 0", " 40", " 0.5");
-    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
-    energy->Show();
-    energy->Use_Width(300, "1");
+    auto energy = Energy_On(300, "1");
     energy->Restart_Click();
     const int cols = energy->Columns_Per_Period();
     EXPECT_DOUBLE_EQ(S.Anim_Step, 2 * PI / (cols * 32.0));
@@ -391,15 +378,13 @@ TEST_F(Latvane_Views, EnergyWithoutPivotMotionIsThePendulumsOwn) {
     const int half = energy->Pic_Plots->Pixel_Height() / 2 - 1;
     for (int y = -half; y <= half; ++y)
         if (y != 0) {
-            ASSERT_EQ(Hits(energy->Pic_Plots, 1, cols, y, S.Drive_Color), 0) << y;
+            ASSERT_EQ(program_tests::Column_Hits(energy->Pic_Plots, 1, cols, y, S.Drive_Color), 0) << y;
         }
 }
 
 TEST_F(Latvane_Views, EnergyLabFrameKineticAndPivotCurve) {
     Settings(" 2", " 20", " 0", " 0");
-    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
-    energy->Show();
-    energy->Use_Width(400, "1");
+    auto energy = Energy_On(400, "1");
     energy->Restart_Click();
     // At rest the pendulum still moves with the pivot: (W b/l)^2 at the start.
     EXPECT_FLOAT_EQ(energy->Kinetic_Energy(), 0.16f);
@@ -413,7 +398,7 @@ TEST_F(Latvane_Views, EnergyLabFrameKineticAndPivotCurve) {
     }
     const int level = static_cast<int>(std::nearbyint(1.5 * energy->Pivot_Px()));
     ASSERT_GT(level, 0);
-    EXPECT_GE(Hits(energy->Pic_Plots, 95, 105, level, S.Drive_Color), 6);
+    EXPECT_GE(program_tests::Column_Hits(energy->Pic_Plots, 95, 105, level, S.Drive_Color), 6);
 }
 
 // The traces, the well and the separatrix measure the angle from the
@@ -423,9 +408,7 @@ TEST_F(Latvane_Views, EnergyPicturesFromTheEquilibriumWithOutlinedCircles) {
     Settings(" 10", " 20", " 60", " 0");
     S.History_On = TRUE_FLAG;
     S.Poincare_On = TRUE_FLAG;
-    S.Auto_Scale_On = FALSE_FLAG;
-    S.Custom_Max_Angle = static_cast<Single>(PI / 2);
-    S.Custom_Max_Velocity = 10;
+    Custom_Scales(PI / 2, 10);
     auto energy = std::make_unique<Energy_Probe>(m, program, targets);
     energy->Show();
     S.Period_Count = 1;

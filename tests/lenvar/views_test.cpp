@@ -28,7 +28,8 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct Lenvar_Views : program_tests::Program_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model> {
+struct Lenvar_Views : program_tests::Views_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model,
+                                                   lenvar::Lenvar_Plots, lenvar::Lenvar_Energy> {
     // The period ratio, the depth with its sign, the initial state, friction.
     void Settings(const char* ratio, const char* depth, const char* angle0, const char* vel0, int mod_sign = 1,
                   bool friction = true) {
@@ -108,9 +109,7 @@ TEST_F(Lenvar_Views, BoxesCountPeriodsOfTheModulation) {
 // However narrow the graphs, a period keeps at least two columns (and two
 // rows on Phase): the view step stays finite and a period still ends.
 TEST_F(Lenvar_Views, ColumnsAndRowsPerPeriodNeverBelowTwo) {
-    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
-    plots->Show();
-    plots->Use_Width(3, "33");
+    auto plots = Plots_On(3, "33");
     EXPECT_EQ(plots->Columns_Per_Period(), 2);
     plots->Restart_Click();
     plots->Command_Step->On_Click();  // a tick: two columns, one period
@@ -118,9 +117,7 @@ TEST_F(Lenvar_Views, ColumnsAndRowsPerPeriodNeverBelowTwo) {
     EXPECT_NEAR(S.Drive_Phase, 2 * PI, 1e-9);
     plots->Hide();
 
-    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
-    energy->Show();
-    energy->Use_Width(3, "14");
+    auto energy = Energy_On(3, "14");
     EXPECT_EQ(energy->Columns_Per_Period(), 2);
     energy->Restart_Click();
     energy->Step_Click();
@@ -149,9 +146,7 @@ TEST_F(Lenvar_Views, ColumnsAndRowsPerPeriodNeverBelowTwo) {
 TEST_F(Lenvar_Views, PlotsLengthCurvesFollowTheSignedDepth) {
     for (int sign : {1, -1}) {
         Settings(" 0.5", " 20", " 0", " 0", sign);
-        auto plots = std::make_unique<Plots_Probe>(m, program, targets);
-        plots->Show();
-        plots->Use_Width(400, "2");
+        auto plots = Plots_On(400, "2");
         const int cols = plots->Columns_Per_Period();
         ASSERT_EQ(cols, 200);
         const int level = static_cast<int>(std::nearbyint(1.5 * plots->Mod_Px()));
@@ -159,18 +154,14 @@ TEST_F(Lenvar_Views, PlotsLengthCurvesFollowTheSignedDepth) {
         EXPECT_EQ(level < 0, sign < 0);
         plots->Restart_Click();
         for (int k = 0; k < cols / 2; ++k) plots->Command_Step->On_Click();  // a period
-        const Color drive = S.Drive_Color2;
-        // Columns where the curve passes within a pixel of y.
-        auto hits = [&](const plat::Picture* p, int x0, int x1, int y) {
-            int n = 0;
-            for (int x = x0; x <= x1; ++x)
-                n += p->Point(x, y - 1) == drive || p->Point(x, y) == drive || p->Point(x, y + 1) == drive;
-            return n;
-        };
-        EXPECT_GE(hits(plots->P_Ang, 1, 3, level), 2) << sign;
-        EXPECT_GE(hits(plots->P_Ang, 95, 105, -level), 6) << sign;
-        EXPECT_GE(hits(plots->P_Vel, 45, 55, -level), 6) << sign;
-        EXPECT_GE(hits(plots->P_Vel, 145, 155, level), 6) << sign;
+        SCOPED_TRACE(sign);
+        // The curve passes within a pixel of each mark.
+        program_tests::Expect_Curve_Marks(*plots, S.Drive_Color2, level,
+                                          {{false, 1, 3, +1, 2},
+                                           {false, 95, 105, -1, 6},
+                                           {true, 45, 55, -1, 6},
+                                           {true, 145, 155, +1, 6}},
+                                          1);
         plots->Hide();
     }
 }
@@ -179,34 +170,11 @@ TEST_F(Lenvar_Views, PlotsLengthCurvesFollowTheSignedDepth) {
 // extended range), Energy by one turn.
 TEST_F(Lenvar_Views, PlotsWrapByTheModelsFrameEnergyByOneTurn) {
     Settings(" 0.5", " 0", " 0", " 3", 1, false);
-    S.Extended_Angle = TRUE_FLAG;
-    S.Wrap_Limit = 2 * PI;
-    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
-    plots->Show();
-    plots->Use_Width(400, "2");
-    plots->Restart_Click();
-    double farthest = 0;
-    for (int k = 0; k < plots->Columns_Per_Period(); ++k) {
-        plots->Command_Step->On_Click();
-        ASSERT_LE(std::fabs(S.Angle), 2 * PI) << k;
-        farthest = std::max(farthest, std::fabs(S.Angle));
-    }
-    EXPECT_GT(farthest, 1.5 * PI);
-    EXPECT_GT(S.Rev_Right, 0);
-    // The wrap names the half turn on its side.
-    EXPECT_EQ(plots->Label_Pos->Text(), "180");
-    EXPECT_EQ(plots->Label_Neg->Text(), "");
-    plots->Hide();
-    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
-    energy->Show();
-    energy->Use_Width(400, "1");
-    energy->Restart_Click();
-    for (int k = 0; k < energy->Columns_Per_Period(); ++k) {
-        energy->Step_Click();
-        ASSERT_LE(std::fabs(S.Angle), PI) << k;
-    }
-    EXPECT_GT(S.Rev_Right, 0);
-    S.Extended_Angle = FALSE_FLAG;
+    Expect_Turning_Wraps([](Plots_Probe& plots) {
+        // The wrap names the half turn on its side.
+        EXPECT_EQ(plots.Label_Pos->Text(), "180");
+        EXPECT_EQ(plots.Label_Neg->Text(), "");
+    });
 }
 
 // ---- Energy ----------------------------------------------------------------
@@ -258,9 +226,7 @@ TEST_F(Lenvar_Views, EnergiesAreThoseOfTheDrawnBob) {
     for (const Case& c : cases) {
         S.Gravity_On = c.gravity ? TRUE_FLAG : FALSE_FLAG;
         Settings(c.ratio, c.depth, c.angle, c.vel, c.sign);
-        auto energy = std::make_unique<Energy_Probe>(m, program, targets);
-        energy->Show();
-        energy->Use_Width(400, "1");
+        auto energy = Energy_On(400, "1");
         energy->Restart_Click();
         for (int k = 1; k <= 120; ++k) {
             energy->Step_Click();
@@ -291,14 +257,10 @@ TEST_F(Lenvar_Views, EnergiesAreThoseOfTheDrawnBob) {
 // apart by the depth, one curve without modulation. With the opposite start
 // the potential lies 4 |A| (T/T0)^2 lower against them.
 TEST_F(Lenvar_Views, EnergyWellsOfTheLongestAndShortestRod) {
-    S.Auto_Scale_On = FALSE_FLAG;
-    S.Custom_Max_Angle = static_cast<Single>(PI / 2);
-    S.Custom_Max_Velocity = 2;
+    Custom_Scales(PI / 2, 2);
     for (const char* depth : {" 0", " 20"}) {
         Settings(" 1", depth, " 40", " 0.5");
-        auto energy = std::make_unique<Energy_Probe>(m, program, targets);
-        energy->Show();
-        energy->Use_Width(400, "1");
+        auto energy = Energy_On(400, "1");
         energy->Restart_Click();
         const double a = std::fabs(S.Drive_Ampl), scale = energy->Energy_Scale();
         const auto wells = [&](double angle) {
@@ -353,9 +315,7 @@ TEST_F(Lenvar_Views, RunningTimeLabel) {
     } cases[] = {{0.25, 0, "0.25"}, {12.5, 12, "12.50"}, {99.996, 99, "100.00"}, {100.25, 100, "100.3"}};
     for (const Case& c : cases) EXPECT_EQ(lenvar::Running_Time_Text(c.periods * 2 * PI, c.count), c.text);
 
-    auto plots = std::make_unique<Plots_Probe>(m, program, targets);
-    plots->Show();
-    plots->Use_Width(400, "2");
+    auto plots = Plots_On(400, "2");
     plots->Restart_Click();
     for (int k = 0; k < 25; ++k) plots->Command_Step->On_Click();  // a quarter period
     EXPECT_EQ(plots->Label_Time->Text(), "0.25");

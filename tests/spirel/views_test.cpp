@@ -25,7 +25,8 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct Spirel_Views : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
+struct Spirel_Views : program_tests::Views_Fixture<spirel::Spirel_Program, model::Spirel_Model,
+                                                   spirel::Spirel_Plots, spirel::Spirel_Energy> {
     void Settings(const char* freq, const char* ampl, const char* k, const char* angle0 = " 0",
                   const char* vel0 = " 0", const char* q = " 10") {
         Accept({.Freq = freq, .Ampl = ampl, .Debalance = k, .Q = q, .Angle0 = angle0, .Velocity0 = vel0});

@@ -2,7 +2,14 @@
 // the graphs laid out on a given width for a given number of periods.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <numbers>
+
+#include "program_fixture.hpp"
 
 namespace program_tests {
 
@@ -50,6 +57,95 @@ struct Energy_Probe : Energy {
             }
         }
         return misses;
+    }
+};
+
+// Columns x0..x1 of a graph where colour c stands within `band` pixels of
+// height y.
+inline int Column_Hits(const plat::Picture* p, int x0, int x1, int y, Color c, int band = 0) {
+    int n = 0;
+    for (int x = x0; x <= x1; ++x) {
+        bool hit = false;
+        for (int dy = -band; dy <= band; ++dy) hit = hit || p->Point(x, y + dy) == c;
+        n += hit;
+    }
+    return n;
+}
+
+// Where a curve over Plots' graphs passes: columns x0..x1 of the angle's
+// graph (or the velocity's) at `side` times a level, hit in at least so many
+// columns.
+struct Curve_Mark {
+    bool velocity;
+    int x0, x1, side, at_least;
+};
+
+// Each mark of a curve of colour c about `level`, within `band` pixels.
+template <class Plots>
+void Expect_Curve_Marks(const Plots& plots, Color c, int level, std::initializer_list<Curve_Mark> marks, int band = 0) {
+    for (const Curve_Mark& k : marks)
+        EXPECT_GE(Column_Hits(k.velocity ? plots.P_Vel : plots.P_Ang, k.x0, k.x1, k.side * level, c, band), k.at_least)
+            << (k.velocity ? "velocity " : "angle ") << k.x0 << ".." << k.x1 << " at " << k.side * level;
+}
+
+// A program's views over its fixture: Plots and Energy made with their
+// probes, shown and laid out, and what every program whose angle wraps
+// answers alike.
+template <class Program, class Model, class Plots, class Energy>
+struct Views_Fixture : Program_Fixture<Program, Model> {
+    using Program_Fixture<Program, Model>::Program_Fixture;
+    // Plots shown and laid out on `width` pixels for the periods of `text`,
+    // of this program or of `with`.
+    std::unique_ptr<Plots_Probe<Plots>> Plots_On(int width, const char* text, const Program* with = nullptr) {
+        auto plots = std::make_unique<Plots_Probe<Plots>>(this->m, with ? *with : this->program, this->targets);
+        plots->Show();
+        plots->Use_Width(width, text);
+        return plots;
+    }
+    // Energy likewise.
+    std::unique_ptr<Energy_Probe<Energy>> Energy_On(int width, const char* text) {
+        auto energy = std::make_unique<Energy_Probe<Energy>>(this->m, this->program, this->targets);
+        energy->Show();
+        energy->Use_Width(width, text);
+        return energy;
+    }
+    // The graphs' maxima as the user sets them, the automatic scales off.
+    void Custom_Scales(double angle, double velocity) {
+        this->S.Auto_Scale_On = FALSE_FLAG;
+        this->S.Custom_Max_Angle = static_cast<Single>(angle);
+        this->S.Custom_Max_Velocity = static_cast<Single>(velocity);
+    }
+    // A pendulum set turning over, with the extended range: Plots draws the
+    // angle out to +-2 pi about the zero before it wraps by 4 pi, Energy's
+    // well spans one turn and wraps at +-pi. `also` looks at Plots after its
+    // period.
+    template <class Also>
+    void Expect_Turning_Wraps(Also&& also) {
+        constexpr double PI = std::numbers::pi;
+        this->S.Extended_Angle = TRUE_FLAG;
+        this->S.Wrap_Limit = 2 * PI;
+        auto plots = Plots_On(400, "2");
+        plots->Restart_Click();
+        double farthest = 0;
+        for (int k = 0; k < plots->Columns_Per_Period(); ++k) {
+            plots->Command_Step->On_Click();
+            ASSERT_LE(std::fabs(this->S.Angle), 2 * PI) << k;
+            farthest = std::max(farthest, std::fabs(this->S.Angle));
+        }
+        EXPECT_GT(farthest, 1.5 * PI);
+        EXPECT_GT(this->S.Rev_Right, 0);
+        also(*plots);
+        plots->Hide();
+        auto energy = Energy_On(400, "1");
+        energy->Restart_Click();
+        for (int k = 0; k < energy->Columns_Per_Period(); ++k) {
+            energy->Step_Click();
+            ASSERT_LE(std::fabs(this->S.Angle), PI) << k;
+        }
+        EXPECT_GT(this->S.Rev_Right, 0);
+    }
+    void Expect_Turning_Wraps() {
+        Expect_Turning_Wraps([](Plots_Probe<Plots>&) {});
     }
 };
 
