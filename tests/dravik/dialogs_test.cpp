@@ -31,6 +31,7 @@
 #include "recording_surface.hpp"
 #include "settings_dialog.hpp"
 #include "support/program_fixture.hpp"
+#include "support/help_boxes.hpp"
 #include "support/shipped_examples.hpp"
 #include "support/typed_maxima.hpp"
 #include "test_guards.hpp"
@@ -693,23 +694,12 @@ TEST_F(Examples_Fixture, DamagedSetChangesNothing) {
 
 TEST_F(Dravik_Dialogs, HelpBoxesShowDraviksTexts) {
     views::Install_Help_Texts(program.Make_Help_Texts());
-    struct Case {
-        void (*box)();
-        const char* title;
-        const char* begins;
-    } cases[] = {
+    program_tests::Expect_Help_Boxes({
         {views::Help_General, "General Instructions", "If you have used any Windows application programs earlier, "},
         {views::Help_Controls, "Instructions", "Command buttons perform the following functions:     \n"},
         {views::Help_Spectr_Explain, "Explanation", "This screen allows you to plot separate harmonic components "},
         {views::Help_Properties, "Instructions", "To change the properties of the system (the amplitude and "},
-    };
-    for (const Case& c : cases) {
-        script.Shown.clear();
-        c.box();
-        ASSERT_EQ(script.Shown.size(), 1u) << c.title;
-        EXPECT_EQ(script.Shown[0].Title, c.title);
-        EXPECT_EQ(script.Shown[0].Text.rfind(c.begins, 0), 0u) << script.Shown[0].Text;
-    }
+    }, program_tests::Words_At::Start);
     // The physics box offers the paper; No opens nothing, Yes reports the
     // paper missing beside the program.
     int opened = 0;

@@ -24,8 +24,8 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-using Dravik_Views =
-    program_tests::Views_Fixture<dravik::Dravik_Program, model::Dravik_Model, dravik::Dravik_Plots, dravik::Dravik_Energy>;
+using Dravik_Views = program_tests::Views_Fixture<dravik::Dravik_Program, model::Dravik_Model, dravik::Dravik_Plots,
+                                                  dravik::Dravik_Energy>;
 
 using Plots_Probe = program_tests::Plots_Probe<dravik::Dravik_Plots>;
 

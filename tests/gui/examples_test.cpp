@@ -14,6 +14,7 @@
 #include "help.hpp"
 #include "help_texts.hpp"
 #include "numbers.hpp"
+#include "support/help_boxes.hpp"
 #include "test_guards.hpp"
 #include "torvik_model.hpp"
 
@@ -499,11 +500,7 @@ TEST_F(ExamplesDialog, SaveWithoutChangesExplainsAndCloseBoxAsks) {
 // ------------------------------------------------------------- help boxes
 
 TEST(HelpTexts, BoxesHaveTheirTitlesAndOpeningWords) {
-    struct Case {
-        void (*box)();
-        const char* title;
-        const char* start;
-    } cases[] = {
+    program_tests::Expect_Help_Boxes({
         {views::Help_General, "General Instructions", "If you have used any Windows application programs earlier, "},
         {views::Help_Controls, "Instructions", "\nCommand buttons perform the following functions:     \n\n"},
         {views::Help_Spectr_Controls, "Instructions", "Command buttons perform the following functions:     "},
@@ -514,16 +511,7 @@ TEST(HelpTexts, BoxesHaveTheirTitlesAndOpeningWords) {
         {views::Help_Screen_Config, "Instructions", "Clicking on the 'View' item in the menu, you can choose "},
         {views::Help_Spectr_Explain, "Explanation", "This window plots the separate harmonic components"},
         {views::Examples_Show_Help, "Examples", "Select an example in the list and click 'Ok'"},
-    };
-    for (const Case& c : cases) {
-        plat::Dialog_Script script;
-        c.box();
-        ASSERT_EQ(script.Shown.size(), 1u) << c.title;
-        EXPECT_EQ(script.Shown[0].Title, c.title);
-        EXPECT_EQ(script.Shown[0].Text.rfind(c.start, 0), 0u) << script.Shown[0].Text;
-        EXPECT_EQ(script.Shown[0].Icon, model::Msg_Icon::Information);
-        EXPECT_EQ(script.Shown[0].Buttons, model::Msg_Buttons::OK);
-    }
+    }, program_tests::Words_At::Start);
 }
 
 TEST(HelpTexts, PhysicsOpensTheManualOnlyOnYes) {

@@ -22,6 +22,7 @@
 #include "recording_surface.hpp"
 #include "settings_dialog.hpp"
 #include "support/program_fixture.hpp"
+#include "support/help_boxes.hpp"
 #include "support/shipped_examples.hpp"
 #include "support/typed_maxima.hpp"
 #include "test_guards.hpp"
@@ -334,11 +335,7 @@ TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
 
 TEST_F(Latvane_Dialogs, HelpBoxesShowLatvanesWording) {
     views::Install_Help_Texts(program.Make_Help_Texts());
-    struct Case {
-        void (*box)();
-        const char* title;
-        const char* phrase;
-    } cases[] = {
+    program_tests::Expect_Help_Boxes({
         {views::Help_General, "General Instructions", "Before you begin experimental work of your own"},
         {views::Help_Controls, "Instructions", "\nRestart -- restore the initial values and resume the simulation; \n"},
         {views::Help_Options, "Instructions", "whether their history is restored after a restart"},
@@ -346,14 +343,7 @@ TEST_F(Latvane_Dialogs, HelpBoxesShowLatvanesWording) {
         {views::Help_Spectr_Explain, "Explanation", "the highest harmonic, up to 21;"},
         {views::Examples_Show_Help, "Examples",
          "up and down in the list. It is also possible to edit names and descriptions of existing examples. "},
-    };
-    for (const Case& c : cases) {
-        script.Shown.clear();
-        c.box();
-        ASSERT_EQ(script.Shown.size(), 1u) << c.title;
-        EXPECT_EQ(script.Shown[0].Title, c.title);
-        EXPECT_NE(script.Shown[0].Text.find(c.phrase), std::string::npos) << c.phrase;
-    }
+    }, program_tests::Words_At::Anywhere);
     views::Install_Help_Texts(std::make_unique<views::Help_Texts>());
 }
 

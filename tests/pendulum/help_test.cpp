@@ -6,16 +6,12 @@
 
 #include "dialogs.hpp"
 #include "pendulum_help.hpp"
+#include "support/help_boxes.hpp"
 
 namespace {
 
 TEST(PendulumHelp, EveryBoxHasItsTitleAndOpening) {
-    struct Case {
-        void (*box)();
-        const char* title;
-        const char* opening;
-    };
-    const Case cases[] = {
+    program_tests::Expect_Help_Boxes({
         {pendulum::Help_General, "General Instructions", "If you have used any Windows application programs earlier, "},
         {pendulum::Help_Screen_Config, "Instructions", "Clicking on the 'View' item in the menu, you can choose "},
         {pendulum::Help_Controls, "Instructions", "Command buttons perform the following functions:     "},
@@ -41,17 +37,11 @@ TEST(PendulumHelp, EveryBoxHasItsTitleAndOpening) {
          "The family of the phase trajectories which correspond to various values "},
         {pendulum::Help_Spectr_Explain, "Context Explanation",
          "At large amplitudes oscillations of the pendulum are non-sinusoidal.  "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.opening);
-        plat::Dialog_Script script;
-        c.box();
-        ASSERT_EQ(script.Shown.size(), 1u);
-        EXPECT_EQ(script.Shown[0].Title, c.title);
-        EXPECT_EQ(script.Shown[0].Text.rfind(c.opening, 0), 0u);
-        EXPECT_EQ(script.Shown[0].Buttons, plat::Msg_Buttons::OK);
-        EXPECT_EQ(pendulum::Help_Text(c.box), script.Shown[0].Text);
-    }
+    }, program_tests::Words_At::Start, plat::Msg_Icon::None,
+       [](const program_tests::Help_Box& b, const plat::Shown_Dialog& shown) {
+        // Without an icon, showing the text the program keeps for it.
+        EXPECT_EQ(pendulum::Help_Text(b.box), shown.Text);
+    });
 }
 
 TEST(PendulumHelp, HelpButtonShowsTheContextsBox) {
