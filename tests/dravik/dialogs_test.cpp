@@ -623,23 +623,16 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     // The current angle, 3 pi + 0.5, into the dial's frame [-pi, 3 pi).
     S.Angle = 3 * S.Pi + 0.5;
     S.Velocity = 0.25;
-    script.Answer(Msg_Answer::Yes);
-    script.Answer_Input("No gravity");
-    examples->Create_Click();
-    examples->OK_Click();  // ends the comment
+    const analysis::Example_Record r = Create_Example(*examples, "No gravity");
     EXPECT_EQ(S.History_On, TRUE_FLAG);
-    const analysis::Example_Record r = examples->Set().Records.back();
     EXPECT_EQ(r.Mode_Code, -4);
     EXPECT_EQ(r.History_Code, 1);
     EXPECT_EQ(r.Inverted_Dial, TRUE_FLAG);
     EXPECT_EQ(r.Angle0_Text, "-151.35211024");
     EXPECT_EQ(r.Velocity0_Text, " 0.5");  // in natural units, at the state's frequency 2
-    script.Answer(Msg_Answer::Yes);
-    script.Answer_Input("Mine");
-    examples->Save_Click();  // "Save" asks first: overwrite dravik3.dat
-    analysis::Example_Set back;
-    ASSERT_TRUE(
-        analysis::Examples_Read_File("dravik3.dat", dravik::Dravik_Example_Format(), false, back).ok());
+    // "Save" asks first: overwrite dravik3.dat.
+    const analysis::Example_Set back = Save_Mine(*examples, "dravik3.dat", dravik::Dravik_Example_Format());
+    ASSERT_FALSE(back.Records.empty());
     // Saved, it reads back the same (the file holds the texts without the
     // leading blank that stands where a minus would).
     analysis::Example_Record saved = back.Records.back();
@@ -655,8 +648,7 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     S.Wrap_Limit = S.Pi;
     S.History_On = FALSE_FLAG;
     S.Inverted_Dial = FALSE_FLAG;
-    examples->List1->Set_List_Index(static_cast<int>(examples->Set().Records.size()) - 1);
-    examples->OK_Click();
+    Choose_Last(*examples);
     EXPECT_EQ(S.Form_Code, "Ex");
     EXPECT_EQ(S.Gravity_On, FALSE_FLAG);
     EXPECT_EQ(S.Axis_Up, FALSE_FLAG);

@@ -309,11 +309,7 @@ TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
     // The current state as the initial conditions, in latvane's longer forms.
     S.Angle = S.Pi + 0.5;
     S.Velocity = 1.0 / 3;
-    script.Answer(Msg_Answer::Yes);
-    script.Answer_Input("Mine");
-    examples->Create_Click();
-    examples->OK_Click();  // ends the comment
-    const analysis::Example_Record r = examples->Set().Records.back();
+    const analysis::Example_Record r = Create_Example(*examples, "Mine");
     EXPECT_EQ(examples->Label_Examples->Text(), "Custom Set of Examples");
     EXPECT_EQ(r.Poincare_On, FALSE_FLAG);
     EXPECT_EQ(r.Time_Scale, 5);
@@ -323,8 +319,7 @@ TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
     // Chosen later, the example brings both back.
     S.Poincare_On = TRUE_FLAG;
     S.Time_Scale = 12;
-    examples->List1->Set_List_Index(static_cast<int>(examples->Set().Records.size()) - 1);
-    examples->OK_Click();
+    Choose_Last(*examples);
     EXPECT_EQ(S.Form_Code, "Ex");
     EXPECT_EQ(S.Poincare_On, FALSE_FLAG);
     EXPECT_EQ(S.Time_Scale, 5);

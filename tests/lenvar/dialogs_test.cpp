@@ -411,21 +411,14 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     // The current angle once about 0 within +-2 pi.
     S.Angle = 2 * S.Pi + 0.5;
     S.Velocity = 0.25;
-    script.Answer(model::Msg_Answer::Yes);
-    script.Answer_Input("No gravity");
-    examples->Create_Click();
-    examples->OK_Click();  // ends the comment
-    const analysis::Example_Record r = examples->Set().Records.back();
+    const analysis::Example_Record r = Create_Example(*examples, "No gravity");
     EXPECT_EQ(r.Mode_Code, -4);
     EXPECT_EQ(r.History_Code, 1);
     EXPECT_EQ(r.Inverted_Dial, -1);  // the direction
     EXPECT_EQ(r.Angle0_Text, num::Format((0.5 - 2 * S.Pi) * 180 / S.Pi, "##0.0#######"));
     EXPECT_EQ(r.Velocity0_Text, " 0.5");  // natural units at the state's frequency 2
-    script.Answer(model::Msg_Answer::Yes);
-    script.Answer_Input("Mine");
-    examples->Save_Click();
-    analysis::Example_Set back;
-    ASSERT_TRUE(analysis::Examples_Read_File("pnd_cs3.dat", lenvar::Lenvar_Example_Format(), false, back).ok());
+    const analysis::Example_Set back = Save_Mine(*examples, "pnd_cs3.dat", lenvar::Lenvar_Example_Format());
+    ASSERT_FALSE(back.Records.empty());
     EXPECT_EQ(back.Records.back().Mode_Code, -4);
 
     S.Gravity_On = TRUE_FLAG;
@@ -433,8 +426,7 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     S.Extended_Angle = FALSE_FLAG;
     S.Wrap_Limit = S.Pi;
     S.Mod_Sign = 1;
-    examples->List1->Set_List_Index(static_cast<int>(examples->Set().Records.size()) - 1);
-    examples->OK_Click();
+    Choose_Last(*examples);
     EXPECT_EQ(S.Form_Code, "Ex");
     EXPECT_EQ(S.Gravity_On, FALSE_FLAG);
     EXPECT_EQ(S.Full_Mode, 0);

@@ -263,21 +263,13 @@ TEST_F(SpirelExamples, NewExampleKeepsTheTurns) {
         SCOPED_TRACE(angle);
         S.Angle = angle;
         S.Velocity = 0.25;
-        script.Answer(model::Msg_Answer::Yes);
-        script.Answer_Input("Turned");
-        examples->Create_Click();
-        examples->OK_Click();  // ends the comment
-        const analysis::Example_Record r = examples->Set().Records.back();
+        const analysis::Example_Record r = Create_Example(*examples, "Turned");
         EXPECT_EQ(r.Angle0_Text, (angle < 0 ? "" : " ") + num::Format(angle * 180 / PI, "##0.0######"));
-        script.Answer(model::Msg_Answer::Yes);
-        script.Answer_Input("Mine");
-        examples->Save_Click();
-        analysis::Example_Set back;
-        ASSERT_TRUE(analysis::Examples_Read_File("spirel3.dat", spirel::Spirel_Example_Format(), false, back).ok());
+        const analysis::Example_Set back = Save_Mine(*examples, "spirel3.dat", spirel::Spirel_Example_Format());
+        ASSERT_FALSE(back.Records.empty());
         EXPECT_EQ(num::read_plain(back.Records.back().Angle0_Text), num::read_plain(r.Angle0_Text));
         S.Angle0_Text = " 0";
-        examples->List1->Set_List_Index(static_cast<int>(examples->Set().Records.size()) - 1);
-        examples->OK_Click();
+        Choose_Last(*examples);
         EXPECT_EQ(S.Form_Code, "Ex");
         EXPECT_NEAR(S.Angle0, angle, 1e-8);
         EXPECT_NEAR(S.Angle, angle, 1e-8);

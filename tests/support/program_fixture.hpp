@@ -20,6 +20,7 @@
 #include <stdlib.h>
 
 #include "dialogs.hpp"
+#include "example_file.hpp"
 #include "form.hpp"
 #include "model_fixture.hpp"
 #include "picture.hpp"
@@ -73,6 +74,33 @@ struct Dialogs_Fixture : Program_Fixture<Program, Model> {
     bool Shown(const std::string& text, const std::string& title) const {
         return std::any_of(script.Shown.begin(), script.Shown.end(),
                            [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
+    }
+    // An example made in the Examples window from the state as it stands,
+    // named `name` and its comment ended: the set's new last record.
+    template <class Examples>
+    analysis::Example_Record Create_Example(Examples& examples, const char* name) {
+        script.Answer(plat::Msg_Answer::Yes);
+        script.Answer_Input(name);
+        examples.Create_Click();
+        examples.OK_Click();  // ends the comment
+        return examples.Set().Records.back();
+    }
+    // The set saved under the title "Mine" ("Save" asks first) and read back
+    // from `file`; none when it does not read.
+    template <class Examples>
+    analysis::Example_Set Save_Mine(Examples& examples, const char* file, const analysis::Example_Format& format) {
+        script.Answer(plat::Msg_Answer::Yes);
+        script.Answer_Input("Mine");
+        examples.Save_Click();
+        analysis::Example_Set back;
+        if (!analysis::Examples_Read_File(file, format, false, back).ok()) ADD_FAILURE() << file << " does not read";
+        return back;
+    }
+    // The set's last example chosen with OK.
+    template <class Examples>
+    static void Choose_Last(Examples& examples) {
+        examples.List1->Set_List_Index(static_cast<int>(examples.Set().Records.size()) - 1);
+        examples.OK_Click();
     }
     plat::Dialog_Script script;
 };
