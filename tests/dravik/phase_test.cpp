@@ -13,6 +13,7 @@
 #include "dravik_phase.hpp"
 #include "dravik_program.hpp"
 #include "moving_pivot_picture.hpp"
+#include "pivot_program.hpp"
 #include "support/period_detection.hpp"
 #include "support/phase_fixture.hpp"
 #include "test_guards.hpp"
@@ -22,16 +23,8 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 
 // The program with the vertically moving pivot in its pictures.
-struct Pivot_Program : dravik::Dravik_Program {
-    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
-                                                                   std::function<void()> copy,
-                                                                   const views::Dial_Params& params) const override {
-        views::Pivot_Params p;
-        p.Axis = views::Pivot_Axis::Vertical;
-        p.Pivot_Sign = -1;
-        p.Radius_Divisor = 2.7;
-        return std::make_unique<views::Moving_Pivot_Picture>(state, hidden, std::move(copy), Dial(params), p);
-    }
+struct Pivot_Program : dravik_tests::Pivot_Program {
+    Pivot_Program() { Pivot.Radius_Divisor = 2.7; }
 };
 
 // The view with its protected procedures in reach.
@@ -404,15 +397,7 @@ TEST_F(DravikPhase, BobTrajectory) {
     ASSERT_GT(r, 50);
     phase->Phase_Rest_Click();
     for (int i = 0; i < 3 * phase->Rows_Per_Period; ++i) phase->Tick();
-    const int hw = phase->Pic_Trace->Pixel_Width() / 2, hh = phase->Pic_Trace->Pixel_Height() / 2;
-    int path = 0;
-    for (int y = -hh; y <= hh; ++y)
-        for (int x = -hw; x <= hw; ++x)
-            if (phase->Pic_Trace->Point(x, y) == S.Drive_Color) {
-                ++path;
-                EXPECT_NEAR(std::hypot(x, y), r, 1.5) << x << " " << y;
-            }
-    EXPECT_GT(path, r);
+    EXPECT_GT(Path_On_Circle(S.Drive_Color, r), r);
 
     for (const bool up : {false, true}) {
         SCOPED_TRACE(up);

@@ -15,6 +15,7 @@
 #include "graph_scales.hpp"
 #include "moving_pivot_picture.hpp"
 #include "numbers.hpp"
+#include "pivot_program.hpp"
 #include "reference_rk4.hpp"
 #include "support/program_fixture.hpp"
 #include "support/view_probes.hpp"
@@ -32,17 +33,9 @@ using Plots_Probe = program_tests::Plots_Probe<dravik::Dravik_Plots>;
 using Energy_Probe = program_tests::Energy_Probe<dravik::Dravik_Energy>;
 
 // The program with a moving pivot in every picture, as the pivot's curves
-// need its stroke.
-struct Pivot_Program : dravik::Dravik_Program {
-    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
-                                                                   std::function<void()> copy,
-                                                                   const views::Dial_Params& params) const override {
-        views::Pivot_Params p;
-        p.Axis = views::Pivot_Axis::Vertical;
-        p.Abs_Ampl = true;
-        p.Pivot_Sign = -1;
-        return std::make_unique<views::Moving_Pivot_Picture>(state, hidden, std::move(copy), Dial(params), p);
-    }
+// need its stroke (the rod and the stroke from |b/l|).
+struct Pivot_Program : dravik_tests::Pivot_Program {
+    Pivot_Program() { Pivot.Abs_Ampl = true; }
 };
 
 // Pixels of colour c in columns x0..x1 of a graph, over its whole height.

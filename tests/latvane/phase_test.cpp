@@ -272,16 +272,8 @@ TEST_F(LatvanePhase, TrajectoryWindow) {
     ASSERT_GT(r, 50);
     phase->Phase_Rest_Click();
     for (int i = 0; i < phase->Rows_Per_Period; ++i) phase->Tick();
-    const int hw = phase->Pic_Trace->Pixel_Width() / 2, hh = phase->Pic_Trace->Pixel_Height() / 2;
-    int path = 0;
-    for (int y = -hh; y <= hh; ++y)
-        for (int x = -hw; x <= hw; ++x)
-            if (phase->Pic_Trace->Point(x, y) == S.Drive_Color) {
-                ++path;
-                EXPECT_NEAR(std::hypot(x, y), r, 1.5) << x << " " << y;
-            }
     // A swing of 40 degrees either way: an arc of some 80 degrees of the circle.
-    EXPECT_GT(path, r);
+    EXPECT_GT(Path_On_Circle(S.Drive_Color, r), r);
 
     phase->Clear_Trace();
     EXPECT_EQ(Count(phase->Pic_Trace, S.Drive_Color), 0);

@@ -2,6 +2,7 @@
 // shown and run tick by tick.
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "program_fixture.hpp"
@@ -35,6 +36,20 @@ struct Phase_Fixture : Program_Fixture<Program, Model> {
     }
     void Run_Period() { Run_Periods(1); }
     static int Count(const plat::Picture* p, Color c) { return Pixels_Of(p, c); }
+    // The pixels of the bob's path (colour c) in the trajectory window, each
+    // checked to stand on the circle of radius r about the axis.
+    int Path_On_Circle(Color c, int r) const {
+        const plat::Picture* p = phase->Pic_Trace;
+        const int hw = p->Pixel_Width() / 2, hh = p->Pixel_Height() / 2;
+        int path = 0;
+        for (int y = -hh; y <= hh; ++y)
+            for (int x = -hw; x <= hw; ++x)
+                if (p->Point(x, y) == c) {
+                    ++path;
+                    EXPECT_NEAR(std::hypot(x, y), r, 1.5) << x << " " << y;
+                }
+        return path;
+    }
     int Tick_Limit = 10000;
     std::unique_ptr<Probe> phase;
 };
