@@ -537,14 +537,7 @@ TEST_F(DravikSweepWindow, CurvesSurviveAndTheirDataFile) {
 // the high-frequency side of the backbone 2 (1 - a^2/16).
 TEST_F(DravikSweepWindow, ScanUpAndDownAtTheDefaults) {
     dravik::Dravik_Sweep& w = Open();
-    for (int i = 0; i < 20; ++i) w.Spin_Start(-1);
-    ASSERT_NEAR(S.Drive_Freq, 1.35, 1e-9);
-    w.Up_Click();
-    Run(w, 5000000);
-    ASSERT_FALSE(w.Engine().Sweeping);
-    w.Down_Click();
-    Run(w, 5000000);
-    ASSERT_FALSE(w.Engine().Sweeping);
+    ASSERT_NO_FATAL_FAILURE(Scan_Up_And_Down(w));
 
     const double jump = S.Jump_Up_Freq;
     EXPECT_GT(jump, 1.75);
@@ -553,11 +546,8 @@ TEST_F(DravikSweepWindow, ScanUpAndDownAtTheDefaults) {
     EXPECT_EQ(w.Label_DownR->Text(), "");
     EXPECT_EQ(w.Label_DownL->Text(), "");  // the fall lies beyond the window
     const int pixels = S.Sweep_Pixels;
-    const double step = (static_cast<double>(S.Sweep_Right) - S.Sweep_Left) / pixels;
     int large = 0;
-    for (int i = 0; i < pixels; ++i) {
-        const double W = S.Sweep_Left + i * step;
-        const Single up = S.Ampl_Up[static_cast<size_t>(i)], down = S.Ampl_Down[1][static_cast<size_t>(i)];
+    Each_Column(pixels - 1, [&](int i, double W, Single up, Single down) {
         if (W > 1.36 && W < jump - 0.02) {
             EXPECT_LT(up, 5) << W;
         }
@@ -573,7 +563,7 @@ TEST_F(DravikSweepWindow, ScanUpAndDownAtTheDefaults) {
             const double r = a * DEG;
             EXPECT_GT(W, 2 * (1 - r * r / 16)) << W << " " << a;
         }
-    }
+    });
     EXPECT_GT(large, pixels);
 }
 

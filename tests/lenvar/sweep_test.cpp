@@ -147,26 +147,16 @@ TEST_F(LenvarSweepWindow, HistoryCirclesOfTheRing) {
 // backbone 2 (1 - a^2/16). The settings keep the period ratio all along.
 TEST_F(LenvarSweepWindow, ScanUpAndDownAtTheDefaults) {
     lenvar::Lenvar_Sweep& w = Open();
-    for (int i = 0; i < 20; ++i) w.Spin_Start(-1);
-    ASSERT_NEAR(S.Drive_Freq, 1.35, 1e-9);
-    w.Up_Click();
-    Run(w, 5000000);
-    ASSERT_FALSE(w.Engine().Sweeping);
-    w.Down_Click();
-    Run(w, 5000000);
-    ASSERT_FALSE(w.Engine().Sweeping);
+    ASSERT_NO_FATAL_FAILURE(Scan_Up_And_Down(w));
     EXPECT_EQ(S.Freq_Text, " 0.5");
     EXPECT_DOUBLE_EQ(S.Period_Ratio, 0.5);
 
     const double jump = S.Jump_Up_Freq;
     EXPECT_EQ(w.Label_UpR->Text(), num::Format(jump, "0.0##"));
     const int pixels = S.Sweep_Pixels;
-    const double step = (static_cast<double>(S.Sweep_Right) - S.Sweep_Left) / pixels;
     int large = 0, below_backbone = 0;
     double min_gap = 1e9, max_gap = -1e9;
-    for (int i = 0; i <= pixels; ++i) {
-        const double W = S.Sweep_Left + i * step;
-        const Single up = S.Ampl_Up[static_cast<size_t>(i)], down = S.Ampl_Down[1][static_cast<size_t>(i)];
+    Each_Column(pixels, [&](int i, double W, Single up, Single down) {
         if (W > 1.36 && W < jump - 0.02) {
             EXPECT_LT(up, 5) << W;
         }
@@ -181,7 +171,7 @@ TEST_F(LenvarSweepWindow, ScanUpAndDownAtTheDefaults) {
             max_gap = std::max(max_gap, W - backbone);
             below_backbone += W <= backbone;
         }
-    }
+    });
     RecordProperty("jump_up", num::Format(jump, "0.000"));
     RecordProperty("jump_down", num::Format(S.Jump_Down_Freq, "0.000"));
     std::printf("jump up %.3f, jump down %.3f, W - backbone %.3f .. %.3f over %d points\n", jump,

@@ -98,6 +98,29 @@ struct Window : program_tests::Program_Fixture<Program, Model> {
         for (long n = 0; w.Running() && n < steps; ++n) w.Loop_Tick();
         if (w.Running()) w.Go_Click();
     }
+    // A whole scan of the window up from 1.35 (the start spun down twenty
+    // steps) to its end, then down to its other end.
+    void Scan_Up_And_Down(Sweep& w) {
+        for (int i = 0; i < 20; ++i) w.Spin_Start(-1);
+        ASSERT_NEAR(this->S.Drive_Freq, 1.35, 1e-9);
+        w.Up_Click();
+        Run(w, 5000000);
+        ASSERT_FALSE(w.Engine().Sweeping);
+        w.Down_Click();
+        Run(w, 5000000);
+        ASSERT_FALSE(w.Engine().Sweeping);
+    }
+    // Each column k of the window up to `last`, with its frequency and the
+    // amplitudes recorded up and down there: f(k, W, up, down).
+    template <class F>
+    void Each_Column(int last, F&& f) const {
+        const Shared_State& st = this->S;
+        const double step = (static_cast<double>(st.Sweep_Right) - st.Sweep_Left) / st.Sweep_Pixels;
+        for (int k = 0; k <= last; ++k) {
+            const size_t c = static_cast<size_t>(k);
+            f(k, st.Sweep_Left + k * step, st.Ampl_Up[c], st.Ampl_Down[1][c]);
+        }
+    }
     // A window of four columns, 1.9 .. 2.1 (0.05 a column), scanned up from
     // 1.95 to its end.
     Sweep& Scan_Small_Window() {
