@@ -5,33 +5,21 @@
 #include "dialogs.hpp"
 #include "energy_view.hpp"
 #include "torvik_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
-struct EnergyView : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    EnergyView() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
+using Torvik_Fixture = program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>;
+
+struct EnergyView : Torvik_Fixture {
+    EnergyView() : Torvik_Fixture(20) {
         energy = std::make_unique<views::Energy_View>(m, program, targets);
         energy->Show();
     }
     void Come_Back_From(const char* code) {
-        plat::Form other;
-        other.Show();
-        S.Form_Code = code;
-        energy->Show();
+        Come_Back(*energy, code);
     }
-    torvik::Torvik_Program program;
-    Shared_State S;
-    model::Torvik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     std::unique_ptr<views::Energy_View> energy;
 };
 

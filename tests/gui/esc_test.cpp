@@ -10,6 +10,7 @@
 #include "options_dialog.hpp"
 #include "settings_dialog.hpp"
 #include "torvik_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -25,19 +26,10 @@ bool Press_Esc(QWidget* window) {
     return false;
 }
 
-struct EscKey : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    EscKey() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
-    torvik::Torvik_Program program;
-    Shared_State S;
-    model::Torvik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
+using Torvik_Fixture = program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>;
+
+struct EscKey : Torvik_Fixture {
+    EscKey() : Torvik_Fixture(std::nullopt, nullptr) {}
     plat::Dialog_Script script;
 };
 

@@ -7,17 +7,15 @@
 #include "fft_window.hpp"
 #include "numbers.hpp"
 #include "torvik_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
-struct FftWindow : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    FftWindow() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
+using Torvik_Fixture = program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>;
+
+struct FftWindow : Torvik_Fixture {
+    FftWindow() : Torvik_Fixture(std::nullopt, nullptr) {
         S.Saved_Angle = 0.3;
         S.Saved_Velocity = 0.1;
         S.Angle = 1.0;
@@ -36,11 +34,6 @@ struct FftWindow : ::testing::Test {
         analysis::FFT_Motion f;
         return analysis::FFT_Sample_Run(cm, fft->Layout(), angle_mode, f);
     }
-    torvik::Torvik_Program program;
-    Shared_State S;
-    model::Torvik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     plat::Form other;
     int phases = 0;
     std::unique_ptr<views::FFT_Window> fft;

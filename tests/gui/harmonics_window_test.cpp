@@ -8,19 +8,15 @@
 #include "numbers.hpp"
 #include "harmonics_window.hpp"
 #include "torvik_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
-struct SpectrWindow : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    SpectrWindow() {
-        m.Ui = &ui;
-        S.Speed = 0;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Ph";
+using Torvik_Fixture = program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>;
+
+struct SpectrWindow : Torvik_Fixture {
+    SpectrWindow() : Torvik_Fixture(0, "Ph") {
         targets.Title = [this] { ++titles; };
         spectr = std::make_unique<views::Spectr_Window>(m, program, targets);
     }
@@ -37,11 +33,6 @@ struct SpectrWindow : ::testing::Test {
         other.Show();
         spectr->Show();
     }
-    torvik::Torvik_Program program;
-    Shared_State S;
-    model::Torvik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     plat::Form other;
     int titles = 0;
     std::unique_ptr<views::Spectr_Window> spectr;

@@ -14,6 +14,7 @@
 #include "plots_view.hpp"
 #include "syst_view.hpp"
 #include "torvik_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -24,14 +25,10 @@ struct Probe : View {
     using View::Show_Counters;
 };
 
-struct NumberLabels : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    NumberLabels() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
+using Torvik_Fixture = program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>;
+
+struct NumberLabels : Torvik_Fixture {
+    NumberLabels() : Torvik_Fixture(20, nullptr) {
         // Fast turns at the lowest frequency: thousands of revolutions a
         // period and velocities in the thousands.
         S.Freq_Text = " 0.01";
@@ -49,11 +46,6 @@ struct NumberLabels : ::testing::Test {
         S.Rev_Right = 312749;
         S.Rev_Left = 2147483647;
     }
-    torvik::Torvik_Program program;
-    Shared_State S;
-    model::Torvik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
 };
 
 void Expect_Whole(const plat::Label* l) {

@@ -9,19 +9,15 @@
 #include "dialogs.hpp"
 #include "phase_view.hpp"
 #include "torvik_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
-struct PhaseView : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    PhaseView() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
+using Torvik_Fixture = program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>;
+
+struct PhaseView : Torvik_Fixture {
+    PhaseView() : Torvik_Fixture(20) {
         targets.Examples = [this] { ++examples_opened; };
         phase = std::make_unique<views::Phase_View>(m, program, targets);
         phase->Show();
@@ -31,11 +27,6 @@ struct PhaseView : ::testing::Test {
         const Integer p = S.Period_Count;
         for (int i = 0; i < 10000 && S.Period_Count == p; ++i) phase->Tick();
     }
-    torvik::Torvik_Program program;
-    Shared_State S;
-    model::Torvik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     int examples_opened = 0;
     std::unique_ptr<views::Phase_View> phase;
 };

@@ -6,39 +6,27 @@
 #include "dialogs.hpp"
 #include "plots_view.hpp"
 #include "torvik_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
-struct PlotsView : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    PlotsView() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
+using Torvik_Fixture = program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>;
+
+struct PlotsView : Torvik_Fixture {
+    PlotsView() : Torvik_Fixture(20) {
         plots = std::make_unique<views::Plots_View>(m, program, targets);
         plots->Show();
     }
     // Another of the program's windows was active and wrote `code`.
     void Come_Back_From(const char* code) {
-        plat::Form other;
-        other.Show();
-        S.Form_Code = code;
-        plots->Show();
+        Come_Back(*plots, code);
     }
     // Counters standing just before the end of the plot's last period.
     void Before_Plot_End() {
         S.Plot_Periods = static_cast<Integer>(plots->Periods_Shown() - 1);
         S.Tick_Count = static_cast<Integer>(plots->Columns_Per_Period() - 1);
     }
-    torvik::Torvik_Program program;
-    Shared_State S;
-    model::Torvik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     std::unique_ptr<views::Plots_View> plots;
 };
 

@@ -15,20 +15,17 @@
 #include "resonance_file.hpp"
 #include "sweep_window.hpp"
 #include "torvik_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
 constexpr double DEG = M_PI / 180;
 
-struct SweepWindow : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    SweepWindow() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
+using Torvik_Fixture = program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>;
+
+struct SweepWindow : Torvik_Fixture {
+    SweepWindow() : Torvik_Fixture(std::nullopt) {
         targets.Title = [this] { ++title_shown; };
         sweep = std::make_unique<views::Sweep_Window>(m, program, targets);
     }
@@ -41,11 +38,6 @@ struct SweepWindow : ::testing::Test {
         sweep->Spin_Left(+1);  // 0.6
         for (int i = 0; i < 3; ++i) sweep->Spin_Right(-1);  // 1.0
     }
-    torvik::Torvik_Program program;
-    Shared_State S;
-    model::Torvik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     std::unique_ptr<views::Sweep_Window> sweep;
     int title_shown = 0;
 };

@@ -9,27 +9,18 @@
 #include "settings_dialog.hpp"
 #include "syst_view.hpp"
 #include "torvik_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
 
-struct SystView : ::testing::Test {
-    // The number conventions of a point locale, whatever the user's.
-    test_guards::Separator_Guard separator_{'.'};
-    SystView() {
-        m.Ui = &ui;
-        S.Speed = 20;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
+using Torvik_Fixture = program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>;
+
+struct SystView : Torvik_Fixture {
+    SystView() : Torvik_Fixture(20) {
         syst = std::make_unique<views::Syst_View>(m, program, targets);
         syst->Show();
     }
-    torvik::Torvik_Program program;
-    Shared_State S;
-    model::Torvik_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
     std::unique_ptr<views::Syst_View> syst;
 };
 
