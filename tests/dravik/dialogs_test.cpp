@@ -31,6 +31,7 @@
 #include "recording_surface.hpp"
 #include "settings_dialog.hpp"
 #include "support/program_fixture.hpp"
+#include "support/gravity_free_example.hpp"
 #include "support/help_boxes.hpp"
 #include "support/shipped_examples.hpp"
 #include "support/typed_maxima.hpp"
@@ -612,24 +613,17 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     auto examples = program.Make_Examples(m);
     examples->Show();
     ASSERT_EQ(examples->Label_Examples->Text(), "Basic Set of Examples");
-    S.Gravity_On = FALSE_FLAG;
+    program_tests::Leave_Without_Gravity(S);
     S.Axis_Up = FALSE_FLAG;
-    S.Full_Mode = 1;
-    S.Extended_Angle = TRUE_FLAG;
-    S.Wrap_Limit = S.Two_Pi;
-    S.History_On = FALSE_FLAG;
     S.Inverted_Dial = TRUE_FLAG;
     S.Angle_Zero = S.Pi;
     // The current angle, 3 pi + 0.5, into the dial's frame [-pi, 3 pi).
     S.Angle = 3 * S.Pi + 0.5;
-    S.Velocity = 0.25;
     const analysis::Example_Record r = Create_Example(*examples, "No gravity");
     EXPECT_EQ(S.History_On, TRUE_FLAG);
-    EXPECT_EQ(r.Mode_Code, -4);
-    EXPECT_EQ(r.History_Code, 1);
+    program_tests::Expect_Made_Without_Gravity(r);
     EXPECT_EQ(r.Inverted_Dial, TRUE_FLAG);
     EXPECT_EQ(r.Angle0_Text, "-151.35211024");
-    EXPECT_EQ(r.Velocity0_Text, " 0.5");  // in natural units, at the state's frequency 2
     // "Save" asks first: overwrite dravik3.dat.
     const analysis::Example_Set back = Save_Mine(*examples, "dravik3.dat", dravik::Dravik_Example_Format());
     ASSERT_FALSE(back.Records.empty());
@@ -641,21 +635,12 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     EXPECT_EQ(saved, r);
 
     // Chosen later, the example brings everything back.
-    S.Gravity_On = TRUE_FLAG;
+    program_tests::Leave_With_Gravity(S);
     S.Axis_Up = TRUE_FLAG;
-    S.Full_Mode = 2;
-    S.Extended_Angle = FALSE_FLAG;
-    S.Wrap_Limit = S.Pi;
-    S.History_On = FALSE_FLAG;
     S.Inverted_Dial = FALSE_FLAG;
     Choose_Last(*examples);
-    EXPECT_EQ(S.Form_Code, "Ex");
-    EXPECT_EQ(S.Gravity_On, FALSE_FLAG);
+    program_tests::Expect_Chosen_Without_Gravity(S);
     EXPECT_EQ(S.Axis_Up, FALSE_FLAG);
-    EXPECT_EQ(S.Full_Mode, 0);
-    EXPECT_EQ(S.Extended_Angle, TRUE_FLAG);
-    EXPECT_DOUBLE_EQ(S.Wrap_Limit, 2 * S.Pi);
-    EXPECT_EQ(S.History_On, TRUE_FLAG);
     EXPECT_EQ(S.Inverted_Dial, TRUE_FLAG);
     EXPECT_EQ(S.Poincare_On, TRUE_FLAG);
     EXPECT_DOUBLE_EQ(S.Drive_Ampl, 0.15);

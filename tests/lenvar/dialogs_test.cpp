@@ -16,6 +16,7 @@
 #include "lenvar_dialogs.hpp"
 #include "lenvar_program.hpp"
 #include "numbers.hpp"
+#include "support/gravity_free_example.hpp"
 #include "support/program_fixture.hpp"
 #include "support/shipped_examples.hpp"
 #include "test_guards.hpp"
@@ -402,37 +403,23 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     auto examples = program.Make_Examples(m);
     examples->Show();
     ASSERT_EQ(examples->Label_Examples->Text(), "Basic Set of Examples");
-    S.Gravity_On = FALSE_FLAG;
-    S.Full_Mode = 1;
-    S.Extended_Angle = TRUE_FLAG;
-    S.Wrap_Limit = S.Two_Pi;
-    S.History_On = FALSE_FLAG;
+    program_tests::Leave_Without_Gravity(S);
     S.Mod_Sign = -1;
     // The current angle once about 0 within +-2 pi.
     S.Angle = 2 * S.Pi + 0.5;
-    S.Velocity = 0.25;
     const analysis::Example_Record r = Create_Example(*examples, "No gravity");
-    EXPECT_EQ(r.Mode_Code, -4);
-    EXPECT_EQ(r.History_Code, 1);
+    program_tests::Expect_Made_Without_Gravity(r);
     EXPECT_EQ(r.Inverted_Dial, -1);  // the direction
     EXPECT_EQ(r.Angle0_Text, num::Format((0.5 - 2 * S.Pi) * 180 / S.Pi, "##0.0#######"));
-    EXPECT_EQ(r.Velocity0_Text, " 0.5");  // natural units at the state's frequency 2
     const analysis::Example_Set back = Save_Mine(*examples, "pnd_cs3.dat", lenvar::Lenvar_Example_Format());
     ASSERT_FALSE(back.Records.empty());
     EXPECT_EQ(back.Records.back().Mode_Code, -4);
 
-    S.Gravity_On = TRUE_FLAG;
-    S.Full_Mode = 2;
-    S.Extended_Angle = FALSE_FLAG;
-    S.Wrap_Limit = S.Pi;
+    program_tests::Leave_With_Gravity(S);
     S.Mod_Sign = 1;
     Choose_Last(*examples);
-    EXPECT_EQ(S.Form_Code, "Ex");
-    EXPECT_EQ(S.Gravity_On, FALSE_FLAG);
-    EXPECT_EQ(S.Full_Mode, 0);
+    program_tests::Expect_Chosen_Without_Gravity(S);
     EXPECT_EQ(S.Mod_Sign, -1);
-    EXPECT_EQ(S.Extended_Angle, TRUE_FLAG);
-    EXPECT_EQ(S.History_On, TRUE_FLAG);
     // Without gravity the time unit is the modulation's and nothing pulls.
     EXPECT_EQ(S.Inv_Freq_Sq, 0);
     EXPECT_DOUBLE_EQ(S.Length, 0.85);
