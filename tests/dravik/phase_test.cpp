@@ -173,16 +173,7 @@ TEST_F(DravikPhase, TimeCaptionStaysAboveTheCurves) {
 // step stays finite and one timer event makes a whole period.
 TEST_F(DravikPhase, RowsPerPeriodNeverBelowTwo) {
     Show();
-    phase->Set_Periods(24);
-    phase->Available_Height = 3;
-    phase->Phase_Layout();
-    EXPECT_EQ(phase->Rows_Per_Period, 2);
-    EXPECT_EQ(phase->Columns_Per_Period, 3);
-    phase->Phase_Rest_Click();
-    for (int i = 0; i < 6; ++i) phase->Tick();
-    EXPECT_EQ(S.Period_Count, 1);
-    EXPECT_NEAR(S.Drive_Phase, 2 * PI, 1e-9);
-    EXPECT_TRUE(std::isfinite(S.Angle));
+    program_tests::Expect_Two_Rows_At_Least(*phase, S, 6);
 }
 
 // The motion starts again from the initial conditions after the settings,

@@ -60,16 +60,7 @@ TEST_F(LatvanePhase, PeriodIsHalfTheRowsInTicks) {
 // step stays finite and one tick makes one whole period.
 TEST_F(LatvanePhase, RowsPerPeriodNeverBelowTwo) {
     Show();
-    phase->Set_Periods(24);
-    phase->Available_Height = 3;
-    phase->Phase_Layout();
-    EXPECT_EQ(phase->Rows_Per_Period, 2);
-    EXPECT_EQ(phase->Columns_Per_Period, 3);
-    phase->Phase_Rest_Click();
-    phase->Tick();
-    EXPECT_EQ(S.Period_Count, 1);
-    EXPECT_NEAR(S.Drive_Phase, 2 * PI, 1e-9);
-    EXPECT_TRUE(std::isfinite(S.Angle));
+    program_tests::Expect_Two_Rows_At_Least(*phase, S, 1);
 }
 
 // At high drive frequency and a small pivot swing the angle graph adds the

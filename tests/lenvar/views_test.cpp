@@ -20,6 +20,7 @@
 #include "lenvar_program.hpp"
 #include "lenvar_views.hpp"
 #include "numbers.hpp"
+#include "support/phase_fixture.hpp"
 #include "support/views_cases.hpp"
 #include "support/view_probes.hpp"
 #include "test_guards.hpp"
@@ -127,14 +128,7 @@ TEST_F(Lenvar_Views, ColumnsAndRowsPerPeriodNeverBelowTwo) {
 
     auto phase = std::make_unique<Phase_Probe>(m, program, targets);
     phase->Show();
-    phase->Set_Periods(24);
-    phase->Available_Height = 3;
-    phase->Phase_Layout();
-    EXPECT_EQ(phase->Rows_Per_Period, 2);
-    phase->Phase_Rest_Click();
-    for (int i = 0; i < 6; ++i) phase->Tick();
-    EXPECT_EQ(S.Period_Count, 1);
-    EXPECT_TRUE(std::isfinite(S.Angle));
+    program_tests::Expect_Two_Rows_At_Least(*phase, S, 6);
 }
 
 // ---- Plots -----------------------------------------------------------------

@@ -4,10 +4,28 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "program_fixture.hpp"
 
 namespace program_tests {
+
+// However little room the angle graph of a Phase view gets, a period keeps
+// two rows and three columns: `ticks` ticks from rest make one whole period
+// and the state stays finite.
+template <class Phase>
+void Expect_Two_Rows_At_Least(Phase& phase, const Shared_State& S, int ticks) {
+    phase.Set_Periods(24);
+    phase.Available_Height = 3;
+    phase.Phase_Layout();
+    EXPECT_EQ(phase.Rows_Per_Period, 2);
+    EXPECT_EQ(phase.Columns_Per_Period, 3);
+    phase.Phase_Rest_Click();
+    for (int i = 0; i < ticks; ++i) phase.Tick();
+    EXPECT_EQ(S.Period_Count, 1);
+    EXPECT_NEAR(S.Drive_Phase, 2 * std::numbers::pi, 1e-9);
+    EXPECT_TRUE(std::isfinite(S.Angle));
+}
 
 // `Probe` is the program's view with its protected procedures in reach.
 template <class Program, class Model, class Probe>
