@@ -14,6 +14,7 @@
 #include "dialogs.hpp"
 #include "lenvar_analysis.hpp"
 #include "lenvar_program.hpp"
+#include "rotor_reference.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
 #include "support/program_fixture.hpp"
@@ -273,24 +274,12 @@ TEST_F(LenvarPrint, VelocityFigureShowsTheAngularVelocity) {
 
     // The motion from the start, 64 steps to a sample.
     const double A = S.Drive_Ampl, w2 = S.Inv_Freq_Sq, d = S.Damping;
-    const auto rates = [&](double x, double L, double t) {
-        const double l = 1 + A * std::cos(t);
-        return std::pair{L / (l * l), -w2 * l * std::sin(x) - d * L / (l * l)};
-    };
     double x = S.Angle0, L = S.Velocity0 * (1 + A) * (1 + A), t = 0;
     const int fine = 64;
     const double h = 2 * PI / 100 / fine;
     std::vector<double> v, tau;
     for (int j = 0; j < 200; ++j) {
-        for (int i = 0; i < fine; ++i) {
-            const auto [r1, g1] = rates(x, L, t);
-            const auto [r2, g2] = rates(x + h / 2 * r1, L + h / 2 * g1, t + h / 2);
-            const auto [r3, g3] = rates(x + h / 2 * r2, L + h / 2 * g2, t + h / 2);
-            const auto [r4, g4] = rates(x + h * r3, L + h * g3, t + h);
-            x += h / 6 * (r1 + 2 * r2 + 2 * r3 + r4);
-            L += h / 6 * (g1 + 2 * g2 + 2 * g3 + g4);
-            t += h;
-        }
+        for (int i = 0; i < fine; ++i) lenvar_tests::Rotor_Step(x, L, t, h, A, w2, d);
         const double l = 1 + A * std::cos(t);
         v.push_back(L / (l * l));
         tau.push_back(t);

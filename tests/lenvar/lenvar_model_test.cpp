@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lenvar_model.hpp"
+#include "rotor_reference.hpp"
 #include "numbers.hpp"
 #include "support/model_fixture.hpp"
 #include "test_guards.hpp"
@@ -121,23 +122,11 @@ TEST_F(LenvarModel, StepPeriodFollowsTheEquations) {
     Set(" 0.7", " 20", " 40", " 0.5");
     const double a = S.Drive_Ampl, w2 = S.Inv_Freq_Sq, d = S.Damping;
     double x = S.Angle, L = S.Velocity * (1 + a) * (1 + a), t = 0;
-    const auto rates = [&](double xx, double ll, double tt) {
-        const double l = 1 + a * std::cos(tt);
-        return std::pair{ll / (l * l), -w2 * l * std::sin(xx) - d * ll / (l * l)};
-    };
     const int fine = 16 * S.Steps_Per_Period;
     const double h = 2 * PI / fine;
     for (int period = 0; period < 3; ++period) {
         m.Step_Period();
-        for (int i = 0; i < fine; ++i) {
-            const auto [r1, g1] = rates(x, L, t);
-            const auto [r2, g2] = rates(x + h / 2 * r1, L + h / 2 * g1, t + h / 2);
-            const auto [r3, g3] = rates(x + h / 2 * r2, L + h / 2 * g2, t + h / 2);
-            const auto [r4, g4] = rates(x + h * r3, L + h * g3, t + h);
-            x += h / 6 * (r1 + 2 * r2 + 2 * r3 + r4);
-            L += h / 6 * (g1 + 2 * g2 + 2 * g3 + g4);
-            t += h;
-        }
+        for (int i = 0; i < fine; ++i) lenvar_tests::Rotor_Step(x, L, t, h, a, w2, d);
         EXPECT_NEAR(S.Angle, std::remainder(x, 2 * PI), 1e-7);
         EXPECT_NEAR(S.Ang_Momentum, L, 1e-7);
         EXPECT_NEAR(S.Velocity, L / ((1 + a) * (1 + a)), 1e-7);

@@ -19,6 +19,7 @@
 #include "lenvar_phase.hpp"
 #include "lenvar_program.hpp"
 #include "lenvar_views.hpp"
+#include "rotor_reference.hpp"
 #include "numbers.hpp"
 #include "support/phase_fixture.hpp"
 #include "support/views_cases.hpp"
@@ -173,25 +174,6 @@ TEST_F(Lenvar_Views, PlotsWrapByTheModelsFrameEnergyByOneTurn) {
 
 // ---- Energy ----------------------------------------------------------------
 
-// One classical Runge-Kutta step of the rotor with the modulated length in
-// angle and angular momentum, written apart from the model's.
-void Rotor_Step(double& phi, double& L, double& tau, double h, double ampl, double w2, double damping) {
-    auto len = [&](double t) { return 1 + ampl * std::cos(t); };
-    auto f = [&](double p, double l_mom, double t, double& dp, double& dl) {
-        const double l = len(t);
-        dp = l_mom / (l * l);
-        dl = -w2 * l * std::sin(p) - damping * l_mom / (l * l);
-    };
-    double k1p, k1l, k2p, k2l, k3p, k3l, k4p, k4l;
-    f(phi, L, tau, k1p, k1l);
-    f(phi + h / 2 * k1p, L + h / 2 * k1l, tau + h / 2, k2p, k2l);
-    f(phi + h / 2 * k2p, L + h / 2 * k2l, tau + h / 2, k3p, k3l);
-    f(phi + h * k3p, L + h * k3l, tau + h, k4p, k4l);
-    phi += h / 6 * (k1p + 2 * k2p + 2 * k3p + k4p);
-    L += h / 6 * (k1l + 2 * k2l + 2 * k3l + k4l);
-    tau += h;
-}
-
 // The bob where the picture draws it: at the rod's length l from the axis,
 // at angle phi from the downward vertical.
 struct Point {
@@ -230,8 +212,8 @@ TEST_F(Lenvar_Views, EnergiesAreThoseOfTheDrawnBob) {
             ASSERT_NEAR(S.Length, 1 + a * std::cos(tau), 1e-12);
             const double h = 1e-4, L = S.Velocity * S.Length * S.Length;
             double pf = S.Angle, lf = L, tf = tau, pb = S.Angle, lb = L, tb = tau;
-            Rotor_Step(pf, lf, tf, h, a, S.Inv_Freq_Sq, S.Damping);
-            Rotor_Step(pb, lb, tb, -h, a, S.Inv_Freq_Sq, S.Damping);
+            lenvar_tests::Rotor_Step(pf, lf, tf, h, a, S.Inv_Freq_Sq, S.Damping);
+            lenvar_tests::Rotor_Step(pb, lb, tb, -h, a, S.Inv_Freq_Sq, S.Damping);
             const Point f = Bob(pf, a, tf), b = Bob(pb, a, tb);
             const double dx = (f.x - b.x) / (2 * h), dy = (f.y - b.y) / (2 * h);
             const double speed_sq = dx * dx + dy * dy;
