@@ -15,6 +15,7 @@
 #include "help_texts.hpp"
 #include "numbers.hpp"
 #include "support/help_boxes.hpp"
+#include "support/shipped_examples.hpp"
 #include "test_guards.hpp"
 #include "torvik_model.hpp"
 
@@ -117,18 +118,11 @@ Run_Result Run_Example(model::Torvik_Model& m, Shared_State& S, int transient, i
         if (measuring) ends.emplace_back(x, v);
     }
     r.Reversals = static_cast<double>(reversals) / measured;
-    for (int k = 1; k <= 16 && r.Period == 0; ++k) {
-        bool repeats = true;
-        for (size_t i = 0; i + k < ends.size() && repeats; ++i) {
-            const double dx = std::remainder(ends[i].first - ends[i + k].first, S.Two_Pi);
-            repeats = std::fabs(dx) < 1e-3 && std::fabs(ends[i].second - ends[i + k].second) < 1e-3;
-        }
-        if (repeats) r.Period = k;
-    }
+    r.Period = shipped::Repeat_Period(ends, S.Two_Pi);
     return r;
 }
 
-enum class Revs { None, Locked, One_Way, Alternate, Both_Ways };
+using Revs = shipped::Turns;
 
 // What each shipped example's comment promises, where a run can check it.
 struct Promise {
@@ -147,9 +141,9 @@ const Promise PROMISES[] = {
     {" Nonlinear resonance: small swing", 1, 30, 36, Revs::None, 2, 0},
     {" Nonlinear resonance: large swing", 1, 95, 105, Revs::None, 2, 0},
     {" Chaotic motion", 0, 0, 180, Revs::Both_Ways, -1, 0},
-    {" Rotation locked to the drive", 1, 0, 180, Revs::Locked, -1, 0},
+    {" Rotation locked to the drive", 1, 0, 180, Revs::Locked_One_Way, -1, 0},
     {" Period doubling", 2, 0, 180, Revs::Alternate, -1, 0},
-    {" Rotation with doubled period", 2, 0, 180, Revs::Locked, -1, 0},
+    {" Rotation with doubled period", 2, 0, 180, Revs::Locked_One_Way, -1, 0},
     {" Chaos at low frequency", 0, 0, 180, Revs::Both_Ways, -1, 0},
     {" Subharmonic resonance 1/3", 3, 88, 98, Revs::None, -1, 0},
     {" Same torque, no subharmonic", 1, 15, 23, Revs::None, 2, 0},
@@ -191,22 +185,7 @@ TEST_F(ExamplesDialog, EveryShippedExampleShowsWhatItsCommentSays) {
                 EXPECT_NEAR(r.Reversals, p->reversals, 0.05) << rec.Name;
             }
             EXPECT_GE(r.Total_Revs, p->min_total_revs) << rec.Name;
-            switch (p->revs) {
-                case Revs::None: EXPECT_EQ(r.Right + r.Left, 0) << rec.Name; break;
-                case Revs::Locked: EXPECT_EQ(std::max(r.Right, r.Left), MEASURED) << rec.Name; [[fallthrough]];
-                case Revs::One_Way:
-                    EXPECT_EQ(std::min(r.Right, r.Left), 0) << rec.Name;
-                    EXPECT_GT(r.Right + r.Left, 0) << rec.Name;
-                    break;
-                case Revs::Alternate:
-                    EXPECT_EQ(r.Right, MEASURED / 2) << rec.Name;
-                    EXPECT_EQ(r.Left, MEASURED / 2) << rec.Name;
-                    break;
-                case Revs::Both_Ways:
-                    EXPECT_GT(r.Right, 0) << rec.Name;
-                    EXPECT_GT(r.Left, 0) << rec.Name;
-                    break;
-            }
+            shipped::Expect_Turns(p->revs, r.Right, r.Left, MEASURED, rec.Name);
             ++checked;
         }
     }

@@ -20,6 +20,7 @@
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "support/program_fixture.hpp"
+#include "support/shipped_examples.hpp"
 #include "support/typed_maxima.hpp"
 #include "syst_view.hpp"
 #include "test_guards.hpp"
@@ -260,17 +261,11 @@ Run_Result Run_Example(model::Quadrel_Model& m, Shared_State& S, int transient, 
         if (measuring) ends.emplace_back(x, v);
     }
     r.Reversals = static_cast<double>(reversals) / measured;
-    for (int k = 1; k <= 16 && r.Period == 0; ++k) {
-        bool repeats = true;
-        for (size_t i = 0; i + k < ends.size() && repeats; ++i)
-            repeats = std::fabs(std::remainder(ends[i].first - ends[i + k].first, S.Two_Pi)) < 1e-3 &&
-                      std::fabs(ends[i].second - ends[i + k].second) < 1e-3;
-        if (repeats) r.Period = k;
-    }
+    r.Period = shipped::Repeat_Period(ends, S.Two_Pi);
     return r;
 }
 
-enum class Revs { None, Locked_Left, Locked_Right, Every_Second, Both_Ways };
+using Revs = shipped::Turns;
 
 // What each shipped example's comment promises.
 struct Promise {
@@ -289,55 +284,35 @@ const Promise PROMISES[] = {
     {" Nonlinear resonance: small swing", 1, 20, 23, Revs::None, 2},
     {" Nonlinear resonance: large swing", 1, 74, 80, Revs::None, 2},
     {" Chaotic motion", 0, 0, 180, Revs::Both_Ways, -1},
-    {" Rotation locked to the drive", 1, 0, 180, Revs::Locked_Left, -1},
-    {" Rotation with doubled period", 2, 0, 180, Revs::Locked_Right, -1},
-    {" Period doubling", 2, 0, 180, Revs::Every_Second, -1},
+    {" Rotation locked to the drive", 1, 0, 180, Revs::Left_Each_Period, -1},
+    {" Rotation with doubled period", 2, 0, 180, Revs::Right_Each_Period, -1},
+    {" Period doubling", 2, 0, 180, Revs::Every_Second_Period, -1},
     {" Chaos at a higher friction", 0, 0, 180, Revs::Both_Ways, -1},
     {" Resonance with weak friction", 1, 14, 16, Revs::None, 2},
-    {" Rotation locked, the other way", 1, 0, 180, Revs::Locked_Right, -1},
+    {" Rotation locked, the other way", 1, 0, 180, Revs::Right_Each_Period, -1},
 };
 
 TEST_F(Quadrel, EveryShippedExampleShowsWhatItsCommentSays) {
     constexpr int TRANSIENT = 300, MEASURED = 60;
-    const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
     int checked = 0;
-    for (const char* file : {"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"}) {
-        analysis::Example_Set set;
-        ASSERT_TRUE(analysis::Examples_Read_File((bin / file).string(), analysis::Torvik_Example_Format(), false, set)
-                        .ok())
-            << file;
-        for (const analysis::Example_Record& rec : set.Records) {
-            const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
-                                            [&](const Promise& q) { return rec.Name == q.name; });
-            ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
-            EXPECT_FALSE(rec.Comment.empty()) << rec.Name;
-            S.Freq_Text = rec.Freq_Text;
-            S.Ampl_Text = rec.Ampl_Text;
-            S.Q_Text = rec.Q_Text;
-            S.Angle0_Text = rec.Angle0_Text;
-            S.Velocity0_Text = rec.Velocity0_Text;
-            S.Friction_On = rec.Friction_On;
-            ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
-            const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
-            EXPECT_EQ(r.Period, p->period) << rec.Name;
-            EXPECT_GE(r.Max_Deg, p->min_deg) << rec.Name;
-            EXPECT_LE(r.Max_Deg, p->max_deg) << rec.Name;
-            if (p->reversals >= 0) {
-                EXPECT_NEAR(r.Reversals, p->reversals, 0.05) << rec.Name;
-            }
-            switch (p->revs) {
-                case Revs::None: EXPECT_EQ(r.Right + r.Left, 0) << rec.Name; break;
-                case Revs::Locked_Left: EXPECT_EQ(r.Left, MEASURED) << rec.Name; EXPECT_EQ(r.Right, 0); break;
-                case Revs::Locked_Right: EXPECT_EQ(r.Right, MEASURED) << rec.Name; EXPECT_EQ(r.Left, 0); break;
-                case Revs::Every_Second: EXPECT_EQ(r.Right + r.Left, MEASURED / 2) << rec.Name; break;
-                case Revs::Both_Ways:
-                    EXPECT_GT(r.Right, 0) << rec.Name;
-                    EXPECT_GT(r.Left, 0) << rec.Name;
-                    break;
-            }
-            ++checked;
+    shipped::Each_Record({"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"}, analysis::Torvik_Example_Format(),
+                         PROMISES, checked, [&](const analysis::Example_Record& rec, const Promise& p) {
+        S.Freq_Text = rec.Freq_Text;
+        S.Ampl_Text = rec.Ampl_Text;
+        S.Q_Text = rec.Q_Text;
+        S.Angle0_Text = rec.Angle0_Text;
+        S.Velocity0_Text = rec.Velocity0_Text;
+        S.Friction_On = rec.Friction_On;
+        ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
+        const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
+        EXPECT_EQ(r.Period, p.period) << rec.Name;
+        EXPECT_GE(r.Max_Deg, p.min_deg) << rec.Name;
+        EXPECT_LE(r.Max_Deg, p.max_deg) << rec.Name;
+        if (p.reversals >= 0) {
+            EXPECT_NEAR(r.Reversals, p.reversals, 0.05) << rec.Name;
         }
-    }
+        shipped::Expect_Turns(p.revs, r.Right, r.Left, MEASURED, rec.Name);
+    });
     EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
 }
 

@@ -47,8 +47,21 @@ inline int Repeat_Period(const std::vector<std::pair<double, double>>& ends, dou
     return 0;
 }
 
-// Turns over the top once settled.
-enum class Turns { Any, None, Right_Each_Period, Left_Each_Period, Both_Ways };
+// Turns over the top once settled: none; one a period to the right or to
+// the left; one each period, always the same way, either way; some, all one
+// way; one every second period; as many each way, one a period in all; some
+// each way.
+enum class Turns {
+    Any,
+    None,
+    Right_Each_Period,
+    Left_Each_Period,
+    Locked_One_Way,
+    One_Way,
+    Every_Second_Period,
+    Alternate,
+    Both_Ways
+};
 
 inline void Expect_Turns(Turns t, long right, long left, long measured, const std::string& name) {
     switch (t) {
@@ -61,6 +74,19 @@ inline void Expect_Turns(Turns t, long right, long left, long measured, const st
         case Turns::Left_Each_Period:
             EXPECT_EQ(left, measured) << name;
             EXPECT_EQ(right, 0) << name;
+            break;
+        case Turns::Locked_One_Way:
+            EXPECT_EQ(std::max(right, left), measured) << name;
+            EXPECT_EQ(std::min(right, left), 0) << name;
+            break;
+        case Turns::One_Way:
+            EXPECT_EQ(std::min(right, left), 0) << name;
+            EXPECT_GT(right + left, 0) << name;
+            break;
+        case Turns::Every_Second_Period: EXPECT_EQ(right + left, measured / 2) << name; break;
+        case Turns::Alternate:
+            EXPECT_EQ(right, measured / 2) << name;
+            EXPECT_EQ(left, measured / 2) << name;
             break;
         case Turns::Both_Ways:
             EXPECT_GT(right, 0) << name;
