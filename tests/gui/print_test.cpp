@@ -556,6 +556,13 @@ struct PrintDataFile : PrintWindow {
         dlg->Check_Write->Set_Checked(true);
     }
     ~PrintDataFile() override { std::filesystem::remove_all(folder); }
+    // The texts of the print job's error messages shown, in turn.
+    std::vector<std::string> Job_Errors() const {
+        std::vector<std::string> errors;
+        for (const auto& d : script.Shown)
+            if (d.Title == "Print Job") errors.push_back(d.Text);
+        return errors;
+    }
     // The bytes the same motion gives, written by the file module directly.
     std::string Expected(bool trailer) {
         Shared_State twin_state;
@@ -645,9 +652,7 @@ TEST_F(PrintDataFile, WriteFailuresKeepTheOldFileAndAskAgain) {
     }
     script.Answer_Input(File("good.dat"));
     dlg->Go_Click();
-    std::vector<std::string> errors;
-    for (const auto& d : script.Shown)
-        if (d.Title == "Print Job") errors.push_back(d.Text);
+    const std::vector<std::string> errors = Job_Errors();
     ASSERT_EQ(errors.size(), have_full ? 3u : 2u);
     EXPECT_EQ(errors[1], "Path not found");
     if (have_full) {
@@ -674,10 +679,7 @@ TEST_F(PrintDataFile, PipeAndWriteProtectedTargetsAreRefusedAndKept) {
     }
     script.Answer_Input(File("good.dat"));
     dlg->Go_Click();
-    std::vector<std::string> errors;
-    for (const auto& d : script.Shown)
-        if (d.Title == "Print Job") errors.push_back(d.Text);
-    EXPECT_EQ(errors, (std::vector<std::string>{"Path/File access error", "Permission denied"}));
+    EXPECT_EQ(Job_Errors(), (std::vector<std::string>{"Path/File access error", "Permission denied"}));
     struct stat st {};
     ASSERT_EQ(::lstat(File("pipe").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
