@@ -80,13 +80,7 @@ struct ExamplesDialog : ::testing::Test {
 // ---------------------------------------------------------------- shipped sets
 
 // What a run of an example showed after its transient.
-struct Run_Result {
-    int Period = 0;          // drive periods until the state repeats; 0 none up to 16
-    long Right = 0, Left = 0;  // revolutions while measured
-    long Total_Revs = 0;       // revolutions over the whole run
-    double Max_Deg = 0;        // largest |angle| while measured
-    double Reversals = 0;      // velocity reversals per drive period while measured
-};
+using Run_Result = shipped::Run_Result;
 
 // The model's skip integrator, one drive period at a time, with the largest
 // angle and the reversals inside each period.
@@ -117,8 +111,7 @@ Run_Result Run_Example(model::Torvik_Model& m, Shared_State& S, int transient, i
         S.Velocity = v;
         if (measuring) ends.emplace_back(x, v);
     }
-    r.Reversals = static_cast<double>(reversals) / measured;
-    r.Period = shipped::Repeat_Period(ends, S.Two_Pi);
+    shipped::Close_Run(r, reversals, measured, ends, S.Two_Pi);
     return r;
 }
 

@@ -227,12 +227,7 @@ TEST_F(Quadrel, OptionsAutoVelocityAboveFourShowsTheSlideEnd) {
 
 // ---------------------------------------------------------------- shipped sets
 
-struct Run_Result {
-    int Period = 0;  // drive periods until the state repeats; 0 none up to 16
-    long Right = 0, Left = 0;
-    double Max_Deg = 0;
-    double Reversals = 0;  // velocity reversals per drive period
-};
+using Run_Result = shipped::Run_Result;
 
 // The model's skip integrator, whole periods of two halves of opposite sign.
 Run_Result Run_Example(model::Quadrel_Model& m, Shared_State& S, int transient, int measured) {
@@ -260,8 +255,7 @@ Run_Result Run_Example(model::Quadrel_Model& m, Shared_State& S, int transient, 
         S.Velocity = v;
         if (measuring) ends.emplace_back(x, v);
     }
-    r.Reversals = static_cast<double>(reversals) / measured;
-    r.Period = shipped::Repeat_Period(ends, S.Two_Pi);
+    shipped::Close_Run(r, reversals, measured, ends, S.Two_Pi);
     return r;
 }
 

@@ -47,6 +47,23 @@ inline int Repeat_Period(const std::vector<std::pair<double, double>>& ends, dou
     return 0;
 }
 
+// What a run of an example showed after its transient.
+struct Run_Result {
+    int Period = 0;            // drive periods until the state repeats; 0 none up to 16
+    long Right = 0, Left = 0;  // revolutions while measured
+    long Total_Revs = 0;       // revolutions over the whole run
+    double Max_Deg = 0;        // largest |angle| while measured
+    double Reversals = 0;      // velocity reversals per drive period while measured
+};
+
+// The end of a run: the reversals counted over `measured` periods, and the
+// period the states at the measured period ends repeat with.
+inline void Close_Run(Run_Result& r, long reversals, int measured,
+                      const std::vector<std::pair<double, double>>& ends, double two_pi) {
+    r.Reversals = static_cast<double>(reversals) / measured;
+    r.Period = Repeat_Period(ends, two_pi);
+}
+
 // Turns over the top once settled: none; one a period to the right or to
 // the left; one each period, always the same way, either way; some, all one
 // way; one every second period; as many each way, one a period in all; some
