@@ -9,6 +9,7 @@
 #include "numbers.hpp"
 #include "pendulum_program.hpp"
 #include "settings_dialog.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -16,20 +17,7 @@ namespace {
 // The rows of pendulum's Settings.
 enum { Q = 0, Angle = 1, Vel = 2 };
 
-struct Pendulum_Dialogs : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    Pendulum_Dialogs() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-    }
-    ~Pendulum_Dialogs() override { m.Ui = nullptr; }
-    pendulum::Pendulum_Program program;
-    Shared_State S;
-    model::Pendulum_Model m{S};
-    plat::Qt_Ui_Services ui;
-    plat::Dialog_Script script;
-};
+using Pendulum_Dialogs = program_tests::Dialogs_Fixture<pendulum::Pendulum_Program, model::Pendulum_Model>;
 
 TEST_F(Pendulum_Dialogs, SettingsFoldAnglesAndKeepQFromOneTenth) {
     const auto dlg_ptr = program.Make_Settings(m);

@@ -14,6 +14,7 @@
 #include "numbers.hpp"
 #include "pendulum_phase.hpp"
 #include "pendulum_program.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -33,20 +34,9 @@ struct Phase_Probe : Pendulum_Phase {
     }
 };
 
-struct Pendulum_Phase_View : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    Pendulum_Phase_View() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct Pendulum_Phase_View : program_tests::Program_Fixture<pendulum::Pendulum_Program, model::Pendulum_Model> {
     void Settings(const char* q, const char* angle0, const char* vel0, bool friction) {
-        S.Q_Text = q;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        ASSERT_TRUE(m.Apply_Settings());
+        Accept({.Q = q, .Angle0 = angle0, .Velocity0 = vel0, .Friction = friction});
         S.Form_Code = "St";
     }
     std::unique_ptr<Phase_Probe> Shown() {
@@ -64,11 +54,6 @@ struct Pendulum_Phase_View : ::testing::Test {
         }
         return n;
     }
-    pendulum::Pendulum_Program program;
-    Shared_State S;
-    model::Pendulum_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
 };
 
 // ---- arithmetic ------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "pendulum_program.hpp"
 #include "pendulum_syst.hpp"
 #include "recording_surface.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -25,33 +26,14 @@ namespace {
 
 using plat::Drawn;
 
-struct PendulumSyst : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    PendulumSyst() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
-    void Settings(const char* angle0, const char* vel0) {
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        ASSERT_TRUE(m.Apply_Settings());
-    }
+struct PendulumSyst : program_tests::Program_Fixture<pendulum::Pendulum_Program, model::Pendulum_Model> {
+    void Settings(const char* angle0, const char* vel0) { Accept({.Angle0 = angle0, .Velocity0 = vel0}); }
     std::unique_ptr<pendulum::Pendulum_Syst> Syst() {
-        auto base = program.Make_Syst(m, targets);
-        auto* syst = dynamic_cast<pendulum::Pendulum_Syst*>(base.get());
-        EXPECT_NE(syst, nullptr);
-        base.release();
-        std::unique_ptr<pendulum::Pendulum_Syst> s(syst);
+        auto s = program_tests::Own_As<pendulum::Pendulum_Syst>(program.Make_Syst(m, targets));
+        EXPECT_NE(s, nullptr);
         s->Show();
         return s;
     }
-    pendulum::Pendulum_Program program;
-    Shared_State S;
-    model::Pendulum_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
 };
 
 TEST_F(PendulumSyst, AmplitudeMarkOnlyForASwingFromMotion) {

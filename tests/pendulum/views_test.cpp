@@ -22,6 +22,7 @@
 #include "pendulum_syst.hpp"
 #include "pendulum_views.hpp"
 #include "recording_surface.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "sheet_printer.hpp"
 
@@ -29,29 +30,16 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-struct Pendulum_Views : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    Pendulum_Views() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
+struct Pendulum_Views : program_tests::Program_Fixture<pendulum::Pendulum_Program, model::Pendulum_Model> {
     void Settings(bool friction, const char* q, const char* angle0, const char* vel0) {
-        S.Friction_On = friction ? TRUE_FLAG : FALSE_FLAG;
-        S.Q_Text = q;
-        S.Angle0_Text = angle0;
-        S.Velocity0_Text = vel0;
-        ASSERT_TRUE(m.Apply_Settings());
+        Accept({.Q = q, .Angle0 = angle0, .Velocity0 = vel0, .Friction = friction});
         S.Form_Code = "St";
     }
-    // The view shown again after another of the program's windows wrote `code`.
+    // The view hidden, and shown again after another of the program's
+    // windows wrote `code`.
     void Come_Back(plat::Form& view, const char* code) {
         view.Hide();
-        plat::Form other;
-        other.Show();
-        S.Form_Code = code;
-        view.Show();
+        Program_Fixture::Come_Back(view, code);
     }
     // The entry of the view's "&Examples" menu whose caption is given.
     static QAction* Example_Item(plat::Form& view, const std::string& caption) {
@@ -61,11 +49,6 @@ struct Pendulum_Views : ::testing::Test {
                     if (item->text().toStdString() == caption) return item;
         return nullptr;
     }
-    pendulum::Pendulum_Program program;
-    Shared_State S;
-    model::Pendulum_Model m{S};
-    plat::Qt_Ui_Services ui;
-    views::Targets targets;
 };
 
 // After new settings each view takes the periods its damping asks for and

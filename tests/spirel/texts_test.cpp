@@ -19,24 +19,13 @@
 #include "spirel_sweep.hpp"
 #include "spirel_views.hpp"
 #include "sweep_window.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
 namespace {
 
-struct SpirelTexts : ::testing::Test {
-    test_guards::Separator_Guard separator_{'.'};
-    SpirelTexts() {
-        m.Ui = &ui;
-        m.Init_Defaults();
-        m.Set_Colors();
-        S.Form_Code = "Tl";
-    }
-    ~SpirelTexts() override { m.Ui = nullptr; }
-    spirel::Spirel_Program program;
-    Shared_State S;
-    model::Spirel_Model m{S};
-    plat::Qt_Ui_Services ui;
+struct SpirelTexts : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
     plat::Dialog_Script script;
 };
 
