@@ -613,7 +613,8 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     auto examples = program.Make_Examples(m);
     examples->Show();
     ASSERT_EQ(examples->Label_Examples->Text(), "Basic Set of Examples");
-    program_tests::Leave_Without_Gravity(S);
+    program_tests::Leave_Gravity(S, false);
+    S.Velocity = 0.25;
     S.Axis_Up = FALSE_FLAG;
     S.Inverted_Dial = TRUE_FLAG;
     S.Angle_Zero = S.Pi;
@@ -635,7 +636,7 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     EXPECT_EQ(saved, r);
 
     // Chosen later, the example brings everything back.
-    program_tests::Leave_With_Gravity(S);
+    program_tests::Leave_Gravity(S, true);
     S.Axis_Up = TRUE_FLAG;
     S.Inverted_Dial = FALSE_FLAG;
     Choose_Last(*examples);

@@ -403,7 +403,8 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     auto examples = program.Make_Examples(m);
     examples->Show();
     ASSERT_EQ(examples->Label_Examples->Text(), "Basic Set of Examples");
-    program_tests::Leave_Without_Gravity(S);
+    program_tests::Leave_Gravity(S, false);
+    S.Velocity = 0.25;
     S.Mod_Sign = -1;
     // The current angle once about 0 within +-2 pi.
     S.Angle = 2 * S.Pi + 0.5;
@@ -415,7 +416,7 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     ASSERT_FALSE(back.Records.empty());
     EXPECT_EQ(back.Records.back().Mode_Code, -4);
 
-    program_tests::Leave_With_Gravity(S);
+    program_tests::Leave_Gravity(S, true);
     S.Mod_Sign = 1;
     Choose_Last(*examples);
     program_tests::Expect_Chosen_Without_Gravity(S);

@@ -12,31 +12,23 @@
 namespace program_tests {
 
 // The state the example is made from: no gravity, full mode 1, the
-// extended range, no history, the velocity 0.25 per radian of the drive.
-inline void Leave_Without_Gravity(Shared_State& S) {
-    S.Gravity_On = FALSE_FLAG;
-    S.Full_Mode = 1;
-    S.Extended_Angle = TRUE_FLAG;
-    S.Wrap_Limit = S.Two_Pi;
+// extended range; or, `gravity` given, the state gone the other way before
+// the example is chosen again: full mode 2, the half-turn range. No history
+// either way.
+inline void Leave_Gravity(Shared_State& S, bool gravity) {
+    S.Gravity_On = gravity ? TRUE_FLAG : FALSE_FLAG;
+    S.Full_Mode = gravity ? 2 : 1;
+    S.Extended_Angle = gravity ? FALSE_FLAG : TRUE_FLAG;
+    S.Wrap_Limit = gravity ? S.Pi : S.Two_Pi;
     S.History_On = FALSE_FLAG;
-    S.Velocity = 0.25;
 }
 
-// The record made: mode -4 (no gravity), the history on, the velocity in
-// natural units at the state's frequency 2.
+// The record made: mode -4 (no gravity), the history on, the velocity 0.25
+// per radian of the drive in natural units at the state's frequency 2.
 inline void Expect_Made_Without_Gravity(const analysis::Example_Record& r) {
     EXPECT_EQ(r.Mode_Code, -4);
     EXPECT_EQ(r.History_Code, 1);
     EXPECT_EQ(r.Velocity0_Text, " 0.5");
-}
-
-// The state gone the other way before the example is chosen again.
-inline void Leave_With_Gravity(Shared_State& S) {
-    S.Gravity_On = TRUE_FLAG;
-    S.Full_Mode = 2;
-    S.Extended_Angle = FALSE_FLAG;
-    S.Wrap_Limit = S.Pi;
-    S.History_On = FALSE_FLAG;
 }
 
 // The example chosen brings it all back.
