@@ -56,11 +56,6 @@ std::unique_ptr<views::Pendulum_Picture> Dravik_Program::Make_Pendulum_Picture(S
 
 // ---- Syst ------------------------------------------------------------------
 
-std::unique_ptr<views::Syst_View> Dravik_Program::Make_Syst(model::Model_Module& model,
-                                                            const views::Targets& targets) const {
-    return std::make_unique<Dravik_Syst>(model, *this, targets);
-}
-
 namespace {
 
 // The panel shows the setting texts as typed; the amplitude is b/l in
