@@ -9,6 +9,10 @@
 //   Print_Set, Sweep_Rules        the print window and the sweep's rules,
 //   Settings, Options             the dialogs, built on the program's
 //                                 Settings() and Options();
+//   Picture                       the pendulum picture of every window, built
+//                                 on the program's Dial() of the window's dial
+//                                 parameters, and on Picture_Params(window)
+//                                 where Own gives the window's own geometry;
 //   View_Rules(rules)             what the live views count and show otherwise
 //                                 (it changes the framework's rules);
 //   Param_Rows(panel, rows)       what a live view's panel shows otherwise (it
@@ -20,9 +24,11 @@
 // targets, a dialog on the model and its rules.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "energy_view.hpp"
@@ -60,6 +66,18 @@ public:
         std::vector<Param_Row> rows = Program::Param_Rows(panel);
         if constexpr (requires { Own::Param_Rows(panel, rows); }) Own::Param_Rows(panel, rows);
         return rows;
+    }
+
+    std::unique_ptr<Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
+                                                            std::function<void()> copy,
+                                                            const Dial_Params& params) const override {
+        if constexpr (requires { Own::Picture_Params(params.Window); })
+            return std::make_unique<typename Own::Picture>(state, hidden, std::move(copy), Dial(params),
+                                                           Own::Picture_Params(params.Window));
+        else if constexpr (requires { typename Own::Picture; })
+            return std::make_unique<typename Own::Picture>(state, hidden, std::move(copy), Dial(params));
+        else
+            return Program::Make_Pendulum_Picture(state, hidden, std::move(copy), params);
     }
 
     std::unique_ptr<Syst_View> Make_Syst(model::Model_Module& model, const Targets& targets) const override {

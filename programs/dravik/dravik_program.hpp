@@ -3,7 +3,7 @@
 // sliding up and down), its texts and the versions of the windows that differ.
 //
 // Dravik_Windows names the model and the windows of dravik's own making;
-// Dravik_Program gives its texts, rules and pictures. Each part has one
+// Dravik_Program gives its texts and rules. Each part has one
 // place:
 //   - identity and model;
 //   - title, settings, options, examples and help (dravik_dialogs.cpp);
@@ -30,6 +30,13 @@ struct Dravik_Windows {
     // --- identity and model
     static constexpr const char* Name = "dravik";
     using Model = model::Dravik_Model;
+
+    // --- the picture (dravik_syst.cpp)
+    // Every window that animates the pendulum shows its pivot sliding up and
+    // down on rails beside the dial, each with its own sizes.
+    using Picture = views::Moving_Pivot_Picture;
+    // The moving-pivot geometry of one window.
+    static views::Pivot_Params Picture_Params(views::Dial_Window window);
 
     // --- options (dravik_dialogs.hpp): the dial's zero beside the
     // framework's boxes
@@ -85,15 +92,6 @@ public:
     std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module& model) const override;
     std::string Physics_Document() const override { return "Kestrand.pdf"; }
     std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;
-
-    // --- the picture (dravik_syst.cpp)
-    // Every window that animates the pendulum shows its pivot sliding up and
-    // down on rails beside the dial, each with its own sizes.
-    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
-                                                                   std::function<void()> copy,
-                                                                   const views::Dial_Params& params) const override;
-    // The moving-pivot geometry of one window.
-    static views::Pivot_Params Pivot(views::Dial_Window window);
 };
 
 }  // namespace dravik

@@ -13,7 +13,7 @@ namespace dravik {
 
 // ---- the picture -----------------------------------------------------------
 
-views::Pivot_Params Dravik_Program::Pivot(views::Dial_Window window) {
+views::Pivot_Params Dravik_Windows::Picture_Params(views::Dial_Window window) {
     using W = views::Dial_Window;
     views::Pivot_Params p;
     // The pivot slides up and down between rails left and right of the dial:
@@ -44,14 +44,6 @@ views::Pivot_Params Dravik_Program::Pivot(views::Dial_Window window) {
             break;
     }
     return p;
-}
-
-std::unique_ptr<views::Pendulum_Picture> Dravik_Program::Make_Pendulum_Picture(Shared_State& state,
-                                                                              plat::Surface& hidden,
-                                                                              std::function<void()> copy,
-                                                                              const views::Dial_Params& params) const {
-    return std::make_unique<views::Moving_Pivot_Picture>(state, hidden, std::move(copy), Dial(params),
-                                                         Pivot(params.Window));
 }
 
 // ---- Syst ------------------------------------------------------------------
