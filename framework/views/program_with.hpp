@@ -17,8 +17,9 @@
 //                                 (it changes the framework's rules);
 //   Param_Rows(panel, rows)       what a live view's panel shows otherwise (it
 //                                 changes the driven pendulum's rows).
-// A window Own does not name is the framework's; one it names No_Window the
-// program does not have, and the menus leave its items out. Each window is
+// A window Own does not name is the framework's; a view or an analysis window
+// it names No_Window the program does not have, and the menus leave its items
+// out. Each window is
 // built as the framework builds its own: a view or an analysis window on the
 // model, the program and the targets, the print window on the model and the
 // targets, a dialog on the model and its rules.
