@@ -16,9 +16,10 @@ namespace model {
 // turns taken off: positive through +pi, negative through -pi. A step that
 // crosses +-pi once gives exactly what one subtraction of 2 pi gives. NaN
 // and the infinities are left as they are (0 turns).
-inline double Wrap_Turns(double& x, double pi, double two_pi, bool plus_pi_stays = false) {
+// The turns of an angle found beyond the interval; apart from the check, so
+// that the check stays in the loops that step the motion.
+[[gnu::noinline]] inline double Wrap_Turns_Beyond(double& x, double pi, double two_pi, bool plus_pi_stays) {
     const auto beyond = [&](double y) { return plus_pi_stays ? y > pi : y >= pi; };
-    if (!beyond(x) && !(x < -pi)) return 0;
     if (!std::isfinite(x)) return 0;
     double n = std::floor((x + pi) / two_pi);
     double y = x - n * two_pi;
@@ -33,6 +34,11 @@ inline double Wrap_Turns(double& x, double pi, double two_pi, bool plus_pi_stays
     }
     x = y;
     return n;
+}
+
+[[gnu::always_inline]] inline double Wrap_Turns(double& x, double pi, double two_pi, bool plus_pi_stays = false) {
+    if (!(plus_pi_stays ? x > pi : x >= pi) && !(x < -pi)) return 0;
+    return Wrap_Turns_Beyond(x, pi, two_pi, plus_pi_stays);
 }
 
 // Adds the turns of Wrap_Turns to the revolution counters, which stop at
@@ -68,7 +74,7 @@ enum class Frame_Use { Motion, Graph, Phase };
 // spans taken off: +n for n turns through Zero + Limit (right revolutions),
 // -n through Zero - Limit. One crossing subtracts the span once, exactly as
 // one turn did before frames had a zero. 0 when the frame is off.
-inline double Wrap(double& x, const Wrap_Frame& f, Wrap_Edge e) {
+[[gnu::always_inline]] inline double Wrap(double& x, const Wrap_Frame& f, Wrap_Edge e) {
     if (!f.On) return 0;
     const bool open = e == Wrap_Edge::Open;
     if (f.Zero == 0) return Wrap_Turns(x, f.Limit, f.Span(), open);

@@ -328,14 +328,14 @@ void Parametric_Phase<Base>::Label_Parametric_Panel(const char* skip_unit, const
 
 template <class Base>
 void Parametric_Phase<Base>::Phase_Draw_Section_Point() {
-    plat::Picture* P_Phase = this->P_Phase;
-    const Shared_State& S = this->S;
-    P_Phase->Draw_Width = 1;
-    P_Phase->Fill_Solid = true;
-    P_Phase->Fill_Color = S.Graph_Back_Color;
-    P_Phase->Circle(this->Plane_X, this->Plane_Y, 3, S.Curve_Color);
-    P_Phase->Fill_Solid = false;
-    P_Phase->PSet(this->Plane_X, this->Plane_Y, S.Curve_Color);
+    plat::Picture* plane = this->P_Phase;
+    const Shared_State& st = this->S;
+    plane->Draw_Width = 1;
+    plane->Fill_Solid = true;
+    plane->Fill_Color = st.Graph_Back_Color;
+    plane->Circle(this->Plane_X, this->Plane_Y, 3, st.Curve_Color);
+    plane->Fill_Solid = false;
+    plane->PSet(this->Plane_X, this->Plane_Y, st.Curve_Color);
     this->trace_->Section_Point();
     this->Bob_Section_Mark();
 }
@@ -370,13 +370,13 @@ void Parametric_Phase<Base>::Phase_Axes_Extras() {
 
 template <class Base>
 void Parametric_Phase<Base>::Spin_Ampl(bool up) {
-    Shared_State& S = this->S;
-    const std::optional<double> a = analysis::Ampl_Spin(S.Drive_Ampl, this->Ampl_Step, up);
+    Shared_State& st = this->S;
+    const std::optional<double> a = analysis::Ampl_Spin(st.Drive_Ampl, this->Ampl_Step, up);
     if (!a) return;
-    S.Drive_Ampl = *a;
-    const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(S.Drive_Ampl);
+    st.Drive_Ampl = *a;
+    const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(st.Drive_Ampl);
     if (this->Label_Amplitude) this->Label_Amplitude->Set_Text(t.Label);
-    S.Ampl_Text = t.Setting;
+    st.Ampl_Text = t.Setting;
 }
 
 template <class Base>

@@ -314,21 +314,4 @@ analysis::Motion_Request Dravik_Print_Set::Make_Motion_Request() const {
         "Forced oscillations and rotations of the pendulum with a vertically oscillating axis");
 }
 
-// ---- The program's windows -------------------------------------------------------
-
-std::unique_ptr<views::Spectr_Window> Dravik_Program::Make_Spectr(model::Model_Module& model,
-                                                                  const views::Targets& targets) const {
-    return std::make_unique<Dravik_Spectr>(model, *this, targets);
-}
-
-std::unique_ptr<views::FFT_Window> Dravik_Program::Make_FFT(model::Model_Module& model,
-                                                            const views::Targets& targets) const {
-    return std::make_unique<Dravik_FFT>(model, *this, targets);
-}
-
-std::unique_ptr<views::Print_Set> Dravik_Program::Make_Print_Set(model::Model_Module& model,
-                                                                 const views::Targets& targets) const {
-    return std::make_unique<Dravik_Print_Set>(model, targets);
-}
-
 }  // namespace dravik

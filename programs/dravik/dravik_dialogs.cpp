@@ -185,10 +185,6 @@ views::Settings_Layout Dravik_Program::Settings() const {
 
 views::Options_Rules Dravik_Program::Options() const { return views::Parametric_Options_Rules(); }
 
-std::unique_ptr<views::Options_Dialog> Dravik_Program::Make_Options(model::Model_Module& model) const {
-    return std::make_unique<Dravik_Options>(model, Options());
-}
-
 void Dravik_Options::Build_Extras(QWidget* client, int top) {
     auto* zero = new plat::Frame(client, "Zero Point of the Dial", 60, top, 4020, 960);
     Option_Ordinary = new plat::Option_Button(zero, "In Lower Position (Ordinary)", 120, 260, 3800, 300);

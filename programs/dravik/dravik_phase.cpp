@@ -207,9 +207,4 @@ void Dravik_Phase::Phase_Erase_Click() {
     Command_Clear->On_Click();
 }
 
-std::unique_ptr<views::Phase_View> Dravik_Program::Make_Phase(model::Model_Module& model,
-                                                             const views::Targets& targets) const {
-    return std::make_unique<Dravik_Phase>(model, *this, targets);
-}
-
 }  // namespace dravik

@@ -2,7 +2,9 @@
 // framework's windows with its model, its moving-pivot picture (the pivot
 // sliding up and down), its texts and the versions of the windows that differ.
 //
-// Layout of this class, so that each part has one place:
+// Dravik_Windows names the model and the windows of dravik's own making;
+// Dravik_Program gives its texts and rules. Each part has one
+// place:
 //   - identity and model;
 //   - title, settings, options, examples and help (dravik_dialogs.cpp);
 //   - the picture and Syst (dravik_syst.cpp);
@@ -12,20 +14,65 @@
 //   - Sweep (dravik_sweep.cpp).
 #pragma once
 
+#include "dravik_analysis.hpp"
+#include "dravik_dialogs.hpp"
 #include "dravik_model.hpp"
+#include "dravik_phase.hpp"
+#include "dravik_sweep.hpp"
+#include "dravik_syst.hpp"
+#include "dravik_views.hpp"
 #include "moving_pivot_picture.hpp"
-#include "program.hpp"
+#include "program_with.hpp"
 
 namespace dravik {
 
-class Dravik_Program : public views::Program {
-public:
+struct Dravik_Windows {
     // --- identity and model
-    std::string Name() const override { return "dravik"; }
-    std::unique_ptr<model::Model_Module> Make_Model(Shared_State& state) const override {
-        return std::make_unique<model::Dravik_Model>(state);
-    }
+    static constexpr const char* Name = "dravik";
+    using Model = model::Dravik_Model;
 
+    // --- the picture (dravik_syst.cpp)
+    // Every window that animates the pendulum shows its pivot sliding up and
+    // down on rails beside the dial, each with its own sizes.
+    using Picture = views::Moving_Pivot_Picture;
+    // The moving-pivot geometry of one window.
+    static views::Pivot_Params Picture_Params(views::Dial_Window window);
+
+    // --- options (dravik_dialogs.hpp): the dial's zero beside the
+    // framework's boxes
+    using Options = Dravik_Options;
+
+    // --- Syst with its loop of frames run from the event loop (dravik_syst.hpp)
+    using Syst = Dravik_Syst;
+
+    // --- Plots and Energy (dravik_views.cpp)
+    // The pivot's height and velocity over the graphs, the slow angle, the
+    // inverted dial and the laboratory-frame energies.
+    static constexpr auto View_Rules = &Fill_View_Rules;
+    static constexpr auto Param_Rows = &Adjust_View_Param_Rows;
+    using Plots = Dravik_Plots;
+    using Energy = Dravik_Energy;
+
+    // --- Phase with the bob trajectory and zoom (dravik_phase.cpp)
+    // The Phase view with the vertically moving pivot, the bob's trajectory
+    // window and the magnified band of the phase plane.
+    using Phase = Dravik_Phase;
+
+    // --- Spectr, FFT and printing (dravik_analysis.cpp)
+    // Spectr analyses the steady period from the graphs' zero at every
+    // activation; FFT is the moving-pivot window; printing adds the bob's
+    // path in space as a sixth figure.
+    using Spectr = Dravik_Spectr;
+    using FFT = Dravik_FFT;
+    using Print_Set = Dravik_Print_Set;
+
+    // --- Sweep (dravik_sweep.cpp)
+    using Sweep = Dravik_Sweep;
+    using Sweep_Rules = Dravik_Sweep_Rules;
+};
+
+class Dravik_Program : public views::Program_With<Dravik_Windows> {
+public:
     // --- title, settings, options, examples and help (dravik_dialogs.cpp)
     // Six sections, "&Demo Examples" in the menu bar and no sweep item; the
     // title pendulum on a vertically shaken pivot.
@@ -38,7 +85,6 @@ public:
     // Pending copies committed by OK, the extended angle, a custom angle
     // beyond 180 degrees, and the dial's zero.
     views::Options_Rules Options() const override;
-    std::unique_ptr<views::Options_Dialog> Make_Options(model::Model_Module& model) const override;
     views::Example_Texts Examples() const override {
         return {"dravik", "Choose one of the listed examples and click OK button", 13};
     }
@@ -46,50 +92,6 @@ public:
     std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module& model) const override;
     std::string Physics_Document() const override { return "Kestrand.pdf"; }
     std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;
-
-    // --- the picture and Syst (dravik_syst.cpp)
-    // Every window that animates the pendulum shows its pivot sliding up and
-    // down on rails beside the dial, each with its own sizes.
-    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
-                                                                   std::function<void()> copy,
-                                                                   const views::Dial_Params& params) const override;
-    // The moving-pivot geometry of one window.
-    static views::Pivot_Params Pivot(views::Dial_Window window);
-    // Syst with its loop of frames run from the event loop (dravik_syst.hpp).
-    std::unique_ptr<views::Syst_View> Make_Syst(model::Model_Module& model,
-                                                const views::Targets& targets) const override;
-
-    // --- Plots and Energy (dravik_views.cpp)
-    // The pivot's height and velocity over the graphs, the slow angle, the
-    // inverted dial and the laboratory-frame energies.
-    views::Live_View_Rules Live_Views() const override;
-    std::vector<views::Param_Row> Param_Rows(views::Param_Panel panel) const override;
-    std::unique_ptr<views::Plots_View> Make_Plots(model::Model_Module& model,
-                                                  const views::Targets& targets) const override;
-    std::unique_ptr<views::Energy_View> Make_Energy(model::Model_Module& model,
-                                                    const views::Targets& targets) const override;
-
-    // --- Phase with the bob trajectory and zoom (dravik_phase.cpp)
-    // The Phase view with the vertically moving pivot, the bob's trajectory
-    // window and the magnified band of the phase plane.
-    std::unique_ptr<views::Phase_View> Make_Phase(model::Model_Module& model,
-                                                  const views::Targets& targets) const override;
-
-    // --- Spectr, FFT and printing (dravik_analysis.cpp)
-    // Spectr analyses the steady period from the graphs' zero at every
-    // activation; FFT is the moving-pivot window; printing adds the bob's
-    // path in space as a sixth figure.
-    std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
-                                                      const views::Targets& targets) const override;
-    std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module& model,
-                                                const views::Targets& targets) const override;
-    std::unique_ptr<views::Print_Set> Make_Print_Set(model::Model_Module& model,
-                                                     const views::Targets& targets) const override;
-
-    // --- Sweep (dravik_sweep.cpp)
-    std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
-                                                    const views::Targets& targets) const override;
-    std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const override;
 };
 
 }  // namespace dravik

@@ -56,15 +56,4 @@ void Dravik_Sweep::Load() {
     Step_Pace_Us = SWEEP_DELAY_ROOTS * views::BUSY_ROOT_MICROSECONDS;
 }
 
-// ---- The program's window --------------------------------------------------------
-
-std::unique_ptr<views::Sweep_Window> Dravik_Program::Make_Sweep(model::Model_Module& model,
-                                                               const views::Targets& targets) const {
-    return std::make_unique<Dravik_Sweep>(model, *this, targets);
-}
-
-std::unique_ptr<analysis::Sweep_Rules> Dravik_Program::Make_Sweep_Rules() const {
-    return std::make_unique<Dravik_Sweep_Rules>();
-}
-
 }  // namespace dravik

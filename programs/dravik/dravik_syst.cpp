@@ -13,7 +13,7 @@ namespace dravik {
 
 // ---- the picture -----------------------------------------------------------
 
-views::Pivot_Params Dravik_Program::Pivot(views::Dial_Window window) {
+views::Pivot_Params Dravik_Windows::Picture_Params(views::Dial_Window window) {
     using W = views::Dial_Window;
     views::Pivot_Params p;
     // The pivot slides up and down between rails left and right of the dial:
@@ -46,20 +46,7 @@ views::Pivot_Params Dravik_Program::Pivot(views::Dial_Window window) {
     return p;
 }
 
-std::unique_ptr<views::Pendulum_Picture> Dravik_Program::Make_Pendulum_Picture(Shared_State& state,
-                                                                              plat::Surface& hidden,
-                                                                              std::function<void()> copy,
-                                                                              const views::Dial_Params& params) const {
-    return std::make_unique<views::Moving_Pivot_Picture>(state, hidden, std::move(copy), Dial(params),
-                                                         Pivot(params.Window));
-}
-
 // ---- Syst ------------------------------------------------------------------
-
-std::unique_ptr<views::Syst_View> Dravik_Program::Make_Syst(model::Model_Module& model,
-                                                            const views::Targets& targets) const {
-    return std::make_unique<Dravik_Syst>(model, *this, targets);
-}
 
 namespace {
 

@@ -141,21 +141,4 @@ std::string Latvane_Print_Set::Write_Info_Text() const {
            "energy, total energy. ";
 }
 
-// ---- The program's windows -------------------------------------------------------
-
-std::unique_ptr<views::Spectr_Window> Latvane_Program::Make_Spectr(model::Model_Module& model,
-                                                                   const views::Targets& targets) const {
-    return std::make_unique<Latvane_Spectr>(model, *this, targets);
-}
-
-std::unique_ptr<views::FFT_Window> Latvane_Program::Make_FFT(model::Model_Module& model,
-                                                             const views::Targets& targets) const {
-    return std::make_unique<Latvane_FFT>(model, *this, targets);
-}
-
-std::unique_ptr<views::Print_Set> Latvane_Program::Make_Print_Set(model::Model_Module& model,
-                                                                  const views::Targets& targets) const {
-    return std::make_unique<Latvane_Print_Set>(model, targets);
-}
-
 }  // namespace latvane

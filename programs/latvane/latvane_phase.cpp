@@ -206,9 +206,4 @@ void Latvane_Phase::Phase_Restart_Drawing() {
     Mark_Restored_State(S.Curve_Color);
 }
 
-std::unique_ptr<views::Phase_View> Latvane_Program::Make_Phase(model::Model_Module& model,
-                                                               const views::Targets& targets) const {
-    return std::make_unique<Latvane_Phase>(model, *this, targets);
-}
-
 }  // namespace latvane

@@ -2,7 +2,7 @@
 
 namespace latvane {
 
-views::Pivot_Params Latvane_Program::Pivot(views::Dial_Window window) {
+views::Pivot_Params Latvane_Windows::Picture_Params(views::Dial_Window window) {
     using W = views::Dial_Window;
     views::Pivot_Params p;  // Energy and Spectr: the plain copy
     switch (window) {
@@ -28,14 +28,6 @@ views::Pivot_Params Latvane_Program::Pivot(views::Dial_Window window) {
             break;
     }
     return p;
-}
-
-std::unique_ptr<views::Pendulum_Picture> Latvane_Program::Make_Pendulum_Picture(Shared_State& state,
-                                                                                plat::Surface& hidden,
-                                                                                std::function<void()> copy,
-                                                                                const views::Dial_Params& params) const {
-    return std::make_unique<views::Moving_Pivot_Picture>(state, hidden, std::move(copy), Dial(params),
-                                                         Pivot(params.Window));
 }
 
 }  // namespace latvane

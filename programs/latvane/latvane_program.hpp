@@ -2,7 +2,9 @@
 // framework's windows with its model, its moving-pivot picture, its texts and
 // the versions of the windows that differ.
 //
-// Layout of this class, so that each part has one place:
+// Latvane_Windows names the model and the windows of latvane's own making;
+// Latvane_Program gives its texts and rules. Each part has one
+// place:
 //   - identity and model;
 //   - title texts;
 //   - settings, options, examples and help;
@@ -11,21 +13,50 @@
 //   - analysis windows (Spectr, FFT, Sweep) and printing.
 #pragma once
 
+#include "latvane_analysis.hpp"
 #include "latvane_examples.hpp"
 #include "latvane_model.hpp"
+#include "latvane_phase.hpp"
+#include "latvane_sweep.hpp"
+#include "latvane_views.hpp"
 #include "moving_pivot_picture.hpp"
-#include "program.hpp"
+#include "program_with.hpp"
 
 namespace latvane {
 
-class Latvane_Program : public views::Program {
-public:
+struct Latvane_Windows {
     // --- identity and model
-    std::string Name() const override { return "latvane"; }
-    std::unique_ptr<model::Model_Module> Make_Model(Shared_State& state) const override {
-        return std::make_unique<model::Latvane_Model>(state);
-    }
+    static constexpr const char* Name = "latvane";
+    using Model = model::Latvane_Model;
 
+    // --- the moving-pivot picture (latvane_picture.cpp)
+    // Every window that animates the pendulum shows its pivot sliding on
+    // rails; the title keeps its own picture.
+    using Picture = views::Moving_Pivot_Picture;
+    // The moving-pivot geometry of one window.
+    static views::Pivot_Params Picture_Params(views::Dial_Window window);
+
+    // --- live views Syst, Plots, Energy (latvane_views.cpp)
+    using Syst = Latvane_Syst;
+    using Plots = Latvane_Plots;
+    using Energy = Latvane_Energy;
+
+    // --- Phase and the bob trajectory (latvane_phase.cpp)
+    // The Phase view with the moving pivot and the bob's trajectory window.
+    using Phase = Latvane_Phase;
+
+    // --- Spectr, FFT and printing (latvane_analysis.cpp)
+    using Spectr = Latvane_Spectr;
+    using FFT = Latvane_FFT;
+    using Print_Set = Latvane_Print_Set;
+
+    // --- Sweep (latvane_sweep.cpp)
+    using Sweep = Latvane_Sweep;
+    using Sweep_Rules = Latvane_Sweep_Rules;
+};
+
+class Latvane_Program : public views::Program_With<Latvane_Windows> {
+public:
     // --- title texts and the title pendulum (latvane_dialogs.cpp)
     views::Title_Texts Title() const override;
     // torvik's decorative pendulum, paced at 40 ms, with a larger pivot and bob.
@@ -52,42 +83,9 @@ public:
     std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module& model) const override;
     std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;
 
-    // --- the moving-pivot picture (latvane_picture.cpp)
-    // Every window that animates the pendulum shows its pivot sliding on
-    // rails; the title keeps its own picture.
-    std::unique_ptr<views::Pendulum_Picture> Make_Pendulum_Picture(Shared_State& state, plat::Surface& hidden,
-                                                                   std::function<void()> copy,
-                                                                   const views::Dial_Params& params) const override;
-    // The moving-pivot geometry of one window.
-    static views::Pivot_Params Pivot(views::Dial_Window window);
-
-    // --- live views Syst, Plots, Energy (latvane_views.cpp)
+    // --- the live views' rules and panels (latvane_views.cpp)
     views::Live_View_Rules Live_Views() const override;
     std::vector<views::Param_Row> Param_Rows(views::Param_Panel panel) const override;
-    std::unique_ptr<views::Syst_View> Make_Syst(model::Model_Module& model,
-                                                const views::Targets& targets) const override;
-    std::unique_ptr<views::Plots_View> Make_Plots(model::Model_Module& model,
-                                                  const views::Targets& targets) const override;
-    std::unique_ptr<views::Energy_View> Make_Energy(model::Model_Module& model,
-                                                    const views::Targets& targets) const override;
-
-    // --- Phase and the bob trajectory (latvane_phase.cpp)
-    // The Phase view with the moving pivot and the bob's trajectory window.
-    std::unique_ptr<views::Phase_View> Make_Phase(model::Model_Module& model,
-                                                  const views::Targets& targets) const override;
-
-    // --- Spectr, FFT and printing (latvane_analysis.cpp)
-    std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
-                                                      const views::Targets& targets) const override;
-    std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module& model,
-                                                const views::Targets& targets) const override;
-    std::unique_ptr<views::Print_Set> Make_Print_Set(model::Model_Module& model,
-                                                     const views::Targets& targets) const override;
-
-    // --- Sweep (latvane_sweep.cpp)
-    std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
-                                                    const views::Targets& targets) const override;
-    std::unique_ptr<analysis::Sweep_Rules> Make_Sweep_Rules() const override;
 };
 
 // The pivot's stroke A in pixels of a window's picture (the framework's):

@@ -139,15 +139,4 @@ void Latvane_Sweep::Activation_Prepare() {
     Reset_Measure();
 }
 
-// ---- The program's window ------------------------------------------------------
-
-std::unique_ptr<views::Sweep_Window> Latvane_Program::Make_Sweep(model::Model_Module& model,
-                                                                 const views::Targets& targets) const {
-    return std::make_unique<Latvane_Sweep>(model, *this, targets);
-}
-
-std::unique_ptr<analysis::Sweep_Rules> Latvane_Program::Make_Sweep_Rules() const {
-    return std::make_unique<Latvane_Sweep_Rules>();
-}
-
 }  // namespace latvane

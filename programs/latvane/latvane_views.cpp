@@ -200,19 +200,4 @@ std::vector<views::Param_Row> Latvane_Program::Param_Rows(views::Param_Panel pan
     return rows;
 }
 
-std::unique_ptr<views::Syst_View> Latvane_Program::Make_Syst(model::Model_Module& model,
-                                                             const views::Targets& targets) const {
-    return std::make_unique<Latvane_Syst>(model, *this, targets);
-}
-
-std::unique_ptr<views::Plots_View> Latvane_Program::Make_Plots(model::Model_Module& model,
-                                                               const views::Targets& targets) const {
-    return std::make_unique<Latvane_Plots>(model, *this, targets);
-}
-
-std::unique_ptr<views::Energy_View> Latvane_Program::Make_Energy(model::Model_Module& model,
-                                                                 const views::Targets& targets) const {
-    return std::make_unique<Latvane_Energy>(model, *this, targets);
-}
-
 }  // namespace latvane

@@ -275,21 +275,4 @@ analysis::Motion_Request Lenvar_Print_Set::Make_Motion_Request() const {
     return Parametric_Motion_Request("Oscillations and rotations of the pendulum whose length is modulated");
 }
 
-// ---- The program's windows -------------------------------------------------------
-
-std::unique_ptr<views::Spectr_Window> Lenvar_Program::Make_Spectr(model::Model_Module& model,
-                                                                  const views::Targets& targets) const {
-    return std::make_unique<Lenvar_Spectr>(model, *this, targets);
-}
-
-std::unique_ptr<views::Print_Set> Lenvar_Program::Make_Print_Set(model::Model_Module& model,
-                                                                 const views::Targets& targets) const {
-    return std::make_unique<Lenvar_Print_Set>(model, targets);
-}
-
-std::unique_ptr<views::FFT_Window> Lenvar_Program::Make_FFT(model::Model_Module& model,
-                                                            const views::Targets& targets) const {
-    return std::make_unique<Lenvar_FFT>(model, *this, targets);
-}
-
 }  // namespace lenvar

@@ -308,10 +308,6 @@ views::Settings_Layout Lenvar_Program::Settings() const {
     return l;
 }
 
-std::unique_ptr<views::Settings_Dialog> Lenvar_Program::Make_Settings(model::Model_Module& model) const {
-    return std::make_unique<Lenvar_Settings>(model, Settings());
-}
-
 void Lenvar_Settings::Build_Extras(QWidget* client, int left, int height) {
     auto* frame = new plat::Frame(client, "Information", left, 60, Extras_Width() - 120, height - 120);
     const int w = Extras_Width() - 360;
@@ -375,10 +371,6 @@ bool Lenvar_Settings::Accept_OK() {
 // ---- Options --------------------------------------------------------------------
 
 views::Options_Rules Lenvar_Program::Options() const { return views::Parametric_Options_Rules(); }
-
-std::unique_ptr<views::Options_Dialog> Lenvar_Program::Make_Options(model::Model_Module& model) const {
-    return std::make_unique<Lenvar_Options>(model, Options());
-}
 
 void Lenvar_Options::Build_Extras(QWidget* client, int top) {
     auto* frame = new plat::Frame(client, "Direction of Modulation", 60, top, 4020, 960);

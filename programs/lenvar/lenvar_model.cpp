@@ -104,6 +104,23 @@ void Lenvar_Model::Step_Pair(double& x, double& L, double& p, double& len, doubl
     len2 = ln2;
 }
 
+const double* Lenvar_Model::Period_Lengths(const RK4_Coeffs& c) {
+    if (!Drive_Table_On || Step_Substeps(c.h) != 1 || S.Steps_Per_Period < 1 ||
+        S.Steps_Per_Period > MAX_TABLE_STEPS)
+        return nullptr;
+    const auto steps = static_cast<size_t>(S.Steps_Per_Period);
+    if (lengths_.Half != c.half || lengths_.Ampl != S.Drive_Ampl || lengths_.Length.size() != 2 * steps) {
+        // The phase advances exactly as in the step: by h/2 twice.
+        lengths_ = {c.half, S.Drive_Ampl, {}};
+        double p = 0;
+        for (size_t i = 0; i < 2 * steps; ++i) {
+            p += c.half;
+            lengths_.Length.push_back(Length_At(p));
+        }
+    }
+    return lengths_.Length.data();
+}
+
 void Lenvar_Model::Step_Motion(const Motion_Ref& m, const RK4_Coeffs& c, Half_Step_Clock* /*clock*/) {
     const bool live = &m.Angle == &S.Angle;
     double* momentum = m.Momentum ? m.Momentum : (live ? &S.Ang_Momentum : nullptr);
@@ -131,13 +148,34 @@ void Lenvar_Model::Step_Period() {
     double x = S.Angle, v = S.Velocity, p = 0, L = S.Ang_Momentum, len = S.Length, len2 = S.Length_Sq;
     double osc = S.Osc_Count;
     Long right = S.Rev_Right, left = S.Rev_Left;
-    for (int i = 0; i < S.Steps_Per_Period; ++i) {
-        const double v0 = v;
-        Step_Pair(x, L, p, len, len2, c);
+    const auto after = [&](double v0) {
         v = L / len2;
         // A step that starts or ends at rest counts as a reversal.
         if (sign_of(v) * sign_of(v0) <= 0) osc += 0.5;
         Count_Turns(Wrap(x, frame, Wrap_Edge::Half_Open), right, left);
+    };
+    if (const double* lengths = Period_Lengths(c)) {
+        // Every period starts at phase 0 with the same steps: the lengths of
+        // its half steps are the table's.
+        const double w2 = S.Inv_Freq_Sq, d = S.Damping;
+        const auto rates = [&](double xx, double ll) {
+            const double r = ll / len2;
+            return std::pair{r, -w2 * len * std::sin(xx) - d * r};
+        };
+        for (int i = 0; i < S.Steps_Per_Period; ++i) {
+            const double v0 = v;
+            RK4_Step_First_Order(x, L, p, c, rates, [&](double) {
+                len = *lengths++;
+                len2 = len * len;
+            });
+            after(v0);
+        }
+    } else {
+        for (int i = 0; i < S.Steps_Per_Period; ++i) {
+            const double v0 = v;
+            Step_Pair(x, L, p, len, len2, c);
+            after(v0);
+        }
     }
     S.Angle = x;
     S.Velocity = v;

@@ -17,6 +17,8 @@
 // the velocity and the length at its phase, which is what the step left.
 #pragma once
 
+#include <vector>
+
 #include "model_roles.hpp"
 
 namespace model {
@@ -73,6 +75,15 @@ private:
     // (phase 0), from the velocity.
     void Boundary_State();
     void Step_Pair(double& x, double& L, double& p, double& len, double& len2, const RK4_Coeffs& c);
+    // The rod's length after each half step of a skip period of steps c from
+    // phase 0, as the step computes it; nothing (compute them) while the
+    // tables are off or when the step is divided into substeps.
+    const double* Period_Lengths(const RK4_Coeffs& c);
+    struct Length_Table {
+        double Half = 0, Ampl = 0;
+        std::vector<double> Length;
+    };
+    Length_Table lengths_;
 };
 
 }  // namespace model

@@ -228,9 +228,4 @@ void Lenvar_Phase::Phase_Scale_And_Labels() {
 
 // ---------------------------------------------------------------- commands
 
-std::unique_ptr<views::Phase_View> Lenvar_Program::Make_Phase(model::Model_Module& model,
-                                                             const views::Targets& targets) const {
-    return std::make_unique<Lenvar_Phase>(model, *this, targets);
-}
-
 }  // namespace lenvar

@@ -19,15 +19,4 @@ void Lenvar_Sweep::Arrange() {
     Label15 = new plat::Label(Label14->parentWidget(), " Modulation", 120, 920, 1080, 260);
 }
 
-// ---- The program's window --------------------------------------------------------
-
-std::unique_ptr<views::Sweep_Window> Lenvar_Program::Make_Sweep(model::Model_Module& model,
-                                                               const views::Targets& targets) const {
-    return std::make_unique<Lenvar_Sweep>(model, *this, targets);
-}
-
-std::unique_ptr<analysis::Sweep_Rules> Lenvar_Program::Make_Sweep_Rules() const {
-    return std::make_unique<Lenvar_Sweep_Rules>();
-}
-
 }  // namespace lenvar

@@ -20,7 +20,7 @@ int rnd(double v) { return num::cint(v); }
 
 // ---- the picture -----------------------------------------------------------
 
-views::Rotor_Params Lenvar_Program::Rotor(views::Dial_Window window) {
+views::Rotor_Params Lenvar_Windows::Picture_Params(views::Dial_Window window) {
     using W = views::Dial_Window;
     views::Rotor_Params p;
     switch (window) {
@@ -33,14 +33,6 @@ views::Rotor_Params Lenvar_Program::Rotor(views::Dial_Window window) {
         case W::Sweep: break;
     }
     return p;
-}
-
-std::unique_ptr<views::Pendulum_Picture> Lenvar_Program::Make_Pendulum_Picture(Shared_State& state,
-                                                                              plat::Surface& hidden,
-                                                                              std::function<void()> copy,
-                                                                              const views::Dial_Params& params) const {
-    return std::make_unique<views::Rotor_Picture>(state, hidden, std::move(copy), Dial(params),
-                                                  Rotor(params.Window));
 }
 
 // ---- the title's rotor -------------------------------------------------------
@@ -146,11 +138,6 @@ void Lenvar_Title_Rotor::Title_Draw_Frame(plat::Surface& pic) {
 }
 
 // ---- Syst ------------------------------------------------------------------
-
-std::unique_ptr<views::Syst_View> Lenvar_Program::Make_Syst(model::Model_Module& model,
-                                                            const views::Targets& targets) const {
-    return std::make_unique<Lenvar_Syst>(model, *this, targets);
-}
 
 std::vector<views::Param_Row> Lenvar_Syst::Panel_Rows(views::Param_Panel panel) const {
     if (panel != views::Param_Panel::Syst) return Syst_View::Panel_Rows(panel);

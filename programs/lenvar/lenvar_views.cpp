@@ -192,26 +192,4 @@ void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_R
     }
 }
 
-views::Live_View_Rules Lenvar_Program::Live_Views() const {
-    views::Live_View_Rules r;
-    Fill_View_Rules(r);
-    return r;
-}
-
-std::vector<views::Param_Row> Lenvar_Program::Param_Rows(views::Param_Panel panel) const {
-    std::vector<views::Param_Row> rows = views::Driven_Param_Rows(panel);
-    Adjust_View_Param_Rows(panel, rows);
-    return rows;
-}
-
-std::unique_ptr<views::Plots_View> Lenvar_Program::Make_Plots(model::Model_Module& model,
-                                                              const views::Targets& targets) const {
-    return std::make_unique<Lenvar_Plots>(model, *this, targets);
-}
-
-std::unique_ptr<views::Energy_View> Lenvar_Program::Make_Energy(model::Model_Module& model,
-                                                                const views::Targets& targets) const {
-    return std::make_unique<Lenvar_Energy>(model, *this, targets);
-}
-
 }  // namespace lenvar

@@ -190,16 +190,6 @@ std::unique_ptr<views::Examples_Dialog> Pendulum_Program::Make_Examples(model::M
     return nullptr;
 }
 
-std::unique_ptr<views::Sweep_Window> Pendulum_Program::Make_Sweep(model::Model_Module& /*model*/,
-                                                                  const views::Targets& /*targets*/) const {
-    return nullptr;
-}
-
-std::unique_ptr<views::FFT_Window> Pendulum_Program::Make_FFT(model::Model_Module& /*model*/,
-                                                              const views::Targets& /*targets*/) const {
-    return nullptr;
-}
-
 std::vector<views::Extra_Window> Pendulum_Program::Make_Extra_Windows(model::Model_Module& model,
                                                                       const views::Targets& targets) const {
     std::vector<views::Extra_Window> windows;

@@ -41,11 +41,6 @@ void Warn(const std::string& text, const std::string& title, plat::Msg_Icon icon
 }
 }  // namespace
 
-std::unique_ptr<views::Spectr_Window> Pendulum_Program::Make_Spectr(model::Model_Module& /*model*/,
-                                                                    const views::Targets& /*targets*/) const {
-    return nullptr;
-}
-
 views::Extra_Window Pendulum_Program::Make_Own_Spectr(model::Model_Module& model,
                                                       const views::Targets& targets) const {
     auto w = std::make_unique<Free_Spectr_Window>(model, *this, targets);

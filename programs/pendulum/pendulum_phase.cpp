@@ -94,11 +94,6 @@ std::vector<Dot> Phase_Separatrix_Dots(double A, double V, int ha, double veloci
 
 // ------------------------------------------------------------- the window
 
-std::unique_ptr<views::Phase_View> Pendulum_Program::Make_Phase(model::Model_Module& model,
-                                                               const views::Targets& targets) const {
-    return std::make_unique<Pendulum_Phase>(model, *this, targets);
-}
-
 Pendulum_Phase::Pendulum_Phase(model::Model_Module& model, const views::Program& program,
                                const views::Targets& targets)
     : Phase_View(model, program, targets) {

@@ -3,7 +3,9 @@
 // wraps. It runs on the framework's windows with its model, its own dial and
 // Syst, and two windows of its own, the phase portrait and the tutorial.
 //
-// Layout of this class, so that each part has one place:
+// Pendulum_Windows names the model and the windows of pendulum's own making;
+// Pendulum_Program gives its texts, rules, pictures and its own windows. Each
+// part has one place:
 //   - identity and model;
 //   - title (seven buttons), Settings, Options and help (pendulum_dialogs.cpp,
 //     the boxes in pendulum_help.cpp);
@@ -16,7 +18,9 @@
 #pragma once
 
 #include "pendulum_model.hpp"
-#include "program.hpp"
+#include "pendulum_phase.hpp"
+#include "pendulum_views.hpp"
+#include "program_with.hpp"
 
 namespace pendulum {
 
@@ -25,13 +29,35 @@ namespace pendulum {
 inline constexpr const char* PORTRAIT_WINDOW = "Portrait";
 inline constexpr const char* TUTOR_WINDOW = "Tutor";
 
-class Pendulum_Program : public views::Program {
-public:
+struct Pendulum_Windows {
     // --- identity and model
-    std::string Name() const override { return "pendulum"; }
-    std::unique_ptr<model::Model_Module> Make_Model(Shared_State& state) const override {
-        return std::make_unique<model::Pendulum_Model>(state);
-    }
+    static constexpr const char* Name = "pendulum";
+    using Model = model::Pendulum_Model;
+
+    // --- no sweep, no FFT, and not the driven programs' harmonics window
+    // (the program's own: Make_Own_Spectr)
+    using Sweep = views::No_Window;
+    using FFT = views::No_Window;
+    using Spectr = views::No_Window;
+
+    // --- Plots, Energy, the example menus and printing (pendulum_views.cpp)
+    // Time graphs and energy view that start again from the initial state at
+    // every activation; the example menus; the printed figures.
+    using Plots = Pendulum_Plots;
+    using Energy = Pendulum_Energy;
+    using Print_Set = Pendulum_Print_Set;
+    // The live views' rules of Plots and Energy (pendulum::Fill_View_Rules);
+    // Syst's and Phase's parts are added where those views are built.
+    static constexpr auto View_Rules = &Fill_View_Rules;
+
+    // --- Phase (pendulum_phase.cpp)
+    // The phase trajectory in periods of small oscillations, with its own
+    // example menu (Pendulum_Phase).
+    using Phase = Pendulum_Phase;
+};
+
+class Pendulum_Program : public views::Program_With<Pendulum_Windows> {
+public:
     // No ring of period samples and nothing to detect.
     views::Detection_Rules Detection() const override { return {false, 0}; }
 
@@ -49,12 +75,8 @@ public:
     // The 17 help boxes (pendulum_help.hpp); these are what the framework's
     // windows show.
     std::unique_ptr<views::Help_Texts> Make_Help_Texts() const override;
-    // No example sets, no sweep and no FFT.
+    // No example sets.
     std::unique_ptr<views::Examples_Dialog> Make_Examples(model::Model_Module& model) const override;
-    std::unique_ptr<views::Sweep_Window> Make_Sweep(model::Model_Module& model,
-                                                    const views::Targets& targets) const override;
-    std::unique_ptr<views::FFT_Window> Make_FFT(model::Model_Module& model,
-                                                const views::Targets& targets) const override;
     // The Portrait and the Tutor windows (from their factories below).
     std::vector<views::Extra_Window> Make_Extra_Windows(model::Model_Module& model,
                                                         const views::Targets& targets) const override;
@@ -73,33 +95,13 @@ public:
     std::unique_ptr<views::Syst_View> Make_Syst(model::Model_Module& model,
                                                 const views::Targets& targets) const override;
 
-    // --- Plots, Energy, the example menus and printing (pendulum_views.cpp)
-    // Time graphs and energy view that start again from the initial state at
-    // every activation; the example menus; the printed figures.
-    std::unique_ptr<views::Plots_View> Make_Plots(model::Model_Module& model,
-                                                  const views::Targets& targets) const override;
-    std::unique_ptr<views::Energy_View> Make_Energy(model::Model_Module& model,
-                                                    const views::Targets& targets) const override;
-    std::unique_ptr<views::Print_Set> Make_Print_Set(model::Model_Module& model,
-                                                     const views::Targets& targets) const override;
-    // The live views' rules of Plots and Energy (pendulum::Fill_View_Rules);
-    // Syst's and Phase's parts are added where those views are built.
-    views::Live_View_Rules Live_Views() const override;
-    // Plots' and Energy's panels: Q, the initial angle and velocity as typed
-    // (Syst and Phase list their own).
+    // --- the panels of Plots and Energy (pendulum_views.cpp)
+    // Q, the initial angle and velocity as typed (Syst and Phase list their
+    // own).
     std::vector<views::Param_Row> Param_Rows(views::Param_Panel panel) const override;
 
-    // --- Phase (pendulum_phase.cpp)
-    // The phase trajectory in periods of small oscillations, with its own
-    // example menu (Pendulum_Phase).
-    std::unique_ptr<views::Phase_View> Make_Phase(model::Model_Module& model,
-                                                  const views::Targets& targets) const override;
-
     // --- Spectr (pendulum_harmonics.cpp)
-    // Not the driven programs' harmonics window: its own, of a free swing of
-    // a chosen amplitude (Make_Own_Spectr).
-    std::unique_ptr<views::Spectr_Window> Make_Spectr(model::Model_Module& model,
-                                                      const views::Targets& targets) const override;
+    // Its own harmonics window, of a free swing of a chosen amplitude.
     views::Extra_Window Make_Own_Spectr(model::Model_Module& model, const views::Targets& targets) const override;
 
     // --- Portrait (pendulum_portrait.cpp)

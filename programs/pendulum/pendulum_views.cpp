@@ -613,29 +613,8 @@ std::string Pendulum_Print_Set::Write_Info_Text() const {
 
 // ---- The program's windows -------------------------------------------------
 
-std::unique_ptr<views::Plots_View> Pendulum_Program::Make_Plots(model::Model_Module& model,
-                                                                const views::Targets& targets) const {
-    return std::make_unique<Pendulum_Plots>(model, *this, targets);
-}
-
-std::unique_ptr<views::Energy_View> Pendulum_Program::Make_Energy(model::Model_Module& model,
-                                                                  const views::Targets& targets) const {
-    return std::make_unique<Pendulum_Energy>(model, *this, targets);
-}
-
-std::unique_ptr<views::Print_Set> Pendulum_Program::Make_Print_Set(model::Model_Module& model,
-                                                                   const views::Targets& targets) const {
-    return std::make_unique<Pendulum_Print_Set>(model, targets);
-}
-
 std::vector<views::Param_Row> Pendulum_Program::Param_Rows(views::Param_Panel panel) const {
     return Graph_Param_Rows(panel);
-}
-
-views::Live_View_Rules Pendulum_Program::Live_Views() const {
-    views::Live_View_Rules r;
-    Fill_View_Rules(r);
-    return r;
 }
 
 }  // namespace pendulum

@@ -176,16 +176,4 @@ analysis::Motion_Request Spirel_Print_Set::Make_Motion_Request() const {
     return r;
 }
 
-// ---- The program's windows -------------------------------------------------------
-
-std::unique_ptr<views::Spectr_Window> Spirel_Program::Make_Spectr(model::Model_Module& model,
-                                                                  const views::Targets& targets) const {
-    return std::make_unique<Spirel_Spectr>(model, *this, targets);
-}
-
-std::unique_ptr<views::Print_Set> Spirel_Program::Make_Print_Set(model::Model_Module& model,
-                                                                 const views::Targets& targets) const {
-    return std::make_unique<Spirel_Print_Set>(model, targets);
-}
-
 }  // namespace spirel

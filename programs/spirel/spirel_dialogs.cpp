@@ -101,10 +101,6 @@ views::Settings_Layout Spirel_Program::Settings() const {
     return l;
 }
 
-std::unique_ptr<views::Settings_Dialog> Spirel_Program::Make_Settings(model::Model_Module& model) const {
-    return std::make_unique<Spirel_Settings>(model, Settings());
-}
-
 std::string Spirel_Settings::Info_Text() {
     const model::Spirel_Advice a =
         model::Spirel_Settings_Advice(Pending_Text(&Shared_State::Debalance_Text), Pending_Text(&Shared_State::Ampl_Text),
@@ -125,10 +121,6 @@ views::Options_Rules Spirel_Program::Options() const {
     views::Options_Rules r;
     r.Extended_Angle_Box = true;
     return r;
-}
-
-std::unique_ptr<views::Options_Dialog> Spirel_Program::Make_Options(model::Model_Module& model) const {
-    return std::make_unique<Spirel_Options>(model, Options());
 }
 
 void Spirel_Options::Build_Extras(QWidget* client, int top) {

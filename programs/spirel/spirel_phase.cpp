@@ -367,9 +367,4 @@ void Spirel_Phase::Phase_Draw_Velocity_Torque(int c, int t) {
 
 // ---------------------------------------------------------------- factory
 
-std::unique_ptr<views::Phase_View> Spirel_Program::Make_Phase(model::Model_Module& model,
-                                                             const views::Targets& targets) const {
-    return std::make_unique<Spirel_Phase>(model, *this, targets);
-}
-
 }  // namespace spirel

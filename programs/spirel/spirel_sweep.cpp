@@ -246,15 +246,4 @@ void Spirel_Sweep::Draw_Backbone() {
     }
 }
 
-// ---- The program's window ---------------------------------------------------
-
-std::unique_ptr<views::Sweep_Window> Spirel_Program::Make_Sweep(model::Model_Module& model,
-                                                               const views::Targets& targets) const {
-    return std::make_unique<Spirel_Sweep>(model, *this, targets);
-}
-
-std::unique_ptr<analysis::Sweep_Rules> Spirel_Program::Make_Sweep_Rules() const {
-    return std::make_unique<Spirel_Sweep_Rules>();
-}
-
 }  // namespace spirel

@@ -231,13 +231,6 @@ void Spirel_Picture::Draw_Pendulum() {
     Copy();
 }
 
-std::unique_ptr<views::Pendulum_Picture> Spirel_Program::Make_Pendulum_Picture(Shared_State& state,
-                                                                              plat::Surface& hidden,
-                                                                              std::function<void()> copy,
-                                                                              const views::Dial_Params& params) const {
-    return std::make_unique<Spirel_Picture>(state, hidden, std::move(copy), Dial(params));
-}
-
 // ---- the title's rotor ---------------------------------------------------------------
 
 std::unique_ptr<views::Title_Pendulum> Spirel_Program::Make_Title_Pendulum(model::Model_Module& model) const {
@@ -296,11 +289,6 @@ void Spirel_Title_Rotor::Title_Draw_Frame(plat::Surface& pic) {
 }
 
 // ---- Syst ----------------------------------------------------------------------------
-
-std::unique_ptr<views::Syst_View> Spirel_Program::Make_Syst(model::Model_Module& model,
-                                                            const views::Targets& targets) const {
-    return std::make_unique<Spirel_Syst>(model, *this, targets);
-}
 
 namespace {
 

@@ -327,31 +327,4 @@ views::Live_View::Param_Place Spirel_Energy::Panel_Place(views::Param_Panel, Par
     return own;
 }
 
-views::Live_View_Rules Spirel_Program::Live_Views() const {
-    views::Live_View_Rules r;
-    Fill_View_Rules(r);
-    return r;
-}
-
-std::vector<views::Param_Row> Spirel_Program::Param_Rows(views::Param_Panel panel) const {
-    std::vector<views::Param_Row> rows = views::Driven_Param_Rows(panel);
-    Adjust_View_Param_Rows(panel, rows);
-    return rows;
-}
-
-std::unique_ptr<views::Plots_View> Spirel_Program::Make_Plots(model::Model_Module& model,
-                                                              const views::Targets& targets) const {
-    return std::make_unique<Spirel_Plots>(model, *this, targets);
-}
-
-std::unique_ptr<views::Energy_View> Spirel_Program::Make_Energy(model::Model_Module& model,
-                                                                const views::Targets& targets) const {
-    return std::make_unique<Spirel_Energy>(model, *this, targets);
-}
-
-std::unique_ptr<views::FFT_Window> Spirel_Program::Make_FFT(model::Model_Module& model,
-                                                            const views::Targets& targets) const {
-    return std::make_unique<Spirel_FFT>(model, *this, targets);
-}
-
 }  // namespace spirel

@@ -88,6 +88,34 @@ TEST_F(LenvarModel, StepPeriodCountsAStepFromOrToRest) {
     }
 }
 
+// The skip's table of lengths stands for the lengths computed at every half
+// step: after many periods the state is the same to the last bit, through a
+// change of depth (a new table) and at a depth whose steps divide.
+TEST_F(LenvarModel, TabledLengthsGiveTheComputedState) {
+    Shared_State S2;
+    model::Lenvar_Model computed{S2};
+    computed.Init_Defaults();
+    computed.Drive_Table_On = false;
+    const char* settings[][2] = {{" 0.5", " 15"}, {" 0.5", " 40"}, {" 10", " 80"}};
+    for (const auto& [period, depth] : settings) {
+        for (auto [st, mm] : {std::pair{&S, &m}, std::pair{&S2, &computed}}) {
+            st->Freq_Text = period;
+            st->Ampl_Text = depth;
+            st->Angle0_Text = " 30";
+            st->Velocity0_Text = " 0.5";
+            ASSERT_TRUE(mm->Apply_Settings());
+            for (int i = 0; i < 300; ++i) mm->Step_Period();
+        }
+        EXPECT_EQ(S.Angle, S2.Angle) << depth;
+        EXPECT_EQ(S.Ang_Momentum, S2.Ang_Momentum) << depth;
+        EXPECT_EQ(S.Velocity, S2.Velocity) << depth;
+        EXPECT_EQ(S.Length, S2.Length) << depth;
+        EXPECT_EQ(S.Skip_Phase, S2.Skip_Phase) << depth;
+        EXPECT_EQ(S.Osc_Count, S2.Osc_Count) << depth;
+        EXPECT_EQ(S.Rev_Right + S.Rev_Left, S2.Rev_Right + S2.Rev_Left) << depth;
+    }
+}
+
 // Deep modulation with strong friction: the shortest rod stiffens the
 // equation and multiplies the damping, and the steps divide to follow it.
 // The motion stays finite and turns no more than friction lets it.
