@@ -60,15 +60,9 @@ TEST_F(Dravik_Views, GraphPeriodsFromFrequencyAndTimeScale) {
         {" 2", 0, 18, 6},  {" 5", 1, 24, 9}, {" 10", 0, 24, 14}, {" 2", 16, 32, 14},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.freq);
         Settings(c.freq, " 15", " 20", " 0");
-        S.Time_Scale = static_cast<Integer>(c.time_scale);
-        auto plots = program.Make_Plots(m, targets);
-        auto energy = program.Make_Energy(m, targets);
-        plots->Show();
-        EXPECT_EQ(plots->Periods_Shown(), c.plots) << c.freq << " " << c.time_scale;
-        plots->Hide();
-        energy->Show();
-        EXPECT_EQ(energy->Periods_Shown(), c.energy) << c.freq << " " << c.time_scale;
+        Expect_Periods_Shown(c.time_scale, c.plots, c.energy);
     }
 }
 

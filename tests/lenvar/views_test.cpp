@@ -69,6 +69,7 @@ TEST_F(Lenvar_Views, GraphPeriodsFromModulationAndTimeScale) {
         {" 0.5", 16, 32, 14},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
         const double ratio = num::read_plain(c.ratio);
         Settings(ratio < 0.1 ? " 0.1" : c.ratio, " 15", " 20", " 0");
         if (ratio < 0.1) {
@@ -77,14 +78,7 @@ TEST_F(Lenvar_Views, GraphPeriodsFromModulationAndTimeScale) {
             S.Period_Ratio = ratio;
             m.Set_Frequency(1 / ratio, S.Inv_Q, true);
         }
-        S.Time_Scale = static_cast<Integer>(c.time_scale);
-        auto plots = program.Make_Plots(m, targets);
-        auto energy = program.Make_Energy(m, targets);
-        plots->Show();
-        EXPECT_EQ(plots->Periods_Shown(), c.plots) << c.ratio << " " << c.time_scale;
-        plots->Hide();
-        energy->Show();
-        EXPECT_EQ(energy->Periods_Shown(), c.energy) << c.ratio << " " << c.time_scale;
+        Expect_Periods_Shown(c.time_scale, c.plots, c.energy);
     }
 }
 

@@ -109,6 +109,19 @@ struct Views_Fixture : Program_Fixture<Program, Model> {
         energy->Use_Width(width, text);
         return energy;
     }
+    // With this time scale, freshly made Plots shows `plots` periods and
+    // Energy `energy`.
+    void Expect_Periods_Shown(int time_scale, int plots, int energy) {
+        SCOPED_TRACE(testing::Message() << "time scale " << time_scale);
+        this->S.Time_Scale = static_cast<Integer>(time_scale);
+        auto p = this->program.Make_Plots(this->m, this->targets);
+        auto e = this->program.Make_Energy(this->m, this->targets);
+        p->Show();
+        EXPECT_EQ(p->Periods_Shown(), plots);
+        p->Hide();
+        e->Show();
+        EXPECT_EQ(e->Periods_Shown(), energy);
+    }
     // The graphs' maxima as the user sets them, the automatic scales off.
     void Custom_Scales(double angle, double velocity) {
         this->S.Auto_Scale_On = FALSE_FLAG;
