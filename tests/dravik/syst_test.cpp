@@ -27,16 +27,9 @@ using plat::Drawn;
 
 struct DravikSyst : program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model> {
     std::unique_ptr<views::Moving_Pivot_Picture> Picture(plat::Recording_Surface& hidden, views::Dial_Params dial) {
-        auto p = program_tests::Own_As<views::Moving_Pivot_Picture>(program.Make_Pendulum_Picture(S, hidden, [] {}, dial));
-        if (p) p->Setup_Scale();
-        return p;
+        return Picture_As<views::Moving_Pivot_Picture>(hidden, dial);
     }
-    std::unique_ptr<dravik::Dravik_Syst> Syst() {
-        auto s = program_tests::Own_As<dravik::Dravik_Syst>(program.Make_Syst(m, targets));
-        EXPECT_NE(s, nullptr);
-        s->Show();
-        return s;
-    }
+    std::unique_ptr<dravik::Dravik_Syst> Syst() { return Syst_As<dravik::Dravik_Syst>(); }
     static views::Moving_Pivot_Picture& Pivot_Picture(views::Live_View& view) {
         return dynamic_cast<views::Moving_Pivot_Picture&>(view.Picture());
     }

@@ -32,16 +32,9 @@ struct LenvarSyst : program_tests::Program_Fixture<lenvar::Lenvar_Program, model
         ASSERT_TRUE(m.Apply_Settings());
     }
     std::unique_ptr<views::Rotor_Picture> Picture(plat::Recording_Surface& hidden, views::Dial_Params dial) {
-        auto p = program_tests::Own_As<views::Rotor_Picture>(program.Make_Pendulum_Picture(S, hidden, [] {}, dial));
-        if (p) p->Setup_Scale();
-        return p;
+        return Picture_As<views::Rotor_Picture>(hidden, dial);
     }
-    std::unique_ptr<lenvar::Lenvar_Syst> Syst() {
-        auto s = program_tests::Own_As<lenvar::Lenvar_Syst>(program.Make_Syst(m, targets));
-        EXPECT_NE(s, nullptr);
-        s->Show();
-        return s;
-    }
+    std::unique_ptr<lenvar::Lenvar_Syst> Syst() { return Syst_As<lenvar::Lenvar_Syst>(); }
 };
 
 // ---- the picture -----------------------------------------------------------

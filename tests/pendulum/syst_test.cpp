@@ -28,12 +28,7 @@ using plat::Drawn;
 
 struct PendulumSyst : program_tests::Program_Fixture<pendulum::Pendulum_Program, model::Pendulum_Model> {
     void Settings(const char* angle0, const char* vel0) { Accept({.Angle0 = angle0, .Velocity0 = vel0}); }
-    std::unique_ptr<pendulum::Pendulum_Syst> Syst() {
-        auto s = program_tests::Own_As<pendulum::Pendulum_Syst>(program.Make_Syst(m, targets));
-        EXPECT_NE(s, nullptr);
-        s->Show();
-        return s;
-    }
+    std::unique_ptr<pendulum::Pendulum_Syst> Syst() { return Syst_As<pendulum::Pendulum_Syst>(); }
 };
 
 TEST_F(PendulumSyst, AmplitudeMarkOnlyForASwingFromMotion) {

@@ -29,12 +29,7 @@ struct SpirelSyst : program_tests::Program_Fixture<spirel::Spirel_Program, model
              const char* q = " 10.0") {
         Accept({.Debalance = k, .Q = q, .Angle0 = angle0, .Velocity0 = vel0, .Friction = friction == TRUE_FLAG});
     }
-    std::unique_ptr<spirel::Spirel_Syst> Syst() {
-        auto s = program_tests::Own_As<spirel::Spirel_Syst>(program.Make_Syst(m, targets));
-        EXPECT_NE(s, nullptr);
-        s->Show();
-        return s;
-    }
+    std::unique_ptr<spirel::Spirel_Syst> Syst() { return Syst_As<spirel::Spirel_Syst>(); }
     plat::Form other;  // a window to come back from
 };
 

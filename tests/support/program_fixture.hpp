@@ -32,6 +32,15 @@
 
 namespace program_tests {
 
+// What `base` holds, as its own class T; none (and `base` dropped) when it
+// holds another.
+template <class T, class B>
+std::unique_ptr<T> Own_As(std::unique_ptr<B> base) {
+    T* own = dynamic_cast<T*>(base.get());
+    if (own) base.release();
+    return std::unique_ptr<T>(own);
+}
+
 template <class Program, class Model>
 struct Program_Fixture : ::testing::Test {
     // `speed`, when given, is the pace the state holds before the defaults
@@ -50,6 +59,22 @@ struct Program_Fixture : ::testing::Test {
         Type_Settings(S, m, freq, ampl, angle0, vel0, friction);
     }
     void Accept(const Typed& t) { program_tests::Accept(S, m, t); }
+    // The program's Syst, as its own class T, shown.
+    template <class T>
+    std::unique_ptr<T> Syst_As() {
+        auto s = Own_As<T>(program.Make_Syst(m, targets));
+        EXPECT_NE(s, nullptr);
+        if (s) s->Show();
+        return s;
+    }
+    // The program's pendulum picture for `dial` on `hidden`, as its own
+    // class T, its scale set.
+    template <class T, class Surface, class Dial>
+    std::unique_ptr<T> Picture_As(Surface& hidden, const Dial& dial) {
+        auto p = Own_As<T>(program.Make_Pendulum_Picture(S, hidden, [] {}, dial));
+        if (p) p->Setup_Scale();
+        return p;
+    }
     // The view shown again after another of the program's windows wrote `code`.
     void Come_Back(plat::Form& view, const char* code) {
         plat::Form other;
@@ -165,15 +190,6 @@ struct Print_Dialog : Base {
     plat::Recording_Surface* sheet = nullptr;
     std::unique_ptr<Print_Set> dlg;
 };
-
-// What `base` holds, as its own class T; none (and `base` dropped) when it
-// holds another.
-template <class T, class B>
-std::unique_ptr<T> Own_As(std::unique_ptr<B> base) {
-    T* own = dynamic_cast<T*>(base.get());
-    if (own) base.release();
-    return std::unique_ptr<T>(own);
-}
 
 // How many pixels of a picture have colour c.
 inline int Pixels_Of(const plat::Picture* p, Color c) {
