@@ -205,11 +205,7 @@ TEST(DravikSweepBackbone, TwiceTheFreeFrequency) {
 
 // ---- The window -------------------------------------------------------------------
 
-void Run_Menu_Item(QWidget* form, const QString& text) {
-    for (QAction* a : form->findChildren<QAction*>())
-        if (a->text() == text) return a->trigger();
-    ADD_FAILURE() << "no menu item " << text.toStdString();
-}
+using program_tests::Run_Menu_Item;
 
 struct DravikSweepWindow : sweep_tests::Window<dravik::Dravik_Program, model::Dravik_Model, dravik::Dravik_Sweep> {
     DravikSweepWindow() {

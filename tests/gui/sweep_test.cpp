@@ -58,11 +58,7 @@ public:
     bool Setup_Dialog() override { return true; }
 };
 
-void Run_Menu_Item(QWidget* form, const QString& text) {
-    for (QAction* a : form->findChildren<QAction*>())
-        if (a->text() == text) return a->trigger();
-    ADD_FAILURE() << "no menu item " << text.toStdString();
-}
+using program_tests::Run_Menu_Item;
 
 // Under the phase plane the velocity axis's lower end and the angle axis's
 // left end share a row: each number stands whole in its label, with a clear

@@ -31,11 +31,7 @@ struct Latvane_Views : program_tests::Views_Fixture<latvane::Latvane_Program, mo
     Latvane_Views() : Views_Fixture(20) {}
 };
 
-void Run_Menu_Item(QWidget* form, const QString& text) {
-    for (QAction* a : form->findChildren<QAction*>())
-        if (a->text() == text) return a->trigger();
-    ADD_FAILURE() << "no menu item " << text.toStdString();
-}
+using program_tests::Run_Menu_Item;
 
 using Plots_Probe = program_tests::Plots_Probe<latvane::Latvane_Plots>;
 

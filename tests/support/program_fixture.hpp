@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QWidget>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -190,6 +192,14 @@ struct Print_Dialog : Base {
     plat::Recording_Surface* sheet = nullptr;
     std::unique_ptr<Print_Set> dlg;
 };
+
+// The item of a window's menus with this caption, run; a failure when the
+// window has none.
+inline void Run_Menu_Item(QWidget* form, const QString& text) {
+    for (QAction* a : form->findChildren<QAction*>())
+        if (a->text() == text) return a->trigger();
+    ADD_FAILURE() << "no menu item " << text.toStdString();
+}
 
 // How many pixels of a picture have colour c.
 inline int Pixels_Of(const plat::Picture* p, Color c) {
