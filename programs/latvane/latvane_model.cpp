@@ -11,12 +11,8 @@ const Program_Config& Latvane_Config() {
         // A motion resting at its equilibrium still gets a scale a quarter
         // of a degree wide.
         c.Scale_Floor_Parts = 720;
-        // Printing: smaller marks, the phase diagram once per printer
-        // pixel, and the pre-run's maxima always (no custom maxima). The
-        // FFT takes 20 steps a sample.
-        c.Print_Mark_Radius = 7;
-        c.Print_Phase_Samples_Per_Pixel = 1;
-        c.Print_Custom_Scales = false;
+        Set_Fine_Print(c);
+        // The FFT takes 20 steps a sample.
         c.FFT_Substeps = 20;
         return c;
     }();
