@@ -410,15 +410,4 @@ void Spirel_Syst::Build_Menus() {
     Set_Help([] { plat::Help_Not_Available(); });
 }
 
-void Spirel_Syst::Fill_Context_Menu() {
-    plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
-    Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
-    plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
-    plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
-    Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
-    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
-    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
-    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
-}
-
 }  // namespace spirel
