@@ -93,20 +93,8 @@ void Lenvar_Title_Rotor::Title_Count_Tick() {
 void Lenvar_Title_Rotor::Title_Draw_Dial(plat::Surface& pic) {
     pic.Mode = plat::Draw_Mode::Copy;
     pic.Fill_Solid = false;
-    pic.Back_Color = S.Picture_Back_Color;
-    pic.Cls();
-    pic.Draw_Width = 2 + S.Thin_Lines;
-    auto radial = [&](double phi, double r1, double r2, Color c) {
-        const double s = std::sin(phi), co = std::cos(phi);
-        pic.Line(r1 * s, -r1 * co, r2 * s, -r2 * co, c);
-    };
-    for (int i = 0; i < 36; ++i) radial(i * S.Pi / 18, R, R1, S.Tick_Color);
-    for (int deg = 0; deg < 360; deg += 30) {
-        radial(deg * S.Pi / 180, R, R1, S.Picture_Back_Color);
-        radial(deg * S.Pi / 180, R, R2, S.Mark_Color);
-    }
-    pic.Draw_Width = 3;
-    pic.Line(0, R, 0, R2, S.Mark_Color);
+    // No rails: ticks all round.
+    Title_Draw_Scale(pic, false);
     pic.Draw_Width = 1;
     old_rotor_ = {};
     first_ = true;
