@@ -892,6 +892,14 @@ void Phase_View::Phase_Skip_Click() {
     Command_Go->Set_Caption("Wait");
     // Stopped before events are served, so no tick runs into the skip.
     Stop_Animation();
+    Phase_Skip_Run();
+    Phase_Draw_Axes();
+    Command_Go->Set_Caption("Go");
+    skipping_ = false;
+    if (was_running) Go_Click();
+}
+
+void Phase_View::Phase_Skip_Run() {
     plat::Do_Events();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     M.Restore_Checkpoint();
@@ -910,10 +918,6 @@ void Phase_View::Phase_Skip_Click() {
         Label_Poinc_Angle->Set_Text(num::Format(S.Angle * 180 / S.Pi, "###"));
         Label_Poinc_Vel->Set_Text(num::Format(S.Velocity * S.Drive_Freq, "#0.0#"));
     }
-    Phase_Draw_Axes();
-    Command_Go->Set_Caption("Go");
-    skipping_ = false;
-    if (was_running) Go_Click();
 }
 
 void Phase_View::Skip_Back_Click() {

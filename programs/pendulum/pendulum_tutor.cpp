@@ -81,13 +81,6 @@ views::Extra_Window Pendulum_Program::Make_Tutor(model::Model_Module& model, con
     return {TUTOR_WINDOW, std::move(w), [form] { form->Pause(); }};
 }
 
-Tutor_Window::Tutor_Window(model::Model_Module& model, const views::Program& program, const views::Targets& targets)
-    : M(model), S(model.S), program_(program), targets_(targets) {
-    timer_.On_Tick = [this] { Tick(); };
-}
-
-Tutor_Window::~Tutor_Window() { timer_.Set_Enabled(false); }
-
 // ------------------------------------------------------------------ Layout
 
 void Tutor_Window::Build() {
