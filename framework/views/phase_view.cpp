@@ -851,14 +851,18 @@ void Phase_View::Show_Counter_Labels() {
     Label_RevL->Set_Text(std::to_string(S.Rev_Left));
 }
 
-void Phase_View::Phase_Erase_Click() {
-    const bool was_running = running_;
+void Phase_View::Phase_Erase_To_Restore_Point() {
     Stop_Animation();
     Schedule_Step = 0;
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     M.Restore_Checkpoint();
     Phase_Draw_Axes();
     Command_Go->Set_Caption("Go");
+}
+
+void Phase_View::Phase_Erase_Click() {
+    const bool was_running = running_;
+    Phase_Erase_To_Restore_Point();
     Show_Counter_Labels();
     if (was_running) Go_Click();
 }

@@ -241,6 +241,9 @@ protected:
     std::unique_ptr<Phase_Trace> trace_;
     bool skipping_ = false;
 
+    // Erase's start: paused, back at the restore point, on axes drawn anew.
+    void Phase_Erase_To_Restore_Point();
+
 private:
     void Build();
     void Periods_Changed(int n);

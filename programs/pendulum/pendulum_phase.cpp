@@ -442,12 +442,7 @@ void Pendulum_Phase::Phase_Plot_Full() {
 // ------------------------------------------------------------- commands
 
 void Pendulum_Phase::Erase(bool go_on) {
-    Stop_Animation();
-    Schedule_Step = 0;
-    S.Last_Shown_Angle = static_cast<Single>(S.Angle);
-    M.Restore_Checkpoint();
-    Phase_Draw_Axes();
-    Command_Go->Set_Caption("Go");
+    Phase_Erase_To_Restore_Point();
     if (Command_Step) Command_Step->setEnabled(true);
     Show_Counters_Now();
     if (go_on) Go_Click();
