@@ -225,10 +225,7 @@ void Free_Spectr_Window::Build() {
     plat::Add_Item(help, "Choosing &Options", [this] { views::Go_To(targets_.Help_Options); });
     plat::Add_Item(help, "&Help on Physics", [this] { views::Go_To(targets_.Help_Physics); });
     plat::Add_Item(help, "A&bout...", [this] { M.Show_About(); });
-    plat::Add_Bar_Command(bar, "&Quit", [this] {
-        Pause();
-        M.Quit_Program();
-    });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { Quit(); });
 
     auto* context = new QMenu(this);
     plat::Add_Item(context, "Start / Stop", [this] { Go_Click(); });

@@ -54,8 +54,7 @@ Free_Window::~Free_Window() { timer_.Set_Enabled(false); }
 
 bool Free_Window::Query_Unload(plat::Unload_Reason reason) {
     if (reason == plat::Unload_Reason::Close_Box) {
-        Pause();
-        M.Quit_Program();
+        Quit();
         return false;
     }
     return true;
@@ -283,10 +282,7 @@ void Portrait_Window::Build() {
     plat::Add_Separator(help);
     plat::Add_Item(help, "&About", [this] { M.Show_About(); });
     plat::Add_Bar_Command(bar, " ")->setEnabled(false);
-    plat::Add_Bar_Command(bar, "&Quit", [this] {
-        Pause();
-        M.Quit_Program();
-    });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { Quit(); });
 
     auto* context = new QMenu(this);
     plat::Add_Item(context, "Start / Stop", [this] { Go_Click(); });

@@ -237,10 +237,7 @@ void Tutor_Window::Build() {
     plat::Add_Item(help, "On-Screen &Controls", [] { Help_Tutor_Controls(); });
     plat::Add_Item(help, "&Help on Physics", [] { Show_Help_Context(1); });
     plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
-    plat::Add_Bar_Command(bar, "&Quit", [this] {
-        Paused();
-        M.Quit_Program();
-    });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { Quit(); });
 
     auto* context = new QMenu(this);
     plat::Add_Item(context, "Start / Stop", [this] { Go_Click(); });

@@ -39,6 +39,11 @@ public:
 
 protected:
     bool Query_Unload(plat::Unload_Reason reason) override;
+    // "&Quit": paused, then the program's quit.
+    void Quit() {
+        Pause();
+        M.Quit_Program();
+    }
 
     model::Model_Module& M;
     Shared_State& S;
