@@ -131,15 +131,9 @@ QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& mo
 }
 
 void Restart_Motion(model::Model_Module& model) {
-    Shared_State& S = model.S;
-    S.Last_Shown_Angle = static_cast<Single>(S.Angle);
-    S.Period_Count = 0;
-    S.Revolution_Count = 0;
-    S.Osc_Count = 0;
-    S.Time_Periods = 0;
-    S.Angle = S.Angle0;
-    S.Velocity = S.Velocity0;
-    model.Push_Checkpoint();
+    model.S.Last_Shown_Angle = static_cast<Single>(model.S.Angle);
+    model.S.Period_Count = 0;
+    model::Restart_Counts(model);
 }
 
 // ---- What both graph views share ------------------------------------------
