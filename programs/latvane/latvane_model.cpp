@@ -63,8 +63,6 @@ Single Latvane_Model::Scale_Energy(double x, double v, double tau) const {
     return Lab_Frame_Energies(x, v, S.Drive_Freq, S.Drive_Ampl, tau).Full;
 }
 
-void Latvane_Model::Set_Colors() { Model_Roles::Set_Colors(); }
-
 std::string Latvane_Model::About_Text() const {
     return "LATVANE  -  Pendulum with a Horizontally Oscillating Axis\n"
            "Nonlinear Oscillations teaching package\n\n"
