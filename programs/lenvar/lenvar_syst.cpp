@@ -11,6 +11,7 @@
 #include "events.hpp"
 #include "numbers.hpp"
 #include "rk4.hpp"
+#include "rotor_picture.hpp"
 
 namespace lenvar {
 
@@ -124,11 +125,7 @@ void Lenvar_Title_Rotor::Title_Draw_Frame(plat::Surface& pic) {
     f.Bx = rnd(d * s), f.By = rnd(-d * c);
     Draw_Parts(pic, f, S.Rod_Color, S.Bob_Color, S.Rod_Color);
     // The axis cross and circle mend what the erasing touched.
-    pic.Line(0, Axis, 0, Cross, S.Drive_Color);
-    pic.Line(0, -Axis, 0, -Cross, S.Drive_Color);
-    pic.Line(Axis, 0, Cross, 0, S.Drive_Color);
-    pic.Line(-Axis, 0, -Cross, 0, S.Drive_Color);
-    pic.Circle(0, 0, Axis, S.Drive_Color);
+    views::Draw_Hub(pic, Axis, Cross, S.Drive_Color);
     old_rotor_ = f;
     first_ = false;
 }
