@@ -3,6 +3,7 @@
 #include "dravik_dialogs.hpp"
 
 #include <cmath>
+#include <tuple>
 
 #include "dravik_program.hpp"
 #include "examples_dialog.hpp"
@@ -190,10 +191,9 @@ std::unique_ptr<views::Options_Dialog> Dravik_Program::Make_Options(model::Model
 }
 
 void Dravik_Options::Build_Extras(QWidget* client, int top) {
-    auto* zero = new plat::Frame(client, "Zero Point of the Dial", 60, top, 4020, 960);
-    Option_Ordinary = new plat::Option_Button(zero, "In Lower Position (Ordinary)", 120, 260, 3800, 300);
-    Option_Inverted =
-        new plat::Option_Button(zero, "In Inverted Position (for Dravik's Pendulum)", 120, 580, 3800, 300);
+    std::tie(Option_Ordinary, Option_Inverted) =
+        Build_Two_Choices(client, top, "Zero Point of the Dial", "In Lower Position (Ordinary)",
+                          "In Inverted Position (for Dravik's Pendulum)");
     Option_Ordinary->On_Click = [this] { inverted_ = FALSE_FLAG; };
     Option_Inverted->On_Click = [this] { inverted_ = TRUE_FLAG; };
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "dialogs.hpp"
 #include "examples_dialog.hpp"
@@ -381,9 +382,9 @@ std::unique_ptr<views::Options_Dialog> Lenvar_Program::Make_Options(model::Model
 }
 
 void Lenvar_Options::Build_Extras(QWidget* client, int top) {
-    auto* frame = new plat::Frame(client, "Direction of Modulation", 60, top, 4020, 960);
-    Option_Ordinary = new plat::Option_Button(frame, "Increasing length at initial moment", 120, 260, 3800, 300);
-    Option_Opposite = new plat::Option_Button(frame, "Decreasing length at initial moment", 120, 580, 3800, 300);
+    std::tie(Option_Ordinary, Option_Opposite) =
+        Build_Two_Choices(client, top, "Direction of Modulation", "Increasing length at initial moment",
+                          "Decreasing length at initial moment");
     Option_Ordinary->On_Click = [this] { sign_ = 1; };
     Option_Opposite->On_Click = [this] { sign_ = -1; };
 }
