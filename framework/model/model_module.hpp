@@ -46,6 +46,15 @@ struct Program_Config {
     bool Dark_Green_Drive = false;           // light scheme: drive and initial mark in dark green
 };
 
+// The print window of a motion drawn in detail (a shaken pivot, the square
+// wave): smaller marks, the phase diagram once per printer pixel, and the
+// pre-run's maxima always (no custom maxima).
+inline void Set_Fine_Print(Program_Config& c) {
+    c.Print_Mark_Radius = 7;
+    c.Print_Phase_Samples_Per_Pixel = 1;
+    c.Print_Custom_Scales = false;
+}
+
 // What the model asks of the windowing side: a message box and the end of the
 // program. The kinds and the services are the platform's; the windows install
 // their implementation, headless runs have none.

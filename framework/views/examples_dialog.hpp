@@ -153,4 +153,20 @@ private:
     QAction* Mnu_Edit_Action = nullptr;
 };
 
+// The examples of the parametrically excited pendulums (dravik, lenvar): an
+// example with the extended range brings its history along, and the current
+// angle and velocity are taken with one more digit.
+class Parametric_Examples_Dialog : public Examples_Dialog {
+public:
+    using Examples_Dialog::Examples_Dialog;
+
+protected:
+    analysis::Example_Record Record_From_State() const override {
+        if (S.Extended_Angle == TRUE_FLAG) S.History_On = TRUE_FLAG;
+        return Examples_Dialog::Record_From_State();
+    }
+    std::string Angle_Pattern() const override { return "##0.0#######"; }
+    std::string Velocity_Pattern() const override { return "#0.0########"; }
+};
+
 }  // namespace views

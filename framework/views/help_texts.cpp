@@ -166,6 +166,16 @@ std::string Parametric_Help_Texts::General() const {
            "Before you begin experimental work on your own, please read the paper that 'Help on Physics' "
            "opens.";
 }
+std::string Parametric_Help_Texts::Options_Opening() {
+    return "If you click on the button <Options> or on the item 'Options' in the menu, a panel opens in which "
+           "you choose the mode of simulation and display: whether the simulation pauses when the plot area "
+           "is full and waits for your command, or goes on drawing over the old plots or after erasing them; "
+           "a dark or a white background; thin or thick lines; whether the separatrix, the Poincare sections "
+           "of the phase trajectory and their history are shown; an automatic scale of the plots, or a "
+           "'Custom Scale' with the largest values of the angle and angular velocity to display; an "
+           "'Extended Angle' of two turns either way; and whether the ";
+}
+
 std::string Parametric_Help_Texts::Controls() const {
     return "Command buttons perform the following functions:     \n\n"
            "Start, Pause, Go -- begin, pause and resume the simulation;\n"

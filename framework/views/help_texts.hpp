@@ -57,6 +57,11 @@ public:
     std::string Physics() const override;
     std::string General() const override;
     std::string Controls() const override;
+
+protected:
+    // The options both describe, up to the program's own choice: "and
+    // whether the " follows, then the choice and when the choices take effect.
+    static std::string Options_Opening();
 };
 
 // The running program's texts (torvik's, Driven_Help_Texts, until a program

@@ -12,6 +12,16 @@
 
 namespace views {
 
+std::pair<plat::Option_Button*, plat::Option_Button*> Options_Dialog::Build_Two_Choices(QWidget* client, int top,
+                                                                                        const char* caption,
+                                                                                        const char* first,
+                                                                                        const char* second) {
+    auto* frame = new plat::Frame(client, caption, 60, top, 4020, 960);
+    auto* a = new plat::Option_Button(frame, first, 120, 260, 3800, 300);
+    auto* b = new plat::Option_Button(frame, second, 120, 580, 3800, 300);
+    return {a, b};
+}
+
 Options_Rules Parametric_Options_Rules() {
     Options_Rules r;
     r.Auto_Velocity_Slide_Max = true;

@@ -11,6 +11,7 @@
 // the line width and the separatrix, and keeps the other choices.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "controls.hpp"
@@ -76,6 +77,13 @@ protected:
     virtual void Build_Extras(QWidget* /*client*/, int /*top*/) {}
     virtual void Activate_Extras() {}
     virtual void Commit_Extras() {}
+    // Extras of two choices: a frame under `caption` with the option
+    // `first` above the option `second`, in a band TWO_CHOICES_HEIGHT high.
+    static constexpr int TWO_CHOICES_HEIGHT = 1020;
+    static std::pair<plat::Option_Button*, plat::Option_Button*> Build_Two_Choices(QWidget* client, int top,
+                                                                                   const char* caption,
+                                                                                   const char* first,
+                                                                                   const char* second);
     Flag& Choice_Ref(Flag Shared_State::*setting);
     // The velocity slide at activation, from the committed maximum.
     virtual void Activate_Velocity_Scroll();

@@ -1,6 +1,10 @@
 #include "parametric_print.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "numbers.hpp"
 
 namespace views {
 
@@ -11,6 +15,22 @@ float Drive_Print_Scale(double ampl, int32_t half_height) {
     if (ampl >= 2) k = 0.125;
     if (ampl >= 4) k = 0.0625;
     return static_cast<float>(k * ampl * half_height);
+}
+
+Parametric_Print_Figures::Trajectory_Frame Parametric_Print_Figures::Draw_Trajectory_Frame(double cross) {
+    constexpr Color BLACK = 0, WHITE = 0xFFFFFF;
+    const int32_t R = num::nint(std::min<double>(F.H, F.W / 2.0) / (1 + std::fabs(S.Drive_Ampl)));
+    const int32_t xc = num::nint(F.L + F.W / 2.0), yc = F.T + F.H;
+    P.Draw_Width = 1;
+    P.Style = plat::Draw_Style::Solid;
+    P.Fill_Solid = false;
+    const int32_t c = num::nint(cross * R);
+    P.Line(xc - c, yc, xc + c, yc);
+    P.Line(xc, yc - c, xc, yc + c);
+    P.Circle(xc, yc, R, BLACK);
+    P.Fill_Solid = true;
+    P.Fill_Color = WHITE;
+    return {R, xc, yc};
 }
 
 Parametric_Print_Set::Parametric_Print_Set(model::Model_Module& model, const Targets& targets,

@@ -29,7 +29,23 @@ public:
     Parametric_Print_Figures(model::Model_Module& model, plat::Surface& page, float drive_scale)
         : Print_Figures(model, page), drive_scale_(drive_scale) {}
 
+    // The bob's path (figure 6) has no axes.
+    void Axes() override {
+        if (F.Figure_Type == analysis::FIG_TRAJECTORY) return;
+        Print_Figures::Axes();
+    }
+
 protected:
+    // Where the bob's path is drawn: the rod's mean length in printer pixels
+    // with room for |A| of it beyond, about the axis at the middle of the
+    // frame's foot.
+    struct Trajectory_Frame {
+        int32_t R, Xc, Yc;
+    };
+    // That frame's circle and the axis's cross (`cross` of R each way), then
+    // a white fill for the marks to come.
+    Trajectory_Frame Draw_Trajectory_Frame(double cross);
+
     float drive_scale_;
 };
 

@@ -851,14 +851,18 @@ void Phase_View::Show_Counter_Labels() {
     Label_RevL->Set_Text(std::to_string(S.Rev_Left));
 }
 
-void Phase_View::Phase_Erase_Click() {
-    const bool was_running = running_;
+void Phase_View::Phase_Erase_To_Restore_Point() {
     Stop_Animation();
     Schedule_Step = 0;
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     M.Restore_Checkpoint();
     Phase_Draw_Axes();
     Command_Go->Set_Caption("Go");
+}
+
+void Phase_View::Phase_Erase_Click() {
+    const bool was_running = running_;
+    Phase_Erase_To_Restore_Point();
     Show_Counter_Labels();
     if (was_running) Go_Click();
 }
@@ -892,6 +896,14 @@ void Phase_View::Phase_Skip_Click() {
     Command_Go->Set_Caption("Wait");
     // Stopped before events are served, so no tick runs into the skip.
     Stop_Animation();
+    Phase_Skip_Run();
+    Phase_Draw_Axes();
+    Command_Go->Set_Caption("Go");
+    skipping_ = false;
+    if (was_running) Go_Click();
+}
+
+void Phase_View::Phase_Skip_Run() {
     plat::Do_Events();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     M.Restore_Checkpoint();
@@ -910,10 +922,6 @@ void Phase_View::Phase_Skip_Click() {
         Label_Poinc_Angle->Set_Text(num::Format(S.Angle * 180 / S.Pi, "###"));
         Label_Poinc_Vel->Set_Text(num::Format(S.Velocity * S.Drive_Freq, "#0.0#"));
     }
-    Phase_Draw_Axes();
-    Command_Go->Set_Caption("Go");
-    skipping_ = false;
-    if (was_running) Go_Click();
 }
 
 void Phase_View::Skip_Back_Click() {

@@ -210,6 +210,10 @@ protected:
     virtual void Phase_Draw_History();
     virtual void Phase_Zoom_Setup() { trace_->Zoom_Setup(); }
     virtual void Phase_Skip_Periods(int periods);
+    // Skip's work between the paused view and the axes drawn anew: from the
+    // restore point over the periods to skip, the new restore point there and
+    // the counters shown.
+    virtual void Phase_Skip_Run();
     virtual void Phase_Show_Params();
     virtual void Phase_Show_Poinc_Labels();
     // Pending frequency and quality spins become the model's numbers.
@@ -236,6 +240,9 @@ protected:
 
     std::unique_ptr<Phase_Trace> trace_;
     bool skipping_ = false;
+
+    // Erase's start: paused, back at the restore point, on axes drawn anew.
+    void Phase_Erase_To_Restore_Point();
 
 private:
     void Build();

@@ -362,6 +362,15 @@ void Plots_View::Plots_Scale_And_Labels() {
     Label_AngN->Set_Text(std::to_string(-deg));
 }
 
+void Plots_View::Plots_Floor_Velocity_Scale() {
+    if (S.Auto_Scale_On != TRUE_FLAG) return;
+    const double bound = analysis::Velocity_Bound(S.Auto_Max_Velocity, S.Drive_Freq);
+    velocity_scale_ = static_cast<Single>(velocity_half_height_ / bound);
+    const double v = std::fabs(bound * S.Drive_Freq);
+    Label_Vel->Set_Text(num::Format(v, "0.0"));
+    Label_Vel_Neg->Set_Text(num::Format(v, "-0.0"));
+}
+
 void Plots_View::Plots_Restart_Drawing() {
     M.Start_Drive();
     prev_torque_y_ = 0;

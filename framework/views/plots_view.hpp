@@ -80,6 +80,10 @@ protected:
     // The scales of both graphs and their labels (the part of
     // Plots_Set_Scale before the drawing restarts).
     virtual void Plots_Scale_And_Labels();
+    // With the automatic scale, the velocity graph's scale and labels again
+    // with the pre-run's velocity floored (analysis::Velocity_Bound): a
+    // pendulum at rest still gets a finite scale.
+    void Plots_Floor_Velocity_Scale();
     virtual void Plots_Restart_Drawing();
     virtual void Plots_Show_Params();
     // Largest number of periods the box admits, and the spin's upper limit.

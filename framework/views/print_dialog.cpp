@@ -817,15 +817,18 @@ void Print_Set::Write_Data_File() {
 
 // ---- menus -----------------------------------------------------------------
 
-std::string Print_Set::Write_Info_Text() const {
+std::string Print_Set::Write_Info_Opening() {
     return "Instead of printing, the data obtained\n"
            "can be written to an ASCII file\n"
            "for later use in other programs.\n"
            "Choose the width and the time scale\n"
            "and click the button <Go>.\n"
            "The columns in the file are: time,\n"
-           "deflection angle, angular velocity,\n"
-           "kinetic, potential and full energy.";
+           "deflection angle, angular velocity,";
+}
+
+std::string Print_Set::Write_Info_Text() const {
+    return Write_Info_Opening() + "\nkinetic, potential and full energy.";
 }
 
 void Print_Set::Write_Menu_Click() {

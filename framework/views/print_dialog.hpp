@@ -181,6 +181,9 @@ protected:
     // Asked before the data file is written; false writes nothing.
     virtual bool Confirm_Write() { return true; }
     virtual std::string Write_Info_Text() const;
+    // Its advice up to the columns' energies, which a program words as it
+    // lays them out: "deflection angle, angular velocity," ends it.
+    static std::string Write_Info_Opening();
 
     // The common steps the hooks use.
     void Print_Setup_Dialog();

@@ -6,6 +6,14 @@
 
 namespace views {
 
+void Draw_Hub(plat::Surface& pic, int hub, int spoke, Color c) {
+    pic.Line(0, hub, 0, spoke, c);
+    pic.Line(0, -hub, 0, -spoke, c);
+    pic.Line(hub, 0, spoke, 0, c);
+    pic.Line(-hub, 0, -spoke, 0, c);
+    pic.Circle(0, 0, hub, c);
+}
+
 Rotor_Geometry Make_Rotor_Geometry(const Rotor_Params& p, int half_w, int half_h) {
     using num::cint;
     Rotor_Geometry g;
@@ -139,13 +147,7 @@ void Rotor_Picture::Draw_Pendulum() {
     }
     rods(f, S.Rod_Color);
     bob(f, S.Bob_Color, S.Rod_Color);
-    // The hub's spokes and circle mend what the erasing touched.
-    const int h = g.Hub, sp = g.Spoke;
-    Pic.Line(0, h, 0, sp, S.Drive_Color);
-    Pic.Line(0, -h, 0, -sp, S.Drive_Color);
-    Pic.Line(h, 0, sp, 0, S.Drive_Color);
-    Pic.Line(-h, 0, -sp, 0, S.Drive_Color);
-    Pic.Circle(0, 0, h, S.Drive_Color);
+    Draw_Hub(Pic, g.Hub, g.Spoke, S.Drive_Color);
     last_ = f;
     if (On_Frame) On_Frame();
     if (Copy) Copy();

@@ -45,6 +45,10 @@ inline float Rotor_Bob_Factor(double length, double bob_scale) {
     return static_cast<float>(length) * static_cast<float>(bob_scale);
 }
 
+// The hub's four spokes from radius `hub` out to `spoke` and its circle, in
+// `c`: drawn last in a frame, they mend what the erasing touched.
+void Draw_Hub(plat::Surface& pic, int hub, int spoke, Color c);
+
 class Rotor_Picture : public Pendulum_Picture {
 public:
     // `dial` names the window (and keeps what the framework reads of it).

@@ -18,4 +18,11 @@ Setting_Row Quality_Row(int top, int slide_min, const char* slide_pattern, Setti
 // the model's angle; the accepted text "##0.0#######".
 Setting_Row Deflection_Angle_Row(const char* caption, const char* unit, const char* slide_pattern);
 
+// The initial angular velocity in natural units, in "Initial Conditions"
+// under the angle, signed: refused beyond the model's largest velocity,
+// warned of beyond 5, where its slide (in five-hundredths) ends; the
+// accepted text "0.0#######". The caller adds the slide on activation and
+// the help.
+Setting_Row Initial_Velocity_Row(const char* caption, const char* unit, const char* slide_pattern);
+
 }  // namespace views

@@ -49,9 +49,25 @@ Setting_Row Deflection_Angle_Row(const char* caption, const char* unit, const ch
     return angle;
 }
 
+Setting_Row Initial_Velocity_Row(const char* caption, const char* unit, const char* slide_pattern) {
+    const std::string max_velocity = num::plain(model::MAX_VELOCITY).substr(1);
+    Setting_Row vel{&Shared_State::Velocity0_Text, 1, 1200, caption, unit,
+                    {-10000, 10000, 2000, slide_pattern}, Setting_Rule::Warn_Beyond, -model::MAX_VELOCITY,
+                    model::MAX_VELOCITY, "",
+                    "Admissible values of the initial angular velocity \nlie in the interval (-" + max_velocity +
+                        ", " + max_velocity + ") units of natural frequency.",
+                    "Warning!"};
+    vel.Slide_End = 5;
+    vel.Warn_Text = "Recommended values of the initial angular velocity \nlie in the interval (-5, 5) units of "
+                    "natural frequency.";
+    vel.Pending_Pattern = "0.0#######";
+    vel.Signed = true;
+    vel.Value = [](const Shared_State& S) { return S.Velocity0; };
+    return vel;
+}
+
 Settings_Layout Driven_Settings() {
     using model::Msg_Icon;
-    const std::string max_velocity = num::plain(model::MAX_VELOCITY).substr(1);
     Settings_Layout l;
     Setting_Row freq{&Shared_State::Freq_Text, 0, 1260, " Driving Frequency", " ( in units of natural freq. )",
                      {10, 32000, 1000, "#0.0####"}, Setting_Rule::Refuse_Outside, model::MIN_FREQ, 32,
@@ -89,18 +105,7 @@ Settings_Layout Driven_Settings() {
     angle.Help = {"Context Help", Msg_Icon::Information,
                   "The initial deflection which you are going to input must be expressed in degrees of angle and  "
                   "lie somewhere within the interval (-360, 360). "};
-    Setting_Row vel{&Shared_State::Velocity0_Text, 1, 1200, " Angular Velocity:", " (natural frequency units) ",
-                    {-10000, 10000, 2000, "##0.0#######"}, Setting_Rule::Warn_Beyond, -model::MAX_VELOCITY,
-                    model::MAX_VELOCITY, "",
-                    "Admissible values of the initial angular velocity \nlie in the interval (-" + max_velocity +
-                        ", " + max_velocity + ") units of natural frequency.",
-                    "Warning!"};
-    vel.Slide_End = 5;
-    vel.Warn_Text = "Recommended values of the initial angular velocity \nlie in the interval (-5, 5) units of "
-                    "natural frequency.";
-    vel.Pending_Pattern = "0.0#######";
-    vel.Signed = true;
-    vel.Value = [](const Shared_State& S) { return S.Velocity0; };
+    Setting_Row vel = Initial_Velocity_Row(" Angular Velocity:", " (natural frequency units) ", "##0.0#######");
     vel.Activation_Slide = [](const Shared_State& S) {
         const double v = S.Velocity0 * S.Drive_Freq;
         return std::fabs(v) <= 5 ? num::nint(2000 * v) : (v > 0 ? 10000 : -10000);

@@ -129,11 +129,13 @@ void Syst_View::Build() {
         Attach_Context_Menu(w);
 }
 
-void Syst_View::Fill_Context_Menu() {
+void Syst_View::Fill_Context_Menu() { Fill_Context_Items(true, "Reset"); }
+
+void Syst_View::Fill_Context_Items(bool skip, const char* restart) {
     plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
     Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
-    plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
-    plat::Add_Item(Mnu_Context, "Reset", [this] { Restart_Click(); });
+    if (skip) plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
+    plat::Add_Item(Mnu_Context, restart, [this] { Restart_Click(); });
     Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
     plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
     plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
@@ -223,15 +225,7 @@ void Syst_View::Build_Tutorial_Menus() {
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
 }
 
-void Syst_View::Fill_Short_Context_Menu() {
-    plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
-    Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
-    plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
-    Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
-    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
-    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
-    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
-}
+void Syst_View::Fill_Short_Context_Menu() { Fill_Context_Items(false, "Restart"); }
 
 void Syst_View::Set_Step() { M.Set_Anim_Step(S.Two_Pi / 20 / 64); }
 

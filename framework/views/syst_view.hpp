@@ -84,6 +84,9 @@ protected:
     // a glide. The context menu then has no Skip and restarts with "Restart".
     void Build_Tutorial_Menus();
     void Fill_Short_Context_Menu();
+    // The context menu: "Start / Pause", "Step", "Skip" where `skip` is set,
+    // the restart under `restart`, "Examples", "Input", "Options", "Exit".
+    void Fill_Context_Items(bool skip, const char* restart);
     // The load starts the motion again from the initial conditions (else the
     // activation that follows resumes at the restore point).
     virtual bool Load_Resets() const { return true; }

@@ -49,28 +49,27 @@ void Title_Pendulum::Title_Step() {
         [this](double p) { S.Drive_Factor = Title_Drive(p); });
 }
 
-void Title_Pendulum::Title_Draw_Dial(plat::Surface& pic) {
+void Title_Pendulum::Title_Draw_Scale(plat::Surface& pic, bool rails) {
     pic.Back_Color = S.Picture_Back_Color;
     pic.Cls();
     pic.Draw_Width = 2 + S.Thin_Lines;
-    auto radial = [&](double phi, double r1, double r2, Color c) {
-        const double s = std::sin(phi), co = std::cos(phi);
-        pic.Line(r1 * s, -r1 * co, r2 * s, -r2 * co, c);
-    };
-    // Ticks every 10 degrees but at the two horizontal directions, where the
-    // rails' carriage moves.
     for (int i = 0; i < 36; ++i)
-        if (i != 9 && i != 27) radial(i * S.Pi / 18, R, R1, S.Tick_Color);
+        if (!rails || (i != 9 && i != 27)) Title_Radial(pic, i * S.Pi / 18, R, R1, S.Tick_Color);
     for (int deg = 0; deg < 360; deg += 30) {
-        radial(deg * S.Pi / 180, R, R1, S.Picture_Back_Color);
-        radial(deg * S.Pi / 180, R, R2, S.Mark_Color);
+        Title_Radial(pic, deg * S.Pi / 180, R, R1, S.Picture_Back_Color);
+        Title_Radial(pic, deg * S.Pi / 180, R, R2, S.Mark_Color);
     }
     pic.Draw_Width = 3;
     pic.Line(0, R, 0, R2, S.Mark_Color);
+}
+
+void Title_Pendulum::Title_Draw_Dial(plat::Surface& pic) {
+    // The rails' carriage moves horizontally.
+    Title_Draw_Scale(pic, true);
     pic.Line(0, -R, 0, -R2, S.Mark_Color);
     pic.Draw_Width = 1;
     Title_Draw_Rails(pic);
-    radial(S.Angle0, R, R2, S.Init_Mark_Color);
+    Title_Radial(pic, S.Angle0, R, R2, S.Init_Mark_Color);
     old_ = Frame{};
     S.Drive_Factor = Title_Drive(0);
     Title_Draw_Frame(pic);

@@ -72,6 +72,16 @@ public:
     int Tick_Count = 0;
 
 protected:
+    // The dial's scale on a cleared picture: a tick every 10 degrees (but at
+    // the two horizontal directions where `rails` run), a longer mark every
+    // 30 and the thick mark at the bottom; the lines stay thick.
+    void Title_Draw_Scale(plat::Surface& pic, bool rails);
+    // A radial line at the angle phi from the bottom, from r1 to r2.
+    static void Title_Radial(plat::Surface& pic, double phi, double r1, double r2, Color c) {
+        const double s = std::sin(phi), co = std::cos(phi);
+        pic.Line(r1 * s, -r1 * co, r2 * s, -r2 * co, c);
+    }
+
     model::Model_Module& M;
     Shared_State& S;
     struct Frame {

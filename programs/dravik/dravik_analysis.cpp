@@ -13,7 +13,7 @@
 namespace dravik {
 
 namespace {
-constexpr Color BLACK = 0, WHITE = 0xFFFFFF;
+constexpr Color BLACK = 0;
 }
 
 // ---- Qt-free arithmetic ------------------------------------------------------
@@ -205,26 +205,10 @@ std::string Dravik_Print_Figures::Period_Label(int32_t i, bool every) const {
     return every ? Print_Figures::Period_Label(i, every) : num::Format(i, "#");
 }
 
-void Dravik_Print_Figures::Axes() {
-    if (F.Figure_Type == analysis::FIG_TRAJECTORY) return;
-    Print_Figures::Axes();
-}
-
 void Dravik_Print_Figures::Trajectory_Plot() {
-    // The rod's length in printer pixels, with room for the pivot's stroke.
-    const double A = S.Drive_Ampl;
-    const int32_t R = num::nint(std::min<double>(F.H, F.W / 2.0) / (1 + std::fabs(A)));
-    const int32_t xc = num::nint(F.L + F.W / 2.0), yc = F.T + F.H;
-    const double D = A * R;
-    P.Draw_Width = 1;
-    P.Style = plat::Draw_Style::Solid;
-    P.Fill_Solid = false;
-    const int32_t cross = num::nint(0.1 * R);
-    P.Line(xc - cross, yc, xc + cross, yc);
-    P.Line(xc, yc - cross, xc, yc + cross);
-    P.Circle(xc, yc, R, BLACK);
-    P.Fill_Solid = true;
-    P.Fill_Color = WHITE;
+    // The rod's length, with room for the pivot's stroke.
+    const auto [R, xc, yc] = Draw_Trajectory_Frame(0.1);
+    const double D = S.Drive_Ampl * R;
 
     // The pivot stands D cos tau below the centre (the sheet's y grows
     // downwards), the bob R from it at the angle from the downward vertical.

@@ -93,8 +93,6 @@ public:
 
     // Figure 6: the bob's path with the pivot moving up and down.
     void Trajectory_Plot() override;
-    // Figure 6 has no axes.
-    void Axes() override;
 
 protected:
     Phase_Rules Phase_Plot_Rules() const override;

@@ -3,6 +3,7 @@
 #include "dravik_dialogs.hpp"
 
 #include <cmath>
+#include <tuple>
 
 #include "dravik_program.hpp"
 #include "examples_dialog.hpp"
@@ -186,10 +187,9 @@ views::Settings_Layout Dravik_Program::Settings() const {
 views::Options_Rules Dravik_Program::Options() const { return views::Parametric_Options_Rules(); }
 
 void Dravik_Options::Build_Extras(QWidget* client, int top) {
-    auto* zero = new plat::Frame(client, "Zero Point of the Dial", 60, top, 4020, 960);
-    Option_Ordinary = new plat::Option_Button(zero, "In Lower Position (Ordinary)", 120, 260, 3800, 300);
-    Option_Inverted =
-        new plat::Option_Button(zero, "In Inverted Position (for Dravik's Pendulum)", 120, 580, 3800, 300);
+    std::tie(Option_Ordinary, Option_Inverted) =
+        Build_Two_Choices(client, top, "Zero Point of the Dial", "In Lower Position (Ordinary)",
+                          "In Inverted Position (for Dravik's Pendulum)");
     Option_Ordinary->On_Click = [this] { inverted_ = FALSE_FLAG; };
     Option_Inverted->On_Click = [this] { inverted_ = TRUE_FLAG; };
 }
@@ -205,19 +205,12 @@ void Dravik_Options::Commit_Extras() { S.Inverted_Dial = inverted_; }
 
 namespace {
 
-class Dravik_Examples final : public views::Examples_Dialog {
+class Dravik_Examples final : public views::Parametric_Examples_Dialog {
 public:
     Dravik_Examples(model::Model_Module& model, const views::Example_Texts& texts)
-        : Examples_Dialog(model, texts, Dravik_Example_Format()) {}
+        : Parametric_Examples_Dialog(model, texts, Dravik_Example_Format()) {}
 
 protected:
-    analysis::Example_Record Record_From_State() const override {
-        // An example with the extended range brings its history along.
-        if (S.Extended_Angle == TRUE_FLAG) S.History_On = TRUE_FLAG;
-        return Examples_Dialog::Record_From_State();
-    }
-    std::string Angle_Pattern() const override { return "##0.0#######"; }
-    std::string Velocity_Pattern() const override { return "#0.0########"; }
     // The current angle about the dial's zero, within the angle range.
     model::Wrap_Frame Example_Angle_Frame() const override { return {S.Angle_Zero, S.Wrap_Limit}; }
 };
@@ -235,15 +228,9 @@ namespace {
 class Dravik_Help_Texts final : public views::Parametric_Help_Texts {
 public:
     std::string Options() const override {
-        return "If you click on the button <Options> or on the item 'Options' in the menu, a panel opens in which "
-               "you choose the mode of simulation and display: whether the simulation pauses when the plot area "
-               "is full and waits for your command, or goes on drawing over the old plots or after erasing them; "
-               "a dark or a white background; thin or thick lines; whether the separatrix, the Poincare sections "
-               "of the phase trajectory and their history are shown; an automatic scale of the plots, or a "
-               "'Custom Scale' with the largest values of the angle and angular velocity to display; an "
-               "'Extended Angle' of two turns either way; and whether the dial and the angle axes count from the "
-               "lower or from the inverted position of the pendulum. The choices take effect when you click "
-               "'OK'.";
+        return Options_Opening() +
+               "dial and the angle axes count from the lower or from the inverted position of the pendulum. The "
+               "choices take effect when you click 'OK'.";
     }
     std::string Properties() const override {
         return "To change the properties of the system (the amplitude and frequency of the vertical oscillations "

@@ -21,7 +21,7 @@ public:
     Flag Pending_Inverted() const { return inverted_; }
 
 protected:
-    int Extras_Height() const override { return 1020; }
+    int Extras_Height() const override { return TWO_CHOICES_HEIGHT; }
     void Build_Extras(QWidget* client, int top) override;
     void Activate_Extras() override;
     void Commit_Extras() override;

@@ -12,12 +12,8 @@ const Program_Config& Dravik_Config() {
         // The pivot may shake faster than Settings' slide reaches: up to 50
         // times the natural frequency.
         c.Max_Freq = 50;
-        // Printing: small marks, the phase diagram once per printer pixel,
-        // and the pre-run's maxima always (no custom maxima). The FFT takes
-        // 20 steps a sample.
-        c.Print_Mark_Radius = 7;
-        c.Print_Phase_Samples_Per_Pixel = 1;
-        c.Print_Custom_Scales = false;
+        Set_Fine_Print(c);
+        // The FFT takes 20 steps a sample.
         c.FFT_Substeps = 20;
         return c;
     }();

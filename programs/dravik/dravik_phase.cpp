@@ -70,14 +70,6 @@ std::string Setting_Number(double x) { return num::general(x); }
 
 // ------------------------------------------------------------ the window
 
-views::Program_Menus Dravik_Phase::Phase_Menus() const {
-    views::Program_Menus m = program_.Menus();
-    m.Tutorial = false;
-    m.Phase_Increase_Step = "&Increase step";
-    m.Phase_Decrease_Step = "&Decrease step";
-    return m;
-}
-
 std::vector<views::Param_Row> Dravik_Phase::Panel_Rows(views::Param_Panel panel) const {
     using V = views::Param_Value;
     std::vector<views::Param_Row> rows = Parametric_Phase::Panel_Rows(panel);

@@ -73,7 +73,6 @@ public:
     plat::Label* Label2 = nullptr;
 
 protected:
-    views::Program_Menus Phase_Menus() const override;
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
     double Separatrix_Zero() const override { return S.Angle_Zero; }
 

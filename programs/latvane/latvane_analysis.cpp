@@ -131,14 +131,7 @@ bool Latvane_Print_Set::Confirm_Write() {
 }
 
 std::string Latvane_Print_Set::Write_Info_Text() const {
-    return "Instead of printing, the data obtained\n"
-           "can be written to an ASCII file\n"
-           "for later use in other programs.\n"
-           "Choose the width and the time scale\n"
-           "and click the button <Go>.\n"
-           "The columns in the file are: time,\n"
-           "deflection angle, angular velocity, kinetic and potential\n"
-           "energy, total energy. ";
+    return Write_Info_Opening() + " kinetic and potential\nenergy, total energy. ";
 }
 
 }  // namespace latvane

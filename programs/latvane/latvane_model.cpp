@@ -11,12 +11,8 @@ const Program_Config& Latvane_Config() {
         // A motion resting at its equilibrium still gets a scale a quarter
         // of a degree wide.
         c.Scale_Floor_Parts = 720;
-        // Printing: smaller marks, the phase diagram once per printer
-        // pixel, and the pre-run's maxima always (no custom maxima). The
-        // FFT takes 20 steps a sample.
-        c.Print_Mark_Radius = 7;
-        c.Print_Phase_Samples_Per_Pixel = 1;
-        c.Print_Custom_Scales = false;
+        Set_Fine_Print(c);
+        // The FFT takes 20 steps a sample.
         c.FFT_Substeps = 20;
         return c;
     }();
@@ -66,8 +62,6 @@ Lab_Energies Lab_Frame_Energies(double angle, double velocity, double drive_freq
 Single Latvane_Model::Scale_Energy(double x, double v, double tau) const {
     return Lab_Frame_Energies(x, v, S.Drive_Freq, S.Drive_Ampl, tau).Full;
 }
-
-void Latvane_Model::Set_Colors() { Model_Roles::Set_Colors(); }
 
 std::string Latvane_Model::About_Text() const {
     return "LATVANE  -  Pendulum with a Horizontally Oscillating Axis\n"

@@ -50,7 +50,6 @@ public:
 
     void Init_Defaults() override;
     bool Apply_Settings() override;
-    void Set_Colors() override;
 
     // The shaken pivot adds up to its amplitude to gravity's stiffness.
     Step_Bound Stiffness() const override {

@@ -149,7 +149,7 @@ Lenvar_FFT::Lenvar_FFT(model::Model_Module& model, const views::Program& program
 // ---- Printed figures -----------------------------------------------------------
 
 namespace {
-constexpr Color BLACK = 0, WHITE = 0xFFFFFF;
+constexpr Color BLACK = 0;
 }
 
 views::Print_Figures::Phase_Rules Lenvar_Print_Figures::Phase_Plot_Rules() const {
@@ -177,24 +177,9 @@ float Lenvar_Print_Figures::Potential_Energy() const {
     return static_cast<float>(2 * (1 + S.Drive_Ampl - Length() * std::cos(S.Angle)) * S.Inv_Freq_Sq);
 }
 
-void Lenvar_Print_Figures::Axes() {
-    if (F.Figure_Type == analysis::FIG_TRAJECTORY) return;
-    Print_Figures::Axes();
-}
-
 void Lenvar_Print_Figures::Trajectory_Plot() {
-    // The mean length in printer pixels, with room for the longest.
-    const int32_t R = num::nint(std::min<double>(F.H, F.W / 2.0) / (1 + std::fabs(S.Drive_Ampl)));
-    const int32_t xc = num::nint(F.L + F.W / 2.0), yc = F.T + F.H;
-    P.Draw_Width = 1;
-    P.Style = plat::Draw_Style::Solid;
-    P.Fill_Solid = false;
-    const int32_t cross = num::nint(0.15 * R);
-    P.Line(xc - cross, yc, xc + cross, yc);
-    P.Line(xc, yc - cross, xc, yc + cross);
-    P.Circle(xc, yc, R, BLACK);
-    P.Fill_Solid = true;
-    P.Fill_Color = WHITE;
+    // The mean length, with room for the longest.
+    const auto [R, xc, yc] = Draw_Trajectory_Frame(0.15);
 
     struct Point {
         int32_t x, y;

@@ -85,7 +85,6 @@ public:
 
     // Figure 6: the bob's path about the fixed axis.
     void Trajectory_Plot() override;
-    void Axes() override;
 
 protected:
     Phase_Rules Phase_Plot_Rules() const override;

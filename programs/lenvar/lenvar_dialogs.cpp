@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "dialogs.hpp"
 #include "examples_dialog.hpp"
@@ -373,9 +374,9 @@ bool Lenvar_Settings::Accept_OK() {
 views::Options_Rules Lenvar_Program::Options() const { return views::Parametric_Options_Rules(); }
 
 void Lenvar_Options::Build_Extras(QWidget* client, int top) {
-    auto* frame = new plat::Frame(client, "Direction of Modulation", 60, top, 4020, 960);
-    Option_Ordinary = new plat::Option_Button(frame, "Increasing length at initial moment", 120, 260, 3800, 300);
-    Option_Opposite = new plat::Option_Button(frame, "Decreasing length at initial moment", 120, 580, 3800, 300);
+    std::tie(Option_Ordinary, Option_Opposite) =
+        Build_Two_Choices(client, top, "Direction of Modulation", "Increasing length at initial moment",
+                          "Decreasing length at initial moment");
     Option_Ordinary->On_Click = [this] { sign_ = 1; };
     Option_Opposite->On_Click = [this] { sign_ = -1; };
 }
@@ -396,19 +397,12 @@ void Lenvar_Options::Commit_Extras() {
 
 namespace {
 
-class Lenvar_Examples final : public views::Examples_Dialog {
+class Lenvar_Examples final : public views::Parametric_Examples_Dialog {
 public:
     Lenvar_Examples(model::Model_Module& model, const views::Example_Texts& texts)
-        : Examples_Dialog(model, texts, Lenvar_Example_Format()) {}
+        : Parametric_Examples_Dialog(model, texts, Lenvar_Example_Format()) {}
 
 protected:
-    analysis::Example_Record Record_From_State() const override {
-        // An example with the extended range brings its history along.
-        if (S.Extended_Angle == TRUE_FLAG) S.History_On = TRUE_FLAG;
-        return Examples_Dialog::Record_From_State();
-    }
-    std::string Angle_Pattern() const override { return "##0.0#######"; }
-    std::string Velocity_Pattern() const override { return "#0.0########"; }
     model::Wrap_Frame Example_Angle_Frame() const override { return {0, S.Wrap_Limit}; }
 };
 
@@ -428,14 +422,9 @@ namespace {
 class Lenvar_Help_Texts final : public views::Parametric_Help_Texts {
 public:
     std::string Options() const override {
-        return "If you click on the button <Options> or on the item 'Options' in the menu, a panel opens in which "
-               "you choose the mode of simulation and display: whether the simulation pauses when the plot area "
-               "is full and waits for your command, or goes on drawing over the old plots or after erasing them; "
-               "a dark or a white background; thin or thick lines; whether the separatrix, the Poincare sections "
-               "of the phase trajectory and their history are shown; an automatic scale of the plots, or a "
-               "'Custom Scale' with the largest values of the angle and angular velocity to display; an "
-               "'Extended Angle' of two turns either way; and whether the length of the pendulum increases or "
-               "decreases at the initial moment. The choices take effect when you click 'OK'.";
+        return Options_Opening() +
+               "length of the pendulum increases or decreases at the initial moment. The choices take effect "
+               "when you click 'OK'.";
     }
     std::string Properties() const override {
         return "To change the properties of the system (the depth and the period of the modulation of the "

@@ -84,7 +84,7 @@ public:
     Integer Pending_Sign() const { return sign_; }
 
 protected:
-    int Extras_Height() const override { return 1020; }
+    int Extras_Height() const override { return TWO_CHOICES_HEIGHT; }
     void Build_Extras(QWidget* client, int top) override;
     void Activate_Extras() override;
     void Commit_Extras() override;

@@ -77,14 +77,6 @@ double Velocity0_For_Period(double velocity0, double old_ratio, double new_ratio
 
 // ------------------------------------------------------------ the window
 
-views::Program_Menus Lenvar_Phase::Phase_Menus() const {
-    views::Program_Menus m = program_.Menus();
-    m.Tutorial = false;
-    m.Phase_Increase_Step = "&Increase step";
-    m.Phase_Decrease_Step = "&Decrease step";
-    return m;
-}
-
 namespace {
 std::string Lead_Cut(const std::string& text, const char* pattern, size_t n) {
     const double v = num::read_locale(text).value_or(num::read_plain(text));

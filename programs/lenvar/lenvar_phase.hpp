@@ -58,7 +58,6 @@ public:
 
 protected:
     std::vector<std::string> Restart_Codes() const override { return {"St", "Ex"}; }
-    views::Program_Menus Phase_Menus() const override;
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
     // A rotor pumped by the modulation makes several turns a period: the
     // counters show whenever it has turned, not only at its first turn.

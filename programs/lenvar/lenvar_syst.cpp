@@ -11,6 +11,7 @@
 #include "events.hpp"
 #include "numbers.hpp"
 #include "rk4.hpp"
+#include "rotor_picture.hpp"
 
 namespace lenvar {
 
@@ -85,20 +86,8 @@ void Lenvar_Title_Rotor::Title_Count_Tick() {
 void Lenvar_Title_Rotor::Title_Draw_Dial(plat::Surface& pic) {
     pic.Mode = plat::Draw_Mode::Copy;
     pic.Fill_Solid = false;
-    pic.Back_Color = S.Picture_Back_Color;
-    pic.Cls();
-    pic.Draw_Width = 2 + S.Thin_Lines;
-    auto radial = [&](double phi, double r1, double r2, Color c) {
-        const double s = std::sin(phi), co = std::cos(phi);
-        pic.Line(r1 * s, -r1 * co, r2 * s, -r2 * co, c);
-    };
-    for (int i = 0; i < 36; ++i) radial(i * S.Pi / 18, R, R1, S.Tick_Color);
-    for (int deg = 0; deg < 360; deg += 30) {
-        radial(deg * S.Pi / 180, R, R1, S.Picture_Back_Color);
-        radial(deg * S.Pi / 180, R, R2, S.Mark_Color);
-    }
-    pic.Draw_Width = 3;
-    pic.Line(0, R, 0, R2, S.Mark_Color);
+    // No rails: ticks all round.
+    Title_Draw_Scale(pic, false);
     pic.Draw_Width = 1;
     old_rotor_ = {};
     first_ = true;
@@ -128,11 +117,7 @@ void Lenvar_Title_Rotor::Title_Draw_Frame(plat::Surface& pic) {
     f.Bx = rnd(d * s), f.By = rnd(-d * c);
     Draw_Parts(pic, f, S.Rod_Color, S.Bob_Color, S.Rod_Color);
     // The axis cross and circle mend what the erasing touched.
-    pic.Line(0, Axis, 0, Cross, S.Drive_Color);
-    pic.Line(0, -Axis, 0, -Cross, S.Drive_Color);
-    pic.Line(Axis, 0, Cross, 0, S.Drive_Color);
-    pic.Line(-Axis, 0, -Cross, 0, S.Drive_Color);
-    pic.Circle(0, 0, Axis, S.Drive_Color);
+    views::Draw_Hub(pic, Axis, Cross, S.Drive_Color);
     old_rotor_ = f;
     first_ = false;
 }

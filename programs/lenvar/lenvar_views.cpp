@@ -64,14 +64,7 @@ void Lenvar_Plots::Plots_Draw_Torque(plat::Picture* p, int n, int /*t1*/) {
 
 void Lenvar_Plots::Plots_Scale_And_Labels() {
     Plots_View::Plots_Scale_And_Labels();
-    if (S.Auto_Scale_On == TRUE_FLAG) {
-        // A pendulum at rest still gets a finite velocity scale.
-        const double bound = analysis::Velocity_Bound(S.Auto_Max_Velocity, S.Drive_Freq);
-        velocity_scale_ = static_cast<Single>(velocity_half_height_ / bound);
-        const double v = std::fabs(bound * S.Drive_Freq);
-        Label_Vel->Set_Text(num::Format(v, "0.0"));
-        Label_Vel_Neg->Set_Text(num::Format(v, "-0.0"));
-    }
+    Plots_Floor_Velocity_Scale();
 }
 
 void Lenvar_Plots::Wrap_Turn_Labels(double turns) {

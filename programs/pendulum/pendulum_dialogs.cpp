@@ -87,21 +87,10 @@ views::Settings_Layout Pendulum_Program::Settings() const {
     angle.Help = {"Context Help", Msg_Icon::Information,
                   "Initial deflection you are going to input  \nmust be expressed in degrees of angle and  \n"
                   "lie somewhere in the interval (-180, 180). "};
-    const std::string max_velocity = num::plain(model::MAX_VELOCITY).substr(1);
-    Setting_Row vel{&Shared_State::Velocity0_Text, 1, 1200, "  Angular Velocity:", "  (natural frequency units) ",
-                    {-10000, 10000, 2000, "##0.0##"}, Setting_Rule::Warn_Beyond, -model::MAX_VELOCITY,
-                    model::MAX_VELOCITY, "",
-                    "Admissible values of the initial angular velocity \nlie in the interval (-" + max_velocity +
-                        ", " + max_velocity + ") units of natural frequency.",
-                    "Warning!"};
-    vel.Slide_End = 5;
+    Setting_Row vel =
+        views::Initial_Velocity_Row("  Angular Velocity:", "  (natural frequency units) ", "##0.0##");
     vel.Slide_Stays_Beyond = true;
-    vel.Warn_Text = "Recommended values of the initial angular velocity \nlie in the interval (-5, 5) units of "
-                    "natural frequency.";
     vel.Box_Pattern = "0.0#######";
-    vel.Pending_Pattern = "0.0#######";
-    vel.Signed = true;
-    vel.Value = [](const Shared_State& S) { return S.Velocity0; };
     vel.Activation_Slide = [](const Shared_State& S) {
         const double v = S.Velocity0;
         return std::fabs(v) <= 5 ? num::nint(2000 * v) : (v > 0 ? 10000 : -10000);

@@ -48,16 +48,7 @@ views::Extra_Window Pendulum_Program::Make_Own_Spectr(model::Model_Module& model
     return {"Spectr", std::move(w), [form] { form->Pause(); }};
 }
 
-Free_Spectr_Window::Free_Spectr_Window(model::Model_Module& model, const views::Program& program,
-                                       const views::Targets& targets)
-    : M(model), S(model.S), program_(program), targets_(targets) {
-    timer_.On_Tick = [this] { Tick(); };
-}
-
-Free_Spectr_Window::~Free_Spectr_Window() {
-    all_guard_.Request_Stop();
-    timer_.Set_Enabled(false);
-}
+Free_Spectr_Window::~Free_Spectr_Window() { all_guard_.Request_Stop(); }
 
 // ------------------------------------------------------------------ Layout
 
@@ -229,10 +220,7 @@ void Free_Spectr_Window::Build() {
     plat::Add_Item(help, "Choosing &Options", [this] { views::Go_To(targets_.Help_Options); });
     plat::Add_Item(help, "&Help on Physics", [this] { views::Go_To(targets_.Help_Physics); });
     plat::Add_Item(help, "A&bout...", [this] { M.Show_About(); });
-    plat::Add_Bar_Command(bar, "&Quit", [this] {
-        Pause();
-        M.Quit_Program();
-    });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { Quit(); });
 
     auto* context = new QMenu(this);
     plat::Add_Item(context, "Start / Stop", [this] { Go_Click(); });
@@ -299,15 +287,6 @@ void Free_Spectr_Window::Deactivate() {
     abort_ = true;
     all_guard_.Request_Stop();
     Stop();
-}
-
-bool Free_Spectr_Window::Query_Unload(plat::Unload_Reason reason) {
-    if (reason == plat::Unload_Reason::Close_Box) {
-        Pause();
-        M.Quit_Program();
-        return false;
-    }
-    return true;
 }
 
 // ------------------------------------------------------------ The amplitude

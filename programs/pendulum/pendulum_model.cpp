@@ -88,14 +88,19 @@ bool Pendulum_Model::Apply_Settings() {
     Compute_Extremes();
 
     S.Tick_Count = 0;
+    // The callers that restart the motion reset the period count.
+    Restart_Counts(*this);
+    return true;
+}
+
+void Restart_Counts(Model_Module& model) {
+    Shared_State& S = model.S;
     S.Revolution_Count = 0;
     S.Osc_Count = 0;
     S.Time_Periods = 0;
     S.Angle = S.Angle0;
     S.Velocity = S.Velocity0;
-    // The callers that restart the motion reset the period count.
-    Push_Checkpoint();
-    return true;
+    model.Push_Checkpoint();
 }
 
 // The live motion and its counters in locals, so that a period of steps

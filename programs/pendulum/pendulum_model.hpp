@@ -81,4 +81,9 @@ private:
     void End_Counted(const Counted_Run& r);
 };
 
+// The motion back at its initial state with the half oscillations, the
+// revolutions and the time at zero, and the restore point there; the period
+// count is the caller's (new settings keep it, a view's restart clears it).
+void Restart_Counts(Model_Module& model);
+
 }  // namespace model

@@ -250,15 +250,8 @@ void Pendulum_Phase::Show_Counters_Now() {
 }
 
 void Pendulum_Phase::Reset() {
-    S.Last_Shown_Angle = static_cast<Single>(S.Angle);
-    S.Period_Count = 0;
     S.Plot_Periods = 0;
-    S.Revolution_Count = 0;
-    S.Osc_Count = 0;
-    S.Time_Periods = 0;
-    S.Angle = S.Angle0;
-    S.Velocity = S.Velocity0;
-    M.Push_Checkpoint();
+    Restart_Motion(M);
     Show_Counters_Now();
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
@@ -444,12 +437,7 @@ void Pendulum_Phase::Phase_Plot_Full() {
 // ------------------------------------------------------------- commands
 
 void Pendulum_Phase::Erase(bool go_on) {
-    Stop_Animation();
-    Schedule_Step = 0;
-    S.Last_Shown_Angle = static_cast<Single>(S.Angle);
-    M.Restore_Checkpoint();
-    Phase_Draw_Axes();
-    Command_Go->Set_Caption("Go");
+    Phase_Erase_To_Restore_Point();
     if (Command_Step) Command_Step->setEnabled(true);
     Show_Counters_Now();
     if (go_on) Go_Click();
@@ -469,13 +457,7 @@ void Pendulum_Phase::Phase_Rest_Click() {
     Command_Go->setFocus();
 }
 
-void Pendulum_Phase::Phase_Skip_Click() {
-    if (skipping_) return;
-    skipping_ = true;
-    const bool was_running = running_;
-    Command_Go->Set_Caption("Wait");
-    // Stopped before events are served, so no tick runs into the skip.
-    Stop_Animation();
+void Pendulum_Phase::Phase_Skip_Run() {
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     M.Restore_Checkpoint();
     Schedule_Step = 0;
@@ -486,10 +468,6 @@ void Pendulum_Phase::Phase_Skip_Click() {
     Label_Neg->Set_Text("");
     // The half oscillations count on from the skipped motion's direction.
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
-    Phase_Draw_Axes();
-    Command_Go->Set_Caption("Go");
-    skipping_ = false;
-    if (was_running) Go_Click();
 }
 
 void Pendulum_Phase::Examples_Menu_Opened() {

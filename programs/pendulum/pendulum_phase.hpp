@@ -62,7 +62,6 @@ public:
     int Max_Periods() const override { return 16; }
     void Phase_Erase_Click() override;
     void Phase_Rest_Click() override;
-    void Phase_Skip_Click() override;
     // An entry of the "&Examples" menu (the views' one table): the
     // explanation, and on OK the example's settings and a new start of the
     // view.
@@ -86,6 +85,10 @@ protected:
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
     void Show_Revs() override {}
     void Hide_Revs() override {}
+    // Skip from the restore point: the counters shown, the turning angles
+    // cleared, the half oscillations counted on from the skipped motion's
+    // direction.
+    void Phase_Skip_Run() override;
 
     void Load() override;
     void Activate() override;

@@ -45,6 +45,21 @@ void Draw_Pendulum_At(views::Pendulum_Picture& picture, Shared_State& S, double 
     S.Angle = shared;
 }
 
+Free_Window::Free_Window(model::Model_Module& model, const views::Program& program, const views::Targets& targets)
+    : M(model), S(model.S), program_(program), targets_(targets) {
+    timer_.On_Tick = [this] { Tick(); };
+}
+
+Free_Window::~Free_Window() { timer_.Set_Enabled(false); }
+
+bool Free_Window::Query_Unload(plat::Unload_Reason reason) {
+    if (reason == plat::Unload_Reason::Close_Box) {
+        Quit();
+        return false;
+    }
+    return true;
+}
+
 views::Extra_Window Pendulum_Program::Make_Portrait(model::Model_Module& model, const views::Targets& targets) const {
     auto w = std::make_unique<Portrait_Window>(model, *this, targets);
     Portrait_Window* form = w.get();
@@ -53,8 +68,7 @@ views::Extra_Window Pendulum_Program::Make_Portrait(model::Model_Module& model, 
 
 Portrait_Window::Portrait_Window(model::Model_Module& model, const views::Program& program,
                                  const views::Targets& targets)
-    : M(model), S(model.S), program_(program), targets_(targets) {
-    timer_.On_Tick = [this] { Tick(); };
+    : Free_Window(model, program, targets) {
     demo_timer_.Set_Interval(1000);
     demo_timer_.On_Tick = [this] {
         demo_timer_.Set_Enabled(false);
@@ -73,10 +87,7 @@ Portrait_Window::Portrait_Window(model::Model_Module& model, const views::Progra
     };
 }
 
-Portrait_Window::~Portrait_Window() {
-    timer_.Set_Enabled(false);
-    demo_timer_.Set_Enabled(false);
-}
+Portrait_Window::~Portrait_Window() { demo_timer_.Set_Enabled(false); }
 
 // ------------------------------------------------------------------ Layout
 
@@ -271,10 +282,7 @@ void Portrait_Window::Build() {
     plat::Add_Separator(help);
     plat::Add_Item(help, "&About", [this] { M.Show_About(); });
     plat::Add_Bar_Command(bar, " ")->setEnabled(false);
-    plat::Add_Bar_Command(bar, "&Quit", [this] {
-        Pause();
-        M.Quit_Program();
-    });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { Quit(); });
 
     auto* context = new QMenu(this);
     plat::Add_Item(context, "Start / Stop", [this] { Go_Click(); });
@@ -362,15 +370,6 @@ void Portrait_Window::Activate() {
 void Portrait_Window::Deactivate() {
     Stop();
     demo_timer_.Set_Enabled(false);
-}
-
-bool Portrait_Window::Query_Unload(plat::Unload_Reason reason) {
-    if (reason == plat::Unload_Reason::Close_Box) {
-        Pause();
-        M.Quit_Program();
-        return false;
-    }
-    return true;
 }
 
 void Portrait_Window::Set_Colors() {

@@ -65,13 +65,9 @@ public:
     void Title_Draw_Dial(plat::Surface& pic) override {
         pic.Back_Color = S.Picture_Back_Color;
         pic.Cls();
-        auto radial = [&](double phi, double r1, double r2, Color c) {
-            const double sn = std::sin(phi), cs = std::cos(phi);
-            pic.Line(r1 * sn, -r1 * cs, r2 * sn, -r2 * cs, c);
-        };
         pic.Draw_Width = 2 + S.Thin_Lines;
-        for (int i = 0; i < 36; ++i) radial(i * S.Pi / 18, R, R1, S.Tick_Color);
-        for (int deg = 0; deg < 360; deg += 30) radial(deg * S.Pi / 180, R, R2, S.Mark_Color);
+        for (int i = 0; i < 36; ++i) Title_Radial(pic, i * S.Pi / 18, R, R1, S.Tick_Color);
+        for (int deg = 0; deg < 360; deg += 30) Title_Radial(pic, deg * S.Pi / 180, R, R2, S.Mark_Color);
         pic.Draw_Width = 3;
         pic.Line(0, R + 1, 0, R2, S.Mark_Color);
         pic.Line(0, -R - 1, 0, -R2, S.Mark_Color);
@@ -265,15 +261,8 @@ void Pendulum_Syst::Activate() {
 }
 
 void Pendulum_Syst::Reset() {
-    S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     S.Tick_Count = 0;
-    S.Period_Count = 0;
-    S.Revolution_Count = 0;
-    S.Osc_Count = 0;
-    S.Time_Periods = 0;
-    S.Angle = S.Angle0;
-    S.Velocity = S.Velocity0;
-    M.Push_Checkpoint();
+    Restart_Motion(M);
     Label_Time->Set_Text("0.00");
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
     Hide_Revs();
@@ -296,14 +285,7 @@ void Pendulum_Syst::Restart_Drawing() {
 
 void Pendulum_Syst::Show_Params() {
     Write_Param_Labels();
-    Show_Time();
-    Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
-    if (S.Revolution_Count != 0) {
-        Show_Revs();
-        Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
-    } else {
-        Hide_Revs();
-    }
+    Show_Counts();
     // The framework's load shows the parameters before the extremes' labels stand.
     if (!Label_MaxAng) return;
     const double a = S.Max_Angle_Init_Deg, m = std::fabs(a);
@@ -317,6 +299,17 @@ void Pendulum_Syst::Show_Revs() {
 }
 
 void Pendulum_Syst::Show_Time() { Label_Time->Set_Text(num::Format(S.Time_Periods, "#0.00")); }
+
+void Pendulum_Syst::Show_Counts() {
+    Show_Time();
+    Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
+    if (S.Revolution_Count != 0) {
+        Show_Revs();
+        Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
+    } else {
+        Hide_Revs();
+    }
+}
 
 void Pendulum_Syst::Show_Turn(double angle) {
     const Single d = static_cast<Single>(angle * 180 / S.Pi);
@@ -383,14 +376,7 @@ void Pendulum_Syst::Counter_Click() {
 }
 
 void Pendulum_Syst::Skip_Extras() {
-    Show_Time();
-    Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
-    if (S.Revolution_Count != 0) {
-        Show_Revs();
-        Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
-    } else {
-        Hide_Revs();
-    }
+    Show_Counts();
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
     S.Tick_Count = 0;

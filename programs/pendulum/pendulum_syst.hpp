@@ -75,6 +75,8 @@ private:
     void Count_Tick();
     void Show_Turn(double angle);
     void Show_Time();
+    // The time, the half oscillations, and the revolutions where there are.
+    void Show_Counts();
     int sign_ = 0;
 };
 

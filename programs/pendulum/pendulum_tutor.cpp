@@ -81,13 +81,6 @@ views::Extra_Window Pendulum_Program::Make_Tutor(model::Model_Module& model, con
     return {TUTOR_WINDOW, std::move(w), [form] { form->Pause(); }};
 }
 
-Tutor_Window::Tutor_Window(model::Model_Module& model, const views::Program& program, const views::Targets& targets)
-    : M(model), S(model.S), program_(program), targets_(targets) {
-    timer_.On_Tick = [this] { Tick(); };
-}
-
-Tutor_Window::~Tutor_Window() { timer_.Set_Enabled(false); }
-
 // ------------------------------------------------------------------ Layout
 
 void Tutor_Window::Build() {
@@ -244,10 +237,7 @@ void Tutor_Window::Build() {
     plat::Add_Item(help, "On-Screen &Controls", [] { Help_Tutor_Controls(); });
     plat::Add_Item(help, "&Help on Physics", [] { Show_Help_Context(1); });
     plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
-    plat::Add_Bar_Command(bar, "&Quit", [this] {
-        Paused();
-        M.Quit_Program();
-    });
+    plat::Add_Bar_Command(bar, "&Quit", [this] { Quit(); });
 
     auto* context = new QMenu(this);
     plat::Add_Item(context, "Start / Stop", [this] { Go_Click(); });

@@ -130,6 +130,12 @@ QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& mo
     return menu;
 }
 
+void Restart_Motion(model::Model_Module& model) {
+    model.S.Last_Shown_Angle = static_cast<Single>(model.S.Angle);
+    model.S.Period_Count = 0;
+    model::Restart_Counts(model);
+}
+
 // ---- What both graph views share ------------------------------------------
 
 template <class Base>
@@ -214,6 +220,21 @@ void Free_Graph_View<Base>::Add_Extreme_Labels(QWidget* parent, int left, int to
     this->Label_Rev->Set_Text("Revolutions:");
     this->Label_Rev->resize(plat::Twips_To_Pixels(1200), this->Label_Rev->height());
     this->Label_RevL->move(this->Label_Rev->x() + this->Label_Rev->width(), this->Label_RevL->y());
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Free_Example_Menu(Example_Window w) {
+    Add_Example_Menu(this->Menu_Bar(), w, this->M,
+                     {[this] { this->Command_Go->setEnabled(true); },
+                      {},
+                      [this] {
+                          this->Activate();
+                          this->Command_Go->setFocus();
+                      },
+                      [this] {
+                          this->Pause();
+                          this->Command_Go->Set_Caption("Go");
+                      }});
 }
 
 template <class Base>
@@ -365,17 +386,7 @@ void Pendulum_Plots::Load() {
     Set_Periods(10);
     Plots_Layout();
     Plots_Show_Params();
-    Add_Example_Menu(Menu_Bar(), Example_Window::Plots, M,
-                     {[this] { Command_Go->setEnabled(true); },
-                      {},
-                      [this] {
-                          Activate();
-                          Command_Go->setFocus();
-                      },
-                      [this] {
-                          Pause();
-                          Command_Go->Set_Caption("Go");
-                      }});
+    Free_Example_Menu(Example_Window::Plots);
     // The examples, then the explanation and the problems, before "&Help".
     Free_Menus("&Phase Portrait", Help_Plots_Friction, Help_Plots_Free);
     // The context menu explains the graphs too, before "Input".
@@ -445,17 +456,7 @@ void Pendulum_Energy::Load() {
     Set_Periods(4);
     Energy_Layout();
     Energy_Show_Params();
-    Add_Example_Menu(Menu_Bar(), Example_Window::Energy, M,
-                     {[this] { Command_Go->setEnabled(true); },
-                      {},
-                      [this] {
-                          Activate();
-                          Command_Go->setFocus();
-                      },
-                      [this] {
-                          Pause();
-                          Command_Go->Set_Caption("Go");
-                      }});
+    Free_Example_Menu(Example_Window::Energy);
     // The examples, then the explanation and the problems, before "&Help".
     Free_Menus("&Phase Portrait and T(E)", Help_Energy_Friction, Help_Energy_Free);
 }

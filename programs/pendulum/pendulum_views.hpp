@@ -58,6 +58,11 @@ bool Run_Example(model::Model_Module& model, const Example_Entry& e, const Examp
 // it stands).
 QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& model, const Example_Hooks& hooks);
 
+// Syst's and Phase's restart: the motion back at its initial state with
+// every count at zero (the angle it leaves kept as the one shown last), and
+// the restore point there.
+void Restart_Motion(model::Model_Module& model);
+
 // What both graph views share: one revolution counter, no ring of period
 // samples, the counters and the panel's extremes.
 template <class Base>
@@ -95,6 +100,10 @@ protected:
     // explanation by friction (`friction_box`, `free_box`) and the problems
     // before "&Help".
     void Free_Menus(const char* portrait_caption, void (*friction_box)(), void (*free_box)());
+    // The view's "&Examples": opening it pauses the view, the box enables
+    // Go, and an applied example starts again through the activation with
+    // the focus on Go.
+    void Free_Example_Menu(Example_Window w);
     // The help menu: its entries under this program's captions and in its
     // order, the physics of the view's context before "&About...".
     void Free_Help_Menu(QMenu* help, void (*friction_box)(), void (*free_box)());

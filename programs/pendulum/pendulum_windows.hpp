@@ -25,11 +25,40 @@ namespace pendulum {
 // angle stands for it while the picture draws and comes back afterwards.
 void Draw_Pendulum_At(views::Pendulum_Picture& picture, Shared_State& S, double angle);
 
+// What the three windows share: the model and the program they show, the
+// windows they lead to, their dial, and the animation's timer, each tick of
+// which runs Tick. The close box pauses and ends the program.
+class Free_Window : public plat::Form {
+public:
+    Free_Window(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
+    ~Free_Window() override;
+
+    virtual void Pause() = 0;
+    virtual void Tick() = 0;
+    plat::Timer& Timer1() { return timer_; }
+
+protected:
+    bool Query_Unload(plat::Unload_Reason reason) override;
+    // "&Quit": paused, then the program's quit.
+    void Quit() {
+        Pause();
+        M.Quit_Program();
+    }
+
+    model::Model_Module& M;
+    Shared_State& S;
+    const views::Program& program_;
+    const views::Targets& targets_;
+    std::unique_ptr<views::Pendulum_Picture> picture_;
+    plat::Timer timer_;
+    bool built_ = false;
+};
+
 // --------------------------------------------------------------- Spectr
 
-class Free_Spectr_Window : public plat::Form {
+class Free_Spectr_Window : public Free_Window {
 public:
-    Free_Spectr_Window(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
+    using Free_Window::Free_Window;
     ~Free_Spectr_Window() override;
 
     // The controls, as the buttons run them.
@@ -47,8 +76,8 @@ public:
     // The amplitude box: Enter, and the focus leaving it.
     void Amplitude_Enter();
     bool Amplitude_Focus_Lost();
-    void Pause();
-    void Tick();
+    void Pause() override;
+    void Tick() override;
 
     const Spectr_Analysis& Analysis() const { return a_; }
     Spectr_Scales Scales() const { return scales_; }
@@ -62,7 +91,6 @@ public:
     int Velocity_Half() const { return hv_; }
     int Bar_Unit() const { return bar_; }
     Color Harmonic_Color(int i) const;
-    plat::Timer& Timer1() { return timer_; }
 
     plat::Picture *Pic_Ang = nullptr, *Pic_Vel = nullptr, *Pic_HrmA = nullptr, *Pic_HrmV = nullptr;
     plat::Picture *Pic_Dial = nullptr, *Pic_DialV = nullptr, *Pic_Osc = nullptr, *Pic_Osc1 = nullptr;
@@ -81,7 +109,6 @@ protected:
     void Load() override;
     void Activate() override;
     void Deactivate() override;
-    bool Query_Unload(plat::Unload_Reason reason) override;
 
 private:
     void Build();
@@ -101,14 +128,7 @@ private:
     void Take_Amplitude_Text();
     void Draw_Pendulum() { Draw_Pendulum_At(*picture_, S, angle_); }
 
-    model::Model_Module& M;
-    Shared_State& S;
-    const views::Program& program_;
-    const views::Targets& targets_;
-    std::unique_ptr<views::Pendulum_Picture> picture_;
-    plat::Timer timer_;
     plat::Loop_Guard all_guard_;
-    bool built_ = false;
 
     Spectr_Analysis a_;
     Spectr_Scales scales_;
@@ -127,7 +147,7 @@ private:
 
 // -------------------------------------------------------------- Portrait
 
-class Portrait_Window : public plat::Form {
+class Portrait_Window : public Free_Window {
 public:
     Portrait_Window(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
     ~Portrait_Window() override;
@@ -154,8 +174,8 @@ public:
     void Energy_Scrolled();
     // The energy box losing the focus.
     void Energy_Validate();
-    void Pause();
-    void Tick();
+    void Pause() override;
+    void Tick() override;
     // The demonstration's pause before its next run: fires once.
     plat::Timer& Demo_Timer() { return demo_timer_; }
 
@@ -168,7 +188,6 @@ public:
     const std::vector<int>& Period_Table() const { return table_; }
     int Well_Half() const { return w_; }
     int Phase_Half() const { return hp_; }
-    plat::Timer& Timer1() { return timer_; }
 
     plat::Picture *Pic_Well = nullptr, *Pic_Phase = nullptr, *Pic_Plots = nullptr, *Pic_Pointer = nullptr;
     plat::Picture *Pic_Osc = nullptr, *Pic_Osc1 = nullptr;
@@ -186,7 +205,6 @@ protected:
     void Load() override;
     void Activate() override;
     void Deactivate() override;
-    bool Query_Unload(plat::Unload_Reason reason) override;
 
 private:
     void Build();
@@ -209,14 +227,7 @@ private:
     void Draw_Pendulum() { Draw_Pendulum_At(*picture_, S, run_.Angle); }
     std::optional<double> Energy_Text_Value() const;
 
-    model::Model_Module& M;
-    Shared_State& S;
-    const views::Program& program_;
-    const views::Targets& targets_;
-    std::unique_ptr<views::Pendulum_Picture> picture_;
-    plat::Timer timer_;
     plat::Timer demo_timer_;
-    bool built_ = false;
 
     int h_ = WELL_HEIGHT, w_ = 150, hp_ = 100, p_ = PX_PER_T0;
     int help_context_ = PORTRAIT_HELP_CONTEXT;
@@ -234,10 +245,9 @@ private:
 
 // ----------------------------------------------------------------- Tutor
 
-class Tutor_Window : public plat::Form {
+class Tutor_Window : public Free_Window {
 public:
-    Tutor_Window(model::Model_Module& model, const views::Program& program, const views::Targets& targets);
-    ~Tutor_Window() override;
+    using Free_Window::Free_Window;
 
     // Item 1 .. 5 (the item buttons), and 0 for the contents.
     void Item_Click(int item);
@@ -246,8 +256,8 @@ public:
     void Back_Click();
     void Contents_Click();
     void Exit_Click();
-    void Pause();
-    void Tick();
+    void Pause() override;
+    void Tick() override;
     // "&Explanation", "Explain": the physical system's box on the contents
     // and the first page, the page's help context on the others.
     void Explain();
@@ -263,7 +273,6 @@ public:
     plat::Command_Button *Command_Go = nullptr, *Command_Back = nullptr, *Command_More = nullptr,
                          *Command_Contents = nullptr, *Command_Exit = nullptr;
     plat::Scroll_Bar* Speed_Scroll = nullptr;
-    plat::Timer& Timer1() { return timer_; }
 
 protected:
     void Load() override;
@@ -289,13 +298,6 @@ private:
     void Draw_Pendulum();
     void Turning_Label(double degrees);
 
-    model::Model_Module& M;
-    Shared_State& S;
-    const views::Program& program_;
-    const views::Targets& targets_;
-    std::unique_ptr<views::Pendulum_Picture> picture_;
-    plat::Timer timer_;
-    bool built_ = false;
     bool running_ = false;
     bool well_pending_ = false;
     int last_sign_ = 0;

@@ -10,13 +10,10 @@ const Program_Config& Quadrel_Config() {
         c.Step_Density_Max = 1024;
         // A motion at rest still gets a scale a quarter of a degree wide.
         c.Scale_Floor_Parts = 720;
-        // Printing: smaller marks, an even count of samples per period (the
-        // square wave switches at the half), the phase diagram one sample
-        // per pixel, and the pre-run's maxima always.
-        c.Print_Mark_Radius = 7;
-        c.Print_Phase_Samples_Per_Pixel = 1;
+        Set_Fine_Print(c);
+        // An even count of samples per period: the square wave switches at
+        // the half.
         c.Print_Even_Samples = true;
-        c.Print_Custom_Scales = false;
         // The FFT: fewer steps per sample over a wider graph.
         c.FFT_Substeps = 40;
         c.FFT_Width = 768;

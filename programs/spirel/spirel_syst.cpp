@@ -22,6 +22,19 @@ double py(double r, double a) { return r * std::cos(a); }
 void radial(plat::Surface& pic, double a, double r1, double r2, Color c) {
     pic.Line(px(r1, a), py(r1, a), px(r2, a), py(r2, a), c);
 }
+
+// The dial's scale: a tick every 10 degrees but at the top, a longer mark
+// every 30; the lines stay thick.
+void Draw_Scale(plat::Surface& pic, const Shared_State& S, const Spring_Geometry& g) {
+    pic.Draw_Width = 2 + S.Thin_Lines;
+    for (int i = 1; i <= 35; ++i) radial(pic, static_cast<float>(i * S.Pi / 18), g.R, g.Rt, S.Tick_Color);
+    for (int i = 0; i <= 36; i += 3) {
+        const auto a = static_cast<float>(i * S.Pi / 18);
+        radial(pic, a, g.R, g.Rt, S.Picture_Back_Color);
+        radial(pic, a, g.R, g.Rm, S.Mark_Color);
+    }
+    pic.Draw_Width = 3;
+}
 }  // namespace
 
 Spring_Geometry Window_Geometry(views::Dial_Window window, int cy, double k) {
@@ -193,14 +206,7 @@ void Spirel_Picture::Draw_Dial() {
     Pic.Back_Color = S.Picture_Back_Color;
     Pic.Cls();
     parts_.Forget();
-    Pic.Draw_Width = 2 + S.Thin_Lines;
-    for (int i = 1; i <= 35; ++i) radial(Pic, static_cast<float>(i * S.Pi / 18), g.R, g.Rt, S.Tick_Color);
-    for (int i = 0; i <= 36; i += 3) {
-        const auto a = static_cast<float>(i * S.Pi / 18);
-        radial(Pic, a, g.R, g.Rt, S.Picture_Back_Color);
-        radial(Pic, a, g.R, g.Rm, S.Mark_Color);
-    }
-    Pic.Draw_Width = 3;
+    Draw_Scale(Pic, S, g);
     Pic.Line(0, g.R + 1, 0, g.Rm, S.Mark_Color);
     Pic.Line(0, -g.R - 1, 0, -g.Rm, S.Mark_Color);
     Pic.Draw_Width = 1;
@@ -263,14 +269,7 @@ void Spirel_Title_Rotor::Title_Draw_Dial(plat::Surface& pic) {
     pic.Back_Color = S.Picture_Back_Color;
     pic.Cls();
     parts_.Forget();
-    pic.Draw_Width = 2 + S.Thin_Lines;
-    for (int i = 1; i <= 35; ++i) radial(pic, static_cast<float>(i * S.Pi / 18), g.R, g.Rt, S.Tick_Color);
-    for (int i = 0; i <= 36; i += 3) {
-        const auto a = static_cast<float>(i * S.Pi / 18);
-        radial(pic, a, g.R, g.Rt, S.Picture_Back_Color);
-        radial(pic, a, g.R, g.Rm, S.Mark_Color);
-    }
-    pic.Draw_Width = 3;
+    Draw_Scale(pic, S, g);
     pic.Line(0, g.R, 0, g.Rm, S.Mark_Color);
     pic.Draw_Width = 1;
     const double a = Demo_Ampl_Deg * S.Pi / 180 + 0.03;
@@ -396,17 +395,6 @@ void Spirel_Syst::Build_Menus() {
     Add_Help_Menu(bar, "Help on &Controls", [] { plat::Help_Not_Available(); });
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
     Set_Help([] { plat::Help_Not_Available(); });
-}
-
-void Spirel_Syst::Fill_Context_Menu() {
-    plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
-    Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
-    plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
-    plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
-    Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
-    plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
-    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
-    plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
 }
 
 }  // namespace spirel

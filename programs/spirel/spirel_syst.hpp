@@ -131,7 +131,8 @@ protected:
     // The rotor never wraps: there are no revolution counters to show.
     void Show_Revs() override { Hide_Revs(); }
     void Build_Menus() override;
-    void Fill_Context_Menu() override;
+    // The full menu, restarting under "Restart".
+    void Fill_Context_Menu() override { Fill_Context_Items(true, "Restart"); }
 
 private:
     void Syst_Advance();
