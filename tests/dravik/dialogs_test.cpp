@@ -610,8 +610,7 @@ struct Examples_Fixture : Dravik_Dialogs {
 // chosen again: it comes back as it was (gravity off, axis down), with the
 // history and the extended range.
 TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
-    auto examples = program.Make_Examples(m);
-    examples->Show();
+    auto examples = Open_Examples();
     ASSERT_EQ(examples->Label_Examples->Text(), "Basic Set of Examples");
     program_tests::Leave_Gravity(S, false);
     S.Velocity = 0.25;
@@ -649,8 +648,7 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
 
 // A damaged set leaves the list and the settings as they were.
 TEST_F(Examples_Fixture, DamagedSetChangesNothing) {
-    auto examples = program.Make_Examples(m);
-    examples->Show();
+    auto examples = Open_Examples();
     const analysis::Example_Set before = examples->Set();
     std::vector<std::string> items = GOOD;
     items[6] = "-2 ";

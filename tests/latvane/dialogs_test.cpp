@@ -301,8 +301,7 @@ TEST_F(Latvane_Dialogs, TorvikSetReadsWithItsTimeScaleAsPoincareFlag) {
 TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
     const program_tests::Example_Folder folder("latvane_examples", {"latvane1.dat", "latvane2.dat", "latvane3.dat"});
 
-    auto examples = program.Make_Examples(m);
-    examples->Show();
+    auto examples = Open_Examples();
     EXPECT_EQ(examples->Label_Examples->Text(), "Basic Set of Examples");
     S.Poincare_On = FALSE_FLAG;
     S.Time_Scale = 5;

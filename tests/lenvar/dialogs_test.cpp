@@ -393,15 +393,13 @@ TEST(Lenvar_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
 
 struct Examples_Fixture : Lenvar_Dialogs {
     program_tests::Example_Folder folder{"lenvar_examples", {"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}};
-    const fs::path& dir = folder.dir;
 };
 
 // An example made without gravity and with the length decreasing at the
 // start, saved and chosen again, comes back without gravity, with the same
 // direction, the history and the extended range.
 TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
-    auto examples = program.Make_Examples(m);
-    examples->Show();
+    auto examples = Open_Examples();
     ASSERT_EQ(examples->Label_Examples->Text(), "Basic Set of Examples");
     program_tests::Leave_Gravity(S, false);
     S.Velocity = 0.25;

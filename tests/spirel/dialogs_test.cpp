@@ -248,7 +248,6 @@ namespace {
 
 struct SpirelExamples : SpirelDialogs {
     program_tests::Example_Folder folder{"spirel_examples", {"spirel1.dat", "spirel2.dat", "spirel3.dat"}};
-    const fs::path& dir = folder.dir;
 };
 
 }  // namespace
@@ -257,8 +256,7 @@ struct SpirelExamples : SpirelDialogs {
 // has turned through, above 360 degrees after two turns, and the example
 // saved and chosen again starts that same motion.
 TEST_F(SpirelExamples, NewExampleKeepsTheTurns) {
-    auto examples = program.Make_Examples(m);
-    examples->Show();
+    auto examples = Open_Examples();
     for (const double angle : {4 * PI + 0.5, -6 * PI - 1}) {
         SCOPED_TRACE(angle);
         S.Angle = angle;

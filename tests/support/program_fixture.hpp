@@ -102,6 +102,12 @@ struct Dialogs_Fixture : Program_Fixture<Program, Model> {
         return std::any_of(script.Shown.begin(), script.Shown.end(),
                            [&](const plat::Shown_Dialog& d) { return d.Text == text && d.Title == title; });
     }
+    // The program's Examples window, shown.
+    auto Open_Examples() {
+        auto examples = this->program.Make_Examples(this->m);
+        examples->Show();
+        return examples;
+    }
     // An example made in the Examples window from the state as it stands,
     // named `name` and its comment ended: the set's new last record.
     template <class Examples>
