@@ -31,6 +31,7 @@
 #include "recording_surface.hpp"
 #include "settings_dialog.hpp"
 #include "support/program_fixture.hpp"
+#include "support/typed_settings.hpp"
 #include "support/gravity_free_example.hpp"
 #include "support/help_boxes.hpp"
 #include "support/shipped_examples.hpp"
@@ -154,21 +155,12 @@ TEST_F(Dravik_Dialogs, SettingsChecksEveryBox) {
     const std::string vel_warning =
         "Recommended values of the initial angular velocity \nlie in the interval (-5, 5) units of natural "
         "frequency.";
-    constexpr int KEEP = std::numeric_limits<int>::min();  // the slide stays where activation put it
-    struct Case {
-        F field;
-        const char* typed;
-        bool accepted;
-        const char* box;  // the box afterwards
-        int slide;
-        const std::string* message;
-        const char* title;
-    } cases[] = {
+    program_tests::Expect_Typed_Settings(dlg, script, {
         {F::Freq, "12.5", true, " 12.5", 12500, nullptr, ""},
         {F::Freq, "0.1", true, " 0.1", 100, nullptr, ""},
         // Beyond the slide up to 50: accepted, the slide stays.
-        {F::Freq, "40", true, " 40.0", KEEP, nullptr, ""},
-        {F::Freq, "50", true, " 50.0", KEEP, nullptr, ""},
+        {F::Freq, "40", true, " 40.0", program_tests::KEEP_SLIDE},
+        {F::Freq, "50", true, " 50.0", program_tests::KEEP_SLIDE},
         {F::Freq, "60", false, "60.0", 32000, &freq_range, "Warning !"},
         {F::Freq, "0.05", false, "0.05", 100, &freq_range, "Warning !"},
         // The amplitude in percent, above 60 taken as 60 without a message.
@@ -187,26 +179,7 @@ TEST_F(Dravik_Dialogs, SettingsChecksEveryBox) {
         {F::Angle, "-45.5", true, " -45.5", -4550, nullptr, ""},
         {F::Vel, "-1.5", true, " -1.5", -3000, nullptr, ""},
         {F::Vel, "6", true, " 6.0", 10000, &vel_warning, "Warning!"},
-    };
-    for (const Case& c : cases) {
-        dlg.Cancel_Click();
-        dlg.Show();
-        const int before = dlg.Slide(c.field)->Value();
-        const std::string pending = dlg.Pending(c.field);
-        script.Shown.clear();
-        dlg.Box(c.field)->Set_Text(c.typed);
-        EXPECT_EQ(dlg.Check(c.field), c.accepted) << c.typed;
-        EXPECT_EQ(dlg.Box(c.field)->Text(), c.box) << c.typed;
-        EXPECT_EQ(dlg.Slide(c.field)->Value(), c.slide == KEEP ? before : c.slide) << c.typed;
-        if (!c.accepted) {
-            EXPECT_EQ(dlg.Pending(c.field), pending) << c.typed;
-        }
-        ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u) << c.typed;
-        if (c.message) {
-            EXPECT_EQ(script.Shown[0].Text, *c.message);
-            EXPECT_EQ(script.Shown[0].Title, c.title);
-        }
-    }
+    }, program_tests::Pending::Unchecked);
     // Activation defaults: 15 percent, frequency 2, Q 18.1.
     dlg.Cancel_Click();
     dlg.Show();

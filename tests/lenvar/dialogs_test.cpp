@@ -18,6 +18,7 @@
 #include "numbers.hpp"
 #include "support/gravity_free_example.hpp"
 #include "support/program_fixture.hpp"
+#include "support/typed_settings.hpp"
 #include "support/shipped_examples.hpp"
 #include "test_guards.hpp"
 
@@ -147,46 +148,24 @@ TEST_F(Lenvar_Dialogs, SettingsChecksEveryBox) {
         "Admissible values of the initial angle \nare within the interval (-360, 360) degrees.";
     const std::string vel_range = "Admissible values of the initial velocity are within the interval (-10, 10) "
                                   "units of the frequency of natural oscillations.";
-    struct Case {
-        F field;
-        const char* typed;
-        const char* box;  // the box afterwards (the pending text with a blank)
-        int slide;
-        const std::string* message;
-        const char* title;
-    } cases[] = {
-        {F::Freq, "0.75", " 0.75", 750, nullptr, ""},
-        {F::Freq, "10", " 10.0", 10000, nullptr, ""},
-        {F::Freq, "12", " 10.0", 10000, &period_range, "Warning!"},
-        {F::Freq, "0.05", " 0.1", 100, &period_range, "Warning!"},
-        {F::Ampl, "30", " 30.0", 12000, nullptr, ""},
-        {F::Ampl, "80", " 80.0", 32000, nullptr, ""},
-        {F::Ampl, "95", " 80.0", 32000, &depth_high, "Warning !"},
-        {F::Qual, "0.5", " 0.5", 50, nullptr, ""},
-        {F::Qual, "500", " 500.0", 30000, nullptr, ""},
-        {F::Qual, "0.1", " 0.2", 20, &q_low, "Warning!"},
-        {F::Angle, "-45.5", " -45.5", -2275, nullptr, ""},
-        {F::Angle, "400", " 360.0", 18000, &angle_range, "Warning!"},
-        {F::Angle, "-500", " -360.0", -18000, &angle_range, "Warning!"},
-        {F::Vel, "-1.5", " -1.5", -1500, nullptr, ""},
-        {F::Vel, "12", " 10.0", 10000, &vel_range, "Warning!"},
-        {F::Vel, "-11", " -10.0", -10000, &vel_range, "Warning!"},
-    };
-    for (const Case& c : cases) {
-        dlg.Cancel_Click();
-        dlg.Show();
-        script.Shown.clear();
-        dlg.Box(c.field)->Set_Text(c.typed);
-        EXPECT_TRUE(dlg.Check(c.field)) << c.typed;
-        EXPECT_EQ(dlg.Box(c.field)->Text(), c.box) << c.typed;
-        EXPECT_EQ(" " + dlg.Pending(c.field), c.box) << c.typed;
-        EXPECT_EQ(dlg.Slide(c.field)->Value(), c.slide) << c.typed;
-        ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u) << c.typed;
-        if (c.message) {
-            EXPECT_EQ(script.Shown[0].Text, *c.message);
-            EXPECT_EQ(script.Shown[0].Title, c.title);
-        }
-    }
+    program_tests::Expect_Typed_Settings(dlg, script, {
+        {F::Freq, "0.75", true, " 0.75", 750, nullptr, ""},
+        {F::Freq, "10", true, " 10.0", 10000, nullptr, ""},
+        {F::Freq, "12", true, " 10.0", 10000, &period_range, "Warning!"},
+        {F::Freq, "0.05", true, " 0.1", 100, &period_range, "Warning!"},
+        {F::Ampl, "30", true, " 30.0", 12000, nullptr, ""},
+        {F::Ampl, "80", true, " 80.0", 32000, nullptr, ""},
+        {F::Ampl, "95", true, " 80.0", 32000, &depth_high, "Warning !"},
+        {F::Qual, "0.5", true, " 0.5", 50, nullptr, ""},
+        {F::Qual, "500", true, " 500.0", 30000, nullptr, ""},
+        {F::Qual, "0.1", true, " 0.2", 20, &q_low, "Warning!"},
+        {F::Angle, "-45.5", true, " -45.5", -2275, nullptr, ""},
+        {F::Angle, "400", true, " 360.0", 18000, &angle_range, "Warning!"},
+        {F::Angle, "-500", true, " -360.0", -18000, &angle_range, "Warning!"},
+        {F::Vel, "-1.5", true, " -1.5", -1500, nullptr, ""},
+        {F::Vel, "12", true, " 10.0", 10000, &vel_range, "Warning!"},
+        {F::Vel, "-11", true, " -10.0", -10000, &vel_range, "Warning!"},
+    }, program_tests::Pending::Box_Text);
     // Activation from the defaults: 15 percent, T = 0.5, Q = 18.1, 20 degrees.
     dlg.Cancel_Click();
     dlg.Show();

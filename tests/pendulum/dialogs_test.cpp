@@ -10,6 +10,7 @@
 #include "pendulum_program.hpp"
 #include "settings_dialog.hpp"
 #include "support/program_fixture.hpp"
+#include "support/typed_settings.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -28,41 +29,18 @@ TEST_F(Pendulum_Dialogs, SettingsFoldAnglesAndKeepQFromOneTenth) {
     const std::string q_low = "Values of Q smaller than 0.1 are inadmissible. ";
     const std::string vel_advice =
         "Recommended values of the initial angular velocity \nlie in the interval (-5, 5) units of natural frequency.";
-    struct Case {
-        int field;
-        const char* typed;
-        const char* box;
-        int slide;
-        const std::string* message;
-        const char* title;
-    } cases[] = {
-        {Angle, "540", " 180.0", 18000, nullptr, ""},
-        {Angle, "-190", " 170.0", 17000, nullptr, ""},
-        {Angle, "180", " 180.0", 18000, nullptr, ""},
-        {Angle, "-180", " -180.0", -18000, nullptr, ""},
-        {Q, "0.05", " 0.1", 10, &q_low, "WARNING !"},
-        {Q, "500", " 500.0", 30000, nullptr, ""},
-        {Q, "2.5", " 2.5", 250, nullptr, ""},
-        {Vel, "-1.5", " -1.5", -3000, nullptr, ""},
+    program_tests::Expect_Typed_Settings(dlg, script, {
+        {Angle, "540", true, " 180.0", 18000, nullptr, ""},
+        {Angle, "-190", true, " 170.0", 17000, nullptr, ""},
+        {Angle, "180", true, " 180.0", 18000, nullptr, ""},
+        {Angle, "-180", true, " -180.0", -18000, nullptr, ""},
+        {Q, "0.05", true, " 0.1", 10, &q_low, "WARNING !"},
+        {Q, "500", true, " 500.0", 30000, nullptr, ""},
+        {Q, "2.5", true, " 2.5", 250, nullptr, ""},
+        {Vel, "-1.5", true, " -1.5", -3000, nullptr, ""},
         // Beyond the advice the value stays and the slide does not move.
-        {Vel, "6", " 6.0", 5000, &vel_advice, "Warning!"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        dlg.Cancel_Click();
-        dlg.Show();
-        script.Shown.clear();
-        dlg.Box(c.field)->Set_Text(c.typed);
-        EXPECT_TRUE(dlg.Check(c.field));
-        EXPECT_EQ(dlg.Box(c.field)->Text(), c.box);
-        EXPECT_EQ(" " + dlg.Pending(c.field), c.box);
-        EXPECT_EQ(dlg.Slide(c.field)->Value(), c.slide);
-        ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u);
-        if (c.message) {
-            EXPECT_EQ(script.Shown[0].Text, *c.message);
-            EXPECT_EQ(script.Shown[0].Title, c.title);
-        }
-    }
+        {Vel, "6", true, " 6.0", 5000, &vel_advice, "Warning!"},
+    }, program_tests::Pending::Box_Text);
     dlg.Cancel_Click();
 }
 
