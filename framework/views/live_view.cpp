@@ -9,6 +9,7 @@
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
+#include "vector_state.hpp"
 
 namespace views {
 namespace {
@@ -134,6 +135,9 @@ void Live_View::Skip_Periods(int n) {
         Pic_Wait->Box(w * (i - 1), 0, w * i, height, BLUE, true);
         if (skipping.elapsed() >= plat::PROGRESS_INTERVAL_MS) Pic_Wait->Show_If_Due();
         ++last_skip_boxes_;
+        // The drawing may leave the vector unit in a state that slows the
+        // period's arithmetic down by half.
+        plat::Clear_Wide_Vector_Halves();
         M.Step_Period();
     }
     Pic_Wait->Show_If_Due(true);
