@@ -116,6 +116,7 @@ void Live_View::Period_End() {
 
 void Live_View::Skip_Periods(int n) {
     Skip_With_Bar(n);
+    End_Bar();
     Command_Go->Set_Caption(Go_Caption());
     Command_Go->setFocus();
 }
@@ -160,6 +161,9 @@ void Live_View::Skip_With_Bar(int n) {
         M.Step_Period();
     }
     draw_boxes(n);
+}
+
+void Live_View::End_Bar() {
     Pic_Wait->Show_If_Due(true);
     if (Wait_Box_Only_While_Skipping())
         Pic_Wait->hide();
@@ -171,7 +175,8 @@ void Live_View::Skip_Click() {
     const bool was_running = running_;
     // Go says "Wait" from the first showing of the bar on, and takes its
     // caption once at the end: a skip over within a frame is never seen
-    // waiting, and Go is not drawn again with the caption it had.
+    // waiting, and Go is not drawn again with the caption it had. The
+    // complete bar goes to the screen with everything else the skip changed.
     wait_when_shown_ = true;
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
@@ -191,6 +196,7 @@ void Live_View::Skip_Click() {
     Skip_Extras();
     Command_Go->Set_Caption("Go");
     if (was_running) Go_Click();
+    End_Bar();
 }
 
 void Live_View::Count_Column(int columns_per_period, int periods_shown, const std::function<void()>& period_end,

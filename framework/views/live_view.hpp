@@ -149,8 +149,10 @@ protected:
     virtual void Period_End();
     virtual void Plot_Full() {}
     virtual void Skip_Periods(int n);
-    // The periods with the progress bar, without Go's caption.
+    // The periods with the progress bar, without Go's caption; End_Bar puts
+    // the complete bar on the screen, then hides or greys it.
     void Skip_With_Bar(int n);
+    void End_Bar();
     // After the skipped periods (graph views redraw their graphs).
     virtual void Skip_Extras() {}
     virtual void Reset();
