@@ -9,6 +9,7 @@
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
+#include "vector_state.hpp"
 
 namespace views {
 namespace {
@@ -114,6 +115,13 @@ void Live_View::Period_End() {
 }
 
 void Live_View::Skip_Periods(int n) {
+    Skip_With_Bar(n);
+    End_Bar();
+    Command_Go->Set_Caption(Go_Caption());
+    Command_Go->setFocus();
+}
+
+void Live_View::Skip_With_Bar(int n) {
     if (n < 1) n = 1;
     if (Wait_Box_Only_While_Skipping()) Pic_Wait->show();
     Pic_Wait->Set_Screen_Interval(plat::PROGRESS_INTERVAL_MS);
@@ -122,36 +130,60 @@ void Live_View::Skip_Periods(int n) {
     const double width = Pic_Wait->Scale_Width(), height = Pic_Wait->Scale_Height();
     const int w = num::nint(width / n);
     last_skip_boxes_ = 0;
-    // A skip shorter than a frame shows its bar once, complete, at its end:
-    // each showing is a round trip to the display that costs more than the
-    // periods of a short skip.
+    // Each period has its box on the bar, standing before the period is
+    // integrated. The boxes side by side make one box, drawn only when the
+    // bar is shown: the loop serves no events, so the bar is put on the
+    // screen from here, as often as the eye follows it. A skip shorter than
+    // a frame shows its bar once, complete, at its end: each showing is a
+    // round trip to the display that costs more than the periods of a short
+    // skip.
+    int drawn = 0;
+    const auto draw_boxes = [&](int upto) {
+        if (upto > drawn) Pic_Wait->Box(w * drawn, 0, w * upto, height, BLUE, true);
+        drawn = upto;
+    };
+    // The drawing may leave the vector unit in a state that slows the
+    // periods' arithmetic down by half: it is cleared after each drawing.
+    plat::Clear_Wide_Vector_Halves();
     QElapsedTimer skipping;
     skipping.start();
     for (int i = 1; i <= n; ++i) {
-        // Each box stands before its period is integrated; the loop serves no
-        // events, so the bar is put on the screen from here, as often as the
-        // eye follows it.
-        Pic_Wait->Box(w * (i - 1), 0, w * i, height, BLUE, true);
-        if (skipping.elapsed() >= plat::PROGRESS_INTERVAL_MS) Pic_Wait->Show_If_Due();
         ++last_skip_boxes_;
+        if (skipping.elapsed() >= plat::PROGRESS_INTERVAL_MS) {
+            if (wait_when_shown_) {
+                Command_Go->Set_Caption("Wait");
+                wait_when_shown_ = false;
+            }
+            draw_boxes(i);
+            Pic_Wait->Show_If_Due();
+            plat::Clear_Wide_Vector_Halves();
+        }
         M.Step_Period();
     }
+    draw_boxes(n);
+}
+
+void Live_View::End_Bar() {
     Pic_Wait->Show_If_Due(true);
     if (Wait_Box_Only_While_Skipping())
         Pic_Wait->hide();
     else
         Pic_Wait->Set_Back_Color(SILVER);
-    Command_Go->Set_Caption(Go_Caption());
-    Command_Go->setFocus();
 }
 
 void Live_View::Skip_Click() {
     const bool was_running = running_;
-    Command_Go->Set_Caption("Wait");
+    // Go says "Wait" from the first showing of the bar on, and takes its
+    // caption once at the end: a skip over within a frame is never seen
+    // waiting, and Go is not drawn again with the caption it had. The
+    // complete bar goes to the screen with everything else the skip changed.
+    wait_when_shown_ = true;
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     Restore_Point();
-    Skip_Periods(S.Skip_Periods);
+    Skip_With_Bar(S.Skip_Periods);
+    wait_when_shown_ = false;
+    Command_Go->setFocus();
     if (Is_Graph_View()) S.Plot_Periods = 0;
     S.Drive_Phase = S.Two_Pi * S.Period_Count;
     M.Push_Checkpoint();
@@ -164,6 +196,7 @@ void Live_View::Skip_Click() {
     Skip_Extras();
     Command_Go->Set_Caption("Go");
     if (was_running) Go_Click();
+    End_Bar();
 }
 
 void Live_View::Count_Column(int columns_per_period, int periods_shown, const std::function<void()>& period_end,

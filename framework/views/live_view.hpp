@@ -149,6 +149,10 @@ protected:
     virtual void Period_End();
     virtual void Plot_Full() {}
     virtual void Skip_Periods(int n);
+    // The periods with the progress bar, without Go's caption; End_Bar puts
+    // the complete bar on the screen, then hides or greys it.
+    void Skip_With_Bar(int n);
+    void End_Bar();
     // After the skipped periods (graph views redraw their graphs).
     virtual void Skip_Extras() {}
     virtual void Reset();
@@ -332,6 +336,8 @@ protected:
     void Wire_Graph_Int_Box(plat::Text_Box* box, Int_Box_State& st, int max_len, QWidget* enter_focus,
                             std::function<void()> on_lost_focus);
     int last_skip_boxes_ = 0;
+    // Skip_Click's caption "Wait", set when the bar is first shown.
+    bool wait_when_shown_ = false;
     int periods_shown_ = 1;
     std::string periods_text_;
     // Takes a number of periods within the view's range and shows it in the box.

@@ -87,4 +87,19 @@ struct Live_View_Rules {
     bool Energy_Separatrix_Edge_Always = false;
 };
 
+// The rules the pendulums with a parametric drive share (the moving pivot's,
+// which the modulated length keeps): the graphs' captions; a column is
+// Step_Density view steps, in two advances of two drawn blocks; the energy's
+// history and separatrix edge as their Energy shows them.
+inline void Parametric_View_Rules(Live_View_Rules& r) {
+    r.Plots_Graphs_Caption = "     Deflection Angle and Axis Position,   Angular Velocity and Axis Velocity  ";
+    r.Energy_Graphs_Caption = "      Deflection Angle, Angular Velocity, and Axis Position";
+    r.Plots_Advance_Blocks = 2;
+    r.Plots_Step_While_Running = false;
+    r.Plots_Load_Width_Add = 8;
+    r.Plots_Resize_Width_Add = 0;
+    r.Energy_History_Since_Count = true;
+    r.Energy_Separatrix_Edge_Always = true;
+}
+
 }  // namespace views

@@ -189,17 +189,7 @@ void Dravik_Energy::Energy_Draw_Well_Segment(int x, double a0, double a1) {
 
 // ---- The program's parts ---------------------------------------------------
 
-void Fill_View_Rules(views::Live_View_Rules& r) {
-    r.Plots_Graphs_Caption = "     Deflection Angle and Axis Position,   Angular Velocity and Axis Velocity  ";
-    r.Energy_Graphs_Caption = "      Deflection Angle, Angular Velocity, and Axis Position";
-    // A column is Step_Density view steps, in two advances of two drawn blocks.
-    r.Plots_Advance_Blocks = 2;
-    r.Plots_Step_While_Running = false;
-    r.Plots_Load_Width_Add = 8;
-    r.Plots_Resize_Width_Add = 0;
-    r.Energy_History_Since_Count = true;
-    r.Energy_Separatrix_Edge_Always = true;
-}
+void Fill_View_Rules(views::Live_View_Rules& r) { views::Parametric_View_Rules(r); }
 
 namespace {
 

@@ -139,21 +139,13 @@ void Lenvar_Energy::Energy_Draw_Well_Segment(int x, double a0, double a1) {
 
 void Fill_View_Rules(views::Live_View_Rules& r) {
     // The graph frames keep the captions of the moving-pivot program's views.
-    r.Plots_Graphs_Caption = "     Deflection Angle and Axis Position,   Angular Velocity and Axis Velocity  ";
-    r.Energy_Graphs_Caption = "      Deflection Angle, Angular Velocity, and Axis Position";
+    views::Parametric_View_Rules(r);
     r.Energy_Thick_Curves = true;
     // The boxes count periods of the modulation.
     r.Plots_Skip_Unit = "    periods of modulation";
     r.Plots_N1_Unit = "periods of modulation";
     r.Energy_Skip_Unit = "periods of modulation";
     r.Energy_N1_Unit = "modulation periods";
-    // A column is Step_Density view steps, in two advances of two drawn blocks.
-    r.Plots_Advance_Blocks = 2;
-    r.Plots_Step_While_Running = false;
-    r.Plots_Load_Width_Add = 8;
-    r.Plots_Resize_Width_Add = 0;
-    r.Energy_History_Since_Count = true;
-    r.Energy_Separatrix_Edge_Always = true;
 }
 
 void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_Row>& rows) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "dialogs.hpp"
 #include "events.hpp"
@@ -129,6 +132,48 @@ TEST_F(SystView, SkipShowsItsProgressBarAtAFramesPace) {
     EXPECT_EQ(syst->Last_Skip_Boxes(), 200);
     EXPECT_GE(bar.Paints, 1);
     EXPECT_LE(bar.Paints, 2 + ms / 16) << ms << " ms";
+}
+
+// A skip over within a frame is shown once: the complete bar with the new
+// counters, Go not drawn again for the caption it had. A longer one says
+// "Wait" on Go while its bar grows. Either way Go ends as "Go".
+TEST_F(SystView, SkipShowsItsEndInOneShowingAndWaitsOnGoOnlyWhenLong) {
+    // The captions Go is drawn with.
+    struct Caption_Watch : QObject {
+        explicit Caption_Watch(plat::Command_Button* b) : button(b) { b->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) Captions.push_back(button->Caption());
+            return false;
+        }
+        plat::Command_Button* button;
+        std::vector<std::string> Captions;
+    };
+    struct Case {
+        int periods;
+        bool long_skip;
+    } cases[] = {{2, false}, {5000, true}};  // 5000 periods take several frames
+    syst->Skip_Click();  // Go as a skip leaves it
+    for (const Case& c : cases) {
+        S.Skip_Periods = c.periods;
+        plat::Do_Events();
+        Paint_Count bar(syst->Pic_Wait), time(syst->Label_Time);
+        Caption_Watch go(syst->Command_Go);
+        QElapsedTimer clock;
+        clock.start();
+        syst->Skip_Click();
+        const qint64 ms = clock.elapsed();
+        if (c.long_skip) {
+            EXPECT_NE(std::find(go.Captions.begin(), go.Captions.end(), "Wait"), go.Captions.end()) << ms << " ms";
+        } else if (ms < plat::PROGRESS_INTERVAL_MS) {
+            EXPECT_EQ(bar.Paints, 1);
+            EXPECT_EQ(time.Paints, 1);
+            EXPECT_TRUE(go.Captions.empty());
+        }
+        plat::Do_Events();
+        EXPECT_EQ(time.Paints, 1) << c.periods;  // nothing left for the events
+        EXPECT_EQ(syst->Command_Go->Caption(), "Go");
+        EXPECT_EQ(syst->Label_Time->Text(), std::to_string(S.Period_Count));
+    }
 }
 
 TEST_F(SystView, SkipWhileRunningDrawsItsBoxesAndResumes) {
