@@ -560,13 +560,7 @@ TEST_F(TorvikExtreme, TabledDriveGivesTheComputedStateAfterAThousandPeriods) {
         }
         EXPECT_EQ(S.Drive_Phase, S2.Drive_Phase) << ampl;
         EXPECT_EQ(factors[0], factors[1]) << ampl;
-        EXPECT_EQ(S.Angle, S2.Angle) << ampl;
-        EXPECT_EQ(S.Velocity, S2.Velocity) << ampl;
-        EXPECT_EQ(S.Drive_Factor, S2.Drive_Factor) << ampl;
-        EXPECT_EQ(S.Skip_Phase, S2.Skip_Phase) << ampl;
-        EXPECT_EQ(S.Osc_Count, S2.Osc_Count) << ampl;
-        EXPECT_EQ(S.Rev_Right, S2.Rev_Right) << ampl;
-        EXPECT_EQ(S.Rev_Left, S2.Rev_Left) << ampl;
+        program_tests::Expect_Same_Motion(S, S2, ampl);
         EXPECT_EQ(S.Auto_Max_Angle, S2.Auto_Max_Angle) << ampl;
         EXPECT_EQ(S.Auto_Max_Velocity, S2.Auto_Max_Velocity) << ampl;
         EXPECT_EQ(S.Max_Energy_Raw, S2.Max_Energy_Raw) << ampl;

@@ -106,13 +106,7 @@ TEST_F(LenvarModel, TabledLengthsGiveTheComputedState) {
             ASSERT_TRUE(mm->Apply_Settings());
             for (int i = 0; i < 300; ++i) mm->Step_Period();
         }
-        EXPECT_EQ(S.Angle, S2.Angle) << depth;
-        EXPECT_EQ(S.Ang_Momentum, S2.Ang_Momentum) << depth;
-        EXPECT_EQ(S.Velocity, S2.Velocity) << depth;
-        EXPECT_EQ(S.Length, S2.Length) << depth;
-        EXPECT_EQ(S.Skip_Phase, S2.Skip_Phase) << depth;
-        EXPECT_EQ(S.Osc_Count, S2.Osc_Count) << depth;
-        EXPECT_EQ(S.Rev_Right + S.Rev_Left, S2.Rev_Right + S2.Rev_Left) << depth;
+        program_tests::Expect_Same_Motion(S, S2, depth);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "shared_state.hpp"
 #include "test_guards.hpp"
@@ -42,6 +43,20 @@ template <class State, class Model>
 void Type_Settings(State& S, Model& m, const char* freq, const char* ampl, const char* angle0, const char* vel0,
                    bool friction) {
     Accept(S, m, {.Freq = freq, .Ampl = ampl, .Angle0 = angle0, .Velocity0 = vel0, .Friction = friction});
+}
+
+// Two runs of one model, one with its tables and one computing every value,
+// left the same motion, counters and drive to the last bit.
+inline void Expect_Same_Motion(const Shared_State& a, const Shared_State& b, const std::string& what) {
+    EXPECT_EQ(a.Angle, b.Angle) << what;
+    EXPECT_EQ(a.Velocity, b.Velocity) << what;
+    EXPECT_EQ(a.Ang_Momentum, b.Ang_Momentum) << what;
+    EXPECT_EQ(a.Length, b.Length) << what;
+    EXPECT_EQ(a.Drive_Factor, b.Drive_Factor) << what;
+    EXPECT_EQ(a.Skip_Phase, b.Skip_Phase) << what;
+    EXPECT_EQ(a.Osc_Count, b.Osc_Count) << what;
+    EXPECT_EQ(a.Rev_Right, b.Rev_Right) << what;
+    EXPECT_EQ(a.Rev_Left, b.Rev_Left) << what;
 }
 
 template <class Model>
