@@ -57,14 +57,15 @@ public:
     double Scale_Width() const { return width_; }
     double Scale_Height() const { return height_; }
 
-    // User units to pixel coordinates (real) and back.
-    double Pixel_X(double x) const;
-    double Pixel_Y(double y) const;
+    // User units to pixel coordinates (real) and back; inline, as every
+    // point of every shape goes through them.
+    double Pixel_X(double x) const { return (x - left_) * X_Factor(); }
+    double Pixel_Y(double y) const { return (y - top_) * Y_Factor(); }
     double User_X(double px) const;
     double User_Y(double py) const;
     // Pixels per unit along x (negative when x runs right to left).
-    double X_Factor() const;
-    double Y_Factor() const;
+    double X_Factor() const { return Pixel_Width() / width_; }
+    double Y_Factor() const { return Pixel_Height() / height_; }
 
     // A segment from (x1, y1) to (x2, y2), both ends drawn; Current_X/Y move
     // to the end.
