@@ -602,7 +602,8 @@ void Picture::Box(double x1, double y1, double x2, double y2, Color c, bool fill
     });
 }
 
-bool Picture::Far_Circle(double cx, double cy, double radius, const std::function<void(QPainter&)>& op) {
+template <class Op>
+bool Picture::Far_Circle(double cx, double cy, double radius, const Op& op) {
     const Reach reach(shown_.width(), shown_.height());
     if (reach.Holds(cx, cy) && radius <= REACH) return false;
     // Beyond the reach of whole pixels: drawn in real coordinates over the

@@ -127,7 +127,8 @@ private:
     // A circle or arc about (cx, cy) of `radius`, in real pixels, too far or
     // too large for whole pixels: drawn by `op` where it may touch the
     // picture, and true; false for one that whole pixels hold.
-    bool Far_Circle(double cx, double cy, double radius, const std::function<void(QPainter&)>& op);
+    template <class Op>
+    bool Far_Circle(double cx, double cy, double radius, const Op& op);
     QFont Qt_Font() const;
     void Text_At(const std::string& text, bool new_line);
     void Fit_Images(QSize size);
