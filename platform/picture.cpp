@@ -517,7 +517,8 @@ void Picture::Polyline(const double (*points)[2], int n, Color c) {
     }
     if (segments.empty()) return;
     // A thin solid chain that no clipping broke goes to the painter as one
-    // polyline: the pixels of its segments, for one setup of the stroker.
+    // polyline, for one setup of the stroker: the pixels of its segments but
+    // at some joins, where the polyline sets a pixel more or less.
     bool chain = Thin() && static_cast<int>(segments.size()) == n - 1;
     for (size_t i = 0; chain && i < segments.size(); ++i)
         chain = segments[i].first != segments[i].second && (i == 0 || segments[i - 1].second == segments[i].first);
