@@ -406,6 +406,32 @@ TEST_F(Fixture, PolylineDrawsThePixelsOfItsLines) {
     pic.Style = plat::Draw_Style::Solid;
 }
 
+// The same segment drawn thin and wide by turns, in both modes: each pen
+// keeps its own pixels, however often the segment comes back.
+TEST_F(Fixture, ASegmentDrawnAgainWithAnotherWidthSetsThatWidthsPixels) {
+    for (const plat::Draw_Mode mode : {plat::Draw_Mode::Copy, plat::Draw_Mode::Xor}) {
+        const int widths[] = {1, 3, 6};
+        std::vector<QImage> first;
+        for (int pass = 0; pass < 3; ++pass)
+            for (int i = 0; i < 3; ++i) {
+                pic.Mode = plat::Draw_Mode::Copy;
+                pic.Cls();
+                pic.Box(0, 0, 99, 29, 0x0F2030, true);  // something under the XOR lines
+                pic.Mode = mode;
+                pic.Draw_Width = widths[i];
+                pic.Line(10, 10, 60, 40, RED);
+                if (pass == 0)
+                    first.push_back(pic.Image().copy());
+                else
+                    EXPECT_EQ(pic.Image(), first[i]) << "width " << widths[i] << ", pass " << pass;
+            }
+        EXPECT_NE(first[0], first[1]);
+        EXPECT_NE(first[1], first[2]);
+    }
+    pic.Mode = plat::Draw_Mode::Copy;
+    pic.Draw_Width = 1;
+}
+
 // A chain of thin solid segments sets exactly the pixels the painter's own
 // polyline sets (a pixel two segments share drawn once, one missing at a
 // sharp turn put in, a turn back capped), on the picture and, drawn
