@@ -10,9 +10,9 @@
 // shown image standing for its background until that is needed; the widget's screen is brought up to
 // date through the event loop, for the part that changed; and a copy between
 // two pictures copies only what changed on either since the last copy. A
-// thin solid shape drawn again where it was drawn before (the moving parts
-// of an animation come back to the same pixels) sets the pixels the painter
-// set the first time, remembered, without the painter.
+// thin solid shape, or a wide line, drawn again where it was drawn before
+// (the moving parts of an animation come back to the same pixels) sets the
+// pixels the painter set the first time, remembered, without the painter.
 #pragma once
 
 #include <QElapsedTimer>
@@ -37,7 +37,7 @@ namespace plat {
 // the display, faster than the eye follows it.
 constexpr int PROGRESS_INTERVAL_MS = 16;
 
-class Picture : public QWidget, public Surface {
+class Picture final : public QWidget, public Surface {
 public:
     explicit Picture(QWidget* parent = nullptr);
     ~Picture() override;
@@ -98,8 +98,8 @@ private:
     // the background too; `touched` holds every pixel it may change.
     template <class Op>
     void Draw(const QRect& touched, const Op& op);
-    // A thin solid shape (one pixel wide): from the pixels remembered for
-    // `key` when it was drawn before, else drawn by `op`.
+    // A shape of a solid pen (a thin one, or a wide line): from the pixels
+    // remembered for `key` when it was drawn before, else drawn by `op`.
     struct Shape_Key {
         int Kind = 0;
         int P[6] = {0, 0, 0, 0, 0, 0};
@@ -118,13 +118,17 @@ private:
     template <class Op>
     void Draw_Thin(const Shape_Key& key, const QRect& touched, Color c, const Op& op);
     bool Thin() const { return Draw_Width <= 1 && Style == Draw_Style::Solid; }
+    // A chain of thin solid segments in copy mode, drawn pixel by pixel as
+    // the painter draws it, and true; false for one left to the painter.
+    bool Chain_Pixels(const double (*points)[2], int n, Color c);
     void Make_Stamp(Stamp& stamp, const QRect& touched, const std::function<void(QPainter&)>& op);
     void Set_Pixels(QImage& image, const std::vector<std::int32_t>& pixels, Color c) const;
     void Prepare(QPainter& p, Color c) const;
     // A circle or arc about (cx, cy) of `radius`, in real pixels, too far or
     // too large for whole pixels: drawn by `op` where it may touch the
     // picture, and true; false for one that whole pixels hold.
-    bool Far_Circle(double cx, double cy, double radius, const std::function<void(QPainter&)>& op);
+    template <class Op>
+    bool Far_Circle(double cx, double cy, double radius, const Op& op);
     QFont Qt_Font() const;
     void Text_At(const std::string& text, bool new_line);
     void Fit_Images(QSize size);

@@ -23,10 +23,6 @@ void Surface::Size_Changed() {
     if (pixel_scale_) Scale_Pixels();
 }
 
-double Surface::X_Factor() const { return Pixel_Width() / width_; }
-double Surface::Y_Factor() const { return Pixel_Height() / height_; }
-double Surface::Pixel_X(double x) const { return (x - left_) * X_Factor(); }
-double Surface::Pixel_Y(double y) const { return (y - top_) * Y_Factor(); }
 double Surface::User_X(double px) const {
     const double f = X_Factor();
     return f != 0 ? left_ + px / f : left_;

@@ -57,14 +57,15 @@ public:
     double Scale_Width() const { return width_; }
     double Scale_Height() const { return height_; }
 
-    // User units to pixel coordinates (real) and back.
-    double Pixel_X(double x) const;
-    double Pixel_Y(double y) const;
+    // User units to pixel coordinates (real) and back; inline, as every
+    // point of every shape goes through them.
+    double Pixel_X(double x) const { return (x - left_) * X_Factor(); }
+    double Pixel_Y(double y) const { return (y - top_) * Y_Factor(); }
     double User_X(double px) const;
     double User_Y(double py) const;
     // Pixels per unit along x (negative when x runs right to left).
-    double X_Factor() const;
-    double Y_Factor() const;
+    double X_Factor() const { return Pixel_Width() / width_; }
+    double Y_Factor() const { return Pixel_Height() / height_; }
 
     // A segment from (x1, y1) to (x2, y2), both ends drawn; Current_X/Y move
     // to the end.
@@ -72,7 +73,8 @@ public:
     void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, Fore_Color); }
     // The segments between successive points of the n given, each exactly as
     // Line draws it; Current_X/Y move to the last point. A surface may draw
-    // them in one pass.
+    // them in one pass (the picture joins a thin chain's segments as its
+    // painter joins a polyline's).
     virtual void Polyline(const double (*points)[2], int n, Color c) {
         for (int i = 1; i < n; ++i) Line(points[i - 1][0], points[i - 1][1], points[i][0], points[i][1], c);
     }

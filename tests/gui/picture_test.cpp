@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -402,6 +404,82 @@ TEST_F(Fixture, PolylineDrawsThePixelsOfItsLines) {
     pic.Mode = plat::Draw_Mode::Copy;
     pic.Draw_Width = 1;
     pic.Style = plat::Draw_Style::Solid;
+}
+
+// The same segment drawn thin and wide by turns, in both modes: each pen
+// keeps its own pixels, however often the segment comes back.
+TEST_F(Fixture, ASegmentDrawnAgainWithAnotherWidthSetsThatWidthsPixels) {
+    for (const plat::Draw_Mode mode : {plat::Draw_Mode::Copy, plat::Draw_Mode::Xor}) {
+        const int widths[] = {1, 3, 6};
+        std::vector<QImage> first;
+        for (int pass = 0; pass < 3; ++pass)
+            for (int i = 0; i < 3; ++i) {
+                pic.Mode = plat::Draw_Mode::Copy;
+                pic.Cls();
+                pic.Box(0, 0, 99, 29, 0x0F2030, true);  // something under the XOR lines
+                pic.Mode = mode;
+                pic.Draw_Width = widths[i];
+                pic.Line(10, 10, 60, 40, RED);
+                if (pass == 0)
+                    first.push_back(pic.Image().copy());
+                else
+                    EXPECT_EQ(pic.Image(), first[i]) << "width " << widths[i] << ", pass " << pass;
+            }
+        EXPECT_NE(first[0], first[1]);
+        EXPECT_NE(first[1], first[2]);
+    }
+    pic.Mode = plat::Draw_Mode::Copy;
+    pic.Draw_Width = 1;
+}
+
+// A chain of thin solid segments sets exactly the pixels the painter's own
+// polyline sets (a pixel two segments share drawn once, one missing at a
+// sharp turn put in, a turn back capped), on the picture and, drawn
+// persistently over transient drawing, on its background: chains of short
+// and long steps, near the edges and within.
+TEST_F(Fixture, ThinChainsSetThePixelsOfThePaintersPolyline) {
+    unsigned r = 5;
+    auto next = [&r](int m) {
+        r = r * 1103515245u + 12345u;
+        return static_cast<int>((r >> 8) % static_cast<unsigned>(m));
+    };
+    QPen pen(QColor(255, 0, 0));  // RED
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    auto painted = [&](QImage image, const std::vector<QPoint>& pts) {
+        QPainter p(&image);
+        p.setPen(pen);
+        p.drawPolyline(pts.data(), static_cast<int>(pts.size()));
+        p.end();
+        return image;
+    };
+    for (const int step : {1, 2, 4, 12, 40}) {
+        for (int t = 0; t < 200; ++t) {
+            std::vector<QPoint> pts{{next(100), next(60)}};
+            const size_t n = 2 + static_cast<size_t>(next(30));
+            while (pts.size() < n) {
+                const QPoint p(std::clamp(pts.back().x() + next(2 * step + 1) - step, 0, 99),
+                               std::clamp(pts.back().y() + next(2 * step + 1) - step, 0, 59));
+                if (p != pts.back()) pts.push_back(p);
+            }
+            std::vector<std::array<double, 2>> points;
+            for (const QPoint& p : pts) points.push_back({double(p.x()), double(p.y())});
+            const bool over_transient = t % 10 == 0;
+            pic.Auto_Redraw = false;
+            pic.Cls();
+            const QImage background = pic.Image().copy();
+            if (over_transient) pic.Line(0, 30, 99, 31, BLUE);
+            const QImage before = pic.Image().copy();
+            pic.Auto_Redraw = true;
+            pic.Polyline(reinterpret_cast<const double(*)[2]>(points.data()), static_cast<int>(n), RED);
+            ASSERT_EQ(pic.Image(), painted(before, pts)) << "step " << step << ", chain " << t;
+            if (over_transient) {
+                pic.Auto_Redraw = false;
+                pic.Cls();
+                ASSERT_EQ(pic.Image(), painted(background, pts)) << "step " << step << ", chain " << t;
+            }
+        }
+    }
 }
 
 // Coordinates far beyond the picture (a motion running away, a scale made
