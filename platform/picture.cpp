@@ -110,118 +110,6 @@ QRgb opaque(Color c) {
     return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
 }
 
-// The pixels the painter sets for a chain of one-pixel segments of a solid
-// pen between whole-pixel points, each given to `put`: the painter's own
-// stepping in fixed point (26.6 for the ends, 16.16 along the minor axis),
-// with its square caps at the two ends of the chain and at every turn back,
-// and its care at the joins (a pixel two segments share drawn once, one
-// missing between them put in). Successive points differ, and the first and
-// the last (a closed chain is joined otherwise).
-class Chain_Stepper {
-public:
-    template <class Put>
-    void Chain(const QPoint* p, int n, const Put& put) {
-        for (int i = 1; i < n; ++i)
-            Segment(p[i - 1], p[i], (i == 1 ? CAP_BEGIN : 0) | (i == n - 1 ? CAP_END : 0), put);
-    }
-
-private:
-    enum { NONE = 0, DOWN = 1, UP = 2, RIGHT = 4, LEFT = 8, VERTICAL = 3, HORIZONTAL = 12 };
-    enum { CAP_BEGIN = 1, CAP_END = 2 };
-    static int Div16(int x, int y) {
-        if (std::abs(x) > 0x7fff) return static_cast<int>(static_cast<long long>(x) * (1 << 16) / y);
-        return x * (1 << 16) / y;
-    }
-    static int Swap_Caps(int c) { return ((c & CAP_BEGIN) ? CAP_END : 0) | ((c & CAP_END) ? CAP_BEGIN : 0); }
-
-    // One segment along its major axis: `put(major, minor)` puts a pixel.
-    template <class Put>
-    void Along(int a1, int b1, int a2, int b2, int caps, int forward, int mask, const Put& put) {
-        int dir = forward;
-        bool swapped = false;
-        if (a1 > a2) {
-            swapped = true;
-            std::swap(a1, a2);
-            std::swap(b1, b2);
-            caps = Swap_Caps(caps);
-            dir = forward ^ mask;
-        }
-        const int inc = Div16(b2 - b1, a2 - a1);
-        int b = b1 * (1 << 10);
-        if ((last_dir_ ^ mask) == dir) caps |= swapped ? CAP_END : CAP_BEGIN;
-        if (caps & CAP_BEGIN) {
-            a1 -= 32;
-            b -= inc >> 1;
-        }
-        if (caps & CAP_END) a2 += 32;
-        int a = (a1 + 32) >> 6, as = (a2 + 32) >> 6;
-        const int round = inc > 0 ? 32 : 0;
-        if ((caps & CAP_BEGIN) && started_ && last_a_ == a + 1) ++a;
-        int end_a = last_a_, end_b = last_b_;
-        if (a != as) {
-            b += ((a * (1 << 6)) + round - a1) * inc >> 6;
-            int first_a = a, first_b = b >> 16;
-            end_a = as - 1;
-            end_b = (b + (as - a - 1) * inc) >> 16;
-            if (swapped) {
-                std::swap(first_a, end_a);
-                std::swap(first_b, end_b);
-            }
-            const bool aligned = std::abs(inc) < (1 << 14);
-            if (started_) {
-                if (first_a == last_a_ && first_b == last_b_) {
-                    // The pixel the last segment ended on: not again.
-                    if (swapped) {
-                        --as;
-                    } else {
-                        ++a;
-                        b += inc;
-                    }
-                } else if (last_dir_ != dir && (((aligned && last_aligned_) && last_a_ != first_a && last_b_ != first_b) ||
-                                                 std::abs(last_a_ - first_a) > 1 || std::abs(last_b_ - first_b) > 1)) {
-                    // A pixel missing at the turn: one more.
-                    if (swapped) {
-                        ++as;
-                    } else {
-                        --a;
-                        b -= inc;
-                    }
-                } else if (last_dir_ == dir && std::abs(last_b_ - first_b) <= 1 && std::abs(last_a_ - first_a) > 1) {
-                    b += inc >> 1;
-                    end_b = swapped ? b >> 16 : (b + (as - a - 1) * inc) >> 16;
-                }
-            }
-            last_dir_ = dir;
-            last_aligned_ = aligned;
-            do {
-                put(a, b >> 16);
-                b += inc;
-            } while (++a < as);
-        }
-        last_a_ = end_a;
-        last_b_ = end_b;
-    }
-
-    template <class Put>
-    void Segment(QPoint from, QPoint to, int caps, const Put& put) {
-        const int x1 = from.x() * 64, y1 = from.y() * 64, x2 = to.x() * 64, y2 = to.y() * 64;
-        // The last pixel is kept in the axes of the segment that drew it.
-        if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
-            std::swap(last_a_, last_b_);
-            Along(y1, x1, y2, x2, caps, DOWN, VERTICAL, [&](int y, int x) { put(x, y); });
-            std::swap(last_a_, last_b_);
-        } else {
-            Along(x1, y1, x2, y2, caps, RIGHT, HORIZONTAL, put);
-        }
-        started_ = true;
-    }
-
-    int last_dir_ = NONE;
-    bool last_aligned_ = false;
-    bool started_ = false;
-    int last_a_ = 0, last_b_ = 0;
-};
-
 // Remembered shapes per picture, at most: far more than the positions an
 // animation's moving parts come back to.
 constexpr size_t MAX_STAMPS = 8192;
@@ -498,7 +386,6 @@ void Picture::Polyline(const double (*points)[2], int n, Color c) {
         Surface::Polyline(points, n, c);
         return;
     }
-    if (Thin() && Chain_Pixels(points, n, c)) return;
     // The segments of Line, with one open painter and one changed rectangle
     // for them all: the same pixels.
     const Reach reach(shown_.width(), shown_.height());
@@ -542,44 +429,6 @@ void Picture::Polyline(const double (*points)[2], int n, Color c) {
                 p.drawLine(a, b);
         }
     });
-}
-
-bool Picture::Chain_Pixels(const double (*points)[2], int n, Color c) {
-    // Small chains well within the picture, as a spring or a curve of a
-    // plot is drawn each frame.
-    constexpr int MAX_POINTS = 256, MARGIN = 2;
-    if (n < 2 || n > MAX_POINTS) return false;
-    const int w = shown_.width(), h = shown_.height();
-    const double left = Scale_Left(), top = Scale_Top(), xf = X_Factor(), yf = Y_Factor();
-    QPoint path[MAX_POINTS];
-    int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    for (int i = 0; i < n; ++i) {
-        const double x = (points[i][0] - left) * xf, y = (points[i][1] - top) * yf;
-        // No number, or beyond the picture: the painter's way.
-        if (!(x >= MARGIN && x <= w - 1 - MARGIN && y >= MARGIN && y <= h - 1 - MARGIN)) return false;
-        path[i] = QPoint(px(x), px(y));
-        if (i > 0 && path[i] == path[i - 1]) return false;
-        x0 = std::min(x0, path[i].x());
-        x1 = std::max(x1, path[i].x());
-        y0 = std::min(y0, path[i].y());
-        y1 = std::max(y1, path[i].y());
-    }
-    if (path[0] == path[n - 1]) return false;
-    Current_X = points[n - 1][0];
-    Current_Y = points[n - 1][1];
-    const QRgb rgb = opaque(c);
-    auto fill = [&](QImage& image) {
-        auto* bits = reinterpret_cast<QRgb*>(image.bits());
-        const qsizetype stride = image.bytesPerLine() / 4;
-        Chain_Stepper().Chain(path, n, [&](int x, int y) {
-            // Every pixel lies within the points' box, widened by one.
-            if (x >= 0 && x < w && y >= 0 && y < h) bits[y * stride + x] = rgb;
-        });
-    };
-    if (Before_Drawing()) fill(background_);
-    fill(shown_);
-    Changed(QRect(QPoint(x0, y0), QPoint(x1, y1)).adjusted(-2, -2, 2, 2));
-    return true;
 }
 
 void Picture::Box(double x1, double y1, double x2, double y2, Color c, bool filled) {

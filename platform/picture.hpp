@@ -118,9 +118,6 @@ private:
     template <class Op>
     void Draw_Thin(const Shape_Key& key, const QRect& touched, Color c, const Op& op);
     bool Thin() const { return Draw_Width <= 1 && Style == Draw_Style::Solid; }
-    // A chain of thin solid segments in copy mode, drawn pixel by pixel as
-    // the painter draws it, and true; false for one left to the painter.
-    bool Chain_Pixels(const double (*points)[2], int n, Color c);
     void Make_Stamp(Stamp& stamp, const QRect& touched, const std::function<void(QPainter&)>& op);
     void Set_Pixels(QImage& image, const std::vector<std::int32_t>& pixels, Color c) const;
     void Prepare(QPainter& p, Color c) const;
