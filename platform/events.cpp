@@ -1,4 +1,5 @@
 #include "events.hpp"
+#include "vector_state.hpp"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -7,7 +8,12 @@
 
 namespace plat {
 
-void Do_Events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+// The windows' painting and every tick leave the vector registers as the
+// integrators want them (vector_state.hpp).
+void Do_Events() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    Clear_Wide_Vector_Halves();
+}
 
 namespace {
 bool g_tick_running = false;
@@ -48,6 +54,7 @@ bool Timer::Fire() {
         Running() { g_tick_running = true; }
         ~Running() { g_tick_running = false; }
     } running;
+    Clear_Wide_Vector_Halves();
     if (On_Tick) On_Tick();
     return true;
 }

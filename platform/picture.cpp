@@ -1,4 +1,5 @@
 #include "picture.hpp"
+#include "vector_state.hpp"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -295,6 +296,7 @@ template <class Op>
 void Picture::Draw(const QRect& touched, const Op& op) {
     if (QPainter* background = Before_Drawing()) op(*background);
     op(Painter_On(shown_painter_, shown_));
+    Clear_Wide_Vector_Halves();
     Changed(touched);
 }
 
