@@ -1,5 +1,6 @@
 // Integrator throughput of every program at its defaults: drive periods per
-// second of the skip integrator (Step_Period), against Boost.Odeint's
+// second of the skip integrator (Step_Period), each period from the start
+// state, against Boost.Odeint's
 // runge_kutta4 on the same equation with the same steps (the program's steps
 // per period, each in the substeps the model takes at these settings); the
 // view steps of a period through the model's interface, as the resonance
@@ -35,10 +36,16 @@ void Periods_Per_Second(benchmark::State& st) {
     st.counters["periods/s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
 }
 
+// Every period from the defaults' start: a free pendulum's friction would
+// else bring it to rest within the first iterations, and a motion at rest
+// costs less than the swings a user watches.
 template <class Model>
 void Step_Period(benchmark::State& st) {
     At_Defaults<Model> d;
+    const double angle = d.S.Angle, velocity = d.S.Velocity;
     for (auto _ : st) {
+        d.S.Angle = angle;
+        d.S.Velocity = velocity;
         d.m.Step_Period();
         benchmark::DoNotOptimize(d.S.Angle);
     }
@@ -101,8 +108,10 @@ void Odeint_RK4(benchmark::State& st) {
     double level = held.First;
     const auto rhs = Odeint_Equation(d.m, level);
     boost::numeric::odeint::runge_kutta4<Pair> stepper;
-    Pair y{s.Angle, std::is_same_v<Model, model::Lenvar_Model> ? s.Ang_Momentum : s.Velocity};
+    const Pair start{s.Angle, std::is_same_v<Model, model::Lenvar_Model> ? s.Ang_Momentum : s.Velocity};
+    Pair y = start;
     for (auto _ : st) {
+        y = start;
         double t = 0;
         for (long i = 0; i < steps; ++i, t += h) {
             level = i < half ? held.First : held.Second;
