@@ -160,6 +160,7 @@ void Picture::Fit_Images(QSize size) {
     grow(shown_);
     grow(background_);
     stamps_.clear();
+    chain_stamps_.clear();
     scratch_ = QImage();
     Everything_Changed();
     Size_Changed();
@@ -306,10 +307,22 @@ size_t Picture::Shape_Hash::operator()(const Shape_Key& k) const {
     return h;
 }
 
+size_t Picture::Chain_Hash::operator()(const Chain_Key& k) const {
+    size_t h = k.Points.size();
+    for (int v : k.Points) h = h * 1000003u ^ static_cast<unsigned>(v);
+    return h;
+}
+
 template <class Op>
 void Picture::Draw_Thin(const Shape_Key& key, const QRect& touched, Color c, const Op& op) {
-    if (stamps_.size() >= MAX_STAMPS) stamps_.clear();
-    const auto [it, first] = stamps_.try_emplace(key);
+    Draw_Stamped(stamps_, key, touched, c, op);
+}
+
+template <class Map, class Op>
+void Picture::Draw_Stamped(Map& stamps, const typename Map::key_type& key, const QRect& touched, Color c,
+                           const Op& op) {
+    if (stamps.size() >= MAX_STAMPS) stamps.clear();
+    const auto [it, first] = stamps.try_emplace(key);
     if (first) {
         Draw(touched, [&](QPainter& p) { op(p, c); });
         return;
@@ -416,8 +429,16 @@ void Picture::Polyline(const double (*points)[2], int n, Color c) {
         path.reserve(segments.size() + 1);
         path.push_back(segments.front().first);
         for (const auto& s : segments) path.push_back(s.second);
-        Draw(touched, [&](QPainter& p) {
-            Prepare(p, c);
+        // An animation erases each chain it drew, and a periodic motion
+        // draws the same chains again: their pixels are remembered.
+        Chain_Key key;
+        key.Points.reserve(2 * path.size());
+        for (const QPoint& q : path) {
+            key.Points.push_back(q.x());
+            key.Points.push_back(q.y());
+        }
+        Draw_Stamped(chain_stamps_, key, touched, c, [&](QPainter& p, Color col) {
+            Prepare(p, col);
             p.drawPolyline(path.data(), static_cast<int>(path.size()));
         });
         return;

@@ -115,8 +115,19 @@ private:
         bool Made = false;
         std::vector<std::int32_t> Pixels;
     };
+    // A thin chain of segments (a spring, drawn and erased frame after
+    // frame): its points.
+    struct Chain_Key {
+        std::vector<int> Points;  // x and y of each point
+        bool operator==(const Chain_Key&) const = default;
+    };
+    struct Chain_Hash {
+        size_t operator()(const Chain_Key& k) const;
+    };
     template <class Op>
     void Draw_Thin(const Shape_Key& key, const QRect& touched, Color c, const Op& op);
+    template <class Map, class Op>
+    void Draw_Stamped(Map& stamps, const typename Map::key_type& key, const QRect& touched, Color c, const Op& op);
     bool Thin() const { return Draw_Width <= 1 && Style == Draw_Style::Solid; }
     void Make_Stamp(Stamp& stamp, const QRect& touched, const std::function<void(QPainter&)>& op);
     void Set_Pixels(QImage& image, const std::vector<std::int32_t>& pixels, Color c) const;
@@ -173,6 +184,7 @@ private:
     // The remembered shapes of the current image size, and the blank image
     // of that size they are drawn on to learn their pixels.
     std::unordered_map<Shape_Key, Stamp, Shape_Hash> stamps_;
+    std::unordered_map<Chain_Key, Stamp, Chain_Hash> chain_stamps_;
     QImage scratch_;
     // Progress bars: the pacing of the screen.
     int screen_interval_ms_ = 0;

@@ -436,7 +436,8 @@ TEST_F(Fixture, ASegmentDrawnAgainWithAnotherWidthSetsThatWidthsPixels) {
 // polyline sets (a pixel two segments share drawn once, one missing at a
 // sharp turn put in, a turn back capped), on the picture and, drawn
 // persistently over transient drawing, on its background: chains of short
-// and long steps, near the edges and within.
+// and long steps, near the edges and within, each drawn again in another
+// colour and again in its own, from the pixels remembered.
 TEST_F(Fixture, ThinChainsSetThePixelsOfThePaintersPolyline) {
     unsigned r = 5;
     auto next = [&r](int m) {
@@ -446,8 +447,9 @@ TEST_F(Fixture, ThinChainsSetThePixelsOfThePaintersPolyline) {
     QPen pen(QColor(255, 0, 0));  // RED
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    auto painted = [&](QImage image, const std::vector<QPoint>& pts) {
+    auto painted = [&](QImage image, const std::vector<QPoint>& pts, QColor colour = QColor(255, 0, 0)) {
         QPainter p(&image);
+        pen.setColor(colour);
         p.setPen(pen);
         p.drawPolyline(pts.data(), static_cast<int>(pts.size()));
         p.end();
@@ -473,6 +475,12 @@ TEST_F(Fixture, ThinChainsSetThePixelsOfThePaintersPolyline) {
             pic.Auto_Redraw = true;
             pic.Polyline(reinterpret_cast<const double(*)[2]>(points.data()), static_cast<int>(n), RED);
             ASSERT_EQ(pic.Image(), painted(before, pts)) << "step " << step << ", chain " << t;
+            // Erased and drawn again, as an animation does: the same pixels.
+            for (const auto& [c, colour] : {std::pair{Color{0x00FF00}, QColor(0, 255, 0)}, std::pair{RED, QColor(255, 0, 0)}}) {
+                const QImage under = pic.Image().copy();
+                pic.Polyline(reinterpret_cast<const double(*)[2]>(points.data()), static_cast<int>(n), c);
+                ASSERT_EQ(pic.Image(), painted(under, pts, colour)) << "step " << step << ", chain " << t << " again";
+            }
             if (over_transient) {
                 pic.Auto_Redraw = false;
                 pic.Cls();
