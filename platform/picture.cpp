@@ -418,40 +418,35 @@ void Picture::Polyline(const double (*points)[2], int n, Color c) {
         unite(touched, around(a, b, Draw_Width));
     }
     if (segments.empty()) return;
-    // A thin solid chain that no clipping broke goes to the painter as one
-    // polyline, for one setup of the stroker: the pixels of its segments but
-    // at some joins, where the polyline sets a pixel more or less.
+    // A thin solid chain that no clipping broke (a spring an animation
+    // erases and draws again, frame after frame, and a periodic motion draws
+    // again period after period): its pixels are remembered as a line's are,
+    // the pixels of its segments drawn one by one.
     bool chain = Thin() && static_cast<int>(segments.size()) == n - 1;
     for (size_t i = 0; chain && i < segments.size(); ++i)
         chain = segments[i].first != segments[i].second && (i == 0 || segments[i - 1].second == segments[i].first);
-    if (chain) {
-        std::vector<QPoint> path;
-        path.reserve(segments.size() + 1);
-        path.push_back(segments.front().first);
-        for (const auto& s : segments) path.push_back(s.second);
-        // An animation erases each chain it drew, and a periodic motion
-        // draws the same chains again: their pixels are remembered.
-        Chain_Key key;
-        key.Points.reserve(2 * path.size());
-        for (const QPoint& q : path) {
-            key.Points.push_back(q.x());
-            key.Points.push_back(q.y());
-        }
-        Draw_Stamped(chain_stamps_, key, touched, c, [&](QPainter& p, Color col) {
-            Prepare(p, col);
-            p.drawPolyline(path.data(), static_cast<int>(path.size()));
-        });
-        return;
-    }
-    Draw(touched, [&](QPainter& p) {
-        Prepare(p, c);
+    const auto draw = [&](QPainter& p, Color col) {
+        Prepare(p, col);
         for (const auto& [a, b] : segments) {
             if (a == b)
                 p.drawPoint(a);
             else
                 p.drawLine(a, b);
         }
-    });
+    };
+    if (chain) {
+        Chain_Key key;
+        key.Points.reserve(2 * segments.size() + 2);
+        key.Points.push_back(segments.front().first.x());
+        key.Points.push_back(segments.front().first.y());
+        for (const auto& seg : segments) {
+            key.Points.push_back(seg.second.x());
+            key.Points.push_back(seg.second.y());
+        }
+        Draw_Stamped(chain_stamps_, key, touched, c, draw);
+        return;
+    }
+    Draw(touched, [&](QPainter& p) { draw(p, c); });
 }
 
 void Picture::Box(double x1, double y1, double x2, double y2, Color c, bool filled) {

@@ -73,8 +73,7 @@ public:
     void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, Fore_Color); }
     // The segments between successive points of the n given, each exactly as
     // Line draws it; Current_X/Y move to the last point. A surface may draw
-    // them in one pass (the picture joins a thin chain's segments as its
-    // painter joins a polyline's).
+    // them in one pass (the picture remembers a thin chain's pixels).
     virtual void Polyline(const double (*points)[2], int n, Color c) {
         for (int i = 1; i < n; ++i) Line(points[i - 1][0], points[i - 1][1], points[i][0], points[i][1], c);
     }

@@ -432,13 +432,12 @@ TEST_F(Fixture, ASegmentDrawnAgainWithAnotherWidthSetsThatWidthsPixels) {
     pic.Draw_Width = 1;
 }
 
-// A chain of thin solid segments sets exactly the pixels the painter's own
-// polyline sets (a pixel two segments share drawn once, one missing at a
-// sharp turn put in, a turn back capped), on the picture and, drawn
-// persistently over transient drawing, on its background: chains of short
-// and long steps, near the edges and within, each drawn again in another
-// colour and again in its own, from the pixels remembered.
-TEST_F(Fixture, ThinChainsSetThePixelsOfThePaintersPolyline) {
+// A chain of thin solid segments sets exactly the pixels of its segments
+// drawn one by one, on the picture and, drawn persistently over transient
+// drawing, on its background: chains of short and long steps, near the edges
+// and within, each drawn again in another colour and again in its own, from
+// the pixels remembered.
+TEST_F(Fixture, ThinChainsSetThePixelsOfTheirSegments) {
     unsigned r = 5;
     auto next = [&r](int m) {
         r = r * 1103515245u + 12345u;
@@ -451,7 +450,7 @@ TEST_F(Fixture, ThinChainsSetThePixelsOfThePaintersPolyline) {
         QPainter p(&image);
         pen.setColor(colour);
         p.setPen(pen);
-        p.drawPolyline(pts.data(), static_cast<int>(pts.size()));
+        for (size_t i = 1; i < pts.size(); ++i) p.drawLine(pts[i - 1], pts[i]);
         p.end();
         return image;
     };
