@@ -10,14 +10,13 @@
 
 namespace model {
 
-// The whole number of turns that brings an angle x back into [-pi, pi)
-// (into [-pi, pi] when plus_pi_stays, the rule of the views, which wrap only
-// beyond +pi). x becomes x - turns * 2 pi; the result is the signed number of
-// turns taken off: positive through +pi, negative through -pi. A step that
-// crosses +-pi once gives exactly what one subtraction of 2 pi gives. NaN
-// and the infinities are left as they are (0 turns).
-// The turns of an angle found beyond the interval; apart from the check, so
-// that the check stays in the loops that step the motion.
+// An angle beyond [-pi, pi) (beyond [-pi, pi] when plus_pi_stays).
+inline bool Beyond_Pi(double y, double pi, bool plus_pi_stays) {
+    return (plus_pi_stays ? y > pi : y >= pi) || y < -pi;
+}
+
+// The turns of an angle found beyond the interval (see Wrap_Turns); apart
+// from the check, so that the check stays in the loops that step the motion.
 [[gnu::noinline]] inline double Wrap_Turns_Beyond(double& x, double pi, double two_pi, bool plus_pi_stays) {
     const auto beyond = [&](double y) { return plus_pi_stays ? y > pi : y >= pi; };
     if (!std::isfinite(x)) return 0;
@@ -26,7 +25,7 @@ namespace model {
     // The quotient may be off by one at the ends of the interval.
     for (int i = 0; i < 2 && beyond(y); ++i) y = x - ++n * two_pi;
     for (int i = 0; i < 2 && y < -pi; ++i) y = x - --n * two_pi;
-    if (beyond(y) || y < -pi) {
+    if (Beyond_Pi(y, pi, plus_pi_stays)) {
         // Beyond 2^52 turns the product is inexact: the exact remainder.
         y = std::remainder(x, two_pi);
         if (beyond(y)) y -= two_pi;
@@ -36,8 +35,14 @@ namespace model {
     return n;
 }
 
+// The whole number of turns that brings an angle x back into [-pi, pi)
+// (into [-pi, pi] when plus_pi_stays, the rule of the views, which wrap only
+// beyond +pi). x becomes x - turns * 2 pi; the result is the signed number of
+// turns taken off: positive through +pi, negative through -pi. A step that
+// crosses +-pi once gives exactly what one subtraction of 2 pi gives. NaN
+// and the infinities are left as they are (0 turns).
 [[gnu::always_inline]] inline double Wrap_Turns(double& x, double pi, double two_pi, bool plus_pi_stays = false) {
-    if (!(plus_pi_stays ? x > pi : x >= pi) && !(x < -pi)) return 0;
+    if (!Beyond_Pi(x, pi, plus_pi_stays)) return 0;
     return Wrap_Turns_Beyond(x, pi, two_pi, plus_pi_stays);
 }
 
@@ -65,8 +70,8 @@ enum class Wrap_Edge {
 };
 
 // Which frame: the motion's (skip, Syst, counters, ring), the graphs'
-// (graphs, phase plane, FFT, sweep, printing, data file), or the Phase
-// view's own (its graphs, phase plane and FFT), which a program may widen
+// (Plots, Energy, Spectr, sweep, printing, data file), or the Phase view's
+// own (its graphs, phase plane and the FFT), which a program may widen
 // with the extended angle range while its other graphs keep theirs.
 enum class Frame_Use { Motion, Graph, Phase };
 

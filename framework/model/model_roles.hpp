@@ -33,7 +33,7 @@ constexpr double MAX_VELOCITY = 100;    // |initial velocity|, natural units
 inline bool Freq_Usable(double f) { return f >= MIN_FREQ && f <= MAX_FREQ; }
 inline bool Q_Usable(double q) { return q >= MIN_Q && q <= MAX_Q; }
 inline bool Ampl_Usable(double a) { return std::fabs(a) <= MAX_AMPL_DEG; }
-inline bool Angle_Usable(double a) { return std::fabs(a) <= MAX_ANGLE_DEG; }
+inline bool Angle_Usable(double a, double limit = MAX_ANGLE_DEG) { return std::fabs(a) <= limit; }
 inline bool Velocity_Usable(double v) { return std::fabs(v) <= MAX_VELOCITY; }
 
 constexpr Color rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
@@ -100,8 +100,6 @@ public:
     bool Drive_Table_On = true;
 
 protected:
-    // One skip step in n equal substeps.
-    void Skip_Step_In(double& angle, double& velocity, int n);
     // n skip steps of the pair, each with its drive values from the table
     // when there is one (else computed, in substeps where the step needs
     // them), and after each step after(velocity before the step).
@@ -241,7 +239,7 @@ bool Model_Roles<Program>::Apply_Settings() {
     const std::optional<double> vel0 = num::read_locale(S.Velocity0_Text);
     if (!ampl || !freq || !q || !angle0 || !vel0) return false;
     if (!(*freq >= MIN_FREQ && *freq <= Cfg.Max_Freq) || !Q_Usable(*q) || !Ampl_Usable(*ampl) ||
-        !(std::fabs(*angle0) <= Cfg.Max_Angle_Deg) ||
+        !Angle_Usable(*angle0, Cfg.Max_Angle_Deg) ||
         !Velocity_Usable(*vel0))
         return false;
 
@@ -279,23 +277,18 @@ double Model_Roles<Program>::Pendulum_Accel_Skip(const double& angle, const doub
     return -S.Inv_Freq_Sq * (std::sin(angle) - S.Drive_Ampl * S.Drive_Factor) - S.Damping * velocity;
 }
 
-// Inlined into the skip loops, where a call per step costs a tenth of the time.
 template <class Program>
-[[gnu::always_inline]] inline void Model_Roles<Program>::Skip_Step_In(double& angle, double& velocity, int n) {
+void Model_Roles<Program>::Step_RK4(double& angle, double& velocity) {
     // Local copies: the pair may be fields of the state that the drive rule
     // writes into, and copies let the step stay in registers.
     double x = angle, v = velocity, p = S.Skip_Phase;
     RK4_Substeps(
-        x, v, p, Skip_Coeffs(), n, [this](double xx, double vv) { return self().Pendulum_Accel_Skip(xx, vv); },
+        x, v, p, Skip_Coeffs(), Step_Substeps(S.Skip_Step),
+        [this](double xx, double vv) { return self().Pendulum_Accel_Skip(xx, vv); },
         [this](double phase) { self().Drive_At(phase); });
     angle = x;
     velocity = v;
     S.Skip_Phase = p;
-}
-
-template <class Program>
-void Model_Roles<Program>::Step_RK4(double& angle, double& velocity) {
-    Skip_Step_In(angle, velocity, Step_Substeps(S.Skip_Step));
 }
 
 template <class Program>

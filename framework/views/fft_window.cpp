@@ -274,7 +274,7 @@ bool FFT_Window::Run_Once() {
     const bool angle = angle_mode_;
     const double s = analysis::FFT_Time_Scale(S, half_height_, angle);
     const Color col = angle && !rules_.One_Colour_Each ? S.Curve_Color : S.Curve_Color2;
-    // The angle is drawn and analysed from the graphs' zero.
+    // The angle is drawn and analysed from the zero of the Phase view's frame.
     model::Wrap_Frame frame = M.Frame(model::Frame_Use::Phase);
     if (rules_.Angle_Runs_On) frame.On = false;
     const double zero = angle ? frame.Zero : 0;

@@ -11,7 +11,7 @@ namespace views {
 namespace {
 using Pixel_Fn = int (*)(double);
 constexpr Pixel_Fn Pixel = analysis::Phase_Pixel;
-constexpr int TRACE_CROSS = 15;  // half length of the cross at the pivot's mean position, pixels
+constexpr int TRACE_CROSS = 15;  // half length of the cross at the axis's mean position, pixels
 }  // namespace
 
 // ------------------------------------------------------------ the window
@@ -23,7 +23,7 @@ void Trajectory_Phase::Phase_Menu_Extras(QMenuBar* bar) {
 void Trajectory_Phase::Load() {
     Phase_View::Load();
     // The trajectory window: a square picture, so the bob's circle fits
-    // whatever the pivot's swing, beside its two buttons; it covers the
+    // whatever the axis's swing, beside its two buttons; it covers the
     // parameter frames and leaves the counters in sight.
     Frame_Trace->Set_Caption("Trajectory of the bob");
     plat::Place(Command_Clear, 120, 600, 1500, 420);
@@ -183,7 +183,7 @@ void Trajectory_Phase::Trace_Dial() {
 }
 
 void Trajectory_Phase::Draw_Trace_Axes() {
-    // The bob's circle about the pivot's mean position and a cross there.
+    // The bob's circle about the axis's mean position and a cross there.
     Pic_Trace->Cls();
     Pic_Trace->Draw_Width = 1;
     Pic_Trace->Style = plat::Draw_Style::Solid;

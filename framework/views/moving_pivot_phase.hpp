@@ -101,11 +101,11 @@ protected:
     // The bob of the current state becomes the window's last point.
     void Trace_To_State();
     // The bob of the current state in the trajectory window, and the radius
-    // of the window's circle: by default the rod of Trace_Radius_Px from the
-    // shaken pivot's place.
+    // of the window's circle: by default the rod of Trace_Radius_Px from
+    // Trace_Origin (the axis, or the shaken pivot's place).
     virtual analysis::Trace_Point Trace_Bob() const;
     virtual int Trace_Circle_Radius() const;
-    // The end of a restart: the picture of the restored state, the pivot's
+    // The end of a restart: the picture of the restored state, the drive's
     // first points, the slow angle from the state, and the state's point on
     // the phase plane (a circle filled with `fill`) as every curve's start.
     void Mark_Restored_State(Color fill);

@@ -147,7 +147,7 @@ protected:
     virtual void Build_Menus();
 
     // The graphs and the phase plane measure an angle from the zero of the
-    // graphs' frame (an equilibrium off the vertical, the inverted position;
+    // Phase view's frame (an equilibrium off the vertical, the inverted position;
     // 0 in the plain driven pendulum); the picture, the labels, the ring and
     // the detection keep the angle itself.
     double Graph_Angle(double angle) const { return angle - M.Frame(model::Frame_Use::Phase).Zero; }

@@ -87,20 +87,20 @@ double FFT_Held_Sign(int64_t half_steps, const FFT_Layout& L, const model::Held_
 
 // One sample's worth of integration: the layout's substeps through the
 // model's Step_Motion on the run's own phase, then the angle wrapped into the
-// graphs' frame (setting Angle_Wrapped). A held drive switches by the run's
+// Phase view's frame (setting Angle_Wrapped). A held drive switches by the run's
 // count of half steps (FFT_Held_Sign); the others follow the model's rule.
 void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f);
 // The same, the angle wrapped into `frame` instead (never, when it is off).
 void RungeF(model::Model_Module& m, const FFT_Layout& L, FFT_Motion& f, const model::Wrap_Frame& frame);
 
 // The quantity sampled after RungeF: the velocity, or the angle measured from
-// `zero` (the graphs' zero angle).
+// `zero` (the zero angle of the Phase view's frame).
 inline double FFT_Value(const FFT_Motion& f, bool angle_mode, double zero = 0) {
     return angle_mode ? f.FFT_Angle - zero : f.FFT_Velocity;
 }
 
 // A whole run without drawing: N samples from the restore point, the angle
-// measured from the graphs' zero.
+// measured from the zero of the Phase view's frame.
 std::vector<double> FFT_Sample_Run(model::Model_Module& m, const FFT_Layout& L, bool angle_mode, FFT_Motion& f);
 
 // Vertical scale of the time graph: h over the pre-run's maximum (angle or
