@@ -213,6 +213,10 @@ void Install_Model(std::unique_ptr<Model_Module> module);
 
 // Sign as -1, 0 or 1.
 inline int sign_of(double x) { return (x > 0) - (x < 0); }
+// The sign of the first swing of a motion starting from (angle, velocity): a
+// pendulum released from rest starts towards the bottom, so its release is no
+// reversal.
+inline int Start_Sign(double angle, double velocity) { return velocity != 0 ? sign_of(velocity) : sign_of(-angle); }
 
 // The substep rule: a step may cover at most 1/STEPS_PER_NATURAL_PERIOD of a
 // natural period (with fewer the fourth-order step loses visibly: a free

@@ -280,7 +280,7 @@ void Live_View::Restart_Click() {
     Command_Go->Set_Caption(Is_Graph_View() ? "Start" : "&Start");
     // A pendulum released from rest starts towards the bottom: its release is
     // no reversal.
-    Prev_Velocity_Sign = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
+    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
     plat::Set_Busy(false);
     Command_Go->setFocus();
 }

@@ -1,6 +1,5 @@
 #include "dravik_analysis.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 

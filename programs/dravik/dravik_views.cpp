@@ -189,10 +189,7 @@ void Dravik_Energy::Energy_Draw_Well_Segment(int x, double a0, double a1) {
 
 // ---- The program's parts ---------------------------------------------------
 
-void Fill_View_Rules(views::Live_View_Rules& r) { views::Parametric_View_Rules(r); }
-
 namespace {
-
 
 // Energy's amplitude: b/l in percent with "%" while below one length.
 std::string Energy_Amplitude_Text(const Shared_State& S) {

@@ -39,9 +39,8 @@ View_Energies Energies_Of(const Shared_State& S);
 // The dial zero: the upper position with the inverted dial.
 void Set_Angle_Zero(Shared_State& S);
 
-// What Plots and Energy take of the live views' rules and of the parameter
-// panels (the program's Live_Views and Param_Rows gather every view's part).
-void Fill_View_Rules(views::Live_View_Rules& r);
+// What Plots and Energy show otherwise in the parameter panels (their rules
+// are the parametric pendulums', views::Parametric_View_Rules).
 void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_Row>& rows);
 
 class Dravik_Plots : public views::Plots_View {

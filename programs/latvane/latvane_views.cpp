@@ -36,7 +36,7 @@ void Latvane_Syst::Activate() {
 void Latvane_Syst::Take_Velocity_Sign() {
     // A pendulum released from rest starts towards the bottom: its release is
     // no reversal.
-    Prev_Velocity_Sign = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
+    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
 }
 
 void Latvane_Syst::Syst_Advance() {

@@ -86,13 +86,23 @@ void Lenvar_Model::Boundary_State() {
 // n steps c of the pair (angle, momentum) from the phase p, where the length
 // is len and its square len2; the three are left at the end of the steps.
 // The length at the start of a step is the one the step before ended with.
-void Lenvar_Model::Step_Pair(double& x, double& L, double& p, double& len, double& len2, const RK4_Coeffs& c) {
-    const double w2 = S.Inv_Freq_Sq, d = S.Damping, a = S.Drive_Ampl;
-    double ln = len, ln2 = len2;
-    const auto rates = [&](double xx, double ll) {
-        const double r = ll / ln2;
-        return std::pair{r, -w2 * ln * std::sin(xx) - d * r};
+namespace {
+
+// The rates of the pair (angle, momentum) at the rod's length len and its
+// square len2, as they stand at each call.
+auto Rotor_Rates(double w2, double d, const double& len, const double& len2) {
+    return [w2, d, &len, &len2](double xx, double ll) {
+        const double r = ll / len2;
+        return std::pair{r, -w2 * len * std::sin(xx) - d * r};
     };
+}
+
+}  // namespace
+
+void Lenvar_Model::Step_Pair(double& x, double& L, double& p, double& len, double& len2, const RK4_Coeffs& c) {
+    const double a = S.Drive_Ampl;
+    double ln = len, ln2 = len2;
+    const auto rates = Rotor_Rates(S.Inv_Freq_Sq, S.Damping, ln, ln2);
     const auto length = [&](double phase) {
         ln = 1 + a * std::cos(phase);
         ln2 = ln * ln;
@@ -157,11 +167,7 @@ void Lenvar_Model::Step_Period() {
     if (const double* lengths = Period_Lengths(c)) {
         // Every period starts at phase 0 with the same steps: the lengths of
         // its half steps are the table's.
-        const double w2 = S.Inv_Freq_Sq, d = S.Damping;
-        const auto rates = [&](double xx, double ll) {
-            const double r = ll / len2;
-            return std::pair{r, -w2 * len * std::sin(xx) - d * r};
-        };
+        const auto rates = Rotor_Rates(S.Inv_Freq_Sq, S.Damping, len, len2);
         for (int i = 0; i < S.Steps_Per_Period; ++i) {
             const double v0 = v;
             RK4_Step_First_Order(x, L, p, c, rates, [&](double) {

@@ -19,12 +19,8 @@
 #include <string>
 
 #include "moving_pivot_phase.hpp"
-#include "period_detect.hpp"
 
 namespace lenvar {
-
-// The period detection of the view: the parametric views'.
-inline analysis::Period_Detector Phase_Detector() { return views::Parametric_Phase_Detector(); }
 
 // The scales of the phase plane and the labels at its edges.
 struct Phase_Scales {

@@ -173,7 +173,7 @@ void Lenvar_Syst::Reset() {
     S.Ang_Momentum = S.Velocity0 * S.Length_Sq;
     // From the first opening on the swings count as after a restart: a
     // release from rest is no reversal.
-    Prev_Velocity_Sign = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
+    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
 }
 
 void Lenvar_Syst::Show_Params() {

@@ -7,10 +7,8 @@
 #include "options_dialog.hpp"
 #include "numbers.hpp"
 #include "pendulum_help.hpp"
-#include "fft_window.hpp"
 #include "pendulum_program.hpp"
 #include "setting_row_kinds.hpp"
-#include "sweep_window.hpp"
 
 namespace pendulum {
 

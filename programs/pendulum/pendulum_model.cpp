@@ -163,7 +163,7 @@ void Pendulum_Model::Step_RK4_Counted() {
 
 void Pendulum_Model::Step_Period() {
     // A start at rest on one side counts its first swing.
-    S.Velocity_Sign = S.Velocity != 0 ? sign_of(S.Velocity) : sign_of(-S.Angle);
+    S.Velocity_Sign = Start_Sign(S.Angle, S.Velocity);
     Counted_Run r = Begin_Counted();
     Counted_Steps(r, S.Steps_Per_Period);
     End_Counted(r);

@@ -222,7 +222,7 @@ void Pendulum_Syst::Load() {
     };
     Command_Rest->On_Click = [this] {
         Restart_Click();
-        sign_ = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
+        sign_ = model::Start_Sign(S.Angle, S.Velocity);
         Command_Timer->setEnabled(true);
         Command_Counter->setEnabled(true);
         Show_Time();
@@ -380,7 +380,7 @@ void Pendulum_Syst::Skip_Extras() {
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
     S.Tick_Count = 0;
-    sign_ = S.Velocity != 0 ? model::sign_of(S.Velocity) : model::sign_of(-S.Angle);
+    sign_ = model::Start_Sign(S.Angle, S.Velocity);
 }
 
 void Pendulum_Syst::On_Paused() { picture_->Draw_Pendulum(); }
@@ -404,9 +404,7 @@ void Pendulum_Syst::Build_Menus() {
         const auto it = targets_.Extra.find(name);
         if (it != targets_.Extra.end() && it->second) Leave(it->second);
     };
-    QMenu* file = plat::Add_Menu(bar, "&File");
-    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
-    plat::Add_Item(file, "&Exit", [this] { M.Quit_Program(); });
+    Add_File_Menu(bar, [this] { M.Quit_Program(); });
     plat::Add_Bar_Command(bar, "&Tutorial", [extra] { extra(TUTOR_WINDOW); });
     // The demonstrations: a running view pauses first; on OK the pendulum
     // glides from where it stood to the new start.
