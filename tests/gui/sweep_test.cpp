@@ -341,14 +341,7 @@ TEST_F(SweepWindow, RedrawTheoryAndModeSwitches) {
     sweep->Up_Click();
     sweep->Go_Click();
     ASSERT_EQ(S.Curves_Drawn, TRUE_FLAG);
-    const auto pixels_of = [&](Color c) {
-        const QImage& img = sweep->Pic_Ampl->Image();
-        const QColor q = plat::To_QColor(c);
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == q;
-        return n;
-    };
+    const auto pixels_of = [&](Color c) { return program_tests::Pixels_Of(sweep->Pic_Ampl, c); };
     const Color curve = S.Bob_Color, theory = S.Drive_Color2;
     ASSERT_GT(pixels_of(curve), 0);
     ASSERT_GT(pixels_of(theory), 0);

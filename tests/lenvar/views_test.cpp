@@ -396,11 +396,7 @@ TEST_F(Lenvar_Views, TrajectoryFollowsTheBobAlongTheRod) {
         EXPECT_NEAR(std::atan2(phase->Trace_X, -phase->Trace_Y), std::remainder(S.Angle, 2 * M_PI), 0.05) << i;
     }
     // The path is drawn in the window.
-    int drawn = 0;
-    const QImage& img = phase->Pic_Trace->Image();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) drawn += img.pixelColor(x, y) == plat::To_QColor(S.Drive_Color);
-    EXPECT_GT(drawn, 10);
+    EXPECT_GT(program_tests::Pixels_Of(phase->Pic_Trace, S.Drive_Color), 10);
 }
 
 // A pending period of the modulation becomes the model's at the period end;

@@ -22,6 +22,7 @@
 #include "options_dialog.hpp"
 #include "settings_dialog.hpp"
 #include "sheet_printer.hpp"
+#include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -36,14 +37,7 @@ struct OwnWindows : ::testing::Test {
         m.Init_Defaults();
         m.Set_Colors();
     }
-    bool Has_Color(const plat::Picture& p, Color c) const {
-        const QImage& img = p.Image();
-        const QColor q = plat::To_QColor(c);
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixelColor(x, y) == q) return true;
-        return false;
-    }
+    bool Has_Color(const plat::Picture& p, Color c) const { return program_tests::Pixels_Of(&p, c) > 0; }
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
         for (const auto& d : script.Shown) out.push_back(d.Text);

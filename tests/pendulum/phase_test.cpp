@@ -310,11 +310,7 @@ TEST_F(Pendulum_Phase_View, FullPlotByTheFullMode) {
         EXPECT_EQ(phase->Running(), mode != 2);
         EXPECT_EQ(S.Angle, S.Saved_Angle);
         // The velocity curve of the full plot stays unless it was erased.
-        const QImage& img = phase->P_Vel->Image();
-        int curve = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) curve += img.pixelColor(x, y) == plat::To_QColor(S.Curve_Color2);
-        EXPECT_EQ(curve > 0, mode != 1);
+        EXPECT_EQ(program_tests::Pixels_Of(phase->P_Vel, S.Curve_Color2) > 0, mode != 1);
         if (phase->Running()) phase->Go_Click();
     }
 }

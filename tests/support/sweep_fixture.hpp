@@ -191,14 +191,18 @@ void Window<Program, Model, Sweep>::Expect_Small_Window_Data_File(Sweep& w, cons
               " 2.05          95.1          95            0             0\r\n"
               " 2.1           0             93.3          0             0\r\n");
     EXPECT_EQ(target.Entries(), 1);
+    const std::string written = target.Bytes();
     w.Ask_Data_Path = [] { return std::optional<std::string>(); };
     w.Store_Data_Click();
     EXPECT_TRUE(script.Shown.empty());
+    EXPECT_EQ(target.Bytes(), written);
     w.Ask_Data_Path = [&] { return std::optional<std::string>(target.dir); };
     w.Store_Data_Click();
     ASSERT_EQ(script.Shown.size(), 1u);
     EXPECT_EQ(script.Shown[0].Title, "Save data");
     EXPECT_NE(script.Shown[0].Text.find("You can try to save data once more."), std::string::npos);
+    EXPECT_EQ(target.Bytes(), written);
+    EXPECT_EQ(target.Entries(), 1);
     EXPECT_EQ(this->S.Curves_Drawn, TRUE_FLAG);
 }
 
