@@ -197,15 +197,7 @@ void Energy_View::Energy_Tick() {
 
 void Energy_View::Energy_Advance() {
     const Live_View_Rules rules = program_.Live_Views();
-    const int blocks = std::max(1, rules.Energy_Advance_Blocks);
-    const int steps = Column_Steps() / 2 / blocks;
-    for (int pass = 0; pass < blocks; ++pass) {
-        for (int i = 0; i < steps; ++i) M.View_Step();
-        Owe_Delay(steps, rules.Energy_Delay_Roots);
-        if (rules.Reversal_Each_Block) Reversal_Test();
-        picture_->Draw_Pendulum();
-    }
-    if (!rules.Reversal_Each_Block) Reversal_Test();
+    Advance_In_Blocks(rules.Energy_Advance_Blocks, rules.Energy_Delay_Roots, rules.Reversal_Each_Block);
 }
 
 void Energy_View::Compute_Energies() {

@@ -228,6 +228,18 @@ int Live_View::Column_Steps() const {
     return std::max(1, n > 0 ? n : static_cast<int>(S.Step_Density));
 }
 
+void Live_View::Advance_In_Blocks(int blocks, int delay_roots, bool each_block) {
+    blocks = std::max(1, blocks);
+    const int steps = Column_Steps() / 2 / blocks;
+    for (int pass = 0; pass < blocks; ++pass) {
+        for (int i = 0; i < steps; ++i) M.View_Step();
+        if (delay_roots != 0) Owe_Delay(steps, delay_roots);
+        if (each_block) Reversal_Test();
+        picture_->Draw_Pendulum();
+    }
+    if (!each_block) Reversal_Test();
+}
+
 void Live_View::Glide() {
     const double distance = S.Saved_Angle - S.Last_Shown_Angle;
     double e = model::sign_of(distance) * Glide_Step();

@@ -199,6 +199,11 @@ protected:
     // A graph view's view steps per pixel column: the program's number, else
     // the settings' Step_Density; at least 1.
     int Column_Steps() const;
+    // A column's half of the view steps, in `blocks` blocks, each followed by
+    // its busy delay (`delay_roots`, see Owe_Delay), the reversal test when
+    // each block is tested, and the pendulum drawn; else one reversal test
+    // at the end.
+    void Advance_In_Blocks(int blocks, int delay_roots, bool test_each_block);
     // The angle a graph shows: its distance from the graphs' zero.
     double Graph_Angle() const { return S.Angle - Angle_Frame().Zero; }
     // A graph restarting from the restore point brings the angle into one

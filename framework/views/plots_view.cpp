@@ -204,14 +204,7 @@ void Plots_View::Plots_Step() {
 
 void Plots_View::Plots_Advance() {
     const Live_View_Rules rules = program_.Live_Views();
-    const int blocks = std::max(1, rules.Plots_Advance_Blocks);
-    const int steps = Column_Steps() / 2 / blocks;
-    for (int pass = 0; pass < blocks; ++pass) {
-        for (int i = 0; i < steps; ++i) M.View_Step();
-        if (rules.Reversal_Each_Block) Reversal_Test();
-        picture_->Draw_Pendulum();
-    }
-    if (!rules.Reversal_Each_Block) Reversal_Test();
+    Advance_In_Blocks(rules.Plots_Advance_Blocks, 0, rules.Reversal_Each_Block);
 }
 
 void Plots_View::Plots_Draw_Column() {
