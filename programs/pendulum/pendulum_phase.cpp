@@ -75,6 +75,10 @@ std::string Phase_Turning_Text(double deg) {
     return num::Format(deg, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
 }
 
+void Show_Turning_Text(plat::Label* pos, plat::Label* neg, double deg) {
+    (deg > 0 ? pos : neg)->Set_Text(Phase_Turning_Text(deg));
+}
+
 std::vector<Dot> Phase_Separatrix_Dots(double A, double V, int ha, double velocity_scale) {
     std::vector<Dot> dots;
     // The separatrix is lowest at the plane's edges.
@@ -264,10 +268,7 @@ void Pendulum_Phase::Reset() {
     }
 }
 
-void Pendulum_Phase::Show_Turning_Angle() {
-    const double d = S.Angle * 180 / S.Pi;
-    (d > 0 ? Label_Pos : Label_Neg)->Set_Text(Phase_Turning_Text(d));
-}
+void Pendulum_Phase::Show_Turning_Angle() { Show_Turning_Text(Label_Pos, Label_Neg, S.Angle * 180 / S.Pi); }
 
 std::string Pendulum_Phase::Paused_Time_Text() const { return num::Format(S.Time_Periods, "##0.00"); }
 

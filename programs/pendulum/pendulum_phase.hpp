@@ -43,6 +43,9 @@ std::string Phase_Angle_Label(double deg);
 
 // A turning angle in degrees as its label shows it.
 std::string Phase_Turning_Text(double deg);
+// The turning angle in its label: `pos` for a turn on the positive side,
+// else `neg`.
+void Show_Turning_Text(plat::Label* pos, plat::Label* neg, double deg);
 
 // The red dots of the separatrix in the plane's pixels (x across from -ha to
 // ha, y up), none when the curve lies wholly above the plane.

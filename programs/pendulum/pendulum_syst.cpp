@@ -9,6 +9,7 @@
 #include "controls.hpp"
 #include "numbers.hpp"
 #include "pendulum_help.hpp"
+#include "pendulum_phase.hpp"
 #include "pendulum_program.hpp"
 #include "pendulum_views.hpp"
 #include "rk4.hpp"
@@ -144,12 +145,6 @@ std::string First_Chars(const std::string& text) { return text.substr(0, 9); }
 std::string Q_Label(const Shared_State& S) { return First_Chars(S.Q_Text); }
 std::string Angle_Label(const Shared_State& S) { return First_Chars(S.Angle0_Text); }
 std::string Velocity_Label(const Shared_State& S) { return First_Chars(S.Velocity0_Text); }
-
-// A turning angle or an extreme, with fewer decimals the larger it is.
-std::string Degrees_Text(double d) {
-    const double a = std::fabs(d);
-    return num::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
-}
 
 }  // namespace
 
@@ -312,8 +307,8 @@ void Pendulum_Syst::Show_Counts() {
 }
 
 void Pendulum_Syst::Show_Turn(double angle) {
-    const Single d = static_cast<Single>(angle * 180 / S.Pi);
-    (d > 0 ? Label_Pos : Label_Neg)->Set_Text(Degrees_Text(d));
+    // The angle in single precision, as the counters keep it.
+    Show_Turning_Text(Label_Pos, Label_Neg, static_cast<Single>(angle * 180 / S.Pi));
 }
 
 void Pendulum_Syst::Tick() {

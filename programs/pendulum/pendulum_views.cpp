@@ -155,8 +155,7 @@ void Free_Graph_View<Base>::Reset() {
 
 template <class Base>
 void Free_Graph_View<Base>::Show_Turning_Angle() {
-    const double d = S.Angle * 180 / S.Pi;
-    (d > 0 ? this->Label_Pos : this->Label_Neg)->Set_Text(Phase_Turning_Text(d));
+    Show_Turning_Text(this->Label_Pos, this->Label_Neg, S.Angle * 180 / S.Pi);
 }
 
 template <class Base>
