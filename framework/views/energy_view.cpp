@@ -44,8 +44,9 @@ void Energy_View::Build() {
     Set_Geometry_Twips(0, 0, FORM_W, FORM_H);
     Set_Back_Color(SILVER);
     QWidget* c = Client();
+    const Live_View_Rules rules = program_.Live_Views();
 
-    auto* osc = new plat::Frame(c, "Forced Pendulum", 60, 60, 2700, 2700);
+    auto* osc = new plat::Frame(c, rules.Picture_Frame_Caption, 60, 60, 2700, 2700);
     Make_Pictures(osc, 120, 240, 2460, 2200);
     Label_Neg = new plat::Label(osc, "", 60, 2420, 1100, 240);
     Label_Pos = new plat::Label(osc, "", 1560, 2420, 1100, 240);
@@ -69,7 +70,7 @@ void Energy_View::Build() {
     QWidget* prop = Build_Placed_Panel(Param_Panel::Energy, c, own, value_font).first;
     Name_Param_Labels(Label_Frequency, Label_Amplitude, Label_Quality, Quality_Value, Angle_Value, Velocity_Value);
     Command_Go = new plat::Command_Button(prop, "Go", 120, 2600, 1250, 400);
-    Command_Rest = new plat::Command_Button(prop, "Reset", 1470, 2600, 1250, 400);
+    Command_Rest = new plat::Command_Button(prop, rules.Restart_Caption, 1470, 2600, 1250, 400);
     Command_Change = new plat::Command_Button(prop, "Input", 2820, 2600, 1250, 400);
     // A click on a value, or on the Q's name, opens the settings.
     for (const Param_Label& p : Param_Labels()) {
@@ -88,7 +89,8 @@ void Energy_View::Build() {
     Skip = new plat::Text_Box(anim, "10", 1160, 700, 520, 420);
     Skip->Set_Alignment(plat::Align::Center);
     Skip_Spin = new plat::Spin_Button(anim, 1680, 700, 240, 420);
-    new plat::Label(anim, program_.Live_Views().Energy_Skip_Unit, 1920, 780, 1720, 260);
+    Label_Skip_Unit = new plat::Label(anim, rules.Energy_Skip_Unit, 1920, 780, 1720, 260);
+    Fit_Unit_Label(Label_Skip_Unit, Skip);
     Pic_Wait = new plat::Picture(plat::Container_Of(anim));
     Pic_Wait->Set_Twips_Geometry(3660, 760, 920, 300);
     Pic_Wait->Auto_Redraw = true;
@@ -98,7 +100,8 @@ void Energy_View::Build() {
     Text_N1 = new plat::Text_Box(scale, "12", 80, 320, 480, 420);
     Text_N1->Set_Alignment(plat::Align::Center);
     Spin_N1 = new plat::Spin_Button(scale, 560, 320, 240, 420);
-    new plat::Label(scale, program_.Live_Views().Energy_N1_Unit, 820, 400, 1460, 260);
+    Label_N1_Unit = new plat::Label(scale, rules.Energy_N1_Unit, 820, 400, 1460, 260);
+    Fit_Unit_Label(Label_N1_Unit, Text_N1);
 
     auto* legend = new plat::Frame(c, "Legend", 9440, 1420, 2320, 1300);
     Picture1 = new plat::Picture(plat::Container_Of(legend));
@@ -171,9 +174,11 @@ void Energy_View::Build_Menus() {
     const bool doc = program_.Menus().View_Physics;
     if (doc) plat::Add_Bar_Command(bar, "&Tutorial", [this] { Energy_Tutorial_Click(); });
     Add_Examples_Command(bar);
-    QMenu* view = Add_View_Menu(bar, {{"Physical &System", &targets_.Syst},
-                                      {"Plots of Time &Dependence", &targets_.Plots},
-                                      {"&Phase Trajectory", &targets_.Phase}});
+    QMenu* view = Add_View_Menu(bar,
+                                {{"Physical &System", &targets_.Syst},
+                                 {"Plots of Time &Dependence", &targets_.Plots},
+                                 {"&Phase Trajectory", &targets_.Phase}},
+                                program_.Live_Views().Graphs_Sweep_Item);
     // Opening the menu stops the animation (the caption stays).
     QObject::connect(view, &QMenu::aboutToShow, this, [this] { Stop_Animation(); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });

@@ -57,6 +57,8 @@ public:
     plat::Label* Label_Plots_Time = nullptr;
     plat::Label* Label_Energy_Time = nullptr;
     plat::Label* Label_Well_Angle = nullptr;
+    plat::Label* Label_Skip_Unit = nullptr;  // beside the skip box
+    plat::Label* Label_N1_Unit = nullptr;    // beside the periods box
 
 protected:
     std::string Own_Code() const override { return "En"; }

@@ -178,6 +178,12 @@ void Spectr_Window::Build_Menus() {
     QMenu* file = plat::Add_Menu(bar, "&File");
     plat::Add_Item(file, "&Print Graphs", [this] { Leave(targets_.Print, false); });
     plat::Add_Item(file, "&Exit", [this] { Exit_Click(); });
+    const auto physics = [this] {
+        if (running_) Go_Click();
+        Go_To(targets_.Help_Physics);
+    };
+    if (rules_.Tutorial_Item == Spectr_Rules::Tutorial::Physics) plat::Add_Bar_Command(bar, "&Tutorial", physics);
+    if (rules_.Tutorial_Item == Spectr_Rules::Tutorial::No_Action) plat::Add_Bar_Command(bar, "&Tutorial");
     Mnu_Experiment = plat::Add_Menu(bar, "&View");
     // Opening the menu stops the animation.
     QObject::connect(Mnu_Experiment, &QMenu::aboutToShow, this, [this] {
@@ -206,13 +212,11 @@ void Spectr_Window::Build_Menus() {
     plat::Add_Item(help, "Choosing &Options", [this] { Go_To(targets_.Help_Options); });
     if (rules_.Physics_Help_Item) {
         plat::Add_Separator(help);
-        plat::Add_Item(help, "&Help on Physics", [this] {
-            if (running_) Go_Click();
-            Go_To(targets_.Help_Physics);
-        });
+        plat::Add_Item(help, "&Help on Physics", physics);
     }
     plat::Add_Separator(help);
     plat::Add_Item(help, "A&bout...", [this] { M.Show_About(); });
+    if (rules_.Empty_Menu) plat::Add_Bar_Command(bar, "");
     plat::Add_Bar_Command(bar, "&Quit", [this] { Quit_Click(); });
 }
 

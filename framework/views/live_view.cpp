@@ -695,11 +695,20 @@ void Live_View::Add_Examples_Command(QMenuBar* bar) {
     Item_For(targets_.Examples, plat::Add_Bar_Command(bar, "&Examples", [this] { Leave(targets_.Examples, false); }));
 }
 
-QMenu* Live_View::Add_View_Menu(QMenuBar* bar, std::initializer_list<View_Item> views) {
+QMenu* Live_View::Add_View_Menu(QMenuBar* bar, std::initializer_list<View_Item> views, bool sweep) {
     QMenu* view = plat::Add_Menu(bar, "&View");
     for (const View_Item& v : views) plat::Add_Item(view, v.Caption, [this, t = v.Target] { Leave(*t); });
-    Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
+    if (sweep)
+        Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));
     return view;
+}
+
+void Live_View::Fit_Unit_Label(plat::Label* unit, const QWidget* box) {
+    const int needed = unit->heightForWidth(unit->width());
+    if (needed <= unit->height()) return;
+    const int room = unit->parentWidget()->height();
+    const int top = std::clamp(box->y() + (box->height() - needed) / 2, 0, std::max(0, room - needed));
+    unit->setGeometry(unit->x(), top, unit->width(), needed);
 }
 
 void Live_View::Attach_Context_Menu(QWidget* w) {

@@ -297,12 +297,16 @@ protected:
     // "&Examples" on the menu bar, left out when the program has no examples.
     void Add_Examples_Command(QMenuBar* bar);
     // The views' "&View" menu: the other live views, each under its caption,
-    // then "&Nonlinear Resonance" where the program has a sweep.
+    // then "&Nonlinear Resonance" where the program has a sweep (unless
+    // `sweep` leaves it out).
     struct View_Item {
         const char* Caption;
         const std::function<void()>* Target;
     };
-    QMenu* Add_View_Menu(QMenuBar* bar, std::initializer_list<View_Item> views);
+    QMenu* Add_View_Menu(QMenuBar* bar, std::initializer_list<View_Item> views, bool sweep = true);
+    // A unit too long for one line beside its box takes the lines it needs,
+    // centred on the box within its frame.
+    static void Fit_Unit_Label(plat::Label* unit, const QWidget* box);
     void Attach_Context_Menu(QWidget* w);
     // The skip box rules (2..200), its spin buttons and its messages; graph
     // views use the caret rules of their boxes.

@@ -18,11 +18,24 @@ struct Live_View_Rules {
     // Energy: the curves of a column drawn in the lines' width 2 + Thin_Lines
     // (else 1).
     bool Energy_Thick_Curves = false;
-    // The units beside the skip box and the periods box of Plots and Energy.
+    // The units beside the skip box and the periods box of Plots and Energy;
+    // a unit too long for one line takes the lines it needs beside its box.
     const char* Plots_Skip_Unit = "  driving periods";
     const char* Plots_N1_Unit = "driving periods";
     const char* Energy_Skip_Unit = "  driving periods ";
     const char* Energy_N1_Unit = "driving periods";
+    // Plots and Energy: the frame of the pendulum's picture and the button
+    // that starts again from the initial conditions.
+    const char* Picture_Frame_Caption = "Forced Pendulum";
+    const char* Restart_Caption = "Reset";
+    // Plots: the Options button.
+    const char* Plots_Options_Caption = "Options ";
+    // Plots and Energy: "&Nonlinear Resonance" in the "&View" menu where the
+    // program has a sweep.
+    bool Graphs_Sweep_Item = true;
+    // Plots: the pop-up menu has "Erase" after "Skip" and "Restart" (else
+    // right after "Step").
+    bool Plots_Erase_After_Restart = false;
     // Phase: blocks of steps in a sub-tick, each followed by a redraw of the pendulum.
     int Phase_Advance_Blocks = 8;
     // Phase: a period end shows the revolution counters only at the first
@@ -88,12 +101,19 @@ struct Live_View_Rules {
 };
 
 // The rules the pendulums with a parametric drive share (the moving pivot's,
-// which the modulated length keeps): the graphs' captions; a column is
-// Step_Density view steps, in two advances of two drawn blocks; the energy's
-// history and separatrix edge as their Energy shows them.
+// which the modulated length keeps): the graphs' captions, the picture's
+// frame and the buttons; the sweep opened from Phase only; Plots' pop-up
+// menu; a column is Step_Density view steps, in two advances of two drawn
+// blocks; the energy's history and separatrix edge as their Energy shows
+// them.
 inline void Parametric_View_Rules(Live_View_Rules& r) {
     r.Plots_Graphs_Caption = "     Deflection Angle and Axis Position,   Angular Velocity and Axis Velocity  ";
     r.Energy_Graphs_Caption = "      Deflection Angle, Angular Velocity, and Axis Position";
+    r.Picture_Frame_Caption = "Pendulum";
+    r.Restart_Caption = "Restart";
+    r.Plots_Options_Caption = "Options";
+    r.Graphs_Sweep_Item = false;
+    r.Plots_Erase_After_Restart = true;
     r.Plots_Advance_Blocks = 2;
     r.Plots_Step_While_Running = false;
     r.Plots_Load_Width_Add = 8;

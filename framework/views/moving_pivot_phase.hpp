@@ -174,12 +174,15 @@ protected:
     typename Base::Form_Heights Heights() const override { return {9260, 9260, 9090}; }
     model::Wrap_Frame Turn_Frame() const override { return {0, this->S.Pi}; }
     analysis::Period_Detector Period_Detection() const override { return Parametric_Phase_Detector(); }
-    // No "&Tutorial"; the integration step's items say "step".
+    // No "&Tutorial"; the integration step's items say "step", the decrease
+    // first; "Driving amplitude" stands hidden.
     Program_Menus Phase_Menus() const override {
         Program_Menus m = this->program_.Menus();
         m.Tutorial = false;
         m.Phase_Increase_Step = "&Increase step";
         m.Phase_Decrease_Step = "&Decrease step";
+        m.Phase_Decrease_First = true;
+        m.Phase_Amplitude_Item = false;
         return m;
     }
     void Reset() override;

@@ -200,7 +200,8 @@ void Options_Dialog::Build() {
     QMenuBar* bar = Menu_Bar();
     plat::Add_Bar_Command(bar, "&Instructions", [this] { Options_Show_Help(); });
     plat::Add_Bar_Command(bar, "&Return", [this] { OK_Click(); });
-    plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
+    plat::Add_Bar_Command(bar, "&Quit",
+                          rules_.Quit_Menu_Ends ? std::function<void()>([this] { M.Quit_Program(); }) : nullptr);
     // F1 opened the program's help file, which is not shipped.
     Set_Help([] { plat::Help_Not_Available(); });
     Build_Extras(c, 5700 + extra);

@@ -256,7 +256,7 @@ void Phase_View::Build_Menus() {
     plat::Add_Item(scan, "&Increase step", [this] { Increase_Spin_Steps(); });
     plat::Add_Item(scan, "&Decrease step", [this] { Decrease_Spin_Steps(); });
     Item_For(targets_.Sweep, plat::Add_Item(scan, "Driving frequency", [this] { Leave(targets_.Sweep); }));
-    plat::Add_Item(scan, "Driving amplitude");
+    plat::Add_Item(scan, "Driving amplitude")->setVisible(menus.Phase_Amplitude_Item);
     plat::Add_Bar_Command(bar, "&Zoom", [this] { Zoom_Click(); });
     Mnu_Spectr = Item_For(targets_.Spectr, plat::Add_Bar_Command(bar, "Spectru&m", [this] { Spectr_Click(); }));
     Mnu_Spectr->setEnabled(false);
@@ -269,6 +269,7 @@ void Phase_View::Build_Menus() {
     plat::Add_Item(back, "&Set current values as initial", [this] { Set_Initial_Click(); });
     Mnu_Increase = plat::Add_Item(back, menus.Phase_Increase_Step, [this] { Increase_Integr_Step(); });
     Mnu_Decrease = plat::Add_Item(back, menus.Phase_Decrease_Step, [this] { Decrease_Integr_Step(); });
+    if (menus.Phase_Decrease_First) back->insertAction(Mnu_Increase, Mnu_Decrease);
     // Without these items the step density stays where the program set it.
     if (!menus.Integr_Step)
         for (QAction* a : {Mnu_Increase, Mnu_Decrease}) back->removeAction(a);

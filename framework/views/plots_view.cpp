@@ -50,7 +50,7 @@ void Plots_View::Build() {
     const auto [prop, init] = Build_Placed_Panel(Param_Panel::Plots, panel, own, value_font);
     Name_Param_Labels(Label_Frequency, Label_Amplitude, Label_Q_Name, Label_Quality, Label_Angle, Label_Velocity);
 
-    auto* osc = new plat::Frame(panel, "Forced Pendulum", 4020, 60, 3300, 3340);
+    auto* osc = new plat::Frame(panel, rules.Picture_Frame_Caption, 4020, 60, 3300, 3340);
     Make_Pictures(osc, 240, 460, 2820, 2520);
     Label_Dial_Up = new plat::Label(osc, "180", 1500, 220, 400, 240);
     Label_Dial_Down = new plat::Label(osc, "0", 1600, 3000, 200, 240);
@@ -69,7 +69,7 @@ void Plots_View::Build() {
 
     Command_Go = new plat::Command_Button(panel, "Start", 7440, 120, 960, 420);
     Command_Step = new plat::Command_Button(panel, "Step", 8460, 120, 960, 420);
-    Command_Rest = new plat::Command_Button(panel, "Reset", 9480, 120, 960, 420);
+    Command_Rest = new plat::Command_Button(panel, rules.Restart_Caption, 9480, 120, 960, 420);
     Command_Change = new plat::Command_Button(panel, "Input", 10500, 120, 1020, 420);
 
     auto* anim = new plat::Frame(panel, " Animation", 7440, 620, 4080, 760);
@@ -85,7 +85,8 @@ void Plots_View::Build() {
     Skip = new plat::Text_Box(skip, "", 1300, 200, 600, 420);
     Skip->Set_Alignment(plat::Align::Center);
     Skip_Spin = new plat::Spin_Button(skip, 1900, 200, 240, 420);
-    new plat::Label(skip, program_.Live_Views().Plots_Skip_Unit, 2200, 280, 1800, 280);
+    Label_Skip_Unit = new plat::Label(skip, rules.Plots_Skip_Unit, 2200, 280, 1800, 280);
+    Fit_Unit_Label(Label_Skip_Unit, Skip);
     Pic_Wait = new plat::Picture(plat::Container_Of(skip));
     Pic_Wait->Set_Twips_Geometry(2240, 260, 1700, 300);
     Pic_Wait->Auto_Redraw = true;
@@ -95,8 +96,9 @@ void Plots_View::Build() {
     Text_N1 = new plat::Text_Box(scale, " 12", 80, 320, 520, 420);
     Text_N1->Set_Alignment(plat::Align::Center);
     Spin_N1 = new plat::Spin_Button(scale, 600, 320, 240, 420);
-    new plat::Label(scale, program_.Live_Views().Plots_N1_Unit, 880, 400, 1440, 280);
-    Command_Options = new plat::Command_Button(panel, "Options ", 9860, 2260, 1660, 420);
+    Label_N1_Unit = new plat::Label(scale, rules.Plots_N1_Unit, 880, 400, 1440, 280);
+    Fit_Unit_Label(Label_N1_Unit, Text_N1);
+    Command_Options = new plat::Command_Button(panel, rules.Plots_Options_Caption, 9860, 2260, 1660, 420);
     Command_Erase = new plat::Command_Button(panel, "Erase", 9860, 2740, 780, 420);
     Command_Exit = new plat::Command_Button(panel, "Exit", 10720, 2740, 800, 420);
 
@@ -155,9 +157,11 @@ void Plots_View::Build() {
     QAction* step = plat::Add_Item(Mnu_Context, "Step", [this] { Plots_Step(); });
     // Where Step pauses with the view, Go disables and enables the item too.
     if (!rules.Plots_Step_While_Running) Mnu_Step = step;
-    plat::Add_Item(Mnu_Context, "Erase", [this] { Erase_Click(); });
+    auto erase = [this] { plat::Add_Item(Mnu_Context, "Erase", [this] { Erase_Click(); }); };
+    if (!rules.Plots_Erase_After_Restart) erase();
     plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
     plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
+    if (rules.Plots_Erase_After_Restart) erase();
     Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
     plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
     plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
@@ -178,9 +182,11 @@ void Plots_View::Build_Menus() {
     const bool doc = program_.Menus().View_Physics;
     if (doc) plat::Add_Bar_Command(bar, "&Tutorial", physics);
     Add_Examples_Command(bar);
-    Add_View_Menu(bar, {{"Physical &System", &targets_.Syst},
-                        {"Phase &Trajectory", &targets_.Phase},
-                        {"&Energy Transformations", &targets_.Energy}});
+    Add_View_Menu(bar,
+                  {{"Physical &System", &targets_.Syst},
+                   {"Phase &Trajectory", &targets_.Phase},
+                   {"&Energy Transformations", &targets_.Energy}},
+                  program_.Live_Views().Graphs_Sweep_Item);
     plat::Add_Bar_Command(bar, "&Zoom", [this] { Zoom_Click(); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });

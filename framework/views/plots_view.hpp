@@ -53,6 +53,8 @@ public:
     plat::Label* Label_Dial_Up = nullptr;
     plat::Label* Label_Dial_Down = nullptr;
     plat::Frame* Frame_Plots = nullptr;
+    plat::Label* Label_Skip_Unit = nullptr;  // beside the skip box
+    plat::Label* Label_N1_Unit = nullptr;    // beside the periods box
 
 protected:
     std::string Own_Code() const override { return "Pl"; }

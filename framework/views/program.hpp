@@ -43,9 +43,14 @@ struct Program_Menus {
     bool Physics_Help = true;  // "&Help on Physics" in the "&Help" menu
     bool Integr_Step = true;   // Phase: "Increase integr. step" and "Decrease integr. step" in "&Back"
     const char* Phase_Print = "&Print";  // Phase: the print item of "&File"
-    // Phase: the captions of the two items of "&Back" that change the step density.
+    // Phase: the captions of the two items of "&Back" that change the step
+    // density, and whether the decrease stands first.
     const char* Phase_Increase_Step = "Increase integr. step";
     const char* Phase_Decrease_Step = "Decrease integr. step";
+    bool Phase_Decrease_First = false;
+    // Phase: "Driving amplitude" of "Parameter &Variation ..." is shown (it
+    // has no action either way).
+    bool Phase_Amplitude_Item = true;
     // Syst, Plots and Energy: "&Tutorial" and "&Help on Physics", which open
     // the physics document (a program without one has neither).
     bool View_Physics = true;
@@ -136,6 +141,8 @@ struct Options_Rules {
     // The separatrix and Poincare boxes (a program without Poincare points
     // has none).
     bool Phase_Boxes = true;
+    // "&Quit" of the menu bar ends the program (else it has no action).
+    bool Quit_Menu_Ends = true;
 };
 
 // The rules of the parametric programs' Options (the shaken pivot's and the

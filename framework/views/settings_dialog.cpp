@@ -349,7 +349,8 @@ void Settings_Dialog::Build() {
     plat::Add_Bar_Command(bar, "&Instructions", [this] { Help_Click(); });
     if (layout_.Info_Menu) plat::Add_Bar_Command(bar, "Info", [this] { Info_Click(); });
     plat::Add_Bar_Command(bar, "&Return", [this] { OK_Click(); });
-    plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
+    plat::Add_Bar_Command(bar, "&Quit", layout_.Quit_Menu_Ends ? std::function<void()>([this] { M.Quit_Program(); })
+                                                                : nullptr);
 }
 
 void Settings_Dialog::Load() { Build(); }

@@ -110,6 +110,8 @@ struct Settings_Layout {
     std::string Quality_Caption = " Quality Factor Q: ";
     std::string No_Friction_Caption = " No friction ";
     std::string No_Friction_Box;
+    // "&Quit" of the menu bar ends the program (else it has no action).
+    bool Quit_Menu_Ends = true;
 };
 
 // The driven pendulum's five rows: amplitude, frequency and Q; angle and

@@ -51,15 +51,12 @@ std::string Quality_Text(double q) {
 Dravik_Spectr::Dravik_Spectr(model::Model_Module& model, const views::Program& program,
                              const views::Targets& targets)
     : Spectr_Window(model, program, targets) {
-    rules_.Fine_Steps = 64;
-    // Twelve drive periods fill the graphs once: one drive period per
-    // separator, 52.5 pixels apart.
-    rules_.Whole_Graph_Period = 12;
-    rules_.Analyse_Always = true;
+    // Twelve drive periods fill the graphs once (one drive period per
+    // separator, 52.5 pixels apart), as in every parametric program.
+    views::Parametric_Spectr_Rules(rules_);
     rules_.Samples_From_Zero = true;
     // The animation was slowed by 35 Speed square roots after each step.
     rules_.Busy_Roots_Per_Step = 35;
-    rules_.Harmonic_Ratios = true;
 }
 
 void Dravik_Spectr::Load() {

@@ -48,7 +48,7 @@ struct Dravik_Windows {
     // --- Plots and Energy (dravik_views.cpp)
     // The pivot's height and velocity over the graphs, the slow angle, the
     // inverted dial and the laboratory-frame energies.
-    static constexpr auto View_Rules = &views::Parametric_View_Rules;
+    static constexpr auto View_Rules = &Fill_View_Rules;
     static constexpr auto Param_Rows = &Adjust_View_Param_Rows;
     using Plots = Dravik_Plots;
     using Energy = Dravik_Energy;

@@ -200,6 +200,15 @@ std::string Energy_Amplitude_Text(const Shared_State& S) {
 
 }  // namespace
 
+void Fill_View_Rules(views::Live_View_Rules& r) {
+    views::Parametric_View_Rules(r);
+    // The boxes count periods of the axis's oscillation.
+    r.Plots_Skip_Unit = "periods of axis oscillations";
+    r.Plots_N1_Unit = "periods of the axis";
+    r.Energy_Skip_Unit = "periods of axis oscillations";
+    r.Energy_N1_Unit = "axis periods";
+}
+
 void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_Row>& rows) {
     using views::Param_Panel;
     using V = views::Param_Value;

@@ -39,8 +39,10 @@ View_Energies Energies_Of(const Shared_State& S);
 // The dial zero: the upper position with the inverted dial.
 void Set_Angle_Zero(Shared_State& S);
 
-// What Plots and Energy show otherwise in the parameter panels (their rules
-// are the parametric pendulums', views::Parametric_View_Rules).
+// What Plots and Energy take of the live views' rules (the parametric
+// pendulums', views::Parametric_View_Rules, with boxes that count periods of
+// the axis) and show otherwise in the parameter panels.
+void Fill_View_Rules(views::Live_View_Rules& r);
 void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_Row>& rows);
 
 class Dravik_Plots : public views::Plots_View {

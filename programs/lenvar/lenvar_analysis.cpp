@@ -50,11 +50,8 @@ void Spectr_Demo_Preset(model::Model_Module& m) {
 Lenvar_Spectr::Lenvar_Spectr(model::Model_Module& model, const views::Program& program,
                              const views::Targets& targets)
     : Spectr_Window(model, program, targets) {
-    rules_.Fine_Steps = 64;
+    views::Parametric_Spectr_Rules(rules_);
     rules_.Ticks_Per_Timer = 2;
-    rules_.Whole_Graph_Period = 12;
-    rules_.Analyse_Always = true;
-    rules_.Harmonic_Ratios = true;
     rules_.Glide_Step = SPECTR_GLIDE_STEP;
 }
 

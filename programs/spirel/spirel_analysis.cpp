@@ -85,6 +85,7 @@ Spirel_Spectr::Spirel_Spectr(model::Model_Module& model, const views::Program& p
     rules_.Trace_Wraps = false;
     rules_.Busy_Roots_Per_Step = SPECTR_BUSY_ROOTS;
     rules_.Problems_Caption = "&Problems";
+    rules_.Tutorial_Item = views::Spectr_Rules::Tutorial::Physics;
     rules_.Glide_Step = SPECTR_GLIDE_STEP;
 }
 

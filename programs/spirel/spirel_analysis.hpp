@@ -2,8 +2,8 @@
 // wrapped, in the graphs, the printed figures or the data rows:
 //   - Spectr samples one steady period with 1050 classical Runge-Kutta steps
 //     of the spring's equation, shows a motion that stays on one side of 0
-//     about its mean, pauses when its graphs are full while it is open, and
-//     "&Quit" goes back to the title;
+//     about its mean, pauses when its graphs are full while it is open,
+//     "&Tutorial" offers the manual and "&Quit" goes back to the title;
 //   - printing has five figures, the energy measured from the bottom of the
 //     well, and a parameter line and data trailer naming the debalance.
 #pragma once

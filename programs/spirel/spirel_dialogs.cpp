@@ -98,6 +98,9 @@ views::Settings_Layout Spirel_Program::Settings() const {
         "boxes, or set them with the scroll bars by the mouse or by the arrow keys; Tab and Shift+Tab move "
         "between the controls, Enter goes on to OK. OK accepts the new values and starts the motion with them, "
         "Cancel restores the old ones.";
+    // The program ends from its windows only; closing the dialog's frame
+    // still ends it.
+    l.Quit_Menu_Ends = false;
     return l;
 }
 
@@ -120,6 +123,7 @@ void Spirel_Settings::Info_Click() {
 views::Options_Rules Spirel_Program::Options() const {
     views::Options_Rules r;
     r.Extended_Angle_Box = true;
+    r.Quit_Menu_Ends = false;
     return r;
 }
 

@@ -89,9 +89,9 @@ public:
     }
     // Amplitude (up to 180 degrees), frequency (0.1 .. 10), the debalance
     // frequency K (-2 .. 2), Q, angle and velocity; "Info" gives the advice
-    // of the values being typed (spirel_dialogs.hpp).
+    // of the values being typed (spirel_dialogs.hpp); "&Quit" has no action.
     views::Settings_Layout Settings() const override;
-    // The extended angle and the needle image.
+    // The extended angle and the needle image; "&Quit" has no action.
     views::Options_Rules Options() const override;
     // The sets "spirel1.dat" .. "spirel3.dat", tag "$&$", with the debalance.
     views::Example_Texts Examples() const override { return {"spirel"}; }

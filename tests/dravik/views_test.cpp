@@ -1,8 +1,8 @@
 // dravik's Plots and Energy: the periods shown by drive frequency and time
 // scale, the slow angle at high drive frequency, the inverted dial, the
 // laboratory-frame energies against the bob's drawn motion, the wells of the
-// moving pivot, and the scales' guards (columns per period, an energy or a
-// velocity too small to scale by).
+// moving pivot, the views' words and menus, and the scales' guards (columns
+// per period, an energy or a velocity too small to scale by).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,8 @@
 #include "numbers.hpp"
 #include "pivot_program.hpp"
 #include "reference_rk4.hpp"
+#include "program_windows.hpp"
+#include "support/parametric_texts.hpp"
 #include "support/program_fixture.hpp"
 #include "support/view_probes.hpp"
 #include "test_guards.hpp"
@@ -196,6 +198,20 @@ TEST_F(Dravik_Views, PlotsPivotCurvesFollowTheSignedAmplitude) {
         plots->Hide();
     }
     S.Axis_Up = FALSE_FLAG;
+}
+
+// ---- Words -----------------------------------------------------------------
+
+// The views' words: the picture's frame, Restart, Options and the units of
+// the axis's periods shown whole on Plots and Energy, and the menus of the
+// parametric views (no sweep in Plots' and Energy's "&View").
+TEST_F(Dravik_Views, WordsOfTheViews) {
+    views::Program_Windows windows(m, program);
+    program_tests::Expect_Texts(program_tests::Parametric_View_Texts(
+        windows, {.Plots_N1 = "periods of the axis",
+                  .Plots_Skip = "periods of axis oscillations",
+                  .Energy_N1 = "axis periods",
+                  .Energy_Skip = "periods of axis oscillations"}));
 }
 
 // ---- Energy ----------------------------------------------------------------

@@ -1,7 +1,8 @@
 // lenvar's Plots, Energy and Phase: the periods shown by the modulation's
 // period and the time scale, the length's curves over the graphs, the
 // rotor's energies against the drawn bob's motion, the wells of the longest
-// and shortest rod, the scales' guards, and Phase going on after the options.
+// and shortest rod, the views' words and menus, the scales' guards, and Phase
+// going on after the options.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -21,6 +22,8 @@
 #include "lenvar_views.hpp"
 #include "rotor_reference.hpp"
 #include "numbers.hpp"
+#include "program_windows.hpp"
+#include "support/parametric_texts.hpp"
 #include "support/phase_fixture.hpp"
 #include "support/views_cases.hpp"
 #include "support/view_probes.hpp"
@@ -100,6 +103,18 @@ TEST_F(Lenvar_Views, BoxesCountPeriodsOfTheModulation) {
         EXPECT_EQ(driving, 0) << v->windowTitle().toStdString();
         v->Hide();
     }
+}
+
+// The views' words: the picture's frame, Restart, Options and the units of
+// the modulation's periods shown whole on Plots and Energy, and the menus of
+// the parametric views (no sweep in Plots' and Energy's "&View").
+TEST_F(Lenvar_Views, WordsOfTheViews) {
+    views::Program_Windows windows(m, program);
+    program_tests::Expect_Texts(program_tests::Parametric_View_Texts(
+        windows, {.Plots_N1 = "periods of modulation",
+                  .Plots_Skip = "    periods of modulation",
+                  .Energy_N1 = "modulation periods",
+                  .Energy_Skip = "periods of modulation"}));
 }
 
 // However narrow the graphs, a period keeps at least two columns (and two

@@ -1,7 +1,8 @@
 // spirel's own words where the framework's windows say otherwise: the
 // title's menus, the time graphs' dial, Options' captions, Settings' help
-// and its debalance warning, and the sweep's pop-up menu with what its two
-// curve items do.
+// and its debalance warning, "&Quit" of the two dialogs, the harmonics
+// window's "&Tutorial", and the sweep's pop-up menu with what its two curve
+// items do.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "dialogs.hpp"
+#include "harmonics_window.hpp"
 #include "options_dialog.hpp"
 #include "program_windows.hpp"
 #include "settings_dialog.hpp"
@@ -20,6 +22,7 @@
 #include "spirel_views.hpp"
 #include "sweep_window.hpp"
 #include "support/program_fixture.hpp"
+#include "support/window_texts.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -29,24 +32,12 @@ struct SpirelTexts : program_tests::Program_Fixture<spirel::Spirel_Program, mode
     plat::Dialog_Script script;
 };
 
-// The captions of a menu's items, "|" between them (separators left out).
-std::string Items(const QList<QAction*>& actions) {
-    std::string out;
-    for (const QAction* a : actions) {
-        if (a->isSeparator()) continue;
-        if (!out.empty()) out += "|";
-        out += a->text().toStdString();
-    }
-    return out;
-}
-
-const QMenu* Menu_Of(QMenuBar* bar, const char* caption) {
-    for (QAction* a : bar->actions())
-        if (a->text() == caption) return a->menu();
-    return nullptr;
-}
+using program_tests::Items;
+using program_tests::Menu_Of;
 
 TEST_F(SpirelTexts, WordsOfTheWindows) {
+    int ended = 0;
+    ui.On_End_Program = [&] { ++ended; };
     views::Program_Windows windows(m, program);
     windows.Title().Show();
     QMenuBar* title_bar = windows.Title().Menu_Bar();
@@ -72,6 +63,25 @@ TEST_F(SpirelTexts, WordsOfTheWindows) {
 
     windows.Sweep().Show();
 
+    // "&Quit" of the two dialogs leaves the program running; closing the
+    // settings' frame still ends it.
+    auto quit = [&](plat::Form& dialog) {
+        ended = 0;
+        program_tests::Item_Of(dialog.Menu_Bar(), "&Quit")->trigger();
+        return ended == 0 ? "runs on" : "ended";
+    };
+    const std::string settings_quit = quit(*settings), options_quit = quit(*options);
+    settings->Show();
+    settings->close();
+    const std::string settings_closed = ended == 0 ? "runs on" : "ended";
+
+    views::Spectr_Window& spectr = windows.Spectr();
+    spectr.Show();
+    QMenuBar* spectr_bar = spectr.Menu_Bar();
+    const std::string spectr_items = Items(spectr_bar->actions());
+    const std::string tutorial = program_tests::Box_Of(program_tests::Item_Of(spectr_bar, "&Tutorial"));
+    spectr.Hide();
+
     struct Case {
         const char* where;
         std::string shown, expected;
@@ -92,6 +102,11 @@ TEST_F(SpirelTexts, WordsOfTheWindows) {
         {"sweep's pop-up", Items(windows.Sweep().Mnu_Context->actions()),
          "Start / Pause|Erase phase curve|Clear res. curves|Theor. curves|Sweep -->|<-- Sweep|Stop sweeping|"
          "Animation|Input|Options|Close|Exit"},
+        {"settings' quit", settings_quit, "runs on"},
+        {"options' quit", options_quit, "runs on"},
+        {"settings' frame closed", settings_closed, "ended"},
+        {"harmonics' menu bar", spectr_items, "&File|&Tutorial|&View|&Options|Explanatio&n|&Problems|&Help|&Quit"},
+        {"harmonics' tutorial", tutorial, "Theoretical background"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected) << c.where;
     EXPECT_EQ(help.Icon, plat::Msg_Icon::None);

@@ -1,0 +1,99 @@
+// The words a window shows: the captions of its menus as a user sees them,
+// the frame a control stands in, whether a caption shows whole in its label,
+// and what an item without a window of its own does. The text tables of the
+// programs' windows compare these with the captions they expect.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QList>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "controls.hpp"
+#include "dialogs.hpp"
+
+namespace program_tests {
+
+// The captions of a menu's items a user sees, "|" between them: separators
+// and hidden items are left out, an item without a caption stays as an empty
+// place.
+inline std::string Items(const QList<QAction*>& actions) {
+    std::string out;
+    bool first = true;
+    for (const QAction* a : actions) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        if (!first) out += "|";
+        first = false;
+        out += a->text().toStdString();
+    }
+    return out;
+}
+
+// The menu under this caption in a menu bar or a menu; none when there is
+// none.
+inline const QMenu* Menu_Of(const QWidget* bar_or_menu, const char* caption) {
+    for (QAction* a : bar_or_menu->actions())
+        if (a->text() == caption) return a->menu();
+    return nullptr;
+}
+
+// The captions a menu under this caption shows, or "(none)".
+inline std::string Items_Of(const QWidget* bar_or_menu, const char* caption) {
+    const QMenu* m = bar_or_menu ? Menu_Of(bar_or_menu, caption) : nullptr;
+    return m ? Items(m->actions()) : std::string("(none)");
+}
+
+// The item of a menu bar (or a menu) with this caption; none when there is
+// none.
+inline QAction* Item_Of(const QWidget* bar_or_menu, const char* caption) {
+    for (QAction* a : bar_or_menu->actions())
+        if (a->text() == caption) return a;
+    return nullptr;
+}
+
+// What an item does that opens no window: the title of the box it shows
+// (answered No), "nothing", or "(none)" when there is no such item.
+inline std::string Box_Of(QAction* item) {
+    if (!item) return "(none)";
+    plat::Dialog_Script script;
+    script.Answer(plat::Msg_Answer::No);
+    item->trigger();
+    return script.Shown.empty() ? std::string("nothing") : script.Shown[0].Title;
+}
+
+// The caption of the frame a control stands in, or "(none)".
+inline std::string Frame_Of(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* f = qobject_cast<const QGroupBox*>(p)) return f->title().toStdString();
+    return "(none)";
+}
+
+// The caption of a label as it shows: the caption itself when the label
+// holds all its lines within its frame, else the caption marked cut off.
+inline std::string Shown_Whole(const plat::Label* l) {
+    const QRect room = l->contentsRect();
+    const QRect needed = QFontMetrics(l->font()).boundingRect(QRect(0, 0, room.width(), 100000),
+                                                              Qt::TextWordWrap | l->alignment(), l->text());
+    const bool inside = l->parentWidget()->rect().contains(l->geometry());
+    if (inside && needed.width() <= room.width() && needed.height() <= room.height()) return l->Text();
+    return l->Text() + " (cut off)";
+}
+
+// One row of a window's text table: what the window shows there and what
+// it should show.
+struct Text_Case {
+    std::string where, shown, expected;
+};
+
+inline void Expect_Texts(const std::vector<Text_Case>& cases) {
+    for (const Text_Case& c : cases) EXPECT_EQ(c.shown, c.expected) << c.where;
+}
+
+}  // namespace program_tests
