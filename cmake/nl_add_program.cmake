@@ -23,6 +23,9 @@ function(nl_add_program name)
     target_link_libraries(${name}_model PUBLIC nl_model nl_analysis_core)
     target_compile_options(${name}_model PRIVATE ${NONLINEAR_WARNINGS})
     list(PREPEND window_links ${name}_model)
+    # Every program's model library, for the targets that take all of them
+    # (the fuzz target of the readers).
+    set_property(GLOBAL APPEND PROPERTY NL_MODEL_LIBRARIES ${name}_model)
   endif()
 
   add_library(${name}_program STATIC ${P_SOURCES})

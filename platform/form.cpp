@@ -345,6 +345,10 @@ bool Form::Unload(Unload_Reason reason) {
 }
 
 void Form::Set_Help(std::function<void()> help) {
+    // One F1 a form: a later help replaces an earlier one (two shortcuts of
+    // one key would both stay silent as ambiguous).
+    for (QShortcut* old : findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+        if (old->key() == QKeySequence(Qt::Key_F1)) delete old;
     auto* sc = new QShortcut(QKeySequence(Qt::Key_F1), this);
     sc->setContext(Qt::WindowShortcut);
     QObject::connect(sc, &QShortcut::activated, this, [help = std::move(help)] {

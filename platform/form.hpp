@@ -110,7 +110,8 @@ public:
     bool Is_Loaded() const { return loaded_; }
     bool Is_Modal_Running() const { return modal_loop_ != nullptr; }
 
-    // F1 over the form runs this (the window's own help text).
+    // F1 over the form runs this (the window's own help text), in place of
+    // any help set before.
     void Set_Help(std::function<void()> help);
 
 protected:

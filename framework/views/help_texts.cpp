@@ -158,11 +158,10 @@ std::string Parametric_Help_Texts::General() const {
            "running this one: it is controlled with the mouse (command buttons, menu items and the slides of "
            "scroll bars) or with the keyboard (Tab and Shift+Tab move between the controls, Enter presses "
            "the chosen button, and the underlined letter with Alt opens a menu).\n\n"
-           "Begin with the 'Demo Examples' of the title page: they show the parametric resonance, the "
-           "inverted pendulum held upright by a fast vibration of its axis, rotations and chaotic motion "
-           "without typing any data. Then change the amplitude and frequency of the axis, the friction and "
-           "the initial conditions with 'Settings', and the way the motion is shown with 'Options'. A click "
-           "with the right mouse button in a view opens a menu of its commands.\n\n"
+           "Begin with the 'Demo Examples' of the title page: they show " +
+           Demo_Motions() + " without typing any data. Then change " + Drive_Settings() +
+           ", the friction and the initial conditions with 'Settings', and the way the motion is shown with "
+           "'Options'. A click with the right mouse button in a view opens a menu of its commands.\n\n"
            "Before you begin experimental work on your own, please read the paper that 'Help on Physics' "
            "opens.";
 }
@@ -186,9 +185,9 @@ std::string Parametric_Help_Texts::Controls() const {
            "Erase -- remove the old plots before going on;\n"
            "Options -- open the panel of options;\n"
            "Exit -- return to the title page;\n"
-           "Skip over -- skip the simulation over several periods of the axis oscillations,\n"
+           "Skip over -- skip the simulation over several " + Skip_Periods() + ",\n"
            "      the number of periods being typed into the box beside the button;\n"
-           "Time Scale -- the number of periods of the axis shown on the plots;\n"
+           "Time Scale -- the number of " + Scale_Periods() + " shown on the plots;\n"
            "Animation -- speed the animation up or slow it down.";
 }
 

@@ -50,7 +50,8 @@ public:
 
 // The texts shared by the parametric programs (the pendulum on a shaken
 // pivot and the pendulum of modulated length): the paper beside them and the
-// general and command-button instructions.
+// general and command-button instructions, which name each program's own
+// drive through the words below (the shaken pivot's by default).
 class Parametric_Help_Texts : public Help_Texts {
 public:
     Parametric_Help_Texts() : Help_Texts("Kestrand.pdf") {}
@@ -62,6 +63,16 @@ protected:
     // The options both describe, up to the program's own choice: "and
     // whether the " follows, then the choice and when the choices take effect.
     static std::string Options_Opening();
+    // What the demo examples show, and the drive's settings that Settings
+    // changes beside friction and the initial conditions.
+    virtual std::string Demo_Motions() const {
+        return "the parametric resonance, the inverted pendulum held upright by a fast vibration of its axis, "
+               "rotations and chaotic motion";
+    }
+    virtual std::string Drive_Settings() const { return "the amplitude and frequency of the axis"; }
+    // The periods that Skip over passes and that the time scale counts.
+    virtual std::string Skip_Periods() const { return "periods of the axis oscillations"; }
+    virtual std::string Scale_Periods() const { return "periods of the axis"; }
 };
 
 // The running program's texts (torvik's, Driven_Help_Texts, until a program

@@ -83,6 +83,13 @@ struct Title_Texts {
     // The menu bar's "&Demo Examples" (the demo examples over Phase) in
     // place of "&Tutorial".
     bool Demo_Examples_Menu = false;
+    // The window of the program's own (a name of Targets::Extra) that the
+    // menu bar's "&Tutorial" shows, as its section's button does; empty:
+    // "&Tutorial" opens the physics box.
+    std::string Tutorial_Window{};
+    // What "&Help on Physics" and F1 show over the title where the program
+    // has help of its own for it; empty: the physics box.
+    std::function<void()> Physics_Help{};
     // "&Nonlinear Resonance" in the "&View" menu when the program has a sweep.
     bool Sweep_Menu = true;
     // Items the "&View" menu adds after the four views (a program's own

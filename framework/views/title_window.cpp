@@ -149,7 +149,10 @@ void Title_Window::Build_Menus() {
         bar_item("&Demo Examples", [this] { Go_To_Section(Title_Target::Demo_Examples); });
     else if (menus.Tutorial)
         bar_item("&Tutorial", [this] {
-            if (targets_.Help_Physics) targets_.Help_Physics();
+            if (!texts_.Tutorial_Window.empty())
+                Go_To_Section(Title_Target::Extra_Window, texts_.Tutorial_Window);
+            else if (targets_.Help_Physics)
+                targets_.Help_Physics();
         });
     QMenu* view = bar->addMenu("&View");
     add(view, "&Physical System", [this] { Go_To_Section(Title_Target::Syst); });
@@ -182,12 +185,18 @@ void Title_Window::Build_Menus() {
         if (targets_.Help_Screen_Config) targets_.Help_Screen_Config();
     });
     help->addSeparator();
+    // The program's own help for the title, where it has one, is F1's too.
+    const auto physics = [this] {
+        if (texts_.Physics_Help)
+            texts_.Physics_Help();
+        else if (targets_.Help_Physics)
+            targets_.Help_Physics();
+    };
     if (menus.Physics_Help) {
-        add(help, "&Help on Physics", [this] {
-            if (targets_.Help_Physics) targets_.Help_Physics();
-        });
+        add(help, "&Help on Physics", physics);
         help->addSeparator();
     }
+    if (texts_.Physics_Help) Set_Help(physics);
     add(help, "A&bout...", [this] { M.Show_About(); });
     bar_item("&Quit", [this] { M.Quit_Program(); });
 }

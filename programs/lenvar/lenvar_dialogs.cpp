@@ -416,9 +416,10 @@ std::unique_ptr<views::Examples_Dialog> Lenvar_Program::Make_Examples(model::Mod
 
 namespace {
 
-// The paper, the general and the command-button instructions are those of
-// the shaken pivot; the options, the properties and the harmonics are the
-// modulated length's.
+// The paper is the one the shaken pivot offers; the general and the
+// command-button instructions name the modulated length where the shaken
+// pivot names its axis; the options, the properties and the harmonics are
+// the modulated length's.
 class Lenvar_Help_Texts final : public views::Parametric_Help_Texts {
 public:
     std::string Options() const override {
@@ -442,6 +443,16 @@ public:
                "its main harmonic has half the frequency of the modulation. <Go> starts the simulation, so that "
                "you can compare the whole periodic motion with its harmonics or with their sum.";
     }
+
+protected:
+    std::string Demo_Motions() const override {
+        return "the parametric resonance of a pendulum whose length is modulated, the growth of its swing from a "
+               "tiny deflection, a modulation outside the zone of resonance, and rotations kept up by the "
+               "modulation";
+    }
+    std::string Drive_Settings() const override { return "the depth and the period of the modulation"; }
+    std::string Skip_Periods() const override { return "periods of the modulation"; }
+    std::string Scale_Periods() const override { return "periods of the modulation"; }
 };
 
 }  // namespace

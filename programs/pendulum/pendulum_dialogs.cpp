@@ -50,6 +50,10 @@ views::Title_Texts Pendulum_Program::Title() const {
     };
     t.View_Extras = {{"&Phase Portrait and T(E)", "", T::Extra_Window, PORTRAIT_WINDOW},
                      {"Spectru&m of Oscillations", "", T::Spectr, {}}};
+    // The menu's "&Tutorial" is the tutorial window; the help on physics is
+    // the help file's page of the title's context.
+    t.Tutorial_Window = TUTOR_WINDOW;
+    t.Physics_Help = [] { Show_Help_Context(SYST_HELP_CONTEXT); };
     return t;
 }
 

@@ -7,9 +7,7 @@
 #include <cmath>
 
 #include "dialogs.hpp"
-#include "help.hpp"
 #include "harmonics_window.hpp"
-#include "help_texts.hpp"
 #include "numbers.hpp"
 #include "pendulum_program.hpp"
 #include "pendulum_windows.hpp"
@@ -210,16 +208,14 @@ void Free_Spectr_Window::Build() {
         Leave(it == targets_.Extra.end() ? std::function<void()>{} : it->second, true);
     });
     plat::Add_Bar_Command(bar, "&Options", [this] { Leave(targets_.Options_Modal, false); });
-    plat::Add_Bar_Command(bar, "Explanatio&n", [this] { views::Go_To(targets_.Help_Spectr_Explain); });
-    plat::Add_Bar_Command(bar, "Proble&ms", [] { plat::Help_Not_Available(); });
-    QMenu* help = plat::Add_Menu(bar, "&Help");
-    plat::Add_Item(help, "&General Instructions", [this] { views::Go_To(targets_.Help_General); });
-    plat::Add_Item(help, "&Screen Configuration", [this] { views::Go_To(targets_.Help_Screen_Config); });
-    plat::Add_Item(help, "On-Screen &Controls", [this] { views::Go_To(targets_.Help_Spectr_Controls); });
-    plat::Add_Item(help, "Changing &Prorerties", [this] { views::Go_To(targets_.Help_Properties); });
-    plat::Add_Item(help, "Choosing &Options", [this] { views::Go_To(targets_.Help_Options); });
-    plat::Add_Item(help, "&Help on Physics", [this] { views::Go_To(targets_.Help_Physics); });
-    plat::Add_Item(help, "A&bout...", [this] { M.Show_About(); });
+    plat::Add_Bar_Command(bar, "Explanatio&n", [] { Help_Spectr_Explain(); });
+    plat::Add_Bar_Command(bar, "Proble&ms", [] { Show_Help_Context(PROBLEMS_HELP_CONTEXT); });
+    Fill_Help_Menu(*this, plat::Add_Menu(bar, "&Help"),
+                   {.Properties = "Changing &Prorerties",
+                    .About = "A&bout...",
+                    .Controls = Help_Spectr_Controls,
+                    .Physics = [] { Show_Help_Context(SPECTR_HELP_CONTEXT); }},
+                   [this] { M.Show_About(); });
     plat::Add_Bar_Command(bar, "&Quit", [this] { Quit(); });
 
     auto* context = new QMenu(this);
@@ -228,7 +224,7 @@ void Free_Spectr_Window::Build() {
     plat::Add_Item(context, "Add", [this] { Add_Click(); });
     plat::Add_Item(context, "Add all", [this] { Add_All_Click(); });
     plat::Add_Item(context, "Erase", [this] { Erase_Click(); });
-    plat::Add_Item(context, "Explain", [this] { views::Go_To(targets_.Help_Spectr_Explain); });
+    plat::Add_Item(context, "Explain", [] { Help_Spectr_Explain(); });
     plat::Add_Item(context, "Exit", [this] { Leave(targets_.Title, true); });
     for (QWidget* w : std::initializer_list<QWidget*>{this, c, f_plots, props, pend, anim, f_amps, Pic_Ang, Pic_Vel,
                                                       Pic_HrmA, Pic_HrmV, Pic_Osc1})

@@ -1,7 +1,9 @@
 // pendulum's help boxes and their texts.
 #include "pendulum_help.hpp"
 
+#include "controls.hpp"
 #include "dialogs.hpp"
+#include "form.hpp"
 
 namespace pendulum {
 
@@ -125,24 +127,33 @@ const char* const SPECTR_EXPLAIN =
 
 const char* const SPECTR_CONTROLS =
     "Command buttons perform the following functions:     \n"
-    "Start, Pause and Go -- start, interrupt and resume the simulation;\n"
-    "Input -- type the amplitude of the oscillations to analyse;\n"
-    "Options -- open the panel of display options;\n"
-    "Exit -- return to the previous window.";
+    "OK -- compute the period and the harmonics of the oscillations of the amplitude typed;\n"
+    "Change -- stop the animation and type another amplitude;\n"
+    "Draw -- draw the next harmonic of the angle and of the angular velocity;\n"
+    "Add -- draw the sum of the harmonics up to the one the button names;\n"
+    "Skip -- pass over the next harmonic;\n"
+    "Draw all, Add all -- draw every harmonic, or their sum, up to the one chosen beside them;\n"
+    "Go -- start the animation of the pendulum and its graphs, or pause and resume it (the button then reads "
+    "Pause);\n"
+    "Erase -- clear the graphs and begin again from the first harmonic;\n"
+    "Exit -- return to the Title page.";
 
 const char* const TUTOR_CONTROLS =
     "Command buttons perform the following functions: \n"
-    "Next and Back -- go to the next or the previous item of the tutorial;\n"
-    "Start, Pause and Go -- start, interrupt and resume the simulation of the item;\n"
-    "Explain -- the physics of the item;\n"
+    "1, 2, 3, 4, 5 -- open the item of the contents beside the button;\n"
+    "Go -- start the example of the item, or pause and resume it (the button then reads Pause);\n"
+    "Back, More -- go to the previous or the next item of the tutorial;\n"
+    "Contents -- return to the contents of the tutorial;\n"
     "Exit -- return to the Title page.";
 
 const char* const PORTRAIT_CONTROLS =
     "Command buttons perform the following functions:     \n"
-    "Draw -- draw the family of phase trajectories;\n"
-    "Start, Pause and Go -- start, interrupt and resume the motion along a trajectory;\n"
-    "Options -- open the panel of display options;\n"
-    "Exit -- return to the previous window.";
+    "Go -- launch the pendulum with the energy typed and draw one period of its motion, or pause and resume "
+    "it (the button then reads Pause);\n"
+    "Erase -- clear the pictures before the next curve;\n"
+    "Clear -- empty the list of energies, amplitudes and periods;\n"
+    "Remove -- remove the row chosen in the list;\n"
+    "Exit -- return to the Title page.";
 
 void Instructions(const char* text, const char* title = "Instructions") {
     plat::Msg_Box(text, title, Msg_Icon::None, plat::Msg_Buttons::OK);
@@ -193,13 +204,13 @@ void Show_Help_Context(int context) {
     // an explanation is an instruction box, so Help never opens another Help.
     const char* text = nullptr;
     switch (context) {
-        case 1: text = SYST_EXPLAIN; break;
+        case SYST_HELP_CONTEXT: text = SYST_EXPLAIN; break;
         case 2: text = PLOTS_FREE; break;
         case 3: text = PLOTS_FRICTION; break;
-        case 4: text = PHASE_EXPLAIN; break;
+        case PHASE_HELP_CONTEXT: text = PHASE_EXPLAIN; break;
         case 6: text = ENERGY_FRICTION; break;
         case 7: text = PORTRAIT_EXPLAIN; break;
-        case 8: text = SPECTR_EXPLAIN; break;
+        case SPECTR_HELP_CONTEXT: text = SPECTR_EXPLAIN; break;
         default: break;
     }
     if (text)
@@ -228,6 +239,18 @@ std::string Help_Text(void (*box)()) {
     for (const Entry& e : entries)
         if (e.Box == box) return e.Text;
     return {};
+}
+
+void Fill_Help_Menu(plat::Form& form, QMenu* help, const Help_Menu& menu, std::function<void()> about) {
+    plat::Add_Item(help, menu.General, [] { Help_General(); });
+    plat::Add_Item(help, "&Screen Configuration", [] { Help_Screen_Config(); });
+    plat::Add_Item(help, "On-Screen &Controls", menu.Controls);
+    plat::Add_Item(help, menu.Properties, [] { Help_Properties(); });
+    plat::Add_Item(help, "Choosing &Options", [] { Help_Options(); });
+    plat::Add_Item(help, "&Help on Physics", menu.Physics);
+    plat::Add_Separator(help);
+    plat::Add_Item(help, menu.About, std::move(about));
+    form.Set_Help(menu.Physics);
 }
 
 }  // namespace pendulum

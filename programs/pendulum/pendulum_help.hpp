@@ -4,10 +4,16 @@
 // absent: a help context shows the program's own box for it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "help_texts.hpp"
+
+class QMenu;
+namespace plat {
+class Form;
+}
 
 namespace pendulum {
 
@@ -44,5 +50,28 @@ void Show_Help_Context(int context);
 
 // The text of each box, for the windows that show them in their own way.
 std::string Help_Text(void (*box)());
+
+// The help contexts of the windows whose help on physics is a page of the
+// help file: Title and Syst, Phase, Spectr.
+inline constexpr int SYST_HELP_CONTEXT = 1;
+inline constexpr int PHASE_HELP_CONTEXT = 4;
+inline constexpr int SPECTR_HELP_CONTEXT = 8;
+
+// The "&Help" menu of the views (Syst, Plots, Energy, Phase, Spectr), in the
+// program's order: general instructions, screen configuration, the window's
+// controls, properties, options, the help of the window's context, about.
+// The captions differ a little from window to window.
+struct Help_Menu {
+    const char* General = "&General Instructions";
+    const char* Properties = "Changing &Properties";
+    const char* About = "&About...";
+    void (*Controls)() = Help_Controls;
+    // "&Help on Physics": the help of the window's context, which F1 shows
+    // as well.
+    std::function<void()> Physics;
+};
+// Fills `help` with the entries of `menu` (`about` behind the last) and
+// makes the physics entry F1's help of `form`.
+void Fill_Help_Menu(plat::Form& form, QMenu* help, const Help_Menu& menu, std::function<void()> about);
 
 }  // namespace pendulum

@@ -144,10 +144,9 @@ void Pendulum_Phase::Build_Menus() {
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     plat::Add_Bar_Command(bar, "E&xplanation", [] { Help_Phase_Explain(); });
     plat::Add_Bar_Command(bar, "Proble&ms", [] { Show_Help_Context(PROBLEMS_HELP_CONTEXT); });
-    Add_Help_Menu(bar, "On-Screen &Controls", [this] {
-        Pause();
-        views::Go_To(targets_.Help_Physics);
-    });
+    // The help file's page of Phase is the program's phase explanation.
+    Fill_Help_Menu(*this, plat::Add_Menu(bar, "&Help"), {.Physics = [] { Show_Help_Context(PHASE_HELP_CONTEXT); }},
+                   [this] { M.Show_About(); });
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
 }
 

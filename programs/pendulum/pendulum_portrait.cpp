@@ -279,6 +279,7 @@ void Portrait_Window::Build() {
     plat::Add_Separator(help);
     // The help at the window's context: its own, or the problems after them.
     plat::Add_Item(help, "&Help on Physics", [this] { Show_Help_Context(help_context_); });
+    Set_Help([this] { Show_Help_Context(help_context_); });
     plat::Add_Separator(help);
     plat::Add_Item(help, "&About", [this] { M.Show_About(); });
     plat::Add_Bar_Command(bar, " ")->setEnabled(false);

@@ -235,8 +235,13 @@ void Tutor_Window::Build() {
     plat::Add_Item(help, "&General Instructions", [] { Help_General(); });
     plat::Add_Item(help, "&Screen Configuration", [] { Help_Screen_Config(); });
     plat::Add_Item(help, "On-Screen &Controls", [] { Help_Tutor_Controls(); });
-    plat::Add_Item(help, "&Help on Physics", [] { Show_Help_Context(1); });
+    plat::Add_Item(help, "&Help on Physics", [] { Show_Help_Context(SYST_HELP_CONTEXT); });
     plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
+    // F1: the help of the page's context (the physical system's on the
+    // contents).
+    Set_Help([this] {
+        Show_Help_Context(S.Tutor_Item >= 1 ? Tutor_Item_Example(S.Tutor_Item).Help_Context : SYST_HELP_CONTEXT);
+    });
     plat::Add_Bar_Command(bar, "&Quit", [this] { Quit(); });
 
     auto* context = new QMenu(this);

@@ -270,41 +270,16 @@ void Free_Graph_View<Base>::Free_Menus(const char* portrait_caption, void (*fric
     QObject::connect(problems, &QAction::triggered, this, [] { Show_Help_Context(PROBLEMS_HELP_CONTEXT); });
     bar->insertAction(help, explain);
     bar->insertAction(help, problems);
-    if (help && help->menu()) Free_Help_Menu(help->menu(), friction_box, free_box);
-    // F1: the help of the view's context, as its explanation shows it.
-    this->Set_Help([this, friction_box, free_box] { (S.Friction_On == TRUE_FLAG ? friction_box : free_box)(); });
-}
-
-template <class Base>
-void Free_Graph_View<Base>::Free_Help_Menu(QMenu* help, void (*friction_box)(), void (*free_box)()) {
-    // The framework's entries under this program's captions, in its order.
-    const bool energy = Energy_Help_Captions();
-    const std::vector<std::pair<std::string, std::string>> order = {
-        {"&General", "&General Instructions"},
-        {"&Screen Configuration", "&Screen Configuration"},
-        {energy ? "Help on &Controls" : "Screen &Controls", "On-Screen &Controls"},
-        {"How to Change &Properties", energy ? "Changing &Prorerties" : "Changing &Properties"},
-        {"How to Choose &Options", "Choosing &Options"},
-    };
-    QAction* about = nullptr;
-    std::vector<QAction*> kept;
-    for (QAction* a : help->actions()) {
-        if (a->text() == "&About...") about = a;
-        if (a->text() == "&About..." || a->isSeparator() || a->text() == "&Help on Physics") help->removeAction(a);
+    if (help && help->menu()) {
+        // The program's entries in place of the framework's; the help of the
+        // view's context (also F1) as its explanation shows it.
+        help->menu()->clear();
+        Fill_Help_Menu(*this, help->menu(),
+                       {.Properties = Energy_Help_Captions() ? "Changing &Prorerties" : "Changing &Properties",
+                        .Physics = [this, friction_box,
+                                    free_box] { (S.Friction_On == TRUE_FLAG ? friction_box : free_box)(); }},
+                       [this] { this->M.Show_About(); });
     }
-    for (const auto& [from, to] : order)
-        for (QAction* a : help->actions())
-            if (a->text().toStdString() == from) {
-                help->removeAction(a);
-                a->setText(QString::fromStdString(to));
-                kept.push_back(a);
-            }
-    for (QAction* a : kept) help->addAction(a);
-    // The help of the view's context, as F1 shows it.
-    plat::Add_Item(help, "&Help on Physics",
-                   [this, friction_box, free_box] { (S.Friction_On == TRUE_FLAG ? friction_box : free_box)(); });
-    plat::Add_Separator(help);
-    if (about) help->addAction(about);
 }
 
 template <class Base>

@@ -98,15 +98,13 @@ protected:
     // pendulum's entries in the framework's menu bar: "&Tutorial" opens the
     // tutorial; the phase portrait and the spectrum among the views; the
     // explanation by friction (`friction_box`, `free_box`) and the problems
-    // before "&Help".
+    // before "&Help"; the program's help menu (Fill_Help_Menu), whose help
+    // on physics, and F1, show the explanation.
     void Free_Menus(const char* portrait_caption, void (*friction_box)(), void (*free_box)());
     // The view's "&Examples": opening it pauses the view, the box enables
     // Go, and an applied example starts again through the activation with
     // the focus on Go.
     void Free_Example_Menu(Example_Window w);
-    // The help menu: its entries under this program's captions and in its
-    // order, the physics of the view's context before "&About...".
-    void Free_Help_Menu(QMenu* help, void (*friction_box)(), void (*free_box)());
     // Energy's captions of the help entries (else Plots').
     virtual bool Energy_Help_Captions() const { return false; }
 

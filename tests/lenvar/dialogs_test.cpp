@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "dialogs.hpp"
 #include "example_file.hpp"
@@ -17,6 +19,7 @@
 #include "lenvar_program.hpp"
 #include "numbers.hpp"
 #include "support/gravity_free_example.hpp"
+#include "support/help_boxes.hpp"
 #include "support/program_fixture.hpp"
 #include "support/typed_settings.hpp"
 #include "support/shipped_examples.hpp"
@@ -405,17 +408,46 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
 
 // ---------------------------------------------------------------- help
 
-TEST_F(Lenvar_Dialogs, HelpSharesTheParametricTexts) {
+// The paper is the shaken pivot's; every other box speaks of the modulated
+// length and none of an axis that is shaken, the general and the
+// command-button instructions included.
+TEST_F(Lenvar_Dialogs, HelpSharesThePaperAndSpeaksOfTheModulatedLength) {
     const auto texts = program.Make_Help_Texts();
     const views::Parametric_Help_Texts shared;
     EXPECT_EQ(texts->Physics(), shared.Physics());
-    EXPECT_EQ(texts->General(), shared.General());
-    EXPECT_EQ(texts->Controls(), shared.Controls());
     EXPECT_EQ(texts->Physics_Document(), "Kestrand.pdf");
+    struct Box {
+        const char* name;
+        std::string text;
+    };
+    std::vector<Box> boxes = {
+        {"General", texts->General()},           {"Controls", texts->Controls()},
+        {"Screen_Config", texts->Screen_Config()}, {"Options", texts->Options()},
+        {"Properties", texts->Properties()},     {"Printing", texts->Printing()},
+        {"Spectr_Explain", texts->Spectr_Explain()}, {"Spectr_Controls", texts->Spectr_Controls()},
+        {"Examples_Help", texts->Examples_Help()},
+    };
+    const views::Settings_Layout settings = program.Settings();
+    boxes.push_back({"Settings", settings.General_Help.Text});
+    for (const views::Setting_Row& r : settings.Rows) boxes.push_back({r.Caption ? r.Caption : "a row", r.Help.Text});
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        for (const char* shaken : {"of the axis", "its axis", "pivot", "vibrat", "inverted"})
+            EXPECT_FALSE(Contains(b.text, shaken)) << shaken << " in: " << b.text;
+    }
+    // The general and the command-button instructions are the parametric
+    // programs' boxes in the modulation's words.
+    views::Install_Help_Texts(program.Make_Help_Texts());
+    program_tests::Expect_Help_Boxes({
+        {views::Help_General, "General Instructions", "Then change the depth and the period of the modulation, "},
+        {views::Help_Controls, "Instructions", "Skip over -- skip the simulation over several periods of the "
+                                               "modulation,\n"},
+        {views::Help_Controls, "Instructions", "Time Scale -- the number of periods of the modulation shown "},
+    }, program_tests::Words_At::Anywhere);
     EXPECT_TRUE(Contains(texts->Spectr_Explain(), "This screen allows you to plot separate harmonic components "));
     EXPECT_TRUE(Contains(texts->Options(), "increases or decreases at the initial moment"));
     // Answering No in "Theoretical background" opens nothing.
-    views::Install_Help_Texts(program.Make_Help_Texts());
+    script.Shown.clear();
     script.Answer(model::Msg_Answer::No);
     views::Help_Physics();
     ASSERT_EQ(script.Shown.size(), 1u);

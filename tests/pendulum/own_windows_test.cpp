@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
@@ -19,9 +21,12 @@
 #include "pendulum_syst.hpp"
 #include "pendulum_views.hpp"
 #include "pendulum_windows.hpp"
+#include "program_windows.hpp"
+#include "title_window.hpp"
 #include "options_dialog.hpp"
 #include "settings_dialog.hpp"
 #include "sheet_printer.hpp"
+#include "support/help_boxes.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -336,22 +341,8 @@ namespace {
 
 using namespace pendulum;
 
-// Runs the entry `item` of the bar's menu `menu` (or the bar command `menu`
-// itself when `item` is empty) and returns the text of the box it showed.
-std::string Shown_By(plat::Form& w, plat::Dialog_Script& script, const std::string& menu,
-                     const std::string& item = {}) {
-    script.Shown.clear();
-    for (QAction* a : w.Menu_Bar()->actions()) {
-        if (a->text().toStdString() != menu) continue;
-        if (item.empty()) {
-            a->trigger();
-        } else if (a->menu()) {
-            for (QAction* i : a->menu()->actions())
-                if (i->text().toStdString() == item) i->trigger();
-        }
-    }
-    return script.Shown.empty() ? std::string("(nothing)") : script.Shown.back().Text;
-}
+using program_tests::Shown_By;
+using program_tests::Shown_By_F1;
 
 // Portrait's explanation, controls and instructions are pendulum's boxes;
 // its help on physics opens the window's context, the problems' after
@@ -404,6 +395,98 @@ TEST_F(TutorWindow, ExplanationFollowsThePage) {
     }
 }
 
+
+// Every window's "&Help on Physics", and F1 over it, show the program's help
+// of the window's context, never a physics box of the driven pendulum; the
+// title's "&Tutorial" is the tutorial window.
+TEST_F(OwnWindows, HelpOnPhysicsIsTheHelpOfTheWindowsContext) {
+    views::Program_Windows windows(m, program);
+    const bool friction = S.Friction_On == TRUE_FLAG;
+    struct Case {
+        const char* where;
+        plat::Form* form;
+        void (*box)();
+    };
+    const Case cases[] = {
+        {"Title", &windows.Title(), Help_Syst_Explain},
+        {"Syst", &windows.Syst(), Help_Syst_Explain},
+        {"Plots", &windows.Plots(), friction ? Help_Plots_Friction : Help_Plots_Free},
+        {"Energy", &windows.Energy(), friction ? Help_Energy_Friction : Help_Energy_Free},
+        {"Phase", &windows.Phase(), Help_Phase_Explain},
+        {"Spectr", windows.Extra("Spectr"), Help_Spectr_Explain},
+        {"Portrait", windows.Extra(PORTRAIT_WINDOW), Help_Portrait_Explain},
+        {"Tutor", windows.Extra(TUTOR_WINDOW), Help_Syst_Explain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_NE(c.form, nullptr);
+        c.form->Show();
+        EXPECT_EQ(Shown_By(*c.form, script, "&Help", "&Help on Physics"), Help_Text(c.box));
+        EXPECT_EQ(Shown_By_F1(*c.form, script), Help_Text(c.box));
+        c.form->Hide();
+    }
+    windows.Title().Show();
+    EXPECT_EQ(Shown_By(windows.Title(), script, "&Tutorial"), "(nothing)");
+    EXPECT_TRUE(windows.Extra(TUTOR_WINDOW)->isVisible());
+    EXPECT_FALSE(windows.Title().isVisible());
+    windows.Extra(TUTOR_WINDOW)->Hide();
+}
+
+// The command-button instructions of the windows with buttons of their own
+// name those buttons, each line one or more of them, and leave none out.
+TEST_F(OwnWindows, ControlsBoxesNameTheWindowsButtons) {
+    Free_Spectr_Window spectr{m, program, targets};
+    Portrait_Window portrait{m, program, targets};
+    Tutor_Window tutor{m, program, targets};
+    struct Case {
+        plat::Form* form;
+        void (*box)();
+    };
+    const Case cases[] = {
+        {&spectr, Help_Spectr_Controls}, {&portrait, Help_Portrait_Controls}, {&tutor, Help_Tutor_Controls}};
+    // A caption as the box writes it: without the access key and the arrows.
+    const auto plain = [](std::string t) {
+        std::string out;
+        for (char ch : t)
+            if (ch != '&' && ch != '<' && ch != '>') out += ch;
+        const size_t b = out.find_first_not_of(' '), e = out.find_last_not_of(' ');
+        return b == std::string::npos ? std::string() : out.substr(b, e - b + 1);
+    };
+    // A dynamic caption ("Draw 5-th") is named by its first words.
+    const auto names = [](const std::string& caption, const std::string& name) {
+        return caption == name || caption.rfind(name + " ", 0) == 0;
+    };
+    for (const Case& c : cases) {
+        c.form->Show();
+        const std::string text = Help_Text(c.box);
+        SCOPED_TRACE(text);
+        std::vector<std::string> captions;
+        for (plat::Command_Button* b : c.form->findChildren<plat::Command_Button*>())
+            if (b->isVisibleTo(c.form)) captions.push_back(plain(b->Caption()));
+        ASSERT_FALSE(captions.empty());
+        std::vector<std::string> named;
+        size_t at = text.find('\n');
+        while (at != std::string::npos) {
+            const size_t end = text.find('\n', at + 1);
+            const std::string line = text.substr(at + 1, end == std::string::npos ? end : end - at - 1);
+            at = end;
+            const size_t dash = line.find(" -- ");
+            if (dash == std::string::npos) continue;
+            for (size_t from = 0; from < dash;) {
+                const size_t comma = std::min(line.find(", ", from), dash);
+                named.push_back(line.substr(from, comma - from));
+                from = comma + 2;
+            }
+        }
+        for (const std::string& n : named)
+            EXPECT_TRUE(std::any_of(captions.begin(), captions.end(), [&](const std::string& cap) { return names(cap, n); }))
+                << "no button " << n;
+        for (const std::string& cap : captions)
+            EXPECT_TRUE(std::any_of(named.begin(), named.end(), [&](const std::string& n) { return names(cap, n); }))
+                << "button " << cap << " not named";
+        c.form->Hide();
+    }
+}
 
 // ---- The program's own texts ---------------------------------------------
 
@@ -479,6 +562,24 @@ TEST_F(OwnWindows, TextsStandAsTheProgramWritesThem) {
                     "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Prorerties|"
                     "Choosing &Options|&Help on Physics|&About..."});
     energy->Hide();
+
+    syst->Show();
+    rows.push_back({"Syst's help", Menu_Texts(*syst, "&Help"),
+                    "&General Insructions|&Screen Configuration|On-Screen &Controls|Changing &Properties|"
+                    "Choosing &Options|&Help on Physics|&About..."});
+    syst->Hide();
+    auto phase = program.Make_Phase(m, targets);
+    phase->Show();
+    rows.push_back({"Phase's help", Menu_Texts(*phase, "&Help"),
+                    "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Properties|"
+                    "Choosing &Options|&Help on Physics|&About..."});
+    phase->Hide();
+    Free_Spectr_Window spectr{m, program, targets};
+    spectr.Show();
+    rows.push_back({"Spectr's help", Menu_Texts(spectr, "&Help"),
+                    "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Prorerties|"
+                    "Choosing &Options|&Help on Physics|A&bout..."});
+    spectr.Hide();
 
     Portrait_Window portrait{m, program, targets};
     portrait.Show();
