@@ -398,9 +398,10 @@ void Options_Dialog::OK_Click() {
         // focus in it) is checked first, as when it loses the focus; a value
         // brought to a limit with a message keeps the dialog open, showing
         // what OK would store.
-        const auto typed_ok = [](plat::Text_Box* box, const std::string& edited, auto check) {
+        const auto typed_ok = [this](plat::Text_Box* box, const std::string& edited, auto check) {
             if (box->Text() == edited || check()) return true;
             box->setFocus();
+            Box_Color(box, true);
             return false;
         };
         if (!typed_ok(Max_Angle, edited_angle_, [this] { return Max_Angle_Lost_Focus(); }) ||

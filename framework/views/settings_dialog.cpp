@@ -494,7 +494,9 @@ bool Settings_Dialog::Refuse(int f, const std::string& text) {
     checking_ = true;
     plat::Msg_Box(text, Row(f).Warning_Title, model::Msg_Icon::Exclamation);
     checking_ = false;
+    // The focus back in the box, which stays white as a box with the focus.
     boxes_[static_cast<size_t>(f)]->setFocus();
+    Whiten(f, true);
     return false;
 }
 
@@ -669,6 +671,7 @@ void Settings_Dialog::Show_Refused_Value() {
             if (on) {
                 Check(f);
                 boxes_[k]->setFocus();
+                Whiten(f, true);
                 return;
             }
             // A row standing disabled (Q without friction) is only named.
