@@ -681,8 +681,8 @@ void Settings_Dialog::Show_Refused_Value() {
             return;
         }
     checking_ = true;
-    plat::Msg_Box("These settings cannot be applied: a value lies outside the range the simulation can use.", "Warning !",
-                  model::Msg_Icon::Exclamation);
+    plat::Msg_Box("These settings cannot be applied: a value lies outside the range the simulation can use.",
+                  "Warning !", model::Msg_Icon::Exclamation);
     checking_ = false;
 }
 

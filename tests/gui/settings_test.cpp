@@ -156,6 +156,23 @@ TEST_F(SettingsDialog, OkNamesAStoredValueTheModelRefuses) {
         dlg, S, script, {F::Qual, " 2000000", "Values of Q larger than 1000000 are inadmissible. ", "WARNING !", "2000000.0"}, F::Angle);
 }
 
+// Without friction the Q box stands disabled, yet the model reads Q: a
+// stored Q it refuses is named, and nothing is stored.
+TEST_F(SettingsDialog, OkNamesARefusedValueOfADisabledBox) {
+    S.Q_Text = " 2000000";
+    dlg.Cancel_Click();
+    dlg.Show();
+    dlg.Friction_Click(false);
+    script.Shown.clear();
+    dlg.OK_Click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, "Values of Q larger than 1000000 are inadmissible. ");
+    EXPECT_EQ(S.Friction_On, TRUE_FLAG);
+    EXPECT_EQ(S.Q_Text, " 2000000");
+    dlg.Cancel_Click();
+}
+
 // A value refused when its box was left, the focus back in the box and OK
 // taken from the menu: refused again, never the pending text.
 TEST_F(SettingsDialog, OkFromTheMenuRefusesAgainWhatTheBoxRefused) {
