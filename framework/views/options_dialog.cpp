@@ -334,12 +334,12 @@ int Options_Dialog::Key_Filter(plat::Text_Box* box, int key) {
     return 0;
 }
 
-void Options_Dialog::Max_Angle_Lost_Focus() {
+bool Options_Dialog::Max_Angle_Lost_Focus() {
     Box_Color(Max_Angle, false);
     const std::optional<double> v = value_of(Max_Angle->Text());
     if (!v) {
         Max_Angle->Set_Text(edited_angle_);
-        return;
+        return true;
     }
     double x = *v;
     int pos = num::nint(10 * x);
@@ -348,9 +348,10 @@ void Options_Dialog::Max_Angle_Lost_Focus() {
         Max_Angle_Scroll->Set_Value(analysis::Angle_Slide_Position(x));
         Max_Angle->Set_Text(with_blank(num::Format(x, "##0.0###")));
         edited_angle_ = Max_Angle->Text();
-        return;
+        return true;
     }
-    if (!Angle_In_Range(x)) {
+    const bool in_range = Angle_In_Range(x);
+    if (!in_range) {
         warning_ = true;
         plat::Msg_Box(ANGLE_RANGE, "Warning!", model::Msg_Icon::Exclamation);
         warning_ = false;
@@ -361,21 +362,23 @@ void Options_Dialog::Max_Angle_Lost_Focus() {
     Max_Angle_Scroll->Set_Value(pos);
     Max_Angle->Set_Text(with_blank(num::Format(x, "##0.0#######")));
     edited_angle_ = Max_Angle->Text();
+    return in_range;
 }
 
-void Options_Dialog::Max_Velocity_Lost_Focus() {
+bool Options_Dialog::Max_Velocity_Lost_Focus() {
     Box_Color(Max_Velocity, false);
     const std::optional<double> v = value_of(Max_Velocity->Text());
     if (!v) {
         Max_Velocity->Set_Text(edited_velocity_);
-        return;
+        return true;
     }
     Max_Velocity->Set_Text(num::Format(*v, "0.0#######"));
     edited_velocity_ = Max_Velocity->Text();
     const double x = value_of(edited_velocity_).value_or(*v);
     if (x > analysis::MIN_CUSTOM_VELOCITY && x < analysis::MAX_CUSTOM_VELOCITY)
         Max_Vel_Scroll->Set_Value(num::nint(1000 * x));
-    if (!Velocity_In_Range(x)) {
+    const bool in_range = Velocity_In_Range(x);
+    if (!in_range) {
         warning_ = true;
         plat::Msg_Box(rules_.Velocity_Range_Text ? rules_.Velocity_Range_Text : VELOCITY_RANGE, "Warning!",
                       model::Msg_Icon::Exclamation);
@@ -387,10 +390,24 @@ void Options_Dialog::Max_Velocity_Lost_Focus() {
     }
     Max_Velocity->Set_Text(with_blank(Max_Velocity->Text()));
     edited_velocity_ = Max_Velocity->Text();
+    return in_range;
 }
 
 void Options_Dialog::OK_Click() {
     if (Choice(&Shared_State::Auto_Scale_On) != TRUE_FLAG) {
+        // A box typed into and not yet left (OK from the menu keeps the
+        // focus in it) is checked first, as when it loses the focus; a value
+        // brought to a limit with a message keeps the dialog open, showing
+        // what OK would store.
+        const auto typed_ok = [this](plat::Text_Box* box, const std::string& edited, auto check) {
+            if (box->Text() == edited || check()) return true;
+            box->setFocus();
+            Box_Color(box, true);
+            return false;
+        };
+        if (!typed_ok(Max_Angle, edited_angle_, [this] { return Max_Angle_Lost_Focus(); }) ||
+            !typed_ok(Max_Velocity, edited_velocity_, [this] { return Max_Velocity_Lost_Focus(); }))
+            return;
         auto refuse = [this](const char* text, plat::Text_Box* box) {
             warning_ = true;
             plat::Msg_Box(text, rules_.Over_Title ? rules_.Over_Title : "Warning!", model::Msg_Icon::Exclamation);

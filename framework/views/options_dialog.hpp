@@ -6,9 +6,11 @@
 // again from the initial conditions after it closes, whether by OK or Cancel.
 //
 // The custom maxima are kept as texts: the committed ones (OK) and the edited
-// ones (as last confirmed by a box or a slide). OK commits only values within
-// the slides' ranges; Cancel takes back the scale mode, the Poincare points,
-// the line width and the separatrix, and keeps the other choices.
+// ones (as last confirmed by a box or a slide). OK first checks a box typed
+// into since (OK from the menu leaves the focus in it), so that it commits
+// what the boxes show, and commits only values within the slides' ranges;
+// Cancel takes back the scale mode, the Poincare points, the line width and
+// the separatrix, and keeps the other choices.
 #pragma once
 
 #include <utility>
@@ -31,8 +33,11 @@ public:
     // now on, and the ring of Poincare points starts afresh. Cancel keeps it.
     void Extended_Click(bool ticked);
     virtual void Options_Show_Help();
-    void Max_Angle_Lost_Focus();
-    virtual void Max_Velocity_Lost_Focus();
+    // The checks of the custom boxes when they lose the focus: false when a
+    // range message was shown (the box then holds the value it was brought
+    // to, which is what OK stores).
+    bool Max_Angle_Lost_Focus();
+    virtual bool Max_Velocity_Lost_Focus();
     int Key_Filter(plat::Text_Box* box, int key);
 
     // The dialog's choice of a flag: its pending copy with

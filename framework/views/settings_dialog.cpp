@@ -195,6 +195,7 @@ Settings_Dialog::Settings_Dialog(model::Model_Module& model, Settings_Layout lay
     slides_.assign(n, nullptr);
     stash_.assign(n, {});
     checked_.assign(n, {});
+    refused_.assign(n, 0);
     for (int f = 0; f < Rows(); ++f)
         if (Row(f).Needs_Friction) quality_ = f;
     checks_.assign(layout_.Checks.size(), nullptr);
@@ -228,7 +229,7 @@ void Settings_Dialog::Show_Flag_Rows(Flag Shared_State::*which) {
         // before the box was unticked.
         stash_[k] = S.*(r.Text);
         boxes_[k]->Set_Text(on ? " " + trim_left(stash_[k]) : r.Off_Text);
-        checked_[k] = boxes_[k]->Text();
+        Mark_Checked(k);
     }
 }
 
@@ -392,7 +393,12 @@ void Settings_Dialog::Show_Quality(bool friction) {
         boxes_[q]->Set_Text(layout_.No_Friction_Box);
         Label_Quality->Set_Text(layout_.No_Friction_Caption);
     }
-    checked_[q] = boxes_[q]->Text();
+    Mark_Checked(q);
+}
+
+void Settings_Dialog::Mark_Checked(size_t k) {
+    checked_[k] = boxes_[k]->Text();
+    refused_[k] = 0;
 }
 
 void Settings_Dialog::Stash_From_State() {
@@ -416,7 +422,7 @@ void Settings_Dialog::Activate() {
     }
     for (int f = 0; f < Rows(); ++f) {
         Whiten(f, false);
-        checked_[static_cast<size_t>(f)] = boxes_[static_cast<size_t>(f)]->Text();
+        Mark_Checked(static_cast<size_t>(f));
     }
     Show_Flag_Rows();
     Command_OK->setFocus();
@@ -430,8 +436,9 @@ void Settings_Dialog::Got_Focus(int f) {
     Whiten(f, true);
     const std::string t = trim_left(boxes_[k]->Text());
     boxes_[k]->Set_Text(t);
-    // A box that may warn keeps the pending text it had.
-    if (Row(f).Rule != Setting_Rule::Warn_Beyond && !t.empty()) stash_[k] = t;
+    // A box that may warn keeps the pending text it had, and so does a box
+    // the focus comes back to after its value was refused.
+    if (Row(f).Rule != Setting_Rule::Warn_Beyond && !t.empty() && !refused_[k]) stash_[k] = t;
     topic_ = f + 1;
 }
 
@@ -458,17 +465,39 @@ int Settings_Dialog::Key_Filter(int f, int key) {
 
 bool Settings_Dialog::Check(int f, bool on_ok) {
     const size_t k = static_cast<size_t>(f);
-    if (on_ok && boxes_[k]->Text() == checked_[k]) return true;
+    if (on_ok && boxes_[k]->Text() == checked_[k] && !refused_[k]) return true;
     const bool ok = Check_Value(f, on_ok);
     checked_[k] = boxes_[k]->Text();
+    refused_[k] = ok ? 0 : 1;
     return ok;
+}
+
+bool Settings_Dialog::Admits(int f, double v) const {
+    const Setting_Row& r = Row(f);
+    switch (r.Rule) {
+        case Setting_Rule::Refuse_Outside:
+        case Setting_Rule::Keep_Typed:
+        case Setting_Rule::Clamped: return v >= r.Min && v <= r.Max;
+        case Setting_Rule::Refuse_Magnitude:
+        case Setting_Rule::Warn_Beyond: return std::fabs(v) <= r.Max;
+        case Setting_Rule::Degrees_Wrapped: return std::fabs(v) <= r.Wrap_Degrees;
+    }
+    return true;
+}
+
+const std::string& Settings_Dialog::Range_Text(int f, double v) const {
+    const Setting_Row& r = Row(f);
+    const bool two_sided = r.Rule != Setting_Rule::Refuse_Magnitude && r.Rule != Setting_Rule::Warn_Beyond;
+    return two_sided && v < r.Min ? r.Below_Text : r.Above_Text;
 }
 
 bool Settings_Dialog::Refuse(int f, const std::string& text) {
     checking_ = true;
     plat::Msg_Box(text, Row(f).Warning_Title, model::Msg_Icon::Exclamation);
     checking_ = false;
+    // The focus back in the box, which stays white as a box with the focus.
     boxes_[static_cast<size_t>(f)]->setFocus();
+    Whiten(f, true);
     return false;
 }
 
@@ -502,13 +531,9 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
         case Setting_Rule::Refuse_Outside:
         case Setting_Rule::Keep_Typed: {
             b->Set_Text(num::Format(v, row.Box_Pattern));
-            if (v > row.Max) {
-                Set_Slide(f, slide.Max);
-                return Refuse(f, row.Above_Text);
-            }
-            if (v < row.Min) {
-                Set_Slide(f, slide.Min);
-                return Refuse(f, row.Below_Text);
+            if (!Admits(f, v)) {
+                Set_Slide(f, v > row.Max ? slide.Max : slide.Min);
+                return Refuse(f, Range_Text(f, v));
             }
             const bool slide_stays = row.Slide_Stays_Beyond && std::fabs(v) > row.Slide_End;
             if (v >= row.Slide_From && !slide_stays) Set_Slide(f, slide_at(v));
@@ -523,7 +548,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
             return true;
         }
         case Setting_Rule::Refuse_Magnitude: {
-            if (!(std::fabs(v) <= row.Max)) {
+            if (!Admits(f, v)) {
                 if (!row.Refusal_Keeps_Slide) Set_Slide(f, slide.Max);
                 // The box keeps the refused text as typed.
                 return Refuse(f, row.Above_Text);
@@ -552,7 +577,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
             stash_[k] = num::Format(x, row.Pending_Pattern);
             b->Set_Text(" " + stash_[k]);
             Whiten(f, false);
-            const std::string& warning = x > v ? row.Below_Text : row.Above_Text;
+            const std::string& warning = Range_Text(f, v);
             if (row.Clamp_Warns && x != v && !on_ok && !warning.empty()) {
                 checking_ = true;
                 plat::Msg_Box(warning, row.Warning_Title, row.Clamp_Icon);
@@ -561,7 +586,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
             return true;
         }
         case Setting_Rule::Warn_Beyond: {
-            if (!(std::fabs(v) <= row.Max)) {
+            if (!Admits(f, v)) {
                 Set_Slide(f, v > 0 ? slide.Max : slide.Min);
                 // The box keeps the refused text as typed.
                 return Refuse(f, row.Above_Text);
@@ -602,14 +627,64 @@ void Settings_Dialog::OK_Click() {
     for (size_t k = 0; k < rows_.size(); ++k) changed = changed || stash_[k] != S.*(rows_[k].Text);
     if (changed) {
         if (On_Before_Apply) On_Before_Apply();
+        // What stands now, back in place should the model refuse the set.
+        const std::string form_code = S.Form_Code;
+        std::vector<std::string> texts;
+        std::vector<Flag> flags;
+        for (const Setting_Row& r : rows_) texts.push_back(S.*(r.Text));
+        for (const Setting_Check& c : layout_.Checks) flags.push_back(S.*(c.Setting));
         S.Form_Code = "St";
         plat::Set_Busy(true);
         for (size_t k = 0; k < rows_.size(); ++k) S.*(rows_[k].Text) = stash_[k];
         for (size_t k = 0; k < flags_.size(); ++k) S.*(layout_.Checks[k].Setting) = static_cast<Flag>(flags_[k]);
-        M.Apply_Settings();
+        if (!M.Apply_Settings()) {
+            // The model is left as it was; so are the stored settings.
+            for (size_t k = 0; k < rows_.size(); ++k) S.*(rows_[k].Text) = texts[k];
+            for (size_t k = 0; k < flags.size(); ++k) S.*(layout_.Checks[k].Setting) = flags[k];
+            S.Form_Code = form_code;
+            plat::Set_Busy(false);
+            Show_Refused_Value();
+            return;
+        }
     }
     Hide();
     plat::Set_Busy(false);
+}
+
+void Settings_Dialog::Show_Refused_Value() {
+    // A value that came from elsewhere into a box left untouched (a Q the
+    // Phase view's spin raised, say) was never checked: the first value
+    // that its row's check would not take as it stands is checked as when
+    // its box loses the focus, which says why and where. The rows that
+    // refuse come first: their ranges are the model's, while a row that
+    // brings a value to its limits may hold a narrower range.
+    const auto refusing = [this](int f) {
+        const Setting_Rule r = Row(f).Rule;
+        return r != Setting_Rule::Clamped && r != Setting_Rule::Degrees_Wrapped;
+    };
+    for (const bool first : {true, false})
+        for (int f = 0; f < Rows(); ++f) {
+            if (refusing(f) != first) continue;
+            const size_t k = static_cast<size_t>(f);
+            const bool on = Row_On(f);
+            const std::optional<double> v = num::read_locale(trim(on ? boxes_[k]->Text() : stash_[k]));
+            if (!v || !std::isfinite(*v) || Admits(f, *v)) continue;
+            if (on) {
+                Check(f);
+                boxes_[k]->setFocus();
+                Whiten(f, true);
+                return;
+            }
+            // A row standing disabled (Q without friction) is only named.
+            checking_ = true;
+            plat::Msg_Box(Range_Text(f, *v), Row(f).Warning_Title, model::Msg_Icon::Exclamation);
+            checking_ = false;
+            return;
+        }
+    checking_ = true;
+    plat::Msg_Box("These settings cannot be applied: a value lies outside the range the simulation can use.",
+                  "Warning !", model::Msg_Icon::Exclamation);
+    checking_ = false;
 }
 
 std::string Settings_Dialog::Pending_Text(std::string Shared_State::*text) const {
@@ -628,7 +703,7 @@ void Settings_Dialog::Cancel_Click() {
     Show_Quality(Friction() != 0);
     for (int f = 0; f < Rows(); ++f)
         if (!Row(f).Needs_Friction) boxes_[static_cast<size_t>(f)]->Set_Text(S.*(Row(f).Text));
-    for (size_t k = 0; k < rows_.size(); ++k) checked_[k] = boxes_[k]->Text();
+    for (size_t k = 0; k < rows_.size(); ++k) Mark_Checked(k);
     Show_Flag_Rows();
     Hide();
     plat::Set_Busy(false);

@@ -6,9 +6,11 @@
 // resume rule.
 //
 // The boxes keep the last accepted text (the pending text); a value that
-// fails its range check never becomes pending, and OK checks every box again
-// before it applies anything, so the model never sees a frequency or a Q it
-// cannot take.
+// fails its range check never becomes pending, and OK checks again every box
+// typed into or refused since, before it applies anything. Should the model
+// still refuse the set (a text stored by another window beyond what it
+// takes), nothing is stored: the box of that value is checked as when it
+// loses the focus, with its range message, and the dialog stays open.
 #pragma once
 
 #include <functional>
@@ -91,6 +93,15 @@ private:
     void Build();
     bool Check_Value(int f, bool on_ok);
     bool Refuse(int f, const std::string& text);
+    // Whether row f's check takes v as it stands (within its range; an
+    // angle within the turn it wraps into), and the message of its range on
+    // the side v lies.
+    bool Admits(int f, double v) const;
+    const std::string& Range_Text(int f, double v) const;
+    // After the model refused the pending set: says which value stops it.
+    void Show_Refused_Value();
+    // The box as it stands counts as checked (and not refused).
+    void Mark_Checked(size_t k);
     void Set_Slide(int f, int value);
     void Slide_Changed(int f);
     int Key_Filter(int f, int key);
@@ -123,6 +134,9 @@ private:
     // What each box showed after its last check (or after activation): OK
     // checks again only a box typed into since.
     std::vector<std::string> checked_;
+    // Whether that check refused the box's value: OK checks it again, and
+    // the refused text never becomes pending when the focus comes back.
+    std::vector<char> refused_;
     std::vector<plat::Check_Box*> checks_;
     std::vector<int> flags_;
     int friction_check_ = -1;  // the check that enables the rows needing friction

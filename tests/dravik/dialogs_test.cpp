@@ -207,6 +207,14 @@ TEST_F(Dravik_Dialogs, SettingsBeyondTheSlidesReachTheModel) {
     EXPECT_EQ(dlg.Box(F::Freq)->Text(), " 40.0");
 }
 
+// Q raised beyond what the model takes by the Phase view's spin, the angle
+// changed: OK stores nothing and names the Q.
+TEST_F(Dravik_Dialogs, SettingsOKNamesAStoredValueTheModelRefuses) {
+    views::Settings_Dialog dlg{m, program.Settings()};
+    program_tests::Expect_OK_Names_Stored_Beyond(
+        dlg, S, script, {F::Qual, " 2000000", "Values of Q larger than 1000000 are inadmissible. ", "WARNING !", "2000000.0"}, F::Angle);
+}
+
 TEST_F(Dravik_Dialogs, SettingsGravityAndAxisChecks) {
     views::Settings_Dialog dlg{m, program.Settings()};
     dlg.Show();
@@ -403,6 +411,14 @@ TEST_F(Options_Fixture, CustomMaximaWithinWhatTheGraphsCanShow) {
     EXPECT_FLOAT_EQ(S.Custom_Max_Velocity, 0.1f);
     EXPECT_FLOAT_EQ(S.Custom_Max_Angle, static_cast<float>(1.5 * S.Pi));
     EXPECT_FALSE(options.isVisible());
+}
+
+TEST_F(Options_Fixture, OKCommitsWhatTheBoxesShow) {
+    S.Auto_Scale_On = FALSE_FLAG;
+    program_tests::Expect_OK_Commits_What_The_Box_Shows(options, S, script, {
+        {"20", false, true, " 10.0"},
+        {"270", true, false, " 270.0"},
+    });
 }
 
 // Automatic maxima outside the slides' ranges put the slides at their ends.

@@ -5,6 +5,7 @@
 #include "dialogs.hpp"
 #include "numbers.hpp"
 #include "options_dialog.hpp"
+#include "support/typed_maxima.hpp"
 #include "torvik_model.hpp"
 #include "test_guards.hpp"
 
@@ -86,6 +87,15 @@ TEST_F(OptionsDialog, OutOfRangeBoxesHoldTheLimitWhateverTheSlide) {
     EXPECT_FALSE(options.isVisible());
     EXPECT_FLOAT_EQ(S.Custom_Max_Velocity, 0.1f);  // never below the minimum
     EXPECT_FLOAT_EQ(S.Custom_Max_Angle, static_cast<float>(45 * M_PI / 180));
+}
+
+TEST_F(OptionsDialog, OkCommitsWhatTheBoxesShow) {
+    plat::Dialog_Script script;
+    program_tests::Expect_OK_Commits_What_The_Box_Shows(options, S, script, {
+        {"20", false, true, " 10.0"},
+        {"45", true, false, " 45.0"},
+        {"200", true, true, " 180.0"},
+    });
 }
 
 TEST_F(OptionsDialog, CancelRestoresExactlyFourFlags) {

@@ -7,6 +7,7 @@
 #include "dialogs.hpp"
 #include "numbers.hpp"
 #include "settings_dialog.hpp"
+#include "support/typed_settings.hpp"
 #include "torvik_model.hpp"
 #include "test_guards.hpp"
 
@@ -146,6 +147,54 @@ TEST_F(SettingsDialog, OkNeverAppliesARefusedValue) {
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_FALSE(script.Shown.empty());
     EXPECT_EQ(script.Shown.back().Title, "Warning !");
+}
+
+// Q raised beyond what the model takes by another window (the Phase view's
+// spin), the angle changed: OK stores nothing and names the Q.
+TEST_F(SettingsDialog, OkNamesAStoredValueTheModelRefuses) {
+    program_tests::Expect_OK_Names_Stored_Beyond(
+        dlg, S, script, {F::Qual, " 2000000", "Values of Q larger than 1000000 are inadmissible. ", "WARNING !", "2000000.0"}, F::Angle);
+}
+
+// Without friction the Q box stands disabled, yet the model reads Q: a
+// stored Q it refuses is named, and nothing is stored.
+TEST_F(SettingsDialog, OkNamesARefusedValueOfADisabledBox) {
+    S.Q_Text = " 2000000";
+    dlg.Cancel_Click();
+    dlg.Show();
+    dlg.Friction_Click(false);
+    script.Shown.clear();
+    dlg.OK_Click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, "Values of Q larger than 1000000 are inadmissible. ");
+    EXPECT_EQ(S.Friction_On, TRUE_FLAG);
+    EXPECT_EQ(S.Q_Text, " 2000000");
+    dlg.Cancel_Click();
+}
+
+// A value refused when its box was left, the focus back in the box and OK
+// taken from the menu: refused again, never the pending text.
+TEST_F(SettingsDialog, OkFromTheMenuRefusesAgainWhatTheBoxRefused) {
+    plat::Text_Box* q = dlg.Box(F::Qual);
+    q->On_Got_Focus();
+    q->Set_Text("2000000");
+    ASSERT_FALSE(dlg.Check(F::Qual));
+    q->On_Got_Focus();  // the focus back in the box
+    script.Shown.clear();
+    S.Form_Code = "Sy";
+    dlg.OK_Click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, "Values of Q larger than 1000000 are inadmissible. ");
+    EXPECT_EQ(num::read_plain(dlg.Pending(F::Qual)), 10);
+    EXPECT_EQ(S.Form_Code, "Sy");
+    // Emptied, the box returns to the Q accepted before.
+    q->Set_Text("");
+    dlg.OK_Click();
+    EXPECT_EQ(q->Text(), " 10.0");
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_DOUBLE_EQ(S.Inv_Q, 0.1);
 }
 
 TEST_F(SettingsDialog, CancelRestoresTheStoredTexts) {

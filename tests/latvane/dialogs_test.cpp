@@ -25,6 +25,7 @@
 #include "support/help_boxes.hpp"
 #include "support/shipped_examples.hpp"
 #include "support/typed_maxima.hpp"
+#include "support/typed_settings.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -147,6 +148,38 @@ TEST_F(Latvane_Dialogs, SettingsAmplitudeAndFrequencyChecks) {
     EXPECT_EQ(dlg.Slide(F::Freq)->Value(), 100);
 }
 
+// Q raised beyond what the model takes by the Phase view's spin, the angle
+// changed: OK stores nothing and names the Q.
+TEST_F(Latvane_Dialogs, SettingsOKNamesAStoredValueTheModelRefuses) {
+    views::Settings_Dialog dlg{m, program.Settings()};
+    program_tests::Expect_OK_Names_Stored_Beyond(
+        dlg, S, script, {F::Qual, " 2000000", "Values of Q larger than 1000000 are inadmissible. ", "WARNING !", "2000000.0"}, F::Angle);
+}
+
+// A frequency refused when its box was left (below 0.1, where the model
+// would still take it), the focus back in the box and OK taken from the
+// menu: refused again, and never stored.
+TEST_F(Latvane_Dialogs, SettingsOKRefusesAgainWhatTheBoxRefused) {
+    views::Settings_Dialog dlg{m, program.Settings()};
+    dlg.Show();
+    plat::Text_Box* freq = dlg.Box(F::Freq);
+    freq->On_Got_Focus();
+    freq->Set_Text("0.05");
+    ASSERT_FALSE(dlg.Check(F::Freq));
+    freq->On_Got_Focus();  // the focus back in the box
+    script.Shown.clear();
+    S.Form_Code = "Sy";
+    dlg.OK_Click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text,
+              "Admissible values of the axis frequency lie in the range 0.1 - 32 units of natural frequency.");
+    EXPECT_EQ(S.Freq_Text, " 0.8");
+    EXPECT_DOUBLE_EQ(S.Drive_Freq, 0.8);
+    EXPECT_EQ(S.Form_Code, "Sy");
+    dlg.Cancel_Click();
+}
+
 // A moved slide writes its value by latvane's factors and patterns.
 TEST_F(Latvane_Dialogs, SettingsSlidesWriteTheirValues) {
     views::Settings_Dialog dlg{m, program.Settings()};
@@ -219,6 +252,15 @@ TEST_F(Latvane_Dialogs, OptionsVelocityLimitsAreRefusedTheAngleLimitsAdmitted) {
             "Admissible values of maximal angular velocity \nlie in the interval (0.1 - 10) units of natural "
             "frequency.",
             "Warning!"});
+}
+
+TEST_F(Latvane_Dialogs, OptionsOKCommitsWhatTheBoxesShow) {
+    Options_Probe options{m};
+    S.Auto_Scale_On = FALSE_FLAG;
+    program_tests::Expect_OK_Commits_What_The_Box_Shows(options, S, script, {
+        {"20", false, true, " 10.0"},
+        {"45", true, false, " 45.0"},
+    });
 }
 
 // With automatic scales the velocity slide moves only to its end, when the

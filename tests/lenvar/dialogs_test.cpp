@@ -21,6 +21,7 @@
 #include "support/gravity_free_example.hpp"
 #include "support/help_boxes.hpp"
 #include "support/program_fixture.hpp"
+#include "support/typed_maxima.hpp"
 #include "support/typed_settings.hpp"
 #include "support/shipped_examples.hpp"
 #include "test_guards.hpp"
@@ -244,6 +245,14 @@ TEST_F(Lenvar_Dialogs, OKRefusesZeroInitialConditions) {
     dlg.Cancel_Click();
 }
 
+// Q raised beyond what the model takes by the Phase view's spin, the angle
+// changed: OK stores nothing; the Q box brings the value to its limit with
+// its message, as when it is left.
+TEST_F(Lenvar_Dialogs, OKNamesAStoredValueTheModelRefuses) {
+    program_tests::Expect_OK_Names_Stored_Beyond(
+        Settings(), S, script, {F::Qual, " 2000000", "Values of Q larger than 1000000 are inadmissible. ", "Warning!", "1000000.0"}, F::Angle);
+}
+
 TEST_F(Lenvar_Dialogs, SettingsHasNoGravityOrAxisBox) {
     lenvar::Lenvar_Settings& dlg = Settings();
     dlg.Show();
@@ -289,6 +298,16 @@ TEST_F(Options_Fixture, ANewDirectionRestartsTheRun) {
     options.Option_Ordinary->On_Click();
     options.Cancel_Click();
     EXPECT_EQ(S.Mod_Sign, -1);
+}
+
+// The velocity typed 20 and OK taken from the menu: the message, and the box
+// shows the 10 that OK then commits.
+TEST_F(Options_Fixture, OKCommitsWhatTheBoxesShow) {
+    S.Auto_Scale_On = FALSE_FLAG;
+    program_tests::Expect_OK_Commits_What_The_Box_Shows(options, S, script, {
+        {"20", false, true, " 10.0"},
+        {"270", true, false, " 270.0"},
+    });
 }
 
 // ---------------------------------------------------------------- Examples

@@ -10,6 +10,7 @@
 #include "pendulum_program.hpp"
 #include "settings_dialog.hpp"
 #include "support/program_fixture.hpp"
+#include "support/typed_maxima.hpp"
 #include "support/typed_settings.hpp"
 #include "test_guards.hpp"
 
@@ -68,6 +69,14 @@ TEST_F(Pendulum_Dialogs, SettingsOkRestartsOnlyOnAChange) {
     EXPECT_EQ(S.Damping, 0);
 }
 
+// Q beyond what the model takes, the angle changed: OK stores nothing; the
+// Q box brings the value to its limit with its message, as when it is left.
+TEST_F(Pendulum_Dialogs, SettingsOKNamesAStoredValueTheModelRefuses) {
+    const auto dlg = program.Make_Settings(m);
+    program_tests::Expect_OK_Names_Stored_Beyond(
+        *dlg, S, script, {Q, " 2000000", "Values of Q larger than 1000000 are inadmissible. ", "WARNING !", "1000000.0"}, Angle);
+}
+
 TEST(Pendulum_Title, SevenSectionsAndItsOwnViews) {
     const pendulum::Pendulum_Program program;
     const views::Title_Texts t = program.Title();
@@ -121,6 +130,15 @@ TEST_F(Pendulum_Dialogs, OptionsAdmitVelocitiesAboveOneFifthAndHaveNoPhaseBoxes)
     options->Cancel_Click();
 }
 
+
+TEST_F(Pendulum_Dialogs, OptionsOKCommitsWhatTheBoxesShow) {
+    auto options = program.Make_Options(m);
+    S.Auto_Scale_On = FALSE_FLAG;
+    program_tests::Expect_OK_Commits_What_The_Box_Shows(*options, S, script, {
+        {"20", false, true, " 10.0"},
+        {"45", true, false, " 45.0"},
+    });
+}
 
 // The background and the line width act at once and stay; Cancel takes back
 // only the choice of scales. The help is the free pendulum's own.

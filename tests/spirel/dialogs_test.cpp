@@ -17,6 +17,8 @@
 #include "spirel_program.hpp"
 #include "support/program_fixture.hpp"
 #include "support/shipped_examples.hpp"
+#include "support/typed_maxima.hpp"
+#include "support/typed_settings.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -74,6 +76,23 @@ TEST_F(SpirelDialogs, SettingsChecksWhatIsTyped) {
 
 // What a comment promises, checked over the measured periods after the
 // transient.
+// Q raised beyond what the model takes by the Phase view's spin, the angle
+// changed: OK stores nothing and names the Q.
+TEST_F(SpirelDialogs, SettingsOKNamesAStoredValueTheModelRefuses) {
+    auto made = program.Make_Settings(m);
+    program_tests::Expect_OK_Names_Stored_Beyond(
+        *made, S, script, {spirel::Q_Row, " 2000000", "Values of Q larger than 1000000 are inadmissible. ", "WARNING !", "2000000.0"}, spirel::Angle_Row);
+}
+
+TEST_F(SpirelDialogs, OptionsOKCommitsWhatTheBoxesShow) {
+    auto options = program.Make_Options(m);
+    S.Auto_Scale_On = FALSE_FLAG;
+    program_tests::Expect_OK_Commits_What_The_Box_Shows(*options, S, script, {
+        {"20", false, true, " 10.0"},
+        {"45", true, false, " 45.0"},
+    });
+}
+
 struct Promise {
     const char* name;
     enum Kind {

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <initializer_list>
 #include <limits>
 #include <string>
 
 #include "dialogs.hpp"
+#include "numbers.hpp"
 #include "settings_dialog.hpp"
 
 namespace program_tests {
@@ -57,6 +59,54 @@ inline void Expect_Typed_Settings(views::Settings_Dialog& dlg, plat::Dialog_Scri
             EXPECT_EQ(script.Shown[0].Title, c.title);
         }
     }
+}
+
+
+// A setting stored by another window beyond what the model takes (a Q the
+// Phase view's spin raised), its box left untouched while the initial angle
+// is changed.
+struct Stored_Beyond {
+    int field;                        // the setting's row
+    const char* stored;               // its text as stored
+    std::string message;              // what OK says of it
+    const char* title;
+    const char* box;                  // what its box shows after OK (the focus in it)
+};
+
+// OK stores nothing and says which value stops it: the row's range message,
+// the focus in its box, the dialog open, the model and the stored settings
+// as they were. With a value the model takes in that box, OK applies both.
+inline void Expect_OK_Names_Stored_Beyond(views::Settings_Dialog& dlg, Shared_State& S, plat::Dialog_Script& script,
+                                          const Stored_Beyond& c, int angle_field) {
+    std::string Shared_State::*text = dlg.Layout().Rows[static_cast<size_t>(c.field)].Text;
+    S.*text = c.stored;
+    const std::string angle_text = S.Angle0_Text;
+    const double angle0 = S.Angle0;
+    dlg.Cancel_Click();  // opened afresh on the stored settings
+    dlg.Show();
+    QApplication::setActiveWindow(&dlg);
+    dlg.Box(angle_field)->Set_Text("30");
+    ASSERT_TRUE(dlg.Check(angle_field));
+    script.Shown.clear();
+    S.Form_Code = "Sy";
+    dlg.OK_Click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, c.message);
+    EXPECT_EQ(script.Shown[0].Title, c.title);
+    EXPECT_EQ(dlg.Box(c.field)->Text(), c.box);
+    EXPECT_TRUE(dlg.Box(c.field)->hasFocus());
+    EXPECT_EQ(S.*text, c.stored);
+    EXPECT_EQ(S.Angle0_Text, angle_text);
+    EXPECT_EQ(S.Angle0, angle0);
+    EXPECT_EQ(S.Form_Code, "Sy");
+
+    dlg.Box(c.field)->Set_Text("50");
+    dlg.OK_Click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(S.Form_Code, "St");
+    EXPECT_EQ(num::read_plain(S.*text), 50);
+    EXPECT_DOUBLE_EQ(S.Angle0, 30 * S.Pi / 180);
 }
 
 }  // namespace program_tests
