@@ -11,6 +11,7 @@
 #include "harmonics_window.hpp"
 #include "help_texts.hpp"
 #include "numbers.hpp"
+#include "pendulum_help.hpp"
 #include "pendulum_program.hpp"
 #include "pendulum_windows.hpp"
 #include "rk4.hpp"
@@ -210,7 +211,8 @@ void Free_Spectr_Window::Build() {
         Leave(it == targets_.Extra.end() ? std::function<void()>{} : it->second, true);
     });
     plat::Add_Bar_Command(bar, "&Options", [this] { Leave(targets_.Options_Modal, false); });
-    plat::Add_Bar_Command(bar, "Explanatio&n", [this] { views::Go_To(targets_.Help_Spectr_Explain); });
+    // The explanation is pendulum's context box, with its Help button.
+    plat::Add_Bar_Command(bar, "Explanatio&n", [] { Help_Spectr_Explain(); });
     plat::Add_Bar_Command(bar, "Proble&ms", [] { plat::Help_Not_Available(); });
     QMenu* help = plat::Add_Menu(bar, "&Help");
     plat::Add_Item(help, "&General Instructions", [this] { views::Go_To(targets_.Help_General); });
@@ -228,7 +230,7 @@ void Free_Spectr_Window::Build() {
     plat::Add_Item(context, "Add", [this] { Add_Click(); });
     plat::Add_Item(context, "Add all", [this] { Add_All_Click(); });
     plat::Add_Item(context, "Erase", [this] { Erase_Click(); });
-    plat::Add_Item(context, "Explain", [this] { views::Go_To(targets_.Help_Spectr_Explain); });
+    plat::Add_Item(context, "Explain", [] { Help_Spectr_Explain(); });
     plat::Add_Item(context, "Exit", [this] { Leave(targets_.Title, true); });
     for (QWidget* w : std::initializer_list<QWidget*>{this, c, f_plots, props, pend, anim, f_amps, Pic_Ang, Pic_Vel,
                                                       Pic_HrmA, Pic_HrmV, Pic_Osc1})

@@ -144,10 +144,13 @@ void Pendulum_Phase::Build_Menus() {
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     plat::Add_Bar_Command(bar, "E&xplanation", [] { Help_Phase_Explain(); });
     plat::Add_Bar_Command(bar, "Proble&ms", [] { Show_Help_Context(PROBLEMS_HELP_CONTEXT); });
-    Add_Help_Menu(bar, "On-Screen &Controls", [this] {
-        Pause();
-        views::Go_To(targets_.Help_Physics);
-    });
+    Add_Free_Help_Menu(
+        bar, "&General Instructions",
+        [this] {
+            Pause();
+            views::Go_To(targets_.Help_Physics);
+        },
+        [this] { M.Show_About(); });
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
 }
 

@@ -431,14 +431,7 @@ void Pendulum_Syst::Build_Menus() {
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     plat::Add_Bar_Command(bar, "E&xplanation", [] { Help_Syst_Explain(); });
     plat::Add_Bar_Command(bar, "Proble&ms", [] { Show_Help_Context(10); });
-    QMenu* help = plat::Add_Menu(bar, "&Help");
-    plat::Add_Item(help, "&General Insructions", [] { Help_General(); });
-    plat::Add_Item(help, "&Screen Configuration", [] { Help_Screen_Config(); });
-    plat::Add_Item(help, "On-Screen &Controls", [] { Help_Controls(); });
-    plat::Add_Item(help, "Changing &Properties", [] { Help_Properties(); });
-    plat::Add_Item(help, "Choosing &Options", [] { Help_Options(); });
-    plat::Add_Item(help, "&Help on Physics", [] { Show_Help_Context(1); });
-    plat::Add_Item(help, "&About...", [this] { M.Show_About(); });
+    Add_Free_Help_Menu(bar, "&General Insructions", [] { Show_Help_Context(1); }, [this] { M.Show_About(); });
     plat::Add_Bar_Command(bar, "&Quit", [this] { Exit_Click(); });
 }
 

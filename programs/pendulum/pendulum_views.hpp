@@ -58,6 +58,12 @@ bool Run_Example(model::Model_Module& model, const Example_Entry& e, const Examp
 // it stands).
 QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& model, const Example_Hooks& hooks);
 
+// The "&Help" menu of Syst and Phase: the instruction boxes in the program's
+// order under `general` (Syst's own spelling), then the physics help and
+// About.
+QMenu* Add_Free_Help_Menu(QMenuBar* bar, const char* general, std::function<void()> physics,
+                          std::function<void()> about);
+
 // Syst's and Phase's restart: the motion back at its initial state with
 // every count at zero (the angle it leaves kept as the one shown last), and
 // the restore point there.
