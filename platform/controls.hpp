@@ -83,7 +83,12 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         Base::mouseMoveEvent(e);
-        if (On_Mouse_Move) On_Mouse_Move(e->position().toPoint().x(), e->position().toPoint().y());
+        if (On_Mouse_Move) {
+            On_Mouse_Move(e->position().toPoint().x(), e->position().toPoint().y());
+            // The move was the control's own: the panels and frames around
+            // it do not answer it as well.
+            e->accept();
+        }
     }
 };
 

@@ -401,6 +401,30 @@ private:
 };
 }  // namespace
 
+namespace {
+class Mouse_Move_Filter : public QObject {
+public:
+    Mouse_Move_Filter(QObject* parent, std::function<void(int, int)> handler)
+        : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* e) override {
+        if (e->type() != QEvent::MouseMove) return false;
+        const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+        if (handler_) handler_(p.x(), p.y());
+        return false;
+    }
+
+private:
+    std::function<void(int, int)> handler_;
+};
+}  // namespace
+
+void On_Mouse_Move(QWidget* w, std::function<void(int x, int y)> handler) {
+    w->setMouseTracking(true);
+    w->installEventFilter(new Mouse_Move_Filter(w, std::move(handler)));
+}
+
 void On_Right_Release(QWidget* w, std::function<void(const QPoint& global_pos)> handler) {
     w->installEventFilter(new Right_Release_Filter(w, std::move(handler)));
 }

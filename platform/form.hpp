@@ -181,5 +181,8 @@ void Popup_Menu(QMenu* menu, const QPoint& global_pos);
 // label).
 void On_Right_Release(QWidget* w, std::function<void(const QPoint& global_pos)> handler);
 void On_Right_Release(QWidget* w, QMenu* menu);
+// The mouse moved over the widget's own background, not over a control of
+// its own (the widget's pixel coordinates); the widget tracks the mouse.
+void On_Mouse_Move(QWidget* w, std::function<void(int x, int y)> handler);
 
 }  // namespace plat

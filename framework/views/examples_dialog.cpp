@@ -531,9 +531,11 @@ void Examples_Dialog::Create_Click() {
         // program's dial counts otherwise); the motion itself is not touched.
         double angle = S.Angle;
         model::Wrap(angle, Example_Angle_Frame(), model::Wrap_Edge::Open);
-        // A blank stands where a minus would, as in the other setting texts
-        // (stored sets keep it); a negative value starts with its minus.
-        const auto signed_text = [](const std::string& t) { return t.rfind('-', 0) == 0 ? t : " " + t; };
+        // Where the program leads its texts with a blank, it stands where a
+        // minus would; a negative value starts with its minus.
+        const auto signed_text = [this](const std::string& t) {
+            return !Start_Texts_Blank() || t.rfind('-', 0) == 0 ? t : " " + t;
+        };
         S.Angle0_Text = signed_text(num::Format(angle * 180 / S.Pi, Angle_Pattern()));
         S.Velocity0_Text = signed_text(num::Format(S.Velocity * S.Drive_Freq, Velocity_Pattern()));
     }

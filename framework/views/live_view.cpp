@@ -264,7 +264,8 @@ void Live_View::Glide() {
 void Live_View::Reset() {
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     S.Osc_Count = 0;
-    Label_Osc->Set_Text(num::Format(0, "##0.0"));
+    // Syst writes the count in its usual form; the graph views a bare 0.
+    Label_Osc->Set_Text(Is_Graph_View() ? "0" : num::Format(0, "##0.0"));
     S.Period_Count = 0;
     Label_Time->Set_Text("0");
     if (Is_Graph_View()) {
@@ -634,15 +635,30 @@ void Live_View::Wire_Syst_Skip_Box() {
 }
 
 void Live_View::Skip_Lost_Focus() {
-    const double v = num::read_plain(Skip->Text());
-    if (v < M.Cfg.Skip_Min || v > M.Cfg.Skip_Max) {
+    double v = num::read_plain(Skip->Text());
+    const bool outside = v < M.Cfg.Skip_Min || v > M.Cfg.Skip_Max;
+    const auto refuse = [this] {
         plat::Msg_Box("Admissible values are from " + std::to_string(M.Cfg.Skip_Min) + " to " +
                           std::to_string(M.Cfg.Skip_Max),
                       "Skip Animation", model::Msg_Icon::Information);
+    };
+    if (outside && !program_.Live_Views().Skip_Clamps) {
+        refuse();
         if (Is_Graph_View()) Skip->setFocus();
         return;
     }
+    if (outside) v = v < M.Cfg.Skip_Min ? M.Cfg.Skip_Min : M.Cfg.Skip_Max;
     S.Skip_Periods = num::cint(v);
+    if (outside) {
+        // The box and the stored text take the limit before the message.
+        Edit_Guard = true;
+        Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
+        skip_box_.stash = Skip->Text();
+        S.Skip_Count_Text = Skip->Text();
+        skip_stash_ = Skip->Text();
+        refuse();
+        return;
+    }
     if (Is_Graph_View()) {
         Edit_Guard = true;
         Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));

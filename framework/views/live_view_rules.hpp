@@ -73,6 +73,9 @@ struct Live_View_Rules {
     bool Reversal_Each_Block = false;
     // Plots: the columns one Step draws.
     int Plots_Step_Ticks = 1;
+    // The skip box brings a count out of range to the nearer limit, shows it
+    // and then says so (else it says so and keeps the count it had).
+    bool Skip_Clamps = false;
     // Energy: Options is shown modal (else beside the view).
     bool Energy_Options_Modal = false;
     // Plots: Step stays available while the view runs (else Go disables the

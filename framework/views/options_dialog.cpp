@@ -87,8 +87,11 @@ void Options_Dialog::Build() {
     // a program's own options stand between the scales and "Confirm".
     const int extra = rules_.Extended_Angle_Box ? 360 : 0;
     const int own = Extras_Height();
+    // Without the phase pictures' boxes their panel is left out and what
+    // stands under it moves up into its place.
+    const int up = rules_.Phase_Boxes ? 0 : 1140;
     Set_Caption("OPTIONS");
-    Set_Geometry_Twips(7650, 1170, 4200, 6765 + extra + own);
+    Set_Geometry_Twips(7650, 1170, 4200, 6765 + extra + own - up);
     Set_Back_Color(SILVER);
     Set_Dialog(false);
     // The small dialog font its captions were laid out for.
@@ -109,10 +112,9 @@ void Options_Dialog::Build() {
     Check_Separatrix = new plat::Check_Box(panel, "Separatrix in the phase plane", 120, 60, 3800, 300);
     Check_Poincare = new plat::Check_Box(panel, "Poincar\xC3\xA9 Sections of the Phase Trajectory", 120, 390, 3800, 300);
     Check_History = new plat::Check_Box(panel, "History of Poincar\xC3\xA9 Sections", 120, 720, 3800, 300);
-    if (!rules_.Phase_Boxes)
-        for (plat::Check_Box* b : {Check_Separatrix, Check_Poincare, Check_History}) b->hide();
+    if (!rules_.Phase_Boxes) panel->hide();
 
-    auto* scales = new plat::Frame(c, "Scales of the Plots", 60, 3540, 4020, 2120 + extra);
+    auto* scales = new plat::Frame(c, "Scales of the Plots", 60, 3540 - up, 4020, 2120 + extra);
     Option_Auto = new plat::Option_Button(scales, "Automatic", 120, 260, 1600, 300);
     Option_Custom = new plat::Option_Button(scales, "Custom (user defined)", 1800, 260, 2160, 300);
     Label2 = new plat::Label(scales, " Max. Deflection Angle:", 120, 680, 2300, 260);
@@ -131,7 +133,7 @@ void Options_Dialog::Build() {
         Check_Extended->On_Click = [this](bool on) { Extended_Click(on); };
     }
 
-    auto* confirm = new plat::Frame(c, "Confirm", 60, 5700 + extra + own, 4020, 720);
+    auto* confirm = new plat::Frame(c, "Confirm", 60, 5700 + extra + own - up, 4020, 720);
     Command_OK = new plat::Command_Button(confirm, "OK", 120, 240, 1180, 380);
     Command_Help = new plat::Command_Button(confirm, "Help", 1420, 240, 1180, 380);
     Command_Cancel = new plat::Command_Button(confirm, "Cancel", 2720, 240, 1180, 380);
@@ -204,7 +206,7 @@ void Options_Dialog::Build() {
                           rules_.Quit_Menu_Ends ? std::function<void()>([this] { M.Quit_Program(); }) : nullptr);
     // F1 opened the program's help file, which is not shipped.
     Set_Help([] { plat::Help_Not_Available(); });
-    Build_Extras(c, 5700 + extra);
+    Build_Extras(c, 5700 + extra - up);
 }
 
 void Options_Dialog::Box_Color(plat::Text_Box* box, bool white) {

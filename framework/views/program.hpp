@@ -101,6 +101,12 @@ struct Title_Texts {
     // The load makes the plot lines thin after the defaults (a model whose
     // defaults leave them thick).
     bool Thin_Lines_At_Load = false;
+    // The "&View" menu's item of the physical system.
+    std::string Syst_View_Item = "&Physical System";
+    // The decorative pendulum goes on swinging while "&Settings" or
+    // "&Options" is open over the title (else it stops until the title is
+    // active again).
+    bool Runs_Under_Dialogs = false;
 };
 
 // The title of the parametrically excited pendulums (a shaken pivot, a

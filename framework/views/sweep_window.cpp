@@ -103,9 +103,11 @@ void Sweep_Window::Build() {
 
     auto* params = new plat::Frame(c, "Parameters:", 120, 7380, 2100, 1380);
     Label12 = new plat::Label(params, texts.Quality_Caption, 120, 360, 600, 260);
-    Label_Quality = new plat::Label(params, "", 720, 360, 1200, 260);
-    Label14 = new plat::Label(params, rules_->Amplitude_Caption(), 120, 780, 600, 260);
-    Label_Amplitude = new plat::Label(params, "", 720, 780, 1200, 260);
+    // The values stand a blank's width clear of the widest caption, with or
+    // without a blank of their own.
+    Label_Quality = new plat::Label(params, "", 840, 360, 1140, 260);
+    Label14 = new plat::Label(params, rules_->Amplitude_Caption(), 120, 780, 700, 260);
+    Label_Amplitude = new plat::Label(params, "", 840, 780, 1140, 260);
 
     auto* range = new plat::Frame(c, "Frequency Range:", 2340, 7380, 5400, 1380);
     Label_Left = new plat::Label(range, "", 120, 300, 1500, 260);
@@ -741,7 +743,9 @@ void Sweep_Window::Set_Scales() {
         Pic_ScaleFreq->Current_Y = 3;
         Pic_ScaleFreq->Print(num::Format(f, "0.0"));
     }
-    const int D = e.Scales.Ampl_Axis_Deg < 70 ? 10 : e.Scales.Ampl_Axis_Deg < 120 ? 20 : 30;
+    // The number's top stands 80/D pixels above its line (the fine grid of
+    // the smallest axis as its step of 10 would).
+    const int D = std::max(analysis::Ampl_Grid_Step(e.Scales.Ampl_Axis_Deg), 10);
     for (int d : analysis::Ampl_Grid(e.Scales.Ampl_Axis_Deg)) {
         const double y = d * e.Px_Per_Deg;
         Pic_Ampl->Line(left, y, right, y, S.Axis_Color);

@@ -46,17 +46,30 @@ void Syst_View::Build() {
     Command_Exit = new plat::Command_Button(c, "E&xit", 9960, 7380 + taller, 1500, 420);
 
     const QFont value_font = plat::Make_Font("Arial", 12, true);
-    auto* prop = new plat::Frame(panel, "Properties", 180, 120, 5400, 2700);
-    auto* init = new plat::Frame(panel, "Initial Conditions", 180, 2940, 5400, 1800);
-    Build_Param_Panel(Param_Panel::Syst, prop, init, Syst_Param_Geometry(), value_font);
+    // The panel's gain goes to the two frames of the parameters, half each,
+    // their rows spread over it; what stands under them moves down, and the
+    // dial's column by half, so no band stays empty.
+    const int half = taller / 2;
+    auto* prop = new plat::Frame(panel, "Properties", 180, 120, 5400, 2700 + half);
+    auto* init = new plat::Frame(panel, "Initial Conditions", 180, 2940 + half, 5400, 1800 + taller - half);
+    Param_Geometry rows = Syst_Param_Geometry();
+    for (int k = 0; k < 2; ++k) {
+        const int gain = k == 0 ? half : taller - half, n = static_cast<int>(rows.Tops[k].size());
+        for (int i = 0; i < n; ++i) {
+            const int down = gain * (2 * i + 1) / (2 * n);
+            rows.Tops[k][static_cast<size_t>(i)].first += down;
+            rows.Tops[k][static_cast<size_t>(i)].second += down;
+        }
+    }
+    Build_Param_Panel(Param_Panel::Syst, prop, init, rows, value_font);
     Name_Param_Labels(Label_Frequency, Label_Amplitude, Label1, Label_Quality, Label_Angle, Label_Velocity);
 
-    Command_Go = new plat::Command_Button(panel, "&Go", 180, 4860, 1260, 480);
-    Command_Step = new plat::Command_Button(panel, "Step", 1560, 4860, 1260, 480);
-    Command_Rest = new plat::Command_Button(panel, "&Reset", 2940, 4860, 1260, 480);
-    Command_Change = new plat::Command_Button(panel, "&Input", 4320, 4860, 1260, 480);
+    Command_Go = new plat::Command_Button(panel, "&Go", 180, 4860 + taller, 1260, 480);
+    Command_Step = new plat::Command_Button(panel, "Step", 1560, 4860 + taller, 1260, 480);
+    Command_Rest = new plat::Command_Button(panel, "&Reset", 2940, 4860 + taller, 1260, 480);
+    Command_Change = new plat::Command_Button(panel, "&Input", 4320, 4860 + taller, 1260, 480);
 
-    auto* anim = new plat::Frame(panel, "Animation", 180, 5460, 5400, 1260);
+    auto* anim = new plat::Frame(panel, "Animation", 180, 5460 + taller, 5400, 1260);
     new plat::Label(anim, "Slow Down", 120, 280, 1100, 260);
     new plat::Label(anim, "Speed Up", 4200, 280, 1100, 260);
     Speed_Scroll = new plat::Scroll_Bar(anim, Qt::Horizontal, 1260, 280, 2880, 260);
@@ -75,23 +88,23 @@ void Syst_View::Build() {
     Label_Skip_Unit = new plat::Label(anim, " driving periods ", 3720, 780, 1560, 300);
 
     // The dial with its scale labels and the counters.
-    Make_Pictures(panel, 6180, 600, 4800, 4320);
-    Label_Up = new plat::Label(panel, "180", 8400, 300, 400, 260);
-    new plat::Label(panel, "90", 11000, 2640, 300, 260);
-    new plat::Label(panel, "-90", 5820, 2640, 360, 260);
-    Label_Zero = new plat::Label(panel, "0", 8520, 4950, 300, 260);
-    Label_Neg = new plat::Label(panel, "", 6300, 4950, 1100, 260);
-    Label_Pos = new plat::Label(panel, "", 9800, 4950, 1100, 260);
-    new plat::Label(panel, "Time:", 6300, 5400, 1500, 300);
-    Label_Time = new plat::Label(panel, "0", 7800, 5400, 1200, 300);
-    new plat::Label(panel, "Oscillations:", 6300, 5760, 1500, 300);
-    Label_Osc = new plat::Label(panel, "0.0", 7800, 5760, 1200, 300);
-    Label_Rev = new plat::Label(panel, "Revolutions:", 6300, 6120, 1500, 300);
-    Label_LArrow = new plat::Label(panel, "--->", 7800, 6000, 600, 260);
+    Make_Pictures(panel, 6180, 600 + half, 4800, 4320);
+    Label_Up = new plat::Label(panel, "180", 8400, 300 + half, 400, 260);
+    new plat::Label(panel, "90", 11000, 2640 + half, 300, 260);
+    new plat::Label(panel, "-90", 5820, 2640 + half, 360, 260);
+    Label_Zero = new plat::Label(panel, "0", 8520, 4950 + half, 300, 260);
+    Label_Neg = new plat::Label(panel, "", 6300, 4950 + half, 1100, 260);
+    Label_Pos = new plat::Label(panel, "", 9800, 4950 + half, 1100, 260);
+    new plat::Label(panel, "Time:", 6300, 5400 + half, 1500, 300);
+    Label_Time = new plat::Label(panel, "0", 7800, 5400 + half, 1200, 300);
+    new plat::Label(panel, "Oscillations:", 6300, 5760 + half, 1500, 300);
+    Label_Osc = new plat::Label(panel, "0.0", 7800, 5760 + half, 1200, 300);
+    Label_Rev = new plat::Label(panel, "Revolutions:", 6300, 6120 + half, 1500, 300);
+    Label_LArrow = new plat::Label(panel, "--->", 7800, 6000 + half, 600, 260);
     // Each count has room for ten digits.
-    Label_RevL = new plat::Label(panel, "0", 7800, 6260, 760, 260);
-    Label_RArrow = new plat::Label(panel, "<---", 8600, 6000, 600, 260);
-    Label_RevR = new plat::Label(panel, "0", 8600, 6260, 760, 260);
+    Label_RevL = new plat::Label(panel, "0", 7800, 6260 + half, 760, 260);
+    Label_RArrow = new plat::Label(panel, "<---", 8600, 6000 + half, 600, 260);
+    Label_RevR = new plat::Label(panel, "0", 8600, 6260 + half, 760, 260);
 
     // Commands.
     Command_Go->On_Click = [this] { Go_Click(); };
@@ -108,7 +121,8 @@ void Syst_View::Build() {
     Speed_Scroll->On_Change = [this] { Speed_Changed(); };
     Wire_Skip_Box();
 
-    // Hover hints.
+    // Hover hints; the window's own background has none.
+    plat::On_Mouse_Move(c, [this](int, int) { Label_Hot->Set_Text(""); });
     Hint(panel, [] { return "To change properties or init. cond. click the <Input> button"; });
     Hint(frame, [this] { return Frame_Hint(); });
     Hint(prop, [] { return "To change properties click the < Input >  button"; });

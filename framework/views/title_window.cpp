@@ -155,7 +155,7 @@ void Title_Window::Build_Menus() {
                 targets_.Help_Physics();
         });
     QMenu* view = bar->addMenu("&View");
-    add(view, "&Physical System", [this] { Go_To_Section(Title_Target::Syst); });
+    add(view, texts_.Syst_View_Item.c_str(), [this] { Go_To_Section(Title_Target::Syst); });
     add(view, "Plots of Time &Dependence", [this] { Go_To_Section(Title_Target::Plots); });
     add(view, "Phase &Trajectory", [this] { Go_To_Section(Title_Target::Phase); });
     add(view, "&Energy Transformations", [this] { Go_To_Section(Title_Target::Energy); });
@@ -169,14 +169,8 @@ void Title_Window::Build_Menus() {
         view->addSeparator();
         add(view, "&Nonlinear Resonance", [this] { Go_To_Section(Title_Target::Sweep); });
     }
-    bar_item("&Settings", [this] {
-        timer_.Set_Enabled(false);
-        if (targets_.Settings_Modal) targets_.Settings_Modal();
-    });
-    bar_item("&Options", [this] {
-        timer_.Set_Enabled(false);
-        if (targets_.Options_Modal) targets_.Options_Modal();
-    });
+    bar_item("&Settings", [this] { Open_Dialog(targets_.Settings_Modal); });
+    bar_item("&Options", [this] { Open_Dialog(targets_.Options_Modal); });
     QMenu* help = bar->addMenu("&Help");
     add(help, "&General Instructions", [this] {
         if (targets_.Help_General) targets_.Help_General();
@@ -228,7 +222,16 @@ void Title_Window::Activate() {
     timer_.Set_Enabled(true);
 }
 
-void Title_Window::Deactivate() { timer_.Set_Enabled(false); }
+void Title_Window::Deactivate() {
+    if (!under_dialog_) timer_.Set_Enabled(false);
+}
+
+void Title_Window::Open_Dialog(const std::function<void()>& show) {
+    under_dialog_ = texts_.Runs_Under_Dialogs;
+    if (!under_dialog_) timer_.Set_Enabled(false);
+    if (show) show();
+    under_dialog_ = false;
+}
 
 void Title_Window::Paint() {
     M.Set_Colors();

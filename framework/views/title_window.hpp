@@ -60,6 +60,9 @@ private:
     void Build_Menus();
     void Section_Focus(int i, bool in);
     void Leave_For(const std::function<void()>& target);
+    // Shows a modal dialog of the menu bar over the title; the title stops
+    // its pendulum first unless the program keeps it swinging.
+    void Open_Dialog(const std::function<void()>& show);
 
     model::Model_Module& M;
     Shared_State& S;
@@ -74,6 +77,7 @@ private:
     std::vector<QLabel*> white_;
     std::vector<QLabel*> black_;
     int focused_ = -1;
+    bool under_dialog_ = false;  // a dialog of the menu bar is open over the running title
 };
 
 }  // namespace views

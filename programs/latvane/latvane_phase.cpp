@@ -1,5 +1,6 @@
 #include "latvane_phase.hpp"
 
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <algorithm>
 #include <cmath>
@@ -183,10 +184,13 @@ void Latvane_Phase::Phase_Print_Announcement(const std::string& text) {
 
 void Latvane_Phase::Phase_Axes_Extras() {
     const std::string text = Equilibrium_Text(S.Equil_Angle);
-    P_Vel->Fore_Color = S.Curve_Color;
-    P_Vel->Current_X = 5;
-    P_Vel->Current_Y = Plane_Half_Height - 5;
-    P_Vel->Print(text);
+    // At the right end of the caption row, above the graph and clear of
+    // the caption; the graph's width may have changed with the layout.
+    if (!Label_Equilibrium) Label_Equilibrium = new plat::Label(Frame_Vel, "", 0, 0, 0, 0);
+    Label_Equilibrium->Set_Text(text);
+    const int width = QFontMetrics(Label_Equilibrium->font()).horizontalAdvance(Label_Equilibrium->text()) + 4;
+    Label_Equilibrium->setGeometry(P_Vel->x() + P_Vel->width() - width, 0, width, P_Vel->y());
+    Label_Equilibrium->show();
     Last_Equilibrium_Text = text;
     Moving_Pivot_Phase::Phase_Axes_Extras();
 }

@@ -62,6 +62,9 @@ public:
 
     // Form state (read by tests).
     std::string Last_Equilibrium_Text;
+    // The equilibrium's line, on the caption row of the velocity graph: the
+    // curves fill the graph from edge to edge, so the line stands above it.
+    plat::Label* Label_Equilibrium = nullptr;
 
 protected:
     int Ticks_Per_Timer_Event() const override { return 1; }

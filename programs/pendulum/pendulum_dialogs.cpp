@@ -1,8 +1,10 @@
 // pendulum's title, Settings, Options and help texts.
 #include <cmath>
+#include <optional>
 
 #include "dialogs.hpp"
 #include "examples_dialog.hpp"
+#include "graph_scales.hpp"
 #include "help_texts.hpp"
 #include "options_dialog.hpp"
 #include "numbers.hpp"
@@ -22,6 +24,8 @@ views::Title_Texts Pendulum_Program::Title() const {
     t.Sweep_Menu = false;
     t.Keep_Current_Directory = true;
     t.Thin_Lines_At_Load = true;
+    t.Syst_View_Item = "Physical &System";
+    t.Runs_Under_Dialogs = true;
     using T = views::Title_Target;
     t.Sections = {
         {"Tutorial",
@@ -155,7 +159,19 @@ protected:
         Options_Dialog::Load();
         Set_Caption(" Options");
     }
-    bool Velocity_In_Range(double x) const override { return x > 0.2 && x <= 10; }
+    // The smallest angle itself is refused and becomes the limit; 180 is
+    // admitted.
+    bool Angle_In_Range(double x) const override {
+        return x > analysis::MIN_CUSTOM_ANGLE && x <= analysis::MAX_CUSTOM_ANGLE;
+    }
+    bool Velocity_In_Range(double x) const override { return x > 0.2 && x <= analysis::MAX_CUSTOM_VELOCITY; }
+    void Max_Velocity_Lost_Focus() override {
+        Options_Dialog::Max_Velocity_Lost_Focus();
+        // The top of the admitted range puts the slide at its end, as any
+        // admitted value puts it at its own place.
+        const std::optional<double> v = num::read_locale(edited_velocity_);
+        if (v && *v == analysis::MAX_CUSTOM_VELOCITY) Max_Vel_Scroll->Set_Value(analysis::VEL_SLIDE_MAX);
+    }
 };
 
 }  // namespace

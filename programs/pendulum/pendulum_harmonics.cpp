@@ -9,6 +9,7 @@
 #include "dialogs.hpp"
 #include "harmonics_window.hpp"
 #include "numbers.hpp"
+#include "pendulum_help.hpp"
 #include "pendulum_program.hpp"
 #include "pendulum_windows.hpp"
 #include "rk4.hpp"

@@ -73,6 +73,7 @@ void Fill_View_Rules(views::Live_View_Rules& r) {
     r.Energy_Advance_Blocks = ADVANCE_GROUPS;
     r.Reversal_Each_Block = true;
     r.Plots_Step_Ticks = 2;
+    r.Skip_Clamps = true;
     r.Energy_Options_Modal = true;
     r.Plots_Width = 12000;
     r.Plots_Height = 9060;
@@ -147,6 +148,7 @@ void Free_Graph_View<Base>::Reset() {
     S.Tick_Count = 0;
     Base::Reset();
     S.Plot_Periods = 0;
+    this->Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
     this->Label_RevL->Set_Text("0");
     // A start at rest shows its angle as the first turning angle.
     if (S.Velocity == 0) Show_Turning_Angle();
@@ -257,6 +259,11 @@ void Free_Graph_View<Base>::Free_Menus(const char* portrait_caption, void (*fric
             this->Item_For(tutor, a);
         }
         if (a->text() == "&View" && a->menu()) {
+            // The framework's views under this program's captions.
+            for (QAction* item : a->menu()->actions()) {
+                if (item->text() == "Physical &System") item->setText("The Physical &System");
+                if (item->text() == "&Phase Trajectory") item->setText("Phase &Trajectory");
+            }
             const std::function<void()> portrait = extra(PORTRAIT_WINDOW);
             this->Item_For(portrait, plat::Add_Item(a->menu(), portrait_caption, [this, portrait] { this->Leave(portrait); }));
             this->Item_For(this->targets_.Spectr, plat::Add_Item(a->menu(), "Spectrum of &Oscillations",

@@ -36,6 +36,9 @@ views::Dial_Params Quadrel_Program::Dial(const views::Dial_Params& params) const
         p.Pivot_Divisor = 16;
         p.Rod_Start_Add = 1;
     }
+    // The sweep's pivot has the inner circle of the other windows, a third
+    // of the pivot.
+    if (params == views::Sweep_Dial()) p.Inner_Divisor = 3;
     p.Held_Mark = true;
     p.Amplitude_Mark_Add = 0.02;
     return p;

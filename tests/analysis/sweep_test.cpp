@@ -145,6 +145,10 @@ TEST(SweepScales, Grids) {
     const std::vector<double> narrow = Freq_Grid(1.5, 2.0);
     ASSERT_EQ(narrow.size(), 4u);  // 1.6 .. 1.9; 2.0 is past Right - 0.01
     EXPECT_NEAR(narrow.back(), 1.9, 1e-12);
+    // The smallest axis, 10 degrees (an expected amplitude of 1 degree at
+    // Q 10), is marked too, more finely; from 20 on every 10.
+    EXPECT_EQ(Ampl_Grid(10), (std::vector<int>{2, 4, 6, 8}));
+    EXPECT_EQ(Ampl_Grid(20), (std::vector<int>{10}));
     EXPECT_EQ(Ampl_Grid(60), (std::vector<int>{10, 20, 30, 40, 50}));
     EXPECT_EQ(Ampl_Grid(100), (std::vector<int>{20, 40, 60, 80}));
     EXPECT_EQ(Ampl_Grid(160), (std::vector<int>{30, 60, 90, 120, 150}));

@@ -337,7 +337,7 @@ TEST_F(ExamplesDialog, CreatedExampleIsSavedWithItsCommentOrDroppedOnCancel) {
     EXPECT_EQ(r.Name, " My 'own' swing");
     EXPECT_EQ(r.Comment, "Comma, and 'quotes'");
     EXPECT_EQ(r.Angle0_Text, "-151.3521102");
-    EXPECT_EQ(r.Velocity0_Text, " " + num::Format(0.25 * S.Drive_Freq, "#0.00######"));
+    EXPECT_EQ(r.Velocity0_Text, num::Format(0.25 * S.Drive_Freq, "#0.00######"));
     EXPECT_EQ(r.Time_Scale, 5);
     EXPECT_EQ(r.Reserved, 0);
     EXPECT_TRUE(dlg.Set_Changed());
@@ -360,18 +360,17 @@ TEST_F(ExamplesDialog, CreatedExampleIsSavedWithItsCommentOrDroppedOnCancel) {
     EXPECT_EQ(Read("torvik3.dat"), Read(Bin_Dir() + "/torvik3.dat")) << "the custom set file is untouched";
 }
 
-// A created example's start texts carry a blank before a number, none before
-// a minus.
-TEST_F(ExamplesDialog, CreatedStartTextsHaveNoBlankBeforeAMinus) {
+// A created example's start texts stand as formatted, a positive angle
+// without a blank before it; chosen, the example starts there.
+TEST_F(ExamplesDialog, CreatedStartTextsStandAsFormatted) {
     dlg.Show();
     const struct {
         double angle, velocity;
         const char* angle_text;
-        bool velocity_blank;
     } cases[] = {
-        {-S.Pi / 4, -0.25, "-45.0", false},
-        {S.Pi / 4, 0.25, " 45.0", true},
-        {0, 0, " 0.0", true},
+        {-S.Pi / 4, -0.25, "-45.0"},
+        {S.Pi / 4, 0.25, "45.0"},
+        {0, 0, "0.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.angle_text);
@@ -380,11 +379,17 @@ TEST_F(ExamplesDialog, CreatedStartTextsHaveNoBlankBeforeAMinus) {
         script.Answer(Msg_Answer::Yes);
         script.Answer_Input("Signs");
         dlg.Create_Click();
-        const analysis::Example_Record& r = dlg.Set().Records.back();
+        dlg.OK_Click();  // ends the comment
+        const analysis::Example_Record r = dlg.Set().Records.back();
         EXPECT_EQ(r.Angle0_Text, c.angle_text);
-        EXPECT_EQ(r.Velocity0_Text,
-                  (c.velocity_blank ? " " : "") + num::Format(c.velocity * S.Drive_Freq, "#0.00######"));
-        dlg.Cancel_Click();
+        EXPECT_EQ(r.Velocity0_Text, num::Format(c.velocity * S.Drive_Freq, "#0.00######"));
+        dlg.List1->Set_List_Index(dlg.List1->List_Count() - 1);
+        dlg.OK_Click();
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(S.Form_Code, "Ex");
+        EXPECT_NEAR(S.Angle0, c.angle, 1e-9);
+        EXPECT_NEAR(S.Velocity0, c.velocity, 1e-9);
+        dlg.Show();
     }
 }
 

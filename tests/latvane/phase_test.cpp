@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "controls.hpp"
 #include "dialogs.hpp"
+#include "form.hpp"
 #include "latvane_phase.hpp"
 #include "latvane_program.hpp"
 #include "support/phase_fixture.hpp"
@@ -80,6 +84,20 @@ TEST_F(LatvanePhase, SlowAngleAndEquilibrium) {
         Settings(c.freq, c.ampl);
         Show();
         EXPECT_EQ(phase->Last_Equilibrium_Text, c.equilibrium);
+        // The line stands above the velocity graph, whose curves fill it
+        // from edge to edge: nothing of it is written on the graph.
+        const QImage& graph = phase->P_Vel->Image();
+        int written = 0;
+        for (int y = 0; y < std::min(graph.height(), 24); ++y)
+            for (int x = 0; x < std::min(graph.width(), 240); ++x)
+                written += graph.pixelColor(x, y) == plat::To_QColor(S.Curve_Color);
+        EXPECT_EQ(written, 0);
+        const plat::Label* line = nullptr;
+        for (const plat::Label* l : phase->findChildren<plat::Label*>())
+            if (l->Text() == c.equilibrium && l->isVisibleTo(phase.get())) line = l;
+        ASSERT_NE(line, nullptr);
+        const QRect at(line->mapTo(phase.get(), QPoint(0, 0)), line->size());
+        EXPECT_FALSE(at.intersects(QRect(phase->P_Vel->mapTo(phase.get(), QPoint(0, 0)), phase->P_Vel->size())));
         Run_Period();
         EXPECT_EQ(Count(phase->P_Ang, S.Extra_Color5) > 0, c.slow);
     }

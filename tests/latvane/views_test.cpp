@@ -148,6 +148,9 @@ TEST_F(Latvane_Views, SystLoadsAtSpeedTwentyAndTallerWithPercentLabels) {
     EXPECT_EQ(S.Speed, 20);
     EXPECT_EQ(syst->Speed_Scroll->Value(), 20);
     EXPECT_NEAR(syst->Height(), 9200, plat::TWIPS_PER_PIXEL);
+    // The taller panel leaves no empty band under its controls.
+    const QWidget* anim = syst->Speed_Scroll->parentWidget();
+    EXPECT_LE(anim->parentWidget()->height() - anim->geometry().bottom(), plat::Twips_To_Pixels(120));
     struct Case {
         const char* ampl;
         std::string label;

@@ -1,10 +1,13 @@
 // pendulum's Settings (three rows, modal), its title texts and menus.
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <algorithm>
 #include <string>
 
+#include "controls.hpp"
 #include "dialogs.hpp"
+#include "graph_scales.hpp"
 #include "options_dialog.hpp"
 #include "numbers.hpp"
 #include "pendulum_program.hpp"
@@ -103,29 +106,54 @@ TEST_F(Pendulum_Dialogs, OptionsAdmitVelocitiesAboveOneFifthAndHaveNoPhaseBoxes)
     EXPECT_TRUE(options->Check_Dark->isVisibleTo(options.get()));
     const std::string range =
         "Admissible values of maximal angular velocity \nlie in the interval (0.2 - 10) units of natural frequency.";
+    // Each value puts its slide at its place; the top of the range, 10, at
+    // the slide's end.
     struct Case {
         const char* typed;
         double shown;
         bool message;
-    } cases[] = {{"2.5", 2.5, false}, {"12", 10, true}, {"0.15", 0.1, true}, {"0.1", 0.1, true}, {"10", 10, false}};
+        int slide;
+    } cases[] = {{"2.5", 2.5, false, 2500}, {"12", 10, true, 10000}, {"0.15", 0.1, true, 100},
+                 {"0.1", 0.1, true, 100},    {"10", 10, false, 10000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         script.Shown.clear();
         options->Max_Velocity->Set_Text(c.typed);
         options->Max_Velocity_Lost_Focus();
         EXPECT_DOUBLE_EQ(num::read_plain(options->Max_Velocity->Text()), c.shown);
+        EXPECT_EQ(options->Max_Vel_Scroll->Value(), c.slide);
         ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u);
         if (c.message) {
             EXPECT_EQ(script.Shown[0].Text, range);
         }
     }
-    // The angle: 200 and 0.2 become the limits with the message.
-    for (const auto& [typed, shown] : {std::pair{"200", 180.0}, std::pair{"0.2", 0.5}}) {
+    // The angle: 200, 0.2 and 0.5 itself become the limits with the
+    // message; 180 is admitted.
+    struct Angle_Case {
+        const char* typed;
+        double shown;
+        bool message;
+        int slide;
+    } angles[] = {{"200", 180, true, analysis::ANGLE_SLIDE_MAX},
+                  {"0.2", 0.5, true, analysis::ANGLE_SLIDE_MIN},
+                  {"0.5", 0.5, true, analysis::ANGLE_SLIDE_MIN},
+                  {"180", 180, false, analysis::ANGLE_SLIDE_MAX}};
+    for (const Angle_Case& c : angles) {
+        SCOPED_TRACE(c.typed);
         script.Shown.clear();
-        options->Max_Angle->Set_Text(typed);
+        options->Max_Angle_Scroll->Set_Value(900);
+        options->Max_Angle->Set_Text(c.typed);
         options->Max_Angle_Lost_Focus();
-        EXPECT_DOUBLE_EQ(num::read_plain(options->Max_Angle->Text()), shown);
-        EXPECT_EQ(script.Shown.size(), 1u);
+        EXPECT_DOUBLE_EQ(num::read_plain(options->Max_Angle->Text()), c.shown);
+        EXPECT_EQ(options->Max_Angle_Scroll->Value(), c.slide);
+        EXPECT_EQ(script.Shown.size(), c.message ? 1u : 0u);
+    }
+    // No frame stands empty where the phase boxes would be.
+    for (QFrame* f : options->findChildren<QFrame*>()) {
+        if (!f->isVisibleTo(options.get()) || !dynamic_cast<plat::Panel*>(f)) continue;
+        bool holds = false;
+        for (QWidget* w : f->findChildren<QWidget*>()) holds = holds || w->isVisibleTo(options.get());
+        EXPECT_TRUE(holds) << "an empty panel at " << f->y();
     }
     options->Cancel_Click();
 }

@@ -29,6 +29,7 @@
 #include "support/help_boxes.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
+#include "title_window.hpp"
 
 namespace {
 
@@ -511,10 +512,20 @@ std::string Label_Texts(QWidget& w, const std::string& part) {
 // otherwise, blank for blank.
 TEST_F(OwnWindows, TextsStandAsTheProgramWritesThem) {
     struct Row {
-        const char* where;
-        std::string shown, own;
+        std::string where, shown, own;
     };
     std::vector<Row> rows;
+    // Every window the menus lead to is there.
+    targets.Extra[TUTOR_WINDOW] = [] {};
+    targets.Extra[PORTRAIT_WINDOW] = [] {};
+    targets.Spectr = [] {};
+
+    views::Title_Window title(m, program, targets);
+    title.Show();
+    rows.push_back({"Title's view", Menu_Texts(title, "&View"),
+                    "Physical &System|Plots of Time &Dependence|Phase &Trajectory|&Energy Transformations|"
+                    "&Phase Portrait and T(E)|Spectru&m of Oscillations"});
+    title.Hide();
 
     auto settings = program.Make_Settings(m);
     settings->Show();
@@ -545,11 +556,24 @@ TEST_F(OwnWindows, TextsStandAsTheProgramWritesThem) {
                     "To change properties click  < Input >  button"});
     rows.push_back({"Syst, the initial conditions' frame", hover(syst_view->Label_Angle),
                     "To change initial conditions click  < Input >  button"});
+    rows.push_back({"Syst's help", Menu_Texts(*syst, "&Help"),
+                    "&General Insructions|&Screen Configuration|On-Screen &Controls|Changing &Properties|"
+                    "Choosing &Options|&Help on Physics|&About..."});
     syst->Hide();
+
+    auto phase = program.Make_Phase(m, targets);
+    phase->Show();
+    rows.push_back({"Phase's help", Menu_Texts(*phase, "&Help"),
+                    "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Properties|"
+                    "Choosing &Options|&Help on Physics|&About..."});
+    phase->Hide();
 
     auto plots = program.Make_Plots(m, targets);
     plots->Show();
     rows.push_back({"Plots' legend", Label_Texts(*plots, "Angle  "), "Angle  Velocity"});
+    rows.push_back({"Plots' view", Menu_Texts(*plots, "&View"),
+                    "The Physical &System|Phase &Trajectory|&Energy Transformations|&Phase Portrait|"
+                    "Spectrum of &Oscillations"});
     rows.push_back({"Plots' help", Menu_Texts(*plots, "&Help"),
                     "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Properties|"
                     "Choosing &Options|&Help on Physics|&About..."});
@@ -558,27 +582,38 @@ TEST_F(OwnWindows, TextsStandAsTheProgramWritesThem) {
     auto energy = program.Make_Energy(m, targets);
     energy->Show();
     rows.push_back({"Energy's caption", energy->windowTitle().toStdString(), " Energy  Transformations"});
+    rows.push_back({"Energy's view", Menu_Texts(*energy, "&View"),
+                    "The Physical &System|Plots of Time &Dependence|Phase &Trajectory|&Phase Portrait and T(E)|"
+                    "Spectrum of &Oscillations"});
     rows.push_back({"Energy's help", Menu_Texts(*energy, "&Help"),
                     "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Prorerties|"
                     "Choosing &Options|&Help on Physics|&About..."});
     energy->Hide();
 
-    syst->Show();
-    rows.push_back({"Syst's help", Menu_Texts(*syst, "&Help"),
-                    "&General Insructions|&Screen Configuration|On-Screen &Controls|Changing &Properties|"
-                    "Choosing &Options|&Help on Physics|&About..."});
-    syst->Hide();
-    auto phase = program.Make_Phase(m, targets);
-    phase->Show();
-    rows.push_back({"Phase's help", Menu_Texts(*phase, "&Help"),
-                    "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Properties|"
-                    "Choosing &Options|&Help on Physics|&About..."});
-    phase->Hide();
     Free_Spectr_Window spectr{m, program, targets};
     spectr.Show();
     rows.push_back({"Spectr's help", Menu_Texts(spectr, "&Help"),
                     "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Prorerties|"
                     "Choosing &Options|&Help on Physics|A&bout..."});
+    // Spectr's explanation, from its bar and its context menu: pendulum's
+    // context box, whose Help shows the spectrum's page.
+    std::vector<QAction*> explain;
+    for (QAction* a : spectr.Menu_Bar()->actions())
+        if (a->text() == "Explanatio&n") explain.push_back(a);
+    for (QMenu* menu : spectr.findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (a->text() == "Explain") explain.push_back(a);
+    rows.push_back({"Spectr's explanation entries", std::to_string(explain.size()), "2"});
+    for (QAction* a : explain) {
+        script.Shown.clear();
+        script.Help_Presses = 1;
+        a->trigger();
+        const std::string where = "Spectr's " + a->text().toStdString();
+        rows.push_back({where + ", title", script.Shown.empty() ? "" : script.Shown[0].Title, "Context Explanation"});
+        rows.push_back({where + ", its Help", script.Shown.size() < 2 ? "" : script.Shown[1].Text,
+                        Help_Text(Help_Spectr_Explain)});
+    }
+    script.Help_Presses = 0;
     spectr.Hide();
 
     Portrait_Window portrait{m, program, targets};

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -198,6 +199,33 @@ TEST_F(PendulumSyst, TitleSwingsFreelyFrom2Point5AndKeepsTheFolder) {
     plat::Activation::Window_Activated(&title);
     EXPECT_DOUBLE_EQ(p.X, 2.5);
     EXPECT_EQ(p.V, 0);
+}
+
+// Settings and Options open over the title: its pendulum swings on under
+// them.
+TEST_F(PendulumSyst, TitleSwingsOnUnderSettingsAndOptions) {
+    views::Title_Window title(m, program, targets);
+    title.Show();
+    for (const char* item : {"&Settings", "&Options"}) {
+        bool swinging = false;
+        const auto dialog = [&] {
+            plat::Form dialog;
+            plat::Activation::Window_Activated(&dialog);
+            swinging = title.Timer_Osc().Enabled();
+            plat::Activation::Window_Activated(&title);
+        };
+        targets.Settings_Modal = dialog;
+        targets.Options_Modal = dialog;
+        int found = 0;
+        for (QAction* a : title.Menu_Bar()->actions())
+            if (a->text() == item) {
+                a->trigger();
+                ++found;
+            }
+        EXPECT_EQ(found, 1) << item;
+        EXPECT_TRUE(swinging) << item;
+        EXPECT_TRUE(title.Timer_Osc().Enabled()) << item;
+    }
 }
 
 TEST_F(PendulumSyst, TitleDialHasNoInitialAngleMark) {

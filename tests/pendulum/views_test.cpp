@@ -685,3 +685,45 @@ TEST_F(Pendulum_Views, StepDrawsTwoColumnsAndReversalsAreSeenWithinEightSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every view's skip box brings a count out of range to the nearer limit:
+// the count, the box and the stored text take it, then the message says
+// so; a count within the range is taken as typed.
+TEST_F(Pendulum_Views, SkipBoxesBringACountToTheNearerLimit) {
+    auto syst = program.Make_Syst(m, targets);
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    auto phase = program.Make_Phase(m, targets);
+    struct Case {
+        const char* typed;
+        int periods;
+        bool message;
+    } cases[] = {{" 1", 2, true}, {" 500", 200, true}, {" 17", 17, false}};
+    for (views::Live_View* v : {static_cast<views::Live_View*>(syst.get()), static_cast<views::Live_View*>(plots.get()),
+                                static_cast<views::Live_View*>(energy.get()),
+                                static_cast<views::Live_View*>(phase.get())}) {
+        v->Show();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(v->windowTitle().toStdString() + c.typed);
+            S.Skip_Periods = 10;
+            v->Skip->On_Key_Press('1');  // typing
+            v->Skip->Set_Text(c.typed);
+            plat::Dialog_Script script;
+            v->Skip->On_Lost_Focus();
+            EXPECT_EQ(S.Skip_Periods, c.periods);
+            EXPECT_EQ(num::read_plain(v->Skip->Text()), c.periods);
+            EXPECT_EQ(S.Skip_Count_Text, v->Skip->Text());
+            ASSERT_EQ(script.Shown.size(), c.message ? 1u : 0u);
+            if (c.message) {
+                EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 2 to 200");
+                EXPECT_EQ(script.Shown[0].Title, "Skip Animation");
+                EXPECT_EQ(script.Shown[0].Icon, plat::Msg_Icon::Information);
+            }
+        }
+        v->Hide();
+    }
+}
+
+}  // namespace

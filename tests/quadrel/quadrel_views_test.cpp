@@ -19,9 +19,12 @@
 #include "energy_view.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
+#include "support/driven_texts.hpp"
 #include "support/program_fixture.hpp"
 #include "support/shipped_examples.hpp"
 #include "support/typed_maxima.hpp"
+#include "pendulum_picture.hpp"
+#include "recording_surface.hpp"
 #include "syst_view.hpp"
 #include "test_guards.hpp"
 
@@ -194,6 +197,29 @@ TEST_F(Quadrel, QuitCancelledKeepsTheEditedExamples) {
         ui.On_Unload_Examples = nullptr;
     }
 }
+
+// The pivot's inner circle is a third of the pivot in every window of
+// quadrel, the sweep's too.
+TEST_F(Quadrel, PivotInnerCircleIsAThirdInEveryWindow) {
+    for (const views::Dial_Params& dial :
+         {views::Syst_Dial(), views::Plots_Dial(), views::Energy_Dial(), views::Sweep_Dial()}) {
+        plat::Recording_Surface surface{200, 200};
+        auto picture = program.Make_Pendulum_Picture(S, surface, [] {}, dial);
+        picture->Setup_Scale();
+        picture->Draw_Dial();
+        const double a = picture->Geometry().A;
+        int inner = 0;
+        for (const plat::Drawn& d : surface.Ops)
+            if (d.kind == plat::Drawn::Circle && d.x1 == 0 && d.y1 == 0 && d.color == S.Rod_Color) {
+                EXPECT_DOUBLE_EQ(d.r, a / 3) << static_cast<int>(dial.Window);
+                ++inner;
+            }
+        EXPECT_EQ(inner, 1) << static_cast<int>(dial.Window);
+    }
+}
+
+// quadrel's own texts in its live views and its sweep window, as torvik's.
+TEST_F(Quadrel, ViewsWriteTheirOwnTexts) { program_tests::Expect_Rows(program_tests::Driven_View_Texts(*this)); }
 
 // Options: a maximum typed exactly at a limit gets the message and the limit.
 struct Options_Probe : views::Options_Dialog {

@@ -111,9 +111,11 @@ std::vector<double> Freq_Grid(double left, double right) {
     return out;
 }
 
+int Ampl_Grid_Step(int axis_deg) { return axis_deg < 20 ? 2 : axis_deg < 70 ? 10 : axis_deg < 120 ? 20 : 30; }
+
 std::vector<int> Ampl_Grid(int axis_deg) {
     std::vector<int> out;
-    const int step = axis_deg < 70 ? 10 : axis_deg < 120 ? 20 : 30;
+    const int step = Ampl_Grid_Step(axis_deg);
     for (int d = step; d <= axis_deg - step / 6.0; d += step) out.push_back(d);
     return out;
 }

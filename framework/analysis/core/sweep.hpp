@@ -80,8 +80,11 @@ std::vector<Theory_Point> Torvik_Theory(double A, double g, double px_per_rad, c
 // Frequencies of the dotted grid lines: Left + 0.1, then every 0.2 (window
 // wider than 0.8) or 0.1 while <= Right - 0.01.
 std::vector<double> Freq_Grid(double left, double right);
-// Amplitude grid lines in degrees: every 10, 20 or 30 (axis below 70, below
-// 120, else) while <= axis - step/6.
+// The step of the amplitude grid in degrees: 10, 20 or 30 (axis below 70,
+// below 120, else); the smallest axis, 10 degrees, which the step of 10
+// would leave without a line, is marked every 2 degrees.
+int Ampl_Grid_Step(int axis_deg);
+// Amplitude grid lines in degrees: every step while <= axis - step/6.
 std::vector<int> Ampl_Grid(int axis_deg);
 // Top of the amplitude axis for an expected amplitude E (radians): E in
 // degrees rounded to tens, between 10 and cap (cap <= 0: no cap).
