@@ -116,14 +116,14 @@ TEST_F(TorvikModel, ApplySettingsRefusesWhatTheModelCannotTake) {
     }
 }
 
-TEST_F(TorvikModel, RestCountsHalfAnOscillationPerStep) {
+// A step from rest to rest is no reversal.
+TEST_F(TorvikModel, RestCountsNothing) {
     Rest(0);
+    m.Step_Period();
     m.Step_Period();
     EXPECT_EQ(S.Angle, 0.0);
     EXPECT_EQ(S.Velocity, 0.0);
-    EXPECT_EQ(S.Osc_Count, 150.0f);
-    m.Step_Period();
-    EXPECT_EQ(S.Osc_Count, 300.0f);
+    EXPECT_EQ(S.Osc_Count, 0);
 }
 
 TEST_F(TorvikModel, StartFromRestCountsHalfInTheFirstStepOnly) {
@@ -482,14 +482,16 @@ TEST_F(TorvikExtreme, HeavyDampingAtLowFrequencyStaysFinite) {
 }
 
 TEST_F(TorvikExtreme, OscillationCountStaysExactBeyondSinglePrecision) {
-    Set(" 0.8", " 0", " 10", " 0", " 0");
+    // Released from 20 degrees, a drive period is 1.25 natural periods: the
+    // release and the turns after a half and a whole natural period.
+    Set(" 0.8", " 0", " 10", " 20", " 0");
     S.Osc_Count = 8388608;  // 2^23: a single would stop counting here
-    m.Step_Period();        // at rest: half an oscillation in each of 300 steps
-    EXPECT_EQ(S.Osc_Count, 8388608 + 150);
+    m.Step_Period();
+    EXPECT_EQ(S.Osc_Count, 8388608 + 1.5);
     m.Push_Checkpoint();
     S.Osc_Count = 0;
     m.Restore_Checkpoint();
-    EXPECT_EQ(S.Osc_Count, 8388608 + 150);
+    EXPECT_EQ(S.Osc_Count, 8388608 + 1.5);
 }
 
 TEST_F(TorvikExtreme, ApplySettingsRefusesWhatTheModelCannotUse) {

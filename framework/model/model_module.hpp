@@ -218,6 +218,30 @@ inline int sign_of(double x) { return (x > 0) - (x < 0); }
 // reversal.
 inline int Start_Sign(double angle, double velocity) { return velocity != 0 ? sign_of(velocity) : sign_of(-angle); }
 
+// Whether the first swing of a motion that has not moved yet counts as half
+// an oscillation: the skip and the sweep count a release from rest, the live
+// views (which take their direction from Start_Sign) do not.
+enum class First_Swing { Not_Counted, Counted };
+
+// The half-oscillation rule of every counter. `direction` is the sign of the
+// last velocity that had one (0 while the motion has not moved); a velocity
+// reverses the motion when it has the other sign. A velocity of exactly 0
+// (rest, the very instant of a turn) has no direction and changes nothing,
+// so a pendulum at rest counts nothing, and a swing that stops for a step
+// counts once, when it goes on the other way. Nor has a subnormal velocity:
+// there the arithmetic no longer follows the motion, and a swing that has
+// died away to a few units of the smallest double (its momentum rounding to
+// 0 for whole steps, or changing sign by rounding alone while the rod's
+// length or the pivot moves) is at rest for any user. A motion at rest
+// counts its release only where `first` says so.
+inline bool Reverses(int& direction, double velocity, First_Swing first = First_Swing::Not_Counted) {
+    const int s = std::fabs(velocity) < std::numeric_limits<double>::min() ? 0 : sign_of(velocity);
+    if (s == 0 || s == direction) return false;
+    const bool counted = direction != 0 || first == First_Swing::Counted;
+    direction = s;
+    return counted;
+}
+
 // The substep rule: a step may cover at most 1/STEPS_PER_NATURAL_PERIOD of a
 // natural period (with fewer the fourth-order step loses visibly: a free
 // swing at frequency 0.01 sheds a few per cent of its energy per drive

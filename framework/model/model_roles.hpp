@@ -102,18 +102,23 @@ public:
 protected:
     // n skip steps of the pair, each with its drive values from the table
     // when there is one (else computed, in substeps where the step needs
-    // them), and after each step after(velocity before the step).
+    // them), and after() after each step.
     template <class After>
     void Skip_Loop(double& x, double& v, Long n, const double* drive, After&& after);
 
     // A skip run on the live state, held in locals for speed: the inner steps
-    // count half-oscillations and revolutions and wrap the angle.
+    // count half-oscillations and revolutions and wrap the angle. The
+    // direction of the swing starts from the velocity: a run from rest counts
+    // its release.
     struct Skip_Run {
         double x, v;
         double osc;
         Long right, left;
+        int direction;
     };
-    Skip_Run Begin_Skip() const { return {S.Angle, S.Velocity, S.Osc_Count, S.Rev_Right, S.Rev_Left}; }
+    Skip_Run Begin_Skip() const {
+        return {S.Angle, S.Velocity, S.Osc_Count, S.Rev_Right, S.Rev_Left, sign_of(S.Velocity)};
+    }
     // n steps; with a drive table (from Skip_Drive_Table, the run starting at
     // Skip_Phase 0) its values stand for the computed ones.
     void Skip_Steps(Skip_Run& r, int n, const double* drive = nullptr);
@@ -376,19 +381,17 @@ template <class After>
     const auto f = [&](double xx, double vv) { return accel(xx, vv, factor); };
     if (drive) {
         for (Long i = 0; i < n; ++i) {
-            const double v0 = v;
             double p = 0;
             RK4_Step(x, v, p, c, f, [&](double) { factor = *drive++; });
-            after(v0);
+            after();
         }
     } else {
         double p = S.Skip_Phase;
         for (Long i = 0; i < n; ++i) {
-            const double v0 = v;
             RK4_Substeps(x, v, p, c, sub, f, [&](double phase) {
                 if constexpr (Program::DRIVE == Drive_Kind::Continuous) factor = self().Drive_Factor_At(phase);
             });
-            after(v0);
+            after();
         }
         S.Skip_Phase = p;
     }
@@ -398,9 +401,8 @@ template <class After>
 template <class Program>
 void Model_Roles<Program>::Skip_Steps(Skip_Run& r, int n, const double* drive) {
     const Wrap_Frame frame = self().Frame(Frame_Use::Motion);
-    Skip_Loop(r.x, r.v, n, drive, [&](double v0) {
-        // A step that starts or ends at rest counts as a reversal.
-        if (sign_of(r.v) * sign_of(v0) <= 0) r.osc += 0.5;
+    Skip_Loop(r.x, r.v, n, drive, [&] {
+        if (Reverses(r.direction, r.v, First_Swing::Counted)) r.osc += 0.5;
         Count_Turns(Wrap(r.x, frame, Wrap_Edge::Half_Open), r.right, r.left);
     });
 }
@@ -485,7 +487,7 @@ void Model_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* drive
     // energy that depends on it.
     double tau = r.tau;
     const double half = S.Skip_Half_Step;
-    Skip_Loop(r.x, r.v, n, drive, [&](double) {
+    Skip_Loop(r.x, r.v, n, drive, [&] {
         if (Wrap(r.x, frame, Wrap_Edge::Half_Open) != 0) S.Angle_Label_Deg = 180;
         // The angle's extent is measured from the frame's zero (an
         // equilibrium off the vertical), the energy at the absolute angle.

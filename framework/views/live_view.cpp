@@ -315,12 +315,10 @@ void Live_View::Leave(const std::function<void()>& target, bool hide) {
 }
 
 void Live_View::Reversal_Test() {
-    const int s = model::sign_of(S.Velocity);
-    if (s * Prev_Velocity_Sign >= 0) return;
+    if (!model::Reverses(Prev_Velocity_Sign, S.Velocity)) return;
     S.Osc_Count += 0.5f;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     Show_Turning_Angle();
-    Prev_Velocity_Sign = s;
 }
 
 void Live_View::Show_Turning_Angle() {

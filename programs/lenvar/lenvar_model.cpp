@@ -158,10 +158,11 @@ void Lenvar_Model::Step_Period() {
     double x = S.Angle, v = S.Velocity, p = 0, L = S.Ang_Momentum, len = S.Length, len2 = S.Length_Sq;
     double osc = S.Osc_Count;
     Long right = S.Rev_Right, left = S.Rev_Left;
-    const auto after = [&](double v0) {
+    // A period from rest counts its release.
+    int direction = sign_of(v);
+    const auto after = [&] {
         v = L / len2;
-        // A step that starts or ends at rest counts as a reversal.
-        if (sign_of(v) * sign_of(v0) <= 0) osc += 0.5;
+        if (Reverses(direction, v, First_Swing::Counted)) osc += 0.5;
         Count_Turns(Wrap(x, frame, Wrap_Edge::Half_Open), right, left);
     };
     if (const double* lengths = Period_Lengths(c)) {
@@ -169,18 +170,16 @@ void Lenvar_Model::Step_Period() {
         // its half steps are the table's.
         const auto rates = Rotor_Rates(S.Inv_Freq_Sq, S.Damping, len, len2);
         for (int i = 0; i < S.Steps_Per_Period; ++i) {
-            const double v0 = v;
             RK4_Step_First_Order(x, L, p, c, rates, [&](double) {
                 len = *lengths++;
                 len2 = len * len;
             });
-            after(v0);
+            after();
         }
     } else {
         for (int i = 0; i < S.Steps_Per_Period; ++i) {
-            const double v0 = v;
             Step_Pair(x, L, p, len, len2, c);
-            after(v0);
+            after();
         }
     }
     S.Angle = x;

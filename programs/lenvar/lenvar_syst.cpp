@@ -182,24 +182,11 @@ void Lenvar_Syst::Show_Params() {
     Show_Counters();
 }
 
-void Lenvar_Syst::Half_Oscillation_Test() {
-    const int s = model::sign_of(S.Velocity);
-    if (s * Prev_Velocity_Sign > 0) return;
-    S.Osc_Count += 0.5;
-    Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
-    const std::string turn = num::Format(S.Angle * 180 / S.Pi, "##0.0");
-    if (S.Angle < 0 || S.Angle > S.Pi)
-        Label_Neg->Set_Text(turn);
-    else
-        Label_Pos->Set_Text(turn);
-    Prev_Velocity_Sign = s;
-}
-
 void Lenvar_Syst::Syst_Advance() {
     for (int frame = 0; frame < Frames_Per_Tick; ++frame) {
         for (int i = 0; i < Frame_Steps; ++i) {
             M.View_Step();
-            Half_Oscillation_Test();
+            Reversal_Test();
         }
         picture_->Draw_Pendulum();
     }

@@ -83,12 +83,13 @@ protected:
     // The tutorial lives in the title window, as in dravik.
     void Build_Menus() override { Build_Tutorial_Menus(); }
     void Fill_Context_Menu() override { Fill_Short_Context_Menu(); }
+    // The turning angles are sorted by the absolute angle, whatever the
+    // angle range of the graphs.
+    model::Wrap_Frame Turn_Frame() const override { return {0, S.Pi}; }
 
 private:
     void Syst_Advance();
     void Syst_Count_Tick();
-    // A velocity that changes sign, or is or was 0, is a turning point.
-    void Half_Oscillation_Test();
     void Show_Time();
 };
 

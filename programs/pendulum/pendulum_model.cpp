@@ -146,12 +146,7 @@ void Pendulum_Model::Counted_Steps(Counted_Run& r, int n) {
             r.x += two_pi;
             ++r.rev;
         }
-        // A velocity of exactly 0 neither counts nor changes the sign.
-        const int sign = sign_of(r.v);
-        if (sign * r.sign < 0) {
-            r.osc += 0.5;
-            r.sign = sign;
-        }
+        if (Reverses(r.sign, r.v)) r.osc += 0.5;
     }
 }
 

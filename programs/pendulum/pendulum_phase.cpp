@@ -363,11 +363,9 @@ void Pendulum_Phase::Phase_Advance() {
 }
 
 void Pendulum_Phase::Half_Oscillation_Test() {
-    const int sign = model::sign_of(S.Velocity);
-    if (sign * Prev_Velocity_Sign >= 0) return;
+    if (!model::Reverses(Prev_Velocity_Sign, S.Velocity)) return;
     S.Osc_Count += 0.5;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
-    Prev_Velocity_Sign = sign;
     Show_Turning_Angle();
 }
 

@@ -601,9 +601,7 @@ void Portrait_Window::Tick() {
 }
 
 void Portrait_Window::Turning_Marks() {
-    const int sign = Sign(run_.Velocity);
-    if (sign * last_sign_ >= 0) return;
-    last_sign_ = sign;
+    if (!model::Reverses(last_sign_, run_.Velocity)) return;
     const double x = run_.Angle * sA_;
     for (plat::Picture* p : {Pic_Phase, Pic_Well}) p->Style = plat::Draw_Style::Dot;
     Pic_Phase->Line(x, 0, x, hp_ + 1, S.Curve_Color2);

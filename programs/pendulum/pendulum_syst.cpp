@@ -334,11 +334,9 @@ void Pendulum_Syst::Advance() {
             ++S.Revolution_Count;
             Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
         }
-        const int s = model::sign_of(S.Velocity);
-        if (s * sign_ < 0) {
+        if (model::Reverses(sign_, S.Velocity)) {
             S.Osc_Count += 0.5;
             Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
-            sign_ = s;
             Show_Turn(S.Angle);
         }
         picture_->Draw_Pendulum();

@@ -26,8 +26,6 @@ void Place(plat::Picture* p, int left, int top, int width, int height) {
     p->Set_Twips_Geometry(left * T, top * T, width * T, height * T);
 }
 
-int Sign(double x) { return (x > 0) - (x < 0); }
-
 const char* const ITEM_NAMES[TUTOR_ITEMS] = {"The Physical System", "Small Oscillations", "Large Amplitudes",
                                              "Limiting Motion", "Revolutions"};
 
@@ -385,7 +383,7 @@ void Tutor_Window::Reset() {
     S.Period_Count = 0;
     S.Angle = S.Angle0;
     S.Velocity = S.Velocity0;
-    last_sign_ = S.Velocity0 != 0 ? Sign(S.Velocity0) : -Sign(S.Angle0);
+    last_sign_ = model::Start_Sign(S.Angle0, S.Velocity0);
     M.Push_Checkpoint();
     if (S.Velocity0 == 0) Turning_Label(S.Angle * 180 / S.Pi);
 }
@@ -499,13 +497,11 @@ void Tutor_Window::Integrate() {
             model::RK4_Step(S.Angle, S.Velocity, phase, c, accel, [](double) {});
             S.Time_Periods += S.Anim_Dt;
         }
-        const int sign = Sign(S.Velocity);
-        if (sign * last_sign_ < 0) {
+        if (model::Reverses(last_sign_, S.Velocity)) {
             const double d = S.Angle * 180 / S.Pi;
             if (d > 0) Label_Pos->Set_Text(Tutor_Turning_Text(d));
             else Label_Neg->Set_Text(Tutor_Turning_Text(d));
             S.Osc_Count += 0.5;
-            last_sign_ = sign;
         }
         if (S.Angle > S.Pi) {
             S.Angle -= S.Two_Pi;

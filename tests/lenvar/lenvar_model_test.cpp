@@ -70,16 +70,15 @@ TEST_F(LenvarModel, TakesWhatSettingsAdmits) {
     }
 }
 
-// A skipped step that starts or ends at rest counts as a reversal: a swing
-// released from rest counts its start, a pendulum at rest at the bottom
-// counts every step.
-TEST_F(LenvarModel, StepPeriodCountsAStepFromOrToRest) {
+// A swing released from rest counts its start; a pendulum at rest at the
+// bottom counts nothing.
+TEST_F(LenvarModel, StepPeriodCountsTheReleaseNotTheRest) {
     struct Case {
         const char* angle0;
         double oscillations;
     } cases[] = {
         {" 20", 0.5},  // released: a third of a swing on, no turning point yet
-        {" 0", 80},    // at rest: 160 steps from and to rest
+        {" 0", 0},     // at rest: 160 steps from rest to rest
     };
     for (const Case& c : cases) {
         Set(" 0.3", " 0", c.angle0, " 0");

@@ -140,6 +140,24 @@ TEST_F(LenvarSweepWindow, HistoryCirclesOfTheRing) {
     EXPECT_EQ(Pixels_Of(w.Pic_Phase, S.Drive_Color), 0);
 }
 
+// At rest at the bottom the modulation moves nothing: the loop counts no
+// half oscillation, and the view that goes on after the sweep shows none.
+TEST_F(LenvarSweepWindow, RestCountsNothingIntoTheNextView) {
+    S.Angle0_Text = " 0";
+    ASSERT_TRUE(m.Apply_Settings());
+    lenvar::Lenvar_Sweep& w = Open();
+    w.Go_Click();
+    for (long n = 0; S.Period_Count < 3 && n < 100000; ++n) w.Loop_Tick();
+    ASSERT_EQ(S.Period_Count, 3);
+    EXPECT_EQ(S.Osc_Count, 0);
+    w.Close_Click();
+    auto energy = program.Make_Energy(m, targets);
+    energy->Show();
+    EXPECT_EQ(S.Velocity, 0.0);
+    EXPECT_EQ(S.Osc_Count, 0);
+    EXPECT_EQ(energy->Label_Osc->Text(), "0.0");
+}
+
 // A whole scan up and down at the defaults: the pendulum rests below the
 // principal parametric resonance, the swing sets in with a jump a little
 // below W = 2, and the large swing, leaning to low frequencies, holds on

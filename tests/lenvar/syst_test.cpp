@@ -258,16 +258,18 @@ TEST_F(LenvarSyst, TicksMakeAPeriodOfModulation) {
     EXPECT_NEAR(S.Angle, 20 * PI / 180, 1e-12);
 }
 
-// From rest at the bottom the velocity stays 0, and a zero counts as a
-// turning point: every step adds half an oscillation.
-TEST_F(LenvarSyst, ZeroVelocityCountsAsATurn) {
+// From rest at the bottom the velocity stays 0: no step turns, nothing is
+// counted and no turning angle is shown.
+TEST_F(LenvarSyst, RestCountsNoTurn) {
     Settings(" 15", " 0", " 0");
     auto syst = Syst();
     syst->Command_Rest->click();
-    syst->Tick();
+    for (int i = 0; i < 3; ++i) syst->Tick();
     EXPECT_EQ(S.Velocity, 0.0);
-    EXPECT_DOUBLE_EQ(S.Osc_Count, 10.0);
-    EXPECT_EQ(syst->Label_Osc->Text(), "10.0");
+    EXPECT_EQ(S.Osc_Count, 0);
+    EXPECT_EQ(syst->Label_Osc->Text(), "0.0");
+    EXPECT_EQ(syst->Label_Pos->Text(), "");
+    EXPECT_EQ(syst->Label_Neg->Text(), "");
 }
 
 // A revolution is counted after the tick's frames and shows 180 on its side.

@@ -204,10 +204,7 @@ bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Driv
         m.View_Step();
         if (drive.After_Step) drive.After_Step(m.S);
     }
-    const int s = model::sign_of(m.S.Velocity);
-    const bool reversal = s * prev_sign < 0;
-    prev_sign = s;
-    return reversal;
+    return model::Reverses(prev_sign, m.S.Velocity);
 }
 
 std::string Spectr_Frame_Caption(const Shared_State& S, const Harmonics_Rules& rules) {

@@ -156,11 +156,11 @@ Spectr_Scales Spectr_Compute_Scales(const Shared_State& S, int angle_half_height
 // graph once instead of three times takes a third of the step).
 void Spectr_Set_Step(model::Model_Module& m, int n, int fine_steps = SPECTR_FINE_STEPS, int divisor = 1);
 
-// One tick's integration: 32 view steps, then the half-oscillation test: a
-// strict change of the velocity's sign against prev_sign is a reversal;
-// prev_sign becomes the velocity's sign. True at a reversal. The replay of the
-// analysed period is no time of the motion: its counters (Osc_Count, the
-// revolutions) stay as they are, and the angle is not wrapped.
+// One tick's integration: 32 view steps, then the half-oscillation test
+// (model::Reverses) against the direction prev_sign. True at a reversal. The
+// replay of the analysed period is no time of the motion: its counters
+// (Osc_Count, the revolutions) stay as they are, and the angle is not
+// wrapped.
 bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Drive_Rule& drive = {},
                        int fine_steps = SPECTR_FINE_STEPS);
 

@@ -444,11 +444,10 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
     }
     Plot_Phase(c);
     if (Show_Motion && S.Tick_Count % std::max(Redraw_Every, 1) == 0) c.Draw_Pendulum();
-    // A velocity that changes sign or reaches zero is a turning point. The
-    // amplitude is the swing about the graphs' zero; the label names the
+    // A reversal of the swing, or its release from rest, is a turning point.
+    // The amplitude is the swing about the graphs' zero; the label names the
     // angle the picture shows.
-    const int s = model::sign_of(S.Velocity);
-    if (s * Last_Vel_Sign <= 0) {
+    if (model::Reverses(Last_Vel_Sign, S.Velocity, model::First_Swing::Counted)) {
         const double swing = Swing(S.Angle);
         S.Turn_Amplitude = static_cast<Single>(std::fabs(swing));
         const Single turn = static_cast<Single>(deg(std::fabs(swing)));
@@ -463,7 +462,6 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
         }
         c.Show_Label(swing < 0 ? Sweep_Label::Neg : Sweep_Label::Pos, num::Format(deg(S.Angle), "##0.0"));
     }
-    Last_Vel_Sign = s;
 }
 
 void Sweep_Engine::Plot_Phase(Sweep_Canvas& c) {

@@ -352,6 +352,8 @@ public:
     bool First_Point = true;
     Single Turn_Pos_Deg = 0;
     Single Turn_Neg_Deg = 0;
+    // The direction of the swing: the sign of the last velocity that was not
+    // 0, for the reversal rule (model::Reverses); 0 at rest.
     int Last_Vel_Sign = 0;
     double Expected_Ampl = 0;
     Sweep_Scales Scales;
