@@ -165,12 +165,13 @@ protected:
         return x > analysis::MIN_CUSTOM_ANGLE && x <= analysis::MAX_CUSTOM_ANGLE;
     }
     bool Velocity_In_Range(double x) const override { return x > 0.2 && x <= analysis::MAX_CUSTOM_VELOCITY; }
-    void Max_Velocity_Lost_Focus() override {
-        Options_Dialog::Max_Velocity_Lost_Focus();
+    bool Max_Velocity_Lost_Focus() override {
+        const bool taken = Options_Dialog::Max_Velocity_Lost_Focus();
         // The top of the admitted range puts the slide at its end, as any
         // admitted value puts it at its own place.
         const std::optional<double> v = num::read_locale(edited_velocity_);
         if (v && *v == analysis::MAX_CUSTOM_VELOCITY) Max_Vel_Scroll->Set_Value(analysis::VEL_SLIDE_MAX);
+        return taken;
     }
 };
 
