@@ -19,6 +19,7 @@
 #include "energy_view.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
+#include "support/live_view_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/shipped_examples.hpp"
 #include "support/typed_maxima.hpp"
@@ -311,3 +312,7 @@ TEST_F(Quadrel, EveryShippedExampleShowsWhatItsCommentSays) {
 }
 
 }  // namespace
+
+namespace program_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Live_View_Cases, Quadrel);
+}  // namespace program_tests
