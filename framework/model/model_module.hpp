@@ -154,6 +154,10 @@ public:
     // What the graphs draw as the drive.
     virtual double Drive_Display() const { return S.Drive_Ampl * S.Drive_Factor; }
 
+    // Gravity switched off (where the program can): the pendulum has no
+    // natural frequency, and the model's stands at 1 whatever is set.
+    bool Gravity_Off() const { return Cfg.Gravity_Switch && S.Gravity_On == FALSE_FLAG; }
+
     // The drive frequency W (in natural frequencies) with 1/Q, and the
     // coefficients of the equation that follow from them: 1/W^2 and the
     // damping (1/Q)/W, or none without friction. Every place that changes
@@ -161,7 +165,7 @@ public:
     // the sweep by W^2 (squared_first): the two may differ in the last bit,
     // and each keeps its own.
     virtual void Set_Frequency(double freq, double inv_q, bool friction, bool squared_first = false) {
-        if (Cfg.Gravity_Switch && S.Gravity_On == FALSE_FLAG) {
+        if (Gravity_Off()) {
             // Without gravity the pendulum moves in the drive's field alone:
             // the frequency is 1 and only the damping 1/Q remains.
             S.Drive_Freq = 1;

@@ -193,6 +193,12 @@ void Live_View::Skip_Click() {
     Label_Time->Set_Text(count_text(S.Period_Count));
     // The skip ends on a period boundary and the motion goes on from it.
     M.Drive_Boundary();
+    // The skipped periods counted their own reversals: the count goes on from
+    // the velocity the skip ended with.
+    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
+    // The picture follows the skip (the graph views glide as they draw again
+    // from the new state).
+    if (!Is_Graph_View()) Glide();
     Skip_Extras();
     Command_Go->Set_Caption("Go");
     if (was_running) Go_Click();

@@ -110,10 +110,6 @@ void Dravik_Syst::Go_Key_Down(int key) { Go_Key_Flip(key); }
 void Dravik_Syst::Activate() {
     Set_Angle_Zero();
     Syst_View::Activate();
-    // The half-oscillation count starts from the motion the window takes up
-    // (its first opening too), as after Restart: a pendulum released from
-    // rest starts towards the bottom, so its release is no reversal.
-    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
 }
 
 void Dravik_Syst::Set_Step() { M.Set_Anim_Step(S.Two_Pi / Frame_Steps / Ticks_Per_Period); }

@@ -28,17 +28,6 @@ void Latvane_Syst::Load() {
     Syst_View::Load();
 }
 
-void Latvane_Syst::Activate() {
-    Syst_View::Activate();
-    Take_Velocity_Sign();
-}
-
-void Latvane_Syst::Take_Velocity_Sign() {
-    // A pendulum released from rest starts towards the bottom: its release is
-    // no reversal.
-    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
-}
-
 void Latvane_Syst::Syst_Advance() {
     for (int k = 0; k < Sub_Tick_Steps; ++k) {
         M.View_Step();

@@ -37,14 +37,9 @@ public:
 
 protected:
     void Load() override;
-    void Activate() override;
-    void Skip_Extras() override { Take_Velocity_Sign(); }
 
 private:
     void Syst_Advance();
-    // The half-oscillation test compares with the sign of the motion the view
-    // starts from: the state shown at an activation, or the one a skip ends on.
-    void Take_Velocity_Sign();
     bool in_tick_ = false;
 };
 

@@ -69,8 +69,8 @@ struct Lenvar_Windows {
     using Print_Set = Lenvar_Print_Set;
 
     // --- Sweep (lenvar_sweep.cpp)
-    // The scan across the principal parametric resonance; the frequency it
-    // reaches stays in the window, the settings keep the period ratio.
+    // The scan across the principal parametric resonance; the window shows
+    // the frequency it reaches, the settings its period ratio.
     using Sweep = Lenvar_Sweep;
     using Sweep_Rules = Lenvar_Sweep_Rules;
 };

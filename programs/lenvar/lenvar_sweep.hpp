@@ -5,8 +5,9 @@
 //
 // It is the parametric sweep window with the rotor picture, the depth of the
 // modulation in place of the axis amplitude, and no slowing of its steps.
-// The settings' frequency text holds the period ratio T/To, which the scan
-// never writes: the frequency reached is held in the window.
+// The settings' frequency text holds the period ratio T/To: the window shows
+// the frequency reached and writes its period ratio to the settings, so the
+// other views run the period their panels show.
 #pragma once
 
 #include "lenvar_model.hpp"
@@ -18,6 +19,9 @@ class Lenvar_Sweep_Rules : public views::Parametric_Sweep_Rules {
 public:
     std::string Amplitude_Caption() const override { return " Depth of "; }
     bool Freq_Text_Held() const override { return true; }
+    // T/To = 1/W, rewritten only when the settings' ratio no longer gives the
+    // model's frequency (a ratio as typed stays while it does).
+    void Settings_Follow_Freq(Shared_State& S) const override;
     // Without a modulation there is nothing to scan: a depth of 10 per cent.
     void Activation_Limits(Shared_State& S) const override;
 };

@@ -171,9 +171,6 @@ void Lenvar_Syst::Reset() {
     S.Length_Sq = S.Length * S.Length;
     S.Drive_Phase = 0;
     S.Ang_Momentum = S.Velocity0 * S.Length_Sq;
-    // From the first opening on the swings count as after a restart: a
-    // release from rest is no reversal.
-    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
 }
 
 void Lenvar_Syst::Show_Params() {
@@ -230,7 +227,6 @@ void Lenvar_Syst::Tick() {
 }
 
 void Lenvar_Syst::Skip_Extras() {
-    Glide();
     Show_Time();
     if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
 }

@@ -236,6 +236,9 @@ void Pendulum_Syst::Activate() {
     if (S.Form_Code != "St" && S.Form_Code != "Tut") {
         Command_Go->Set_Caption("Go");
         M.Restore_Checkpoint();
+        // The half oscillations count on from the restored motion, as after
+        // Restart.
+        sign_ = model::Start_Sign(S.Angle, S.Velocity);
         Edit_Guard = true;
         Skip->Set_Text(S.Skip_Count_Text);
     } else {

@@ -334,6 +334,22 @@ TEST_F(DravikSweepWindow, FrequencyKeepsFrictionAndGravityOfTheSettings) {
     }
 }
 
+// Without gravity none of the window's frequencies is the model's: opening
+// and leaving the window keep the settings' frequency as typed, which the
+// model runs once gravity is on again.
+TEST_F(DravikSweepWindow, WithoutGravityTheSettingsKeepTheirFrequency) {
+    S.Gravity_On = FALSE_FLAG;
+    S.Freq_Text = " 3";
+    ASSERT_TRUE(m.Apply_Settings());
+    dravik::Dravik_Sweep& w = Open();
+    EXPECT_EQ(S.Drive_Freq, 1);
+    w.Close_Click();
+    EXPECT_EQ(S.Freq_Text, " 3");
+    S.Gravity_On = TRUE_FLAG;
+    ASSERT_TRUE(m.Apply_Settings());
+    EXPECT_EQ(S.Drive_Freq, 3);
+}
+
 // The loop runs from the event loop: Go returns at once, each tick runs the
 // steps due, a second Go, leaving, hiding and quitting stop it.
 TEST_F(DravikSweepWindow, LoopRunsFromTheEventLoop) {

@@ -17,6 +17,7 @@
 #include "moving_pivot_picture.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
+#include "support/live_view_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -443,3 +444,7 @@ TEST_F(DravikSyst, PanelShowsTheSettingTexts) {
 }
 
 }  // namespace
+
+namespace program_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Live_View_Cases, DravikSyst);
+}  // namespace program_tests

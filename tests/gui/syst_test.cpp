@@ -12,6 +12,7 @@
 #include "settings_dialog.hpp"
 #include "syst_view.hpp"
 #include "torvik_program.hpp"
+#include "support/live_view_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -257,3 +258,7 @@ TEST_F(SystView, ParameterLabels) {
 }
 
 }  // namespace
+
+namespace program_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Live_View_Cases, Torvik_Fixture);
+}  // namespace program_tests

@@ -17,6 +17,7 @@
 #include "numbers.hpp"
 #include "phase_view.hpp"
 #include "settings_dialog.hpp"
+#include "support/live_view_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/view_probes.hpp"
 #include "sweep.hpp"
@@ -545,3 +546,7 @@ TEST_F(Latvane_Views, EnergyLabelsShowTheSettingTexts) {
 }
 
 }  // namespace
+
+namespace program_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Live_View_Cases, Latvane_Views);
+}  // namespace program_tests

@@ -1,5 +1,5 @@
 // lenvar's sweep across the principal parametric resonance: the frequency it
-// reaches held in the window while the settings keep the period ratio, the
+// reaches shown in the window and its period ratio left in the settings, the
 // signed depth, the ends of the window, the data file, and a whole scan up
 // and down at the defaults.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "dialogs.hpp"
+#include "energy_view.hpp"
 #include "events.hpp"
 #include "lenvar_program.hpp"
 #include "lenvar_sweep.hpp"
@@ -40,8 +41,9 @@ struct Lenvar_Scan {
 using LenvarSweepEngine = sweep_tests::Engine<Lenvar_Scan>;
 
 // The frequency the scan reaches goes to the window's text; the settings'
-// text keeps the period ratio, and the model's ratio stays as set.
-TEST_F(LenvarSweepEngine, FrequencyHeldInTheWindow) {
+// text and the model's ratio hold it as the period ratio T/To, and keep the
+// ratio as typed while the model runs it.
+TEST_F(LenvarSweepEngine, FrequencyInTheWindowPeriodInTheSettings) {
     EXPECT_EQ(e.Freq_Label_Text, " 2.0");
     EXPECT_EQ(S.Freq_Text, " 0.5");
     Start(3, +1);
@@ -50,8 +52,8 @@ TEST_F(LenvarSweepEngine, FrequencyHeldInTheWindow) {
     EXPECT_NEAR(S.Drive_Freq, 1.7, 1e-6);
     EXPECT_EQ(e.Freq_Label_Text, " 1.700");
     EXPECT_EQ(c.Labels[analysis::Sweep_Label::Freq], "1.700");
-    EXPECT_EQ(S.Freq_Text, " 0.5");
-    EXPECT_DOUBLE_EQ(S.Period_Ratio, 0.5);
+    EXPECT_EQ(S.Freq_Text, " 0.58824");
+    EXPECT_DOUBLE_EQ(S.Period_Ratio, 1 / S.Drive_Freq);
     EXPECT_NEAR(S.Inv_Freq_Sq, 1 / (S.Drive_Freq * S.Drive_Freq), 1e-12);
 }
 
@@ -95,6 +97,52 @@ TEST_F(LenvarSweepWindow, FirstOpening) {
         EXPECT_EQ(w.Engine().Sweep_Steps_Per_Period, 800);
         EXPECT_EQ(S.Freq_Text, " 0.5");
     }
+}
+
+// The window's frequency is the model's: one the window's end raised goes
+// to the settings as its period ratio T/To, so the views and new settings
+// run it; without gravity the period names no frequency of the model and
+// stays as set.
+TEST_F(LenvarSweepWindow, RaisedFrequencyGoesToTheSettings) {
+    for (bool gravity : {true, false}) {
+        SCOPED_TRACE(gravity);
+        S.Gravity_On = gravity ? TRUE_FLAG : FALSE_FLAG;
+        S.Freq_Text = " 1";
+        ASSERT_TRUE(m.Apply_Settings());
+        Open();
+        EXPECT_EQ(S.Freq_Text, gravity ? " 0.76923" : " 1");
+        EXPECT_NEAR(S.Drive_Freq, gravity ? 1.3 : 1, 1e-6);
+        EXPECT_DOUBLE_EQ(S.Period_Ratio, gravity ? 1 / S.Drive_Freq : 1);
+    }
+}
+
+// A scan down to the window's end, then Close: the settings hold the
+// period ratio of the frequency reached, the Energy view shows it and runs
+// on at that frequency, and new settings start from it.
+TEST_F(LenvarSweepWindow, ScanLeavesThePeriodItReached) {
+    lenvar::Lenvar_Sweep& w = Open();
+    for (int i = 0; i < 20; ++i) w.Spin_Start(-1);
+    w.Down_Click();
+    Run(w, 5000000);
+    ASSERT_FALSE(w.Engine().Sweeping);
+    const double reached = S.Drive_Freq;
+    ASSERT_NEAR(reached, 1.3, 0.01);
+    w.Close_Click();
+    EXPECT_NEAR(num::read_locale(S.Freq_Text).value_or(0), 1 / reached, 1e-5);
+    EXPECT_DOUBLE_EQ(S.Period_Ratio, 1 / reached);
+
+    auto energy = program.Make_Energy(m, targets);
+    energy->Show();
+    EXPECT_EQ(S.Drive_Freq, reached);
+    int shown = 0;
+    for (const views::Live_View::Param_Label& p : energy->Param_Labels())
+        if (p.Row.Value == views::Param_Value::Frequency) {
+            EXPECT_NEAR(num::read_plain(p.Value->Text()), 1 / reached, 1e-3);
+            ++shown;
+        }
+    EXPECT_EQ(shown, 1);
+    ASSERT_TRUE(m.Apply_Settings());
+    EXPECT_NEAR(S.Drive_Freq, reached, 1e-4);
 }
 
 // The Poincare history on the phase plane: a circle of radius 2 in the drive
@@ -162,12 +210,13 @@ TEST_F(LenvarSweepWindow, RestCountsNothingIntoTheNextView) {
 // principal parametric resonance, the swing sets in with a jump a little
 // below W = 2, and the large swing, leaning to low frequencies, holds on
 // the way down. The recorded curve lies on the high-frequency side of the
-// backbone 2 (1 - a^2/16). The settings keep the period ratio all along.
+// backbone 2 (1 - a^2/16). The settings follow with the period ratio of
+// the frequency reached.
 TEST_F(LenvarSweepWindow, ScanUpAndDownAtTheDefaults) {
     lenvar::Lenvar_Sweep& w = Open();
     ASSERT_NO_FATAL_FAILURE(Scan_Up_And_Down(w));
-    EXPECT_EQ(S.Freq_Text, " 0.5");
-    EXPECT_DOUBLE_EQ(S.Period_Ratio, 0.5);
+    EXPECT_NEAR(num::read_locale(S.Freq_Text).value_or(0), 1 / S.Drive_Freq, 1e-5);
+    EXPECT_DOUBLE_EQ(S.Period_Ratio, 1 / S.Drive_Freq);
 
     const double jump = S.Jump_Up_Freq;
     EXPECT_EQ(w.Label_UpR->Text(), num::Format(jump, "0.0##"));

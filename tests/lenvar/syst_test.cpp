@@ -14,6 +14,7 @@
 #include "lenvar_syst.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
+#include "support/live_view_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
@@ -331,3 +332,7 @@ TEST_F(LenvarSyst, FirstOpeningCountsAsARestart) {
 }
 
 }  // namespace
+
+namespace program_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Live_View_Cases, LenvarSyst);
+}  // namespace program_tests

@@ -19,6 +19,7 @@
 #include "pendulum_program.hpp"
 #include "pendulum_syst.hpp"
 #include "recording_surface.hpp"
+#include "support/live_view_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
@@ -247,3 +248,7 @@ TEST_F(PendulumSyst, TitleDialHasNoInitialAngleMark) {
 }
 
 }  // namespace
+
+namespace program_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Pendulum, Live_View_Cases, PendulumSyst);
+}  // namespace program_tests

@@ -20,6 +20,7 @@
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "support/driven_texts.hpp"
+#include "support/live_view_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/shipped_examples.hpp"
 #include "support/typed_maxima.hpp"
@@ -337,3 +338,7 @@ TEST_F(Quadrel, EveryShippedExampleShowsWhatItsCommentSays) {
 }
 
 }  // namespace
+
+namespace program_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Live_View_Cases, Quadrel);
+}  // namespace program_tests

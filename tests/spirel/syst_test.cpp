@@ -16,6 +16,7 @@
 #include "spirel_dialogs.hpp"
 #include "spirel_program.hpp"
 #include "spirel_syst.hpp"
+#include "support/live_view_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
@@ -228,3 +229,7 @@ TEST_F(SpirelSyst, TitleOpensSystAfterTheDebalanceChanged) {
 }
 
 }  // namespace
+
+namespace program_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Live_View_Cases, SpirelSyst);
+}  // namespace program_tests

@@ -327,7 +327,15 @@ void Sweep_Engine::Set_Step() {
 }
 
 void Sweep_Engine::Keep_Freq_Text(const std::string& text) {
-    (R.Freq_Text_Held() ? Freq_Label_Text : S.Freq_Text) = text;
+    // Without gravity the model runs none of the window's frequencies: the
+    // settings keep the one they were given.
+    const bool model_runs_it = !M.Gravity_Off();
+    if (!R.Freq_Text_Held() && model_runs_it) {
+        S.Freq_Text = text;
+        return;
+    }
+    Freq_Label_Text = text;
+    if (model_runs_it) R.Settings_Follow_Freq(S);
 }
 
 void Sweep_Engine::Set_Freq(double f) {

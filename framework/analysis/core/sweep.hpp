@@ -288,8 +288,14 @@ public:
     virtual Resonance_Format Data_Format() const { return Torvik_Resonance_Format(); }
     // The frequency reached is kept in the settings' frequency text, or, in a
     // program whose text holds another quantity (a period ratio), in a text
-    // of the window only (Freq_Label_Text).
+    // of the window only (Freq_Label_Text). Without gravity, when the model
+    // runs none of the window's frequencies, the window's text holds it and
+    // the settings stay as they were.
     virtual bool Freq_Text_Held() const { return false; }
+    // Such a program's settings name the frequency the model runs all the
+    // same, in their own quantity: called whenever the window has kept the
+    // frequency reached, the model at it.
+    virtual void Settings_Follow_Freq(Shared_State& /*S*/) const {}
 };
 
 // Where the engine draws. Amplitudes are in degrees, lags in units of pi,

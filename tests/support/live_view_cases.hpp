@@ -1,0 +1,146 @@
+// What the live views of every program answer alike about skipping and
+// coming back, typed over a program's Program_Fixture: a test binary
+// includes this once and instantiates the suite with its fixture. The
+// motion is a swing from 30 degrees at rest, with the program's other
+// settings as they stand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "energy_view.hpp"
+#include "phase_view.hpp"
+#include "plots_view.hpp"
+#include "program_fixture.hpp"
+#include "syst_view.hpp"
+
+namespace program_tests {
+
+template <class Fixture>
+struct Live_View_Cases : Fixture {
+    void Swinging() {
+        this->S.Angle0_Text = " 30";
+        this->S.Velocity0_Text = " 0";
+        ASSERT_TRUE(this->m.Apply_Settings());
+    }
+    // The view of each kind the program has, made afresh.
+    std::unique_ptr<views::Live_View> Make(const std::string& kind) {
+        if (kind == "Syst") return this->program.Make_Syst(this->m, this->targets);
+        if (kind == "Plots") return this->program.Make_Plots(this->m, this->targets);
+        if (kind == "Energy") return this->program.Make_Energy(this->m, this->targets);
+        return this->program.Make_Phase(this->m, this->targets);
+    }
+};
+
+// How many pixels of the visible picture change when the pendulum is drawn
+// again where the motion stands: none or a few where it shows the motion
+// (a drive's mark or pivot drawn a step earlier), hundreds where it shows
+// the pendulum somewhere else.
+inline int Pixels_Off_The_Motion(views::Live_View& v) {
+    const QImage shown = v.Pic_Osc1->Image().copy();
+    v.Picture().Draw_Pendulum();
+    const QImage& now = v.Pic_Osc1->Image();
+    int n = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x) n += now.pixel(x, y) != shown.pixel(x, y);
+    return n;
+}
+constexpr int FEW_PIXELS = 20;
+
+TYPED_TEST_SUITE_P(Live_View_Cases);
+
+// After a skip the picture shows the pendulum at the new state at once,
+// whether the view was stopped or running, not where the last frame left it.
+TYPED_TEST_P(Live_View_Cases, SkipMovesThePicture) {
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
+        for (bool running : {false, true}) {
+            SCOPED_TRACE(testing::Message() << kind << (running ? " running" : " stopped"));
+            auto v = this->Make(kind);
+            if (!v) continue;
+            v->Show();
+            v->Command_Rest->On_Click();
+            // Mid-period, away from the boundary the skip rewinds to.
+            for (int i = 0; i < 7; ++i) v->Tick();
+            ASSERT_LT(Pixels_Off_The_Motion(*v), FEW_PIXELS);
+            const double before = this->S.Angle;
+            if (running) v->Command_Go->On_Click();
+            v->Command_Skip->On_Click();
+            ASSERT_EQ(v->Running(), running);
+            ASSERT_GT(std::fabs(this->S.Angle - before), 0.05);
+            EXPECT_LT(Pixels_Off_The_Motion(*v), FEW_PIXELS);
+            if (running) v->Command_Go->On_Click();
+            v->Hide();
+        }
+    }
+}
+
+// Coming back to Syst from another window (the title, a dialog closed
+// without a change, Options) rewinds to the last period boundary, and the
+// half oscillations count on from the velocity there: the same ticks from
+// the boundary end at the same count, whatever the velocity was when the
+// view was left.
+TYPED_TEST_P(Live_View_Cases, SystCountsOnFromTheRestorePoint) {
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    for (const char* code : {"Tl", "Sy", "Op"}) {
+        SCOPED_TRACE(code);
+        auto syst = this->Make("Syst");
+        syst->Show();
+        syst->Command_Rest->On_Click();
+        for (int i = 0; i < 10000 && this->S.Period_Count < 1; ++i) syst->Tick();
+        this->Come_Back(*syst, code);
+        ASSERT_EQ(this->S.Period_Count, 1);
+        // From the boundary to the first tick whose velocity has turned.
+        const int at_boundary = model::sign_of(this->S.Velocity);
+        int ticks = 0;
+        while (ticks < 10000 && model::sign_of(this->S.Velocity) == at_boundary) {
+            syst->Tick();
+            ++ticks;
+        }
+        ASSERT_EQ(this->S.Period_Count, 1);
+        const Single counted = this->S.Osc_Count;
+        this->Come_Back(*syst, code);
+        for (int i = 0; i < ticks; ++i) syst->Tick();
+        EXPECT_EQ(this->S.Osc_Count, counted);
+        syst->Hide();
+    }
+}
+
+// A skip counts the reversals of the periods it skips; Syst counts on from
+// the velocity the skip ended with, however the motion stood before it.
+TYPED_TEST_P(Live_View_Cases, SystCountsOnFromASkip) {
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    auto syst = this->Make("Syst");
+    syst->Show();
+    const auto at_first_boundary = [&] {
+        syst->Command_Rest->On_Click();
+        for (int i = 0; i < 10000 && this->S.Period_Count < 1; ++i) syst->Tick();
+        this->Come_Back(*syst, "Tl");
+    };
+    at_first_boundary();
+    syst->Command_Skip->On_Click();
+    const int after_skip = model::sign_of(this->S.Velocity);
+    ASSERT_NE(after_skip, 0);
+    // The same skip, left with the velocity against the one it ends with.
+    at_first_boundary();
+    int ticks = 0;
+    do {
+        syst->Tick();
+    } while (++ticks < 10000 && model::sign_of(this->S.Velocity) != -after_skip);
+    ASSERT_EQ(this->S.Period_Count, 1);
+    syst->Command_Skip->On_Click();
+    ASSERT_EQ(model::sign_of(this->S.Velocity), after_skip);
+    const Single counted = this->S.Osc_Count;
+    syst->Tick();
+    ASSERT_EQ(model::sign_of(this->S.Velocity), after_skip);
+    EXPECT_EQ(this->S.Osc_Count, counted);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
+                            SystCountsOnFromASkip);
+
+}  // namespace program_tests
