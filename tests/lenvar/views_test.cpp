@@ -439,7 +439,8 @@ TEST_F(Lenvar_Views, PhaseDepthSpinKeepsThePercentSetting) {
         phase->Spin_Ampl(true);
         EXPECT_NEAR(S.Drive_Ampl, sign * 0.151, 1e-12) << sign;
         EXPECT_EQ(S.Ampl_Text, "15.1") << sign;
-        EXPECT_EQ(phase->Label_Amplitude->Text(), sign > 0 ? "15.1%" : "-15.1%");
+        // The depth as Settings shows it, whichever way the modulation starts.
+        EXPECT_EQ(phase->Label_Amplitude->Text(), "15.1%");
         ASSERT_TRUE(m.Apply_Settings());
         EXPECT_NEAR(S.Drive_Ampl, sign * 0.151, 1e-12) << sign;
         phase->Hide();
