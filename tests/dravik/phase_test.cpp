@@ -17,6 +17,7 @@
 #include "pivot_program.hpp"
 #include "support/period_detection.hpp"
 #include "support/phase_fixture.hpp"
+#include "support/revolution_labels.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -109,6 +110,15 @@ TEST_F(DravikPhase, PeriodicWithoutRevolutionsWithTheExtendedAngle) {
         EXPECT_EQ(S.Steady_Period, 1);
         EXPECT_EQ(S.Periodic_No_Rev, limit > PI ? TRUE_FLAG : FALSE_FLAG);
     }
+}
+
+// A pendulum set turning over makes several turns a period: the counters are
+// in sight from the first period end on.
+TEST_F(DravikPhase, CountersInSightWhileItTurns) {
+    Settings_Left({.Freq = " 0.5", .Ampl = " 5", .Angle0 = " 20", .Velocity0 = " 3", .Friction = false});
+    Show();
+    const long turns = program_tests::Expect_Counters_In_Sight(*phase, S, 3, [this] { phase->Tick(); }, Tick_Limit);
+    EXPECT_GT(turns, 3);
 }
 
 // ---- the schedule --------------------------------------------------------
