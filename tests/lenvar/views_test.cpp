@@ -166,6 +166,14 @@ TEST_F(Lenvar_Views, PlotsWrapByTheModelsFrameEnergyByOneTurn) {
     });
 }
 
+// Set turning without friction the rotor makes several turns a period: the
+// extended range shows them wider but counts every one, in Plots and in
+// Phase.
+TEST_F(Lenvar_Views, ExtendedAngleCountsEveryTurn) {
+    Settings(" 0.5", " 15", " 20", " 3", 1, false);
+    Expect_Every_Turn_Counted(4, 5);
+}
+
 // ---- Energy ----------------------------------------------------------------
 
 // The bob where the picture draws it: at the rod's length l from the axis,
