@@ -1,10 +1,12 @@
 // The frame an angle is shown and counted in: a zero, a limit either side of
-// it and the span of one turn (twice the limit). The model, the graphs, the
-// analysis windows and printing all bring an angle into its frame through
-// Wrap, so a program that moves the zero, widens the limit or never wraps
-// changes its frame only.
+// it and the turn a wrap takes off (twice the limit, or 2 pi in a frame
+// widened to a whole turn either side). The model, the graphs, the analysis
+// windows and printing all bring an angle into its frame through Wrap, so a
+// program that moves the zero, widens the limit or never wraps changes its
+// frame only; each turn taken off is one revolution, whatever the frame.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -46,6 +48,28 @@ inline bool Beyond_Pi(double y, double pi, bool plus_pi_stays) {
     return Wrap_Turns_Beyond(x, pi, two_pi, plus_pi_stays);
 }
 
+// The whole turns (`turn` each) that bring an angle x back within `limit` of
+// 0 in a frame wider than half a turn either side, the fewest that do: none
+// inside the frame, else each turn the angle has gone beyond its edge. x
+// becomes x - turns * turn; positive through +limit, negative through
+// -limit (into [-limit, limit) as Wrap_Turns, or [-limit, limit] when
+// plus_stays). NaN and the infinities are left as they are (0 turns).
+[[gnu::noinline]] inline double Wrap_Whole_Turns(double& x, double limit, double turn, bool plus_stays) {
+    const auto above = [&](double y) { return plus_stays ? y > limit : y >= limit; };
+    const auto within = [&](double y) { return !above(y) && !(y < -limit); };
+    if (!std::isfinite(x) || within(x)) return 0;
+    const double side = above(x) ? 1 : -1;
+    double n = side * std::max(1.0, std::ceil((side * x - limit) / turn));
+    // The quotient may be off by one either way at the edges.
+    for (int i = 0; i < 2 && !within(x - n * turn); ++i) n += side;
+    for (int i = 0; i < 2 && side * n > 1 && within(x - (n - side) * turn); ++i) n -= side;
+    const double y = x - n * turn;
+    // Beyond 2^52 turns the product is inexact: the exact remainder, which
+    // lies within half a turn.
+    x = within(y) ? y : std::remainder(x, turn);
+    return n;
+}
+
 // Adds the turns of Wrap_Turns to the revolution counters, which stop at
 // their largest value instead of running over.
 template <class Counter>
@@ -61,7 +85,15 @@ inline void Count_Turns(double turns, Counter& right, Counter& left) {
 struct Wrap_Frame {
     double Zero = 0, Limit = 0;
     bool On = true;  // false: the angle runs on unwrapped
-    double Span() const { return 2 * Limit; }
+    // The turn a wrap takes off, one revolution each (0: twice the limit). A
+    // frame wider than half a turn either side (the extended angle range)
+    // takes off turns of 2 pi: shown wider, a revolution is still one turn.
+    double Turn = 0;
+    double Span() const { return Turn > 0 ? Turn : 2 * Limit; }
+    // Where, from the zero, an angle that left by the upper edge (side +1)
+    // or the lower (-1) comes back in: the opposite edge, or in a frame wider
+    // than half a turn either side, a turn inside the edge it left by.
+    double Reentry(int side) const { return side * (Limit - Span()); }
 };
 
 enum class Wrap_Edge {
@@ -75,16 +107,23 @@ enum class Wrap_Edge {
 // with the extended angle range while its other graphs keep theirs.
 enum class Frame_Use { Motion, Graph, Phase };
 
-// Brings x into the frame by whole spans and returns the signed number of
-// spans taken off: +n for n turns through Zero + Limit (right revolutions),
-// -n through Zero - Limit. One crossing subtracts the span once, exactly as
-// one turn did before frames had a zero. 0 when the frame is off.
+// Brings x into the frame by whole turns (Span each) and returns the signed
+// number taken off: +n for n turns through Zero + Limit (right revolutions),
+// -n through Zero - Limit. One crossing subtracts the turn once, exactly as
+// one turn did before frames had a zero; a frame wider than half a turn
+// either side takes off the fewest turns that bring x back within its
+// limit. 0 when the frame is off.
 [[gnu::always_inline]] inline double Wrap(double& x, const Wrap_Frame& f, Wrap_Edge e) {
     if (!f.On) return 0;
     const bool open = e == Wrap_Edge::Open;
-    if (f.Zero == 0) return Wrap_Turns(x, f.Limit, f.Span(), open);
+    const bool whole_turns = f.Span() != 2 * f.Limit;
+    const auto turns_of = [&](double& y) {
+        if (whole_turns) return Beyond_Pi(y, f.Limit, open) ? Wrap_Whole_Turns(y, f.Limit, f.Span(), open) : 0.0;
+        return Wrap_Turns(y, f.Limit, f.Span(), open);
+    };
+    if (f.Zero == 0) return turns_of(x);
     double y = x - f.Zero;
-    const double turns = Wrap_Turns(y, f.Limit, f.Span(), open);
+    const double turns = turns_of(y);
     if (turns != 0) x = y + f.Zero;
     return turns;
 }

@@ -186,6 +186,9 @@ public:
         if (use == Frame_Use::Motion) return {0, S.Pi};
         return {S.Angle_Zero, S.Wrap_Limit};
     }
+    // A frame about `zero` by +-`limit` whose wraps take off turns of 2 pi,
+    // each a revolution, however wide the limit (the extended angle range).
+    Wrap_Frame Turning_Frame(double zero, double limit) const { return {zero, limit, true, S.Two_Pi}; }
 
     // The stiffest the equation gets at the current settings, per radian of
     // drive phase: the largest square of the angular frequency of its small

@@ -281,9 +281,6 @@ void Energy_View::Energy_Period_End() {
         Pic_Phase->Fill_Solid = false;
     }
     Live_View::Period_End();
-    // Any revolution shows the counters, also when the first period already
-    // made two.
-    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
 }
 
 void Energy_View::Energy_Plot_Full() {
@@ -294,7 +291,7 @@ void Energy_View::Energy_Plot_Full() {
 }
 
 void Energy_View::Skip_Extras() {
-    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+    Show_Revs_If_Counted();
     Energy_Draw_Axes();
 }
 

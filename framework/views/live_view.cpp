@@ -111,7 +111,7 @@ void Live_View::Period_End() {
     if (Is_Graph_View()) ++S.Plot_Periods;
     Label_Time->Set_Text(count_text(S.Period_Count));
     M.Push_Checkpoint();
-    if (Is_Graph_View() && (S.Rev_Right == 1 || S.Rev_Left == 1)) Show_Revs();
+    if (Is_Graph_View()) Show_Revs_If_Counted();
 }
 
 void Live_View::Skip_Periods(int n) {

@@ -178,6 +178,11 @@ protected:
     }
     virtual void Show_Revs();
     virtual void Hide_Revs();
+    // The revolution counters are shown once either has counted a turn,
+    // however many turns came at once.
+    void Show_Revs_If_Counted() {
+        if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+    }
     // The animation driver: by default the view's timer.
     virtual void Start_Animation();
     virtual void Stop_Animation();

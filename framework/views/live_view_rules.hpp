@@ -38,9 +38,6 @@ struct Live_View_Rules {
     bool Plots_Erase_After_Restart = false;
     // Phase: blocks of steps in a sub-tick, each followed by a redraw of the pendulum.
     int Phase_Advance_Blocks = 8;
-    // Phase: a period end shows the revolution counters only at the first
-    // turn either way (else at any number of turns).
-    bool Revs_On_First_Turn_Only = false;
     // Phase with automatic scales: the part of the velocity half height the
     // largest velocity fills; the velocity labels name the graph's edge.
     double Phase_Velocity_Fill = 1;

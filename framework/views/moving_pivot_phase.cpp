@@ -342,8 +342,9 @@ void Parametric_Phase<Base>::Phase_Draw_Section_Point() {
 
 template <class Base>
 void Parametric_Phase<Base>::Phase_Announced(const analysis::Detection_Result&) {
-    // With the extended angle a revolution is a full turn beyond the upright
-    // position either way: the angle's harmonics stay meaningful.
+    // With the extended angle the angle is taken back a turn only beyond a
+    // whole turn from the zero: a swing over the top stays whole and the
+    // angle's harmonics stay meaningful.
     if (this->S.Wrap_Limit > this->S.Pi) this->S.Periodic_No_Rev = TRUE_FLAG;
 }
 

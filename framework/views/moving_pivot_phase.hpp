@@ -62,7 +62,6 @@ public:
 
 protected:
     std::vector<std::string> Restart_Codes() const override { return {"St", "Op", "Ex"}; }
-    bool Revs_Shown_At_Period_End() const override { return S.Rev_Right == 1 || S.Rev_Left == 1; }
     void Phase_Menu_Extras(QMenuBar* bar) override;
 
     void Load() override;

@@ -225,7 +225,7 @@ void Phase_Trace::Before_Wrap(int wrap) {
 void Phase_Trace::After_Wrap(int wrap) {
     if (!Trace_Shown) return;
     Trace_X = Trace_Point_X(S.Angle - Frame.Zero);
-    Segment(Trace_Point_X(wrap > 0 ? -Frame.Limit : Frame.Limit), old_y_, Trace_X, Trace_Y);
+    Segment(Trace_Point_X(Frame.Reentry(wrap)), old_y_, Trace_X, Trace_Y);
 }
 
 void Phase_Trace::Trajectory_Segment() {

@@ -813,7 +813,6 @@ void Phase_View::Phase_Period_End() {
         Phase_Announced(r);
     }
     Live_View::Period_End();
-    if (Revs_Shown_At_Period_End()) Show_Revs();
 }
 
 void Phase_View::Phase_Print_Announcement(const std::string& text) {
@@ -918,7 +917,7 @@ void Phase_View::Phase_Skip_Run() {
     // cannot be taken for a period.
     if (S.Steady_Period == -1) Clear_Detection();
     Show_Counter_Labels();
-    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+    Show_Revs_If_Counted();
     if (S.Poincare_On != FALSE_FLAG) {
         Label_Poinc_Angle->Set_Text(num::Format(S.Angle * 180 / S.Pi, "###"));
         Label_Poinc_Vel->Set_Text(num::Format(S.Velocity * S.Drive_Freq, "#0.0#"));

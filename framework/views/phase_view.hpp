@@ -196,11 +196,6 @@ protected:
     virtual void Phase_Draw_Angle_Torque(int t, int r);
     virtual void Phase_Draw_Velocity_Torque(int c, int t);
     void Draw_Held_Edge() override;
-    // Whether a period end shows the revolution counters.
-    virtual bool Revs_Shown_At_Period_End() const {
-        if (program_.Live_Views().Revs_On_First_Turn_Only) return S.Rev_Right == 1 || S.Rev_Left == 1;
-        return S.Rev_Right > 0 || S.Rev_Left > 0;
-    }
     virtual void Phase_Restart_Drawing();
     virtual void Phase_Draw_Separatrix();
     // The absolute angle from which the separatrix is reckoned at the plane's

@@ -260,13 +260,6 @@ void Plots_View::Draw_Held_Edge() {
     }
 }
 
-void Plots_View::Period_End() {
-    Live_View::Period_End();
-    // Any revolution shows the counters, also when the first period already
-    // made two.
-    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
-}
-
 void Plots_View::Draw_Zero_Lines() {
     for (plat::Picture* p : {P_Ang, P_Vel}) p->Line(0, 0, plot_width_, 0, S.Axis_Color);
 }
@@ -286,7 +279,7 @@ void Plots_View::Start_Animation() {
 
 void Plots_View::Skip_Extras() {
     Plots_Draw_Axes();
-    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+    Show_Revs_If_Counted();
 }
 
 // ---- Geometry and scales -------------------------------------------------

@@ -94,7 +94,6 @@ protected:
 
     // Framework hooks.
     void Set_Step() override { Plots_Set_Step(); }
-    void Period_End() override;
     void Plot_Full() override { Plots_Plot_Full(); }
     void Restart_Drawing() override { Plots_Draw_Axes(); }
     void Skip_Extras() override;

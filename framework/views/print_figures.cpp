@@ -60,12 +60,13 @@ void Print_Figures::Angle_Segment(int32_t x, int32_t& y_prev) {
     const model::Wrap_Frame f = Figure_Frame();
     const double top = f.Zero + f.Limit, bottom = f.Zero - f.Limit;
     const double turns = model::Wrap(S.Angle, f, model::Wrap_Edge::Open);
+    // Out by one edge, in where the turn taken off brings it (the other edge).
     if (turns > 0) {
         P.Line(x, y_prev, x + 1, Angle_Y(top));
-        P.Line(x, Angle_Y(bottom), x + 1, Angle_Y(S.Angle));
+        P.Line(x, Angle_Y(f.Zero + f.Reentry(1)), x + 1, Angle_Y(S.Angle));
     } else if (turns < 0) {
         P.Line(x, y_prev, x + 1, Angle_Y(bottom));
-        P.Line(x, Angle_Y(top), x + 1, Angle_Y(S.Angle));
+        P.Line(x, Angle_Y(f.Zero + f.Reentry(-1)), x + 1, Angle_Y(S.Angle));
     } else {
         P.Line(x, y_prev, x + 1, Angle_Y(S.Angle));
     }
@@ -269,10 +270,11 @@ void Print_Figures::Phase_Plot() {
             const int32_t nx = px(S.Angle);
             if (turns != 0) {
                 // Over an edge: along the velocity level to that edge of the
-                // frame, on from the opposite one.
+                // frame, on from where the turn taken off brings it (the
+                // opposite edge).
                 if (edges) {
                     P.Line(xp, yp, px(turns > 0 ? top : bottom), yp);
-                    P.Line(px(turns > 0 ? bottom : top), yp, nx, yp);
+                    P.Line(px(frame.Zero + frame.Reentry(turns > 0 ? 1 : -1)), yp, nx, yp);
                 }
                 xp = nx;
             } else {

@@ -258,10 +258,9 @@ void Syst_View::Advance() {
         }
         picture_->Draw_Pendulum();
     }
-    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
     Wrap_Revolution();
-    if (S.Rev_Right == 1 || S.Rev_Left == 1) Show_Revs();
+    Show_Revs_If_Counted();
 }
 
 void Syst_View::Count_Tick() {

@@ -14,7 +14,8 @@
 //
 // The angle is counted in one frame everywhere, the skip included: about
 // Angle_Zero (0, or pi with the inverted dial) by +-Wrap_Limit (pi, or 2 pi
-// with the extended angle), a turn being twice the limit.
+// with the extended angle); a wrap takes off whole turns of 2 pi, each one
+// revolution, however wide the frame.
 #pragma once
 
 #include "model_roles.hpp"
@@ -73,7 +74,7 @@ public:
     Single Scale_Energy(double x, double v, double tau) const;
 
     // One frame for the motion and the graphs.
-    Wrap_Frame Frame(Frame_Use /*use*/) const override { return {S.Angle_Zero, S.Wrap_Limit}; }
+    Wrap_Frame Frame(Frame_Use /*use*/) const override { return Turning_Frame(S.Angle_Zero, S.Wrap_Limit); }
 
 protected:
     std::string About_Text() const override;

@@ -24,13 +24,14 @@ bool Slow_Angle_Shown(double ampl, double drive_freq, bool gravity) {
 }
 
 std::string Panel_Amplitude_Text(const Shared_State& S) {
-    const double a = S.Drive_Ampl;
+    // The axis starting up (a negative b/l) is a box of Settings of its own.
+    const double a = std::fabs(S.Drive_Ampl);
     std::string text;
-    if (std::fabs(a) >= 1)
-        text = num::Format(-100 * a, "#0.0");
+    if (a >= 1)
+        text = num::Format(100 * a, "#0.0");
     else
-        text = num::Format(-100 * a, "#0.0#") + (S.Ampl_Text.size() <= 4 ? "%" : "");
-    return a < 0 ? " " + text : text;
+        text = num::Format(100 * a, "#0.0#") + (S.Ampl_Text.size() <= 4 ? "%" : "");
+    return a > 0 ? " " + text : text;
 }
 
 namespace {

@@ -36,8 +36,8 @@ inline analysis::Period_Detector Phase_Detector() { return views::Parametric_Pha
 // apart from the fast one when the drive is fast or there is no gravity.
 bool Slow_Angle_Shown(double ampl, double drive_freq, bool gravity);
 
-// The amplitude as the panel shows it: the pivot's height at the start of a
-// period, in percent of the length (-100 b/l).
+// The amplitude as the panel shows it: b/l in percent, as Settings shows it
+// whichever way the axis starts.
 std::string Panel_Amplitude_Text(const Shared_State& S);
 
 // The scales of the phase plane and the time graphs, with the velocity

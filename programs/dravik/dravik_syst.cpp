@@ -154,7 +154,7 @@ bool Dravik_Syst::Syst_Pass() {
     }
     if (++pass_ < Frames_Per_Tick) return false;
     pass_ = 0;
-    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+    Show_Revs_If_Counted();
     Prev_Velocity_Sign = model::sign_of(S.Velocity);
     // Within a half turn of the dial's zero, whatever the angle range of the
     // graphs; every turn made since the last wrap is counted.

@@ -56,7 +56,7 @@ void Latvane_Syst::Tick() {
         // The first period after a start goes one sub-tick a tick, unwrapped.
         if (S.Period_Count == 0) return;
     }
-    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+    Show_Revs_If_Counted();
     // The first revolutions show the counters at once, however many the
     // unwrapped first period made.
     if (Wrap_Revolution() != 0) Show_Revs();

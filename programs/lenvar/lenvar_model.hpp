@@ -53,8 +53,9 @@ public:
     void Auto_Scale(const Integer& n) override;
     void Quit_Program() override;
 
-    // One frame about 0 by +-Wrap_Limit for the motion and the graphs.
-    Wrap_Frame Frame(Frame_Use /*use*/) const override { return {0, S.Wrap_Limit}; }
+    // One frame about 0 by +-Wrap_Limit for the motion and the graphs, a wrap
+    // taking off whole turns.
+    Wrap_Frame Frame(Frame_Use /*use*/) const override { return Turning_Frame(0, S.Wrap_Limit); }
 
     // The rod at its shortest, 1 - |A|, sets the pace of the motion: there
     // its small swings have the squared frequency (T/T0)^2 / l and friction

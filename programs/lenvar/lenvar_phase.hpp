@@ -55,9 +55,6 @@ public:
 protected:
     std::vector<std::string> Restart_Codes() const override { return {"St", "Ex"}; }
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
-    // A rotor pumped by the modulation makes several turns a period: the
-    // counters show whenever it has turned, not only at its first turn.
-    bool Revs_Shown_At_Period_End() const override { return S.Rev_Right > 0 || S.Rev_Left > 0; }
 
     // The length's curves are the drive's; the rod turns about the fixed
     // axis at the window's centre.

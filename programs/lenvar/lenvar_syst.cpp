@@ -223,12 +223,12 @@ void Lenvar_Syst::Syst_Count_Tick() {
 void Lenvar_Syst::Tick() {
     Syst_Advance();
     Syst_Count_Tick();
-    if (S.Period_Count != 0 && (S.Rev_Right == 1 || S.Rev_Left == 1)) Show_Revs();
+    Show_Revs_If_Counted();
 }
 
 void Lenvar_Syst::Skip_Extras() {
     Show_Time();
-    if (S.Rev_Right != 0 || S.Rev_Left != 0) Show_Revs();
+    Show_Revs_If_Counted();
 }
 
 }  // namespace lenvar

@@ -18,7 +18,6 @@ views::Live_View_Rules Quadrel_Program::Live_Views() const {
     r.Syst_Heading =
         "Forced oscillations and revolutions of the pendulum under a square-wave external driving torque";
     r.Phase_Advance_Blocks = 4;
-    r.Revs_On_First_Turn_Only = true;
     // The trajectory uses 95 % of the height; the angle label names the
     // largest angle reached.
     r.Phase_Velocity_Fill = 0.95;

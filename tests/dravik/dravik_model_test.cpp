@@ -57,7 +57,8 @@ TEST_F(DravikModel, GravityOffAndAxisUp) {
 }
 
 // The frame wraps an angle reaching Angle_Zero + Wrap_Limit, not one at
-// Angle_Zero - Wrap_Limit; inverted and extended frames move and widen it.
+// Angle_Zero - Wrap_Limit; inverted and extended frames move and widen it,
+// and a wrap takes off one turn however wide the frame.
 TEST_F(DravikModel, OneFrameForEverything) {
     struct Case {
         double zero, limit, angle, wrapped;
@@ -65,9 +66,9 @@ TEST_F(DravikModel, OneFrameForEverything) {
         {0, PI, PI, -PI},
         {0, PI, -PI, -PI},
         {PI, PI, 2 * PI, 0},
-        {PI, 2 * PI, 3 * PI, -PI},
+        {PI, 2 * PI, 3 * PI, PI},
         {PI, 2 * PI, -PI, -PI},
-        {PI, 2 * PI, 3 * PI + 0.1, -PI + 0.1},
+        {PI, 2 * PI, 3 * PI + 0.1, PI + 0.1},
     };
     for (const Case& c : cases) {
         S.Angle_Zero = c.zero;
@@ -84,6 +85,27 @@ TEST_F(DravikModel, OneFrameForEverything) {
     m.Auto_Scale(3);
     EXPECT_GT(S.Max_Energy_Raw, 0);
     EXPECT_EQ(S.Max_Energy, S.Max_Energy_Raw);
+}
+
+// A skip of a pendulum set turning, the angle kept within a half turn and
+// within the extended range, about either zero of the dial: each wrap takes
+// off one turn and counts one revolution, so both count the turns of the
+// one motion (the angle plus the turns counted is the same angle).
+TEST_F(DravikModel, SkipCountsEveryTurnInEitherRange) {
+    for (const double zero : {0.0, PI}) {
+        double turned[2] = {};
+        for (const bool extended : {false, true}) {
+            S.Angle_Zero = zero;
+            S.Wrap_Limit = extended ? 2 * PI : PI;
+            Set(" 2", " 15", " 20", " 3", false);
+            for (int k = 0; k < 10; ++k) m.Step_Period();
+            turned[extended] = S.Angle - zero + 2 * PI * (S.Rev_Right - S.Rev_Left);
+        }
+        EXPECT_GT(turned[0], 9 * 2 * PI) << zero;
+        EXPECT_NEAR(turned[1], turned[0], 1e-6) << zero;
+    }
+    S.Angle_Zero = 0;
+    S.Wrap_Limit = PI;
 }
 
 // The angle axes are labelled with the largest angle of the pre-run in whole

@@ -13,9 +13,11 @@
 #include "dravik_phase.hpp"
 #include "dravik_program.hpp"
 #include "moving_pivot_picture.hpp"
+#include "numbers.hpp"
 #include "pivot_program.hpp"
 #include "support/period_detection.hpp"
 #include "support/phase_fixture.hpp"
+#include "support/revolution_labels.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -108,6 +110,15 @@ TEST_F(DravikPhase, PeriodicWithoutRevolutionsWithTheExtendedAngle) {
         EXPECT_EQ(S.Steady_Period, 1);
         EXPECT_EQ(S.Periodic_No_Rev, limit > PI ? TRUE_FLAG : FALSE_FLAG);
     }
+}
+
+// A pendulum set turning over makes several turns a period: the counters are
+// in sight from the first period end on.
+TEST_F(DravikPhase, CountersInSightWhileItTurns) {
+    Settings_Left({.Freq = " 0.5", .Ampl = " 5", .Angle0 = " 20", .Velocity0 = " 3", .Friction = false});
+    Show();
+    const long turns = program_tests::Expect_Counters_In_Sight(*phase, S, 3, [this] { phase->Tick(); }, Tick_Limit);
+    EXPECT_GT(turns, 3);
 }
 
 // ---- the schedule --------------------------------------------------------
@@ -218,7 +229,9 @@ TEST(DravikPhaseSpins, StepTables) {
     for (const A_Case& c : a_cases) EXPECT_EQ(analysis::Ampl_Step_For(c.ampl), c.step) << c.ampl;
 }
 
-// The amplitude acts at once and keeps its sign; its label is in percent.
+// The amplitude acts at once and keeps its sign; its label is in percent
+// and, as Settings, names the magnitude (the axis starting up is a box of
+// its own).
 TEST(DravikPhaseSpins, AmplitudeLabels) {
     test_guards::Separator_Guard separator{'.'};
     struct Case {
@@ -226,10 +239,10 @@ TEST(DravikPhaseSpins, AmplitudeLabels) {
         const char *label, *setting;
     } cases[] = {
         {0.151, "15.1%", "15.1"},
-        {-0.151, "-15.1%", "15.1"},
+        {-0.151, "15.1%", "15.1"},
         {0.25, " 25.0", "25.0"},
-        {-0.25, "-25.0", "25.0"},
-        {-0.00005, "-0.01%", "0.005"},
+        {-0.25, " 25.0", "25.0"},
+        {-0.00005, "0.01%", "0.005"},
     };
     for (const Case& c : cases) {
         const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(c.ampl);
@@ -285,6 +298,33 @@ TEST_F(DravikPhase, Spins) {
     EXPECT_TRUE(phase->Spin_Freq_Button->isEnabled());
     EXPECT_EQ(phase->Ampl_Step, 5e-5);
     EXPECT_EQ(phase->Label_Amplitude->Text(), " 15.0");
+}
+
+// The panel names b/l as Settings does, the axis starting down or up, as
+// typed ("%" after a short text) and again after a spin.
+TEST_F(DravikPhase, AmplitudeAsSettingsShowsIt) {
+    struct Case {
+        bool up;
+        const char *typed, *shown, *spun;
+    } cases[] = {
+        {false, "15", " 15.0%", "15.1%"},
+        {true, "15", " 15.0%", "15.1%"},
+        {false, " 25.0", " 25.0", " 25.1"},
+        {true, " 25.0", " 25.0", " 25.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << (c.up ? " up" : " down"));
+        S.Axis_Up = c.up ? TRUE_FLAG : FALSE_FLAG;
+        Settings(" 2", c.typed);
+        Show();
+        EXPECT_EQ(phase->Label_Amplitude->Text(), c.shown);
+        phase->Ampl_Step = 0.001;
+        phase->Spin_Ampl(true);
+        EXPECT_EQ(phase->Label_Amplitude->Text(), c.spun);
+        EXPECT_EQ(num::read_plain(S.Ampl_Text), num::read_plain(c.spun));
+        phase->Hide();
+    }
+    S.Axis_Up = FALSE_FLAG;
 }
 
 // ---- the slow angle ----------------------------------------------------------

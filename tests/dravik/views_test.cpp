@@ -173,6 +173,19 @@ TEST_F(Dravik_Views, PlotsWrapByTheModelsFrameEnergyByOneTurn) {
     Expect_Turning_Wraps();
 }
 
+// Set turning without friction the pendulum makes about ten turns in ten
+// periods: the extended range shows them wider but counts every one, in Plots
+// and in Phase, upright dial or inverted.
+TEST_F(Dravik_Views, ExtendedAngleCountsEveryTurn) {
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        S.Inverted_Dial = inverted ? TRUE_FLAG : FALSE_FLAG;
+        Settings(" 2", " 15", " 20", " 3", false);
+        Expect_Every_Turn_Counted(10, 9);
+    }
+    S.Inverted_Dial = FALSE_FLAG;
+}
+
 // The pivot's height -A cos tau starts at its lowest point (its highest with
 // the axis up) and its velocity A sin tau at 0; half a period on the height
 // is at the other end, a quarter on the velocity at its crest.

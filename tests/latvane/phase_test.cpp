@@ -15,6 +15,7 @@
 #include "latvane_phase.hpp"
 #include "latvane_program.hpp"
 #include "support/phase_fixture.hpp"
+#include "support/revolution_labels.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -150,6 +151,16 @@ TEST_F(LatvanePhase, ExtendedAngleLetsTheSwingPass) {
             EXPECT_EQ(phase->Label_RevR->Text(), "1");
         }
     }
+}
+
+// A pendulum set turning over makes several turns a period: the counters are
+// in sight from the first period end on.
+TEST_F(LatvanePhase, CountersInSightWhileItTurns) {
+    S.Friction_On = FALSE_FLAG;
+    Settings(" 0.8", " 10", " 0", " 3");
+    Show();
+    const long turns = program_tests::Expect_Counters_In_Sight(*phase, S, 3, [this] { phase->Tick(); }, Tick_Limit);
+    EXPECT_GT(turns, 3);
 }
 
 // Period one: the angle within 1e-4 of the restore point's, the velocity

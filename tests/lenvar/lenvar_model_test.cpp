@@ -87,6 +87,22 @@ TEST_F(LenvarModel, StepPeriodCountsTheReleaseNotTheRest) {
     }
 }
 
+// A skip of a rotor set turning, the angle kept within a half turn and
+// within the extended range: each wrap takes off one turn and counts one
+// revolution, so both count the turns of the one motion.
+TEST_F(LenvarModel, SkipCountsEveryTurnInEitherRange) {
+    double turned[2] = {};
+    for (const bool extended : {false, true}) {
+        S.Wrap_Limit = extended ? 2 * PI : PI;
+        Set(" 0.5", " 15", " 20", " 3", false);
+        for (int k = 0; k < 4; ++k) m.Step_Period();
+        turned[extended] = S.Angle + 2 * PI * (S.Rev_Right - S.Rev_Left);
+    }
+    EXPECT_GT(turned[0], 5 * 2 * PI);
+    EXPECT_NEAR(turned[1], turned[0], 1e-6);
+    S.Wrap_Limit = PI;
+}
+
 // The skip's table of lengths stands for the lengths computed at every half
 // step: after many periods the state is the same to the last bit, through a
 // change of depth (a new table) and at a depth whose steps divide.

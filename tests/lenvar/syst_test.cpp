@@ -16,6 +16,7 @@
 #include "recording_surface.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/program_fixture.hpp"
+#include "support/revolution_labels.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -271,6 +272,16 @@ TEST_F(LenvarSyst, RestCountsNoTurn) {
     EXPECT_EQ(syst->Label_Osc->Text(), "0.0");
     EXPECT_EQ(syst->Label_Pos->Text(), "");
     EXPECT_EQ(syst->Label_Neg->Text(), "");
+}
+
+// A rotor set turning makes several turns a period, the first ones before the
+// first period end: the counters are in sight from then on.
+TEST_F(LenvarSyst, CountersInSightWhileItTurns) {
+    Settings(" 15", " 20", " 8");
+    auto syst = Syst();
+    syst->Command_Rest->click();
+    const long turns = program_tests::Expect_Counters_In_Sight(*syst, S, 3, [&] { syst->Tick(); });
+    EXPECT_GT(turns, 3);
 }
 
 // A revolution is counted after the tick's frames and shows 180 on its side.

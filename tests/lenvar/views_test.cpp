@@ -181,6 +181,14 @@ TEST_F(Lenvar_Views, PlotsWrapByTheModelsFrameEnergyByOneTurn) {
     });
 }
 
+// Set turning without friction the rotor makes several turns a period: the
+// extended range shows them wider but counts every one, in Plots and in
+// Phase.
+TEST_F(Lenvar_Views, ExtendedAngleCountsEveryTurn) {
+    Settings(" 0.5", " 15", " 20", " 3", 1, false);
+    Expect_Every_Turn_Counted(4, 5);
+}
+
 // ---- Energy ----------------------------------------------------------------
 
 // The bob where the picture draws it: at the rod's length l from the axis,
@@ -454,7 +462,8 @@ TEST_F(Lenvar_Views, PhaseDepthSpinKeepsThePercentSetting) {
         phase->Spin_Ampl(true);
         EXPECT_NEAR(S.Drive_Ampl, sign * 0.151, 1e-12) << sign;
         EXPECT_EQ(S.Ampl_Text, "15.1") << sign;
-        EXPECT_EQ(phase->Label_Amplitude->Text(), sign > 0 ? "15.1%" : "-15.1%");
+        // The depth as Settings shows it, whichever way the modulation starts.
+        EXPECT_EQ(phase->Label_Amplitude->Text(), "15.1%");
         ASSERT_TRUE(m.Apply_Settings());
         EXPECT_NEAR(S.Drive_Ampl, sign * 0.151, 1e-12) << sign;
         phase->Hide();

@@ -16,6 +16,8 @@ using model::Wrap_Frame;
 TEST(AngleFrame, EdgesTurnsAndZero) {
     const double pi = 4 * std::atan(1.0), two_pi = 2 * pi;
     const Wrap_Frame pm_pi{0, pi}, about_pi{pi, pi}, wide{0, two_pi}, off{0, pi, false};
+    // Frames whose wraps take off turns of 2 pi however wide they are.
+    const Wrap_Frame turning{0, two_pi, true, two_pi}, turning_about_pi{pi, two_pi, true, two_pi};
     struct Case {
         const char* what;
         Wrap_Frame f;
@@ -38,6 +40,15 @@ TEST(AngleFrame, EdgesTurnsAndZero) {
         {"limit two pi, inside", wide, Wrap_Edge::Open, 5, 5, 0},
         {"limit two pi, beyond", wide, Wrap_Edge::Open, 7, 7 - 2 * two_pi, 1},
         {"frame off", off, Wrap_Edge::Open, 100, 100, 0},
+        {"turning, inside", turning, Wrap_Edge::Open, 5, 5, 0},
+        {"turning, upper edge open", turning, Wrap_Edge::Open, two_pi, two_pi, 0},
+        {"turning, upper edge half open", turning, Wrap_Edge::Half_Open, two_pi, 0, 1},
+        {"turning, lower edge", turning, Wrap_Edge::Half_Open, -two_pi, -two_pi, 0},
+        {"turning, beyond: one turn", turning, Wrap_Edge::Open, 7, 7 - two_pi, 1},
+        {"turning, below: one turn", turning, Wrap_Edge::Open, -7, -7 + two_pi, -1},
+        {"turning, the fewest turns", turning, Wrap_Edge::Open, 4 * two_pi + 1, 1, 4},
+        {"turning, the fewest back", turning, Wrap_Edge::Half_Open, -3 * two_pi - 1, -1, -3},
+        {"turning, zero pi", turning_about_pi, Wrap_Edge::Open, pi + 7, pi + 7 - two_pi, 1},
     };
     for (const Case& c : cases) {
         double x = c.x;
@@ -49,12 +60,26 @@ TEST(AngleFrame, EdgesTurnsAndZero) {
     EXPECT_EQ(Wrap(inf, about_pi, Wrap_Edge::Open), 0);
     EXPECT_EQ(inf, HUGE_VAL);
     EXPECT_EQ(Wrap(nan, pm_pi, Wrap_Edge::Open), 0);
-    // A frame about 0 gives exactly the turns and angle of the whole-turn wrap.
+    // A frame about 0 gives exactly the turns and angle of the whole-turn wrap,
+    // and so does a turning frame of a half turn either side.
     for (const double x0 : {3.2, -3.2, 10.0, -1e6}) {
-        double a = x0, b = x0;
+        double a = x0, b = x0, c = x0;
         EXPECT_EQ(Wrap(a, pm_pi, Wrap_Edge::Half_Open), model::Wrap_Turns(b, pi, two_pi));
         EXPECT_EQ(a, b);
+        EXPECT_EQ(Wrap(c, {0, pi, true, two_pi}, Wrap_Edge::Half_Open), model::Wrap_Turns(a = x0, pi, two_pi));
+        EXPECT_EQ(c, a);
     }
+    // Far out the turns are too many to take off exactly: the angle still
+    // comes back within the frame.
+    double far = 1e300;
+    EXPECT_GT(Wrap(far, turning, Wrap_Edge::Open), 0);
+    EXPECT_LE(std::fabs(far), two_pi);
+    // A wrapped curve comes back in at the other edge, or a turn inside the
+    // edge it left by in a frame wider than half a turn either side.
+    EXPECT_EQ(pm_pi.Reentry(1), -pi);
+    EXPECT_EQ(pm_pi.Reentry(-1), pi);
+    EXPECT_EQ(turning.Reentry(1), 0);
+    EXPECT_EQ(turning.Reentry(-1), 0);
 }
 
 TEST(AngleFrame, ModelFramesFollowTheSettings) {

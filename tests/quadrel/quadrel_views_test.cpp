@@ -22,6 +22,7 @@
 #include "support/driven_texts.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/program_fixture.hpp"
+#include "support/revolution_labels.hpp"
 #include "support/shipped_examples.hpp"
 #include "support/typed_maxima.hpp"
 #include "pendulum_picture.hpp"
@@ -158,6 +159,17 @@ TEST_F(Quadrel, PhaseSwitchesByRows) {
     EXPECT_EQ(row_of_first_switch, rows / 2);
     EXPECT_EQ(phase->Row, rows);
     EXPECT_EQ(S.Drive_Factor, 1.0);
+}
+
+// A pendulum set turning over makes several turns a period: Phase shows the
+// counters from the first period end on, as the other views do.
+TEST_F(Quadrel, PhaseCountersInSightWhileItTurns) {
+    Settings(" 0.5", " 0", " 0", " 3", false);
+    auto phase = program.Make_Phase(m, targets);
+    phase->Show();
+    phase->Phase_Rest_Click();
+    const long turns = program_tests::Expect_Counters_In_Sight(*phase, S, 3, [&] { phase->Tick(); });
+    EXPECT_GT(turns, 3);
 }
 
 // Quit from a window with an edited custom set: Cancel loses nothing.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <numbers>
 
+#include "phase_view.hpp"
 #include "program_fixture.hpp"
 
 namespace program_tests {
@@ -159,6 +160,39 @@ struct Views_Fixture : Program_Fixture<Program, Model> {
     }
     void Expect_Turning_Wraps() {
         Expect_Turning_Wraps([](Plots_Probe<Plots>&) {});
+    }
+    // A pendulum set turning, run from its start for `periods` periods in
+    // Plots and in Phase, its angle shown within a half turn and over the
+    // extended range: every wrap takes off one turn and counts one
+    // revolution, so both count the turns of the one motion (the angle shown
+    // plus the turns counted is the same angle), at least `turns` of them.
+    void Expect_Every_Turn_Counted(int periods, double turns) {
+        constexpr double PI = std::numbers::pi;
+        for (const bool phase : {false, true}) {
+            SCOPED_TRACE(phase ? "Phase" : "Plots");
+            double turned[2] = {};
+            for (const bool extended : {false, true}) {
+                this->S.Extended_Angle = extended ? TRUE_FLAG : FALSE_FLAG;
+                this->S.Wrap_Limit = extended ? 2 * PI : PI;
+                std::unique_ptr<views::Live_View> view;
+                if (phase) {
+                    auto p = this->program.Make_Phase(this->m, this->targets);
+                    p->Show();
+                    p->Phase_Rest_Click();
+                    view = std::move(p);
+                } else {
+                    view = Plots_On(400, "16");
+                    view->Restart_Click();
+                }
+                while (this->S.Period_Count < periods) view->Step_Click();
+                turned[extended] = this->S.Angle - this->S.Angle_Zero + 2 * PI * (this->S.Rev_Right - this->S.Rev_Left);
+                view->Hide();
+            }
+            EXPECT_GT(turned[0], 2 * PI * turns);
+            EXPECT_NEAR(turned[1], turned[0], 1e-6);
+        }
+        this->S.Extended_Angle = FALSE_FLAG;
+        this->S.Wrap_Limit = PI;
     }
 };
 

@@ -118,9 +118,12 @@ int Trace_Radius(int half_width, double ampl) {
 }
 
 Percent_Spin_Texts Percent_Spin_Label(double ampl) {
-    const std::string number = num::Format(100 * ampl, "#0.0#");
-    const std::string label = std::fabs(ampl) < 0.2 ? number + "%" : (ampl > 0 ? " " + number : number);
-    return {label, num::Format(std::fabs(ampl) * 100, "#0.0####")};
+    // The sign of the amplitude is the drive's start (the axis up, the rod
+    // shortest), a setting of its own: the label keeps to the magnitude.
+    const double m = std::fabs(ampl);
+    const std::string number = num::Format(100 * m, "#0.0#");
+    const std::string label = m < 0.2 ? number + "%" : " " + number;
+    return {label, num::Format(m * 100, "#0.0####")};
 }
 
 }  // namespace analysis

@@ -54,8 +54,8 @@ std::optional<double> Spin_Step(double value, double step, int dir, double lo, d
 std::optional<double> Ampl_Spin(double ampl, double step, bool up);
 
 // An amplitude in parts of the pendulum's length after a spin: the label in
-// percent, signed ("%" below 20 %, else a blank before a positive value),
-// and the setting text it leaves (its magnitude in percent).
+// percent, its magnitude as Settings shows it whichever way the drive starts
+// ("%" below 20 %, else a leading blank), and the setting text it leaves.
 struct Percent_Spin_Texts {
     std::string Label, Setting;
 };
