@@ -502,7 +502,7 @@ TEST_F(TorvikExtreme, ApplySettingsRefusesWhatTheModelCannotUse) {
         {" 0.8", " 1e300", " 10", " 0", " 0"}, {" 0.8", " -1001", " 10", " 0", " 0"},
         {" 0.8", " 10", " 0.05", " 0", " 0"}, {" 0.8", " 10", " 2e6", " 0", " 0"},
         {" 0.8", " 10", " 10", " 1e300", " 0"}, {" 0.8", " 10", " 10", " 3601", " 0"},
-        {" 0.8", " 10", " 10", " 0", " 1e300"}, {" 0.8", " 10", " 10", " 0", " -101"},
+        {" 0.8", " 10", " 10", " 0", " 1e300"}, {" 0.8", " 10", " 10", " 0", " -10000.5"},
     };
     Set(" 0.5", " 20", " 5", " 30", " 1");
     m.Step_Period();
@@ -520,8 +520,8 @@ TEST_F(TorvikExtreme, ApplySettingsRefusesWhatTheModelCannotUse) {
         EXPECT_EQ(S.Period_Count, before.Period_Count);
     }
     // The ends themselves are taken.
-    Set(" 32", " -1000", " 1000000", " -3600", " 100");
-    Set(" 0.01", " 1000", " 0.1", " 3600", " -100");
+    Set(" 32", " -1000", " 1000000", " -3600", " 10000");
+    Set(" 0.01", " 1000", " 0.1", " 3600", " -10000");
 }
 
 TEST_F(TorvikExtreme, TabledDriveGivesTheComputedStateAfterAThousandPeriods) {

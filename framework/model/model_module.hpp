@@ -18,6 +18,15 @@
 
 namespace model {
 
+// The largest |initial velocity| (natural units) the driven pendulums take,
+// far more than Settings lets anyone type: a torque or a pivot driven hard at
+// a low frequency swings the pendulum to thousands of natural units within a
+// period (torvik at 0.01 and 1000 degrees to about 4000; the square wave's
+// velocity drifts on, to about 5000 at the period ends after 50000 periods).
+// It stops there: a start much faster at the lowest frequency would run the
+// revolution counters to their end within a long skip.
+constexpr double MAX_START_VELOCITY = 1e4;
+
 // Constants that differ between programs. The framework reads them here
 // instead of writing the numbers of one program into its windows.
 struct Program_Config {
@@ -32,6 +41,11 @@ struct Program_Config {
     int Skip_Max = 200;
     double Max_Freq = 32;           // the highest drive frequency Apply_Settings takes
     double Max_Angle_Deg = 3600;    // the largest |initial angle|, degrees, Apply_Settings takes
+    // The largest |initial velocity|, natural units, Apply_Settings takes:
+    // wide enough for the states the program's runs reach at the settings it
+    // admits, so that an example made from a running state, or the current
+    // values set as initial, start the motion again.
+    double Max_Velocity = MAX_START_VELOCITY;
     double Detect_Tolerance = 1e-4; // period detection: repeat within this
     double Scale_Floor_Parts = 5000; // the pre-run's smallest scale: pi over this
 

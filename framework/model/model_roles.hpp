@@ -28,13 +28,15 @@ constexpr double MIN_Q = 0.1;
 constexpr double MAX_Q = 1e6;
 constexpr double MAX_AMPL_DEG = 1000;   // |drive amplitude|, degrees
 constexpr double MAX_ANGLE_DEG = 3600;  // |initial angle|, degrees
-constexpr double MAX_VELOCITY = 100;    // |initial velocity|, natural units
+// |initial velocity|, natural units, as Settings admits it typed; the model
+// takes the program's Max_Velocity, which states of its runs reach.
+constexpr double MAX_VELOCITY = 100;
 
 inline bool Freq_Usable(double f) { return f >= MIN_FREQ && f <= MAX_FREQ; }
 inline bool Q_Usable(double q) { return q >= MIN_Q && q <= MAX_Q; }
 inline bool Ampl_Usable(double a) { return std::fabs(a) <= MAX_AMPL_DEG; }
 inline bool Angle_Usable(double a, double limit = MAX_ANGLE_DEG) { return std::fabs(a) <= limit; }
-inline bool Velocity_Usable(double v) { return std::fabs(v) <= MAX_VELOCITY; }
+inline bool Velocity_Usable(double v, double limit = MAX_VELOCITY) { return std::fabs(v) <= limit; }
 
 constexpr Color rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
@@ -244,8 +246,7 @@ bool Model_Roles<Program>::Apply_Settings() {
     const std::optional<double> vel0 = num::read_locale(S.Velocity0_Text);
     if (!ampl || !freq || !q || !angle0 || !vel0) return false;
     if (!(*freq >= MIN_FREQ && *freq <= Cfg.Max_Freq) || !Q_Usable(*q) || !Ampl_Usable(*ampl) ||
-        !Angle_Usable(*angle0, Cfg.Max_Angle_Deg) ||
-        !Velocity_Usable(*vel0))
+        !Angle_Usable(*angle0, Cfg.Max_Angle_Deg) || !Velocity_Usable(*vel0, Cfg.Max_Velocity))
         return false;
 
     S.Drive_Ampl = *ampl * S.Pi / 180;

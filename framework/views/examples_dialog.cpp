@@ -525,6 +525,7 @@ Example_Record Examples_Dialog::Record_From_State() const { return analysis::Exa
 
 void Examples_Dialog::Create_Click() {
     if (Editing_Comment()) OK_Click();
+    std::string angle0 = S.Angle0_Text, velocity0 = S.Velocity0_Text;
     if (Ask("Would you like to replace the initial conditons with the current values?", "Create new example") ==
         Msg_Answer::Yes) {
         // The current angle once into its frame ([-pi, pi] about 0 unless the
@@ -536,9 +537,20 @@ void Examples_Dialog::Create_Click() {
         const auto signed_text = [this](const std::string& t) {
             return !Start_Texts_Blank() || t.rfind('-', 0) == 0 ? t : " " + t;
         };
-        S.Angle0_Text = signed_text(num::Format(angle * 180 / S.Pi, Angle_Pattern()));
-        S.Velocity0_Text = signed_text(num::Format(S.Velocity * S.Drive_Freq, Velocity_Pattern()));
+        angle0 = signed_text(num::Format(angle * 180 / S.Pi, Angle_Pattern()));
+        velocity0 = signed_text(num::Format(S.Velocity * S.Drive_Freq, Velocity_Pattern()));
     }
+    // An example the set's reader would refuse would make the whole set
+    // unreadable: it is not made, and the settings stay as they were.
+    Example_Record candidate = analysis::Example_From_State(format_, S);
+    candidate.Angle0_Text = angle0;
+    candidate.Velocity0_Text = velocity0;
+    if (analysis::Examples_Check_Record(candidate, format_, Comma())) {
+        plat::Msg_Box(EXAMPLE_OUT_OF_RANGE, "Examples", Msg_Icon::Exclamation);
+        return;
+    }
+    S.Angle0_Text = angle0;
+    S.Velocity0_Text = velocity0;
     Text_Comment->clear();
     const std::optional<std::string> answer =
         plat::Input_Box("You can add to the list a new example to store the current values of the system properties "

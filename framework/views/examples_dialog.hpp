@@ -29,6 +29,10 @@ class QPlainTextEdit;
 
 namespace views {
 
+// "&Create New Example" refused: the state lies beyond what an example holds.
+inline constexpr const char* EXAMPLE_OUT_OF_RANGE =
+    "The current values lie beyond the range that an example can hold.  No new example was created.";
+
 class Examples_Dialog : public plat::Form {
 public:
     explicit Examples_Dialog(model::Model_Module& model, const Example_Texts& texts = {},

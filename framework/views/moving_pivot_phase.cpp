@@ -373,7 +373,8 @@ template <class Base>
 void Parametric_Phase<Base>::Spin_Ampl(bool up) {
     Shared_State& st = this->S;
     const std::optional<double> a = analysis::Ampl_Spin(st.Drive_Ampl, this->Ampl_Step, up);
-    if (!a) return;
+    // The setting holds the magnitude in percent.
+    if (!a || !this->Spin_Admits(&Shared_State::Ampl_Text, 100 * std::fabs(*a))) return;
     st.Drive_Ampl = *a;
     const analysis::Percent_Spin_Texts t = analysis::Percent_Spin_Label(st.Drive_Ampl);
     if (this->Label_Amplitude) this->Label_Amplitude->Set_Text(t.Label);

@@ -163,7 +163,8 @@ public:
     using Base::Base;
 
     // The amplitude takes its step at once; its label shows it in percent,
-    // signed, and the setting keeps its magnitude.
+    // signed, and the setting keeps its magnitude, which stops at what
+    // Settings admits (lenvar's rod never shrinks to the axis).
     void Spin_Ampl(bool up) override;
 
 protected:

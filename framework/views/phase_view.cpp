@@ -966,10 +966,23 @@ void Phase_View::Increase_Integr_Step() {
     Phase_Erase_Click();
 }
 
+Setting_Range Phase_View::Spin_Range(std::string Shared_State::*text) const {
+    for (const Setting_Row& r : program_.Settings().Rows)
+        if (r.Text == text) return Admitted_Range(r);
+    return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+}
+
+bool Phase_View::Spin_Admits(std::string Shared_State::*text, double value) const {
+    const Setting_Range r = Spin_Range(text);
+    if (analysis::Spin_Within(value, r.Min, r.Max)) return true;
+    plat::Beep();
+    return false;
+}
+
 void Phase_View::Spin_Freq(int dir) {
     const std::optional<double> w = num::read_locale(S.Freq_Text);
-    const std::optional<double> v =
-        w ? analysis::Spin_Step(*w, Freq_Step, dir, analysis::SPIN_FREQ_MIN, analysis::SPIN_FREQ_MAX) : std::nullopt;
+    const Setting_Range range = Spin_Range(&Shared_State::Freq_Text);
+    const std::optional<double> v = w ? analysis::Spin_Step(*w, Freq_Step, dir, range.Min, range.Max) : std::nullopt;
     if (!v) {
         plat::Beep();
         return;
@@ -981,9 +994,8 @@ void Phase_View::Spin_Freq(int dir) {
 
 void Phase_View::Spin_Qual(int dir) {
     const std::optional<double> q = num::read_locale(S.Q_Text);
-    const std::optional<double> v =
-        q ? analysis::Spin_Step(*q, Q_Step, dir, analysis::SPIN_Q_MIN, std::numeric_limits<double>::infinity())
-          : std::nullopt;
+    const Setting_Range range = Spin_Range(&Shared_State::Q_Text);
+    const std::optional<double> v = q ? analysis::Spin_Step(*q, Q_Step, dir, range.Min, range.Max) : std::nullopt;
     if (!v) {
         plat::Beep();
         return;
@@ -995,7 +1007,7 @@ void Phase_View::Spin_Qual(int dir) {
 
 void Phase_View::Spin_Ampl(bool up) {
     const std::optional<double> a = analysis::Ampl_Spin(S.Drive_Ampl, Ampl_Step, up);
-    if (!a) return;
+    if (!a || !Spin_Admits(&Shared_State::Ampl_Text, 180 / S.Pi * *a)) return;
     S.Drive_Ampl = *a;
     const std::string text = num::Format(180 / S.Pi * S.Drive_Ampl, "#0.0#");
     const std::optional<double> from = program_.Live_Views().Ampl_Label_Blank_From;

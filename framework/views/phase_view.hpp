@@ -227,6 +227,10 @@ protected:
     virtual void Phase_Resize();
     // The spin increments from the current parameters.
     virtual void Set_Spin_Steps();
+    // What the program's Settings admit for a setting text: the spins stop
+    // there. Spin_Admits beeps at a value beyond.
+    Setting_Range Spin_Range(std::string Shared_State::*text) const;
+    bool Spin_Admits(std::string Shared_State::*text, double value) const;
 
     void Load() override;
     void Activate() override;

@@ -118,6 +118,24 @@ struct Settings_Layout {
 // velocity.
 Settings_Layout Driven_Settings();
 
+// The values a row admits, whatever its rule then does with them: [Min, Max],
+// a magnitude up to Max either way, or any angle where angles are wrapped.
+struct Setting_Range {
+    double Min, Max;
+};
+inline Setting_Range Admitted_Range(const Setting_Row& r) {
+    switch (r.Rule) {
+        case Setting_Rule::Refuse_Magnitude:
+        case Setting_Rule::Warn_Beyond: return {-r.Max, r.Max};
+        case Setting_Rule::Degrees_Wrapped:
+            return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+        case Setting_Rule::Refuse_Outside:
+        case Setting_Rule::Keep_Typed:
+        case Setting_Rule::Clamped: break;
+    }
+    return {r.Min, r.Max};
+}
+
 // A pendulum whose axis is moved to and fro along a line ("horizontal",
 // "vertical"), the direction named in the help texts: the amplitude in
 // percent of the pendulum's length (slide 0..40, admitted up to 80), the

@@ -36,17 +36,18 @@ Integer Make_Mode_Code(const Shared_State& S) {
 const analysis::Example_Format& Dravik_Example_Format() {
     using analysis::Example_Record;
     static const analysis::Example_Format format = [] {
+        const model::Program_Config& config = model::Dravik_Config();
         analysis::Example_Format f;
         f.Tag = "$1$";
         // What Settings admits (the angle and velocity within what the
         // model takes).
         f.Texts = {
-            {&Example_Record::Freq_Text, "Freq_Text", 0.1, model::Dravik_Config().Max_Freq, &Shared_State::Freq_Text},
+            {&Example_Record::Freq_Text, "Freq_Text", 0.1, config.Max_Freq, &Shared_State::Freq_Text},
             {&Example_Record::Ampl_Text, "Ampl_Text", 0, 60, &Shared_State::Ampl_Text},
             {&Example_Record::Q_Text, "Q_Text", model::MIN_Q, model::MAX_Q, &Shared_State::Q_Text},
-            {&Example_Record::Angle0_Text, "Angle0_Text", -model::MAX_ANGLE_DEG, model::MAX_ANGLE_DEG,
+            {&Example_Record::Angle0_Text, "Angle0_Text", -config.Max_Angle_Deg, config.Max_Angle_Deg,
              &Shared_State::Angle0_Text},
-            {&Example_Record::Velocity0_Text, "Velocity0_Text", -model::MAX_VELOCITY, model::MAX_VELOCITY,
+            {&Example_Record::Velocity0_Text, "Velocity0_Text", -config.Max_Velocity, config.Max_Velocity,
              &Shared_State::Velocity0_Text},
         };
         f.Integers = {{

@@ -81,10 +81,12 @@ void Latvane_Phase::Load() {
 }
 
 void Latvane_Phase::Spin_Ampl(bool up) {
-    // The pivot's amplitude is a length ratio: never below zero.
-    if (up)
+    // The pivot's amplitude is a length ratio: never below zero, and up to
+    // what Settings admits (in percent).
+    if (up) {
+        if (!Spin_Admits(&Shared_State::Ampl_Text, 100 * (S.Drive_Ampl + Ampl_Step))) return;
         S.Drive_Ampl += Ampl_Step;
-    else if (S.Drive_Ampl > Ampl_Step)
+    } else if (S.Drive_Ampl > Ampl_Step)
         S.Drive_Ampl -= Ampl_Step;
     else
         return;

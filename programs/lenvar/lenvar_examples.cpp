@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "model_roles.hpp"
+#include "lenvar_model.hpp"
 
 namespace lenvar {
 
@@ -32,13 +32,15 @@ const analysis::Example_Format& Lenvar_Example_Format() {
     static const analysis::Example_Format format = [] {
         analysis::Example_Format f;
         f.Tag = "$9$";
-        // What Settings admits.
+        // What Settings admits; the velocity as far as the model takes it
+        // (the modulation pumps a run beyond what can be typed).
         f.Texts = {
             {&Example_Record::Freq_Text, "Freq_Text", 0.1, 10, &Shared_State::Freq_Text},
             {&Example_Record::Ampl_Text, "Ampl_Text", 0, 80, &Shared_State::Ampl_Text},
             {&Example_Record::Q_Text, "Q_Text", 0.2, model::MAX_Q, &Shared_State::Q_Text},
             {&Example_Record::Angle0_Text, "Angle0_Text", -360, 360, &Shared_State::Angle0_Text},
-            {&Example_Record::Velocity0_Text, "Velocity0_Text", -10, 10, &Shared_State::Velocity0_Text},
+            {&Example_Record::Velocity0_Text, "Velocity0_Text", -model::Lenvar_Config().Max_Velocity,
+             model::Lenvar_Config().Max_Velocity, &Shared_State::Velocity0_Text},
         };
         f.Integers = {{
             {&Example_Record::Friction_On, "Friction_On", FLAG_MIN, FLAG_MAX, &Shared_State::Friction_On},

@@ -42,7 +42,7 @@ bool Lenvar_Model::Apply_Settings() {
     const std::optional<double> vel0 = num::read_locale(S.Velocity0_Text);
     if (!depth || !ratio || !q || !angle0 || !vel0) return false;
     if (!Depth_Usable(*depth) || !Period_Usable(*ratio) || !Q_Usable(*q) || !Angle_Usable(*angle0) ||
-        !Velocity_Usable(*vel0))
+        !Velocity_Usable(*vel0, Cfg.Max_Velocity))
         return false;
 
     const double m = 0.01 * *depth;

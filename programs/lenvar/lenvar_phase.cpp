@@ -156,18 +156,6 @@ int Lenvar_Phase::Drive_Position_Px() const {
 
 int Lenvar_Phase::Drive_Velocity_Px() const { return Pixel(-S.Drive_Ampl * std::sin(S.Drive_Phase) * Plane_Half_Width); }
 
-// ------------------------------------------------------------- the spins
-
-void Lenvar_Phase::Spin_Ampl(bool up) {
-    const std::optional<double> a = analysis::Ampl_Spin(S.Drive_Ampl, Ampl_Step, up);
-    // A step landing on the limit up to the rounding of the steps is in.
-    if (a && 100 * std::fabs(*a) > model::LENVAR_MAX_DEPTH_PERCENT + 1e-9) {
-        plat::Beep();
-        return;
-    }
-    Parametric_Phase::Spin_Ampl(up);
-}
-
 // ----------------------------------------------------------- the animation
 
 void Lenvar_Phase::Phase_Advance() {

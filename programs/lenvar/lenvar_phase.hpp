@@ -47,11 +47,6 @@ class Lenvar_Phase : public views::Parametric_Phase<views::Trajectory_Phase> {
 public:
     using Parametric_Phase::Parametric_Phase;
 
-    // The depth acts at once, its sign kept; the label and the setting in
-    // percent of the length. It stops at the depth Settings admits: the rod
-    // never shrinks to the axis.
-    void Spin_Ampl(bool up) override;
-
 protected:
     std::vector<std::string> Restart_Codes() const override { return {"St", "Ex"}; }
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;

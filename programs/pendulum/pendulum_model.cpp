@@ -10,6 +10,8 @@ const Program_Config& Pendulum_Config() {
         c.Back_Depth = 0;
         c.Skip_Default = 10;
         c.Max_Freq = 1;
+        // Its starts come from Settings and its own examples only.
+        c.Max_Velocity = MAX_VELOCITY;
         return c;
     }();
     return config;
@@ -67,7 +69,7 @@ bool Pendulum_Model::Apply_Settings() {
     const std::optional<double> angle0 = num::read_locale(S.Angle0_Text);
     const std::optional<double> vel0 = num::read_locale(S.Velocity0_Text);
     if (!q || !angle0 || !vel0) return false;
-    if (!Q_Usable(*q) || !Angle_Usable(*angle0) || !Velocity_Usable(*vel0)) return false;
+    if (!Q_Usable(*q) || !Angle_Usable(*angle0) || !Velocity_Usable(*vel0, Cfg.Max_Velocity)) return false;
 
     Set_Frequency(1, 1 / *q, friction);
     S.Angle0 = S.Pi / 180 * *angle0;

@@ -13,6 +13,7 @@ const Program_Config& Spirel_Config() {
         c.Back_Depth = 8;
         c.Skip_Default = 10;
         c.Max_Angle_Deg = MAX_INITIAL_ANGLE_DEG;
+        c.Max_Velocity = MAX_INITIAL_VELOCITY;
         return c;
     }();
     return config;

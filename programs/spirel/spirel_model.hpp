@@ -31,9 +31,14 @@ constexpr double MAX_DEBALANCE = 2;
 // stored in an example. Gravity then stands 100 times the spring's torque,
 // which the integrators still follow with their substeps.
 constexpr double DEBALANCE_LIMIT = 10;
-// The largest initial angle, degrees: an example stores the angle as the
-// rotor turned, never reduced, so it may stand many turns from 0.
-constexpr double MAX_INITIAL_ANGLE_DEG = 1e6;
+// The largest initial angle (degrees) and velocity (natural units): an
+// example stores the angle as the rotor turned, never reduced. The spring is
+// linear far out, so at its resonance the rotor swings up to the amplitude
+// times Q: 180 degrees and Q = 1e6 give 1.8e8 degrees and 3.1e6 natural
+// units in the steady state. Without friction the swing grows on (by 565
+// degrees a period at 180 degrees), past these only after a million periods.
+constexpr double MAX_INITIAL_ANGLE_DEG = 1e9;
+constexpr double MAX_INITIAL_VELOCITY = 1e7;
 // The Newton iterations of the equilibria stop after this many steps and
 // keep the last iterate, and never divide by a vanishing derivative.
 constexpr int EQUILIBRIUM_ITERATIONS = 10000;

@@ -224,7 +224,9 @@ void Spirel_Phase::Set_Spin_Steps() {
 }
 
 void Spirel_Phase::Spin_Ampl(bool up) {
-    S.Ampl_Deg = Ampl_Deg_Spin(S.Ampl_Deg, Ampl_Step, up);
+    const double deg = Ampl_Deg_Spin(S.Ampl_Deg, Ampl_Step, up);
+    if (!Spin_Admits(&Shared_State::Ampl_Text, deg)) return;
+    S.Ampl_Deg = deg;
     S.Ampl_Text = Ampl_Spin_Text(S.Ampl_Deg);
     S.Drive_Ampl = S.Ampl_Deg * S.Pi / 180;
     if (Label_Amplitude) Label_Amplitude->Set_Text(S.Ampl_Text);

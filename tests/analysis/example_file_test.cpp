@@ -154,7 +154,7 @@ TEST(ExampleFile, MalformedFileChangesNothingAndSaysWhy) {
         {rec("1", "10", "10", "1e300", "0"), Example_Status::Damaged, bad_value},
         {rec("1", "10", "10", "-3600.5", "0"), Example_Status::Damaged, bad_value},
         {rec("1", "10", "10", "0", "1e300"), Example_Status::Damaged, bad_value},
-        {rec("1", "10", "10", "0", "100.5"), Example_Status::Damaged, bad_value},
+        {rec("1", "10", "10", "0", "10000.5"), Example_Status::Damaged, bad_value},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
     all.insert(all.end(), std::begin(records), std::end(records));

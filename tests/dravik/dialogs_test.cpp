@@ -655,6 +655,17 @@ TEST_F(Examples_Fixture, DamagedSetChangesNothing) {
     EXPECT_EQ(S.Gravity_On, state.Gravity_On);
 }
 
+// The pivot shaken fast and far swings the pendulum past a hundred natural
+// units (-103 after 10 periods at 50 and 60 percent): an example made there
+// is kept, and so is the rest of the custom set.
+TEST_F(Examples_Fixture, ExampleOfAFastShakenRunIsKept) {
+    Accept({.Freq = " 50", .Ampl = " 60"});
+    for (int p = 0; p < 10; ++p) m.Step_Period();
+    ASSERT_LT(S.Velocity * S.Drive_Freq, -100);
+    auto examples = Open_Examples();
+    Expect_Run_Kept(*examples, "dravik3.dat", dravik::Dravik_Example_Format());
+}
+
 // ---------------------------------------------------------------- help
 
 TEST_F(Dravik_Dialogs, HelpBoxesShowDraviksTexts) {

@@ -327,6 +327,29 @@ TEST_F(DravikPhase, AmplitudeAsSettingsShowsIt) {
     S.Axis_Up = FALSE_FLAG;
 }
 
+// The spins stop where Settings do: the axis frequency at 0.1 and 50, Q at
+// 0.1, b/l at 60 percent either way the axis starts; each refused press
+// beeps, and what they leave the model takes.
+TEST_F(DravikPhase, SpinsStopWhereSettingsDo) {
+    Settings(" 2", " 15.0");
+    Show();
+    program_tests::Expect_Text_Spins_Stop(*phase, S, m,
+                                          {{&Shared_State::Freq_Text, " 0.12", -1, " 0.1"},
+                                           {&Shared_State::Freq_Text, " 49.98", +1, " 50.0"},
+                                           {&Shared_State::Q_Text, " 0.3", -1, " 0.1"}});
+    for (const double from : {0.598, -0.598}) {
+        SCOPED_TRACE(from);
+        plat::Dialog_Script script;
+        S.Drive_Ampl = from;
+        phase->Ampl_Step = 0.001;
+        for (int k = 0; k < 5; ++k) phase->Spin_Ampl(true);
+        EXPECT_NEAR(S.Drive_Ampl, from > 0 ? 0.6 : -0.6, 1e-12);
+        EXPECT_EQ(S.Ampl_Text, "60.0");
+        EXPECT_EQ(script.Beeps, 3);
+        EXPECT_TRUE(m.Apply_Settings());
+    }
+}
+
 // ---- the slow angle ----------------------------------------------------------
 
 TEST(DravikPhaseSlowAngle, Rule) {

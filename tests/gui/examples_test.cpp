@@ -360,6 +360,72 @@ TEST_F(ExamplesDialog, CreatedExampleIsSavedWithItsCommentOrDroppedOnCancel) {
     EXPECT_EQ(Read("torvik3.dat"), Read(Bin_Dir() + "/torvik3.dat")) << "the custom set file is untouched";
 }
 
+// A torque of 1000 degrees at the lowest frequency swings the pendulum past
+// a hundred natural units within 133 periods: an example made there is
+// saved with the whole custom set, reads back and starts that motion again.
+TEST_F(ExamplesDialog, ExampleOfALowFrequencyRunIsKept) {
+    S.Freq_Text = " 0.01";
+    S.Ampl_Text = " 1000";
+    S.Friction_On = FALSE_FLAG;
+    ASSERT_TRUE(m.Apply_Settings());
+    for (int p = 0; p < 133; ++p) m.Step_Period();
+    const double velocity = S.Velocity * S.Drive_Freq;
+    ASSERT_GT(velocity, 100);
+    dlg.Show();
+    dlg.Custom_Click();
+    script.Answer(Msg_Answer::Yes);
+    script.Answer_Input("Run");
+    dlg.Create_Click();
+    dlg.OK_Click();  // ends the comment
+    script.Answer(Msg_Answer::Yes);
+    script.Answer_Input("Mine");
+    dlg.Save_Click();
+    analysis::Example_Set back;
+    ASSERT_TRUE(analysis::Examples_Read_File("torvik3.dat", analysis::Torvik_Example_Format(), false, back).ok());
+    ASSERT_EQ(back.Records.size(), dlg.Set().Records.size());
+    EXPECT_EQ(back.Records.back().Name, " Run");
+    dlg.OK_Click();
+    EXPECT_EQ(S.Form_Code, "Ex");
+    EXPECT_NEAR(S.Velocity0 * S.Drive_Freq, velocity, 1e-6);
+}
+
+// A start beyond what the set's reader takes, the current one or the initial
+// conditions as they stand, is not made an example: Create says so and
+// leaves the set, its mark and the settings as they were.
+TEST_F(ExamplesDialog, CreateRefusesWhatTheSetCouldNotReadBack) {
+    dlg.Show();
+    dlg.Custom_Click();
+    const analysis::Example_Set before = dlg.Set();
+    const struct {
+        const char* name;
+        Msg_Answer current;
+        double velocity;     // natural units
+        const char* angle0;  // the initial angle as it stands
+    } cases[] = {
+        {"current velocity beyond", Msg_Answer::Yes, -2e5, " 0"},
+        {"current velocity not a number", Msg_Answer::Yes, std::nan(""), " 0"},
+        {"initial angle beyond", Msg_Answer::No, 0, " 5000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        S.Angle = 0.5;
+        S.Velocity = c.velocity / S.Drive_Freq;
+        S.Angle0_Text = c.angle0;
+        const std::string velocity0 = S.Velocity0_Text;
+        script.Shown.clear();
+        script.Answer(c.current);
+        dlg.Create_Click();
+        ASSERT_FALSE(script.Shown.empty());
+        EXPECT_EQ(script.Shown.back().Text, views::EXAMPLE_OUT_OF_RANGE);
+        EXPECT_EQ(script.Shown.back().Title, "Examples");
+        EXPECT_FALSE(dlg.Editing_Comment());
+        EXPECT_EQ(dlg.Set(), before);
+        EXPECT_FALSE(dlg.Set_Changed());
+        EXPECT_EQ(S.Angle0_Text, c.angle0);
+        EXPECT_EQ(S.Velocity0_Text, velocity0);
+    }
+}
+
 // A created example's start texts stand as formatted, a positive angle
 // without a blank before it; chosen, the example starts there.
 TEST_F(ExamplesDialog, CreatedStartTextsStandAsFormatted) {

@@ -135,6 +135,25 @@ TEST_F(PhaseView, SpinsTakeEffectAtThePeriodEnd) {
     EXPECT_DOUBLE_EQ(S.Drive_Ampl, -0.001);
 }
 
+// Q and the amplitude spun up with steps doubled a few times stop where
+// Settings do (Q 1e6, 1000 degrees), each refused press with a beep: what
+// they leave the model takes.
+TEST_F(PhaseView, SpinsStopWhereSettingsDo) {
+    plat::Dialog_Script script;
+    Accept({.Ampl = " 990", .Q = " 990000"});
+    phase->Q_Step = analysis::Q_Step_For(S.Inv_Q);
+    phase->Ampl_Step = analysis::Ampl_Step_For(S.Drive_Ampl);
+    for (int k = 0; k < 3; ++k) phase->Increase_Spin_Steps();
+    for (int k = 0; k < 10; ++k) {
+        phase->Spin_Qual(+1);
+        phase->Spin_Ampl(true);
+    }
+    EXPECT_EQ(S.Q_Text, " 998000");   // 1000 a step, 8000 after three doublings
+    EXPECT_EQ(S.Ampl_Text, "999.17");  // 0.04 radians a step
+    EXPECT_EQ(script.Beeps, 9 + 6);
+    EXPECT_TRUE(m.Apply_Settings());
+}
+
 // A skip pushes one restore point for many periods: without a known period
 // the back history starts afresh; a period already found stays.
 TEST_F(PhaseView, SkipRestartsDetectionUntilAPeriodIsKnown) {

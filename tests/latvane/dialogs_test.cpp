@@ -367,6 +367,18 @@ TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
     EXPECT_EQ(S.Angle0_Text, "-151.3521102435");
 }
 
+// A pivot shaken fast swings the pendulum past a hundred natural units (124
+// after 6 periods at 32, 1000 percent and Q 10): an example made there is
+// kept, and so is the rest of the custom set.
+TEST_F(Latvane_Dialogs, ExampleOfAFastShakenRunIsKept) {
+    const program_tests::Example_Folder folder("latvane_examples", {"latvane1.dat", "latvane2.dat", "latvane3.dat"});
+    Accept({.Freq = " 32", .Ampl = " 1000", .Q = " 10"});
+    for (int p = 0; p < 6; ++p) m.Step_Period();
+    ASSERT_GT(S.Velocity * S.Drive_Freq, 100);
+    auto examples = Open_Examples();
+    Expect_Run_Kept(*examples, "latvane3.dat", latvane::Latvane_Example_Format());
+}
+
 // ---------------------------------------------------------------- help
 
 TEST_F(Latvane_Dialogs, HelpBoxesShowLatvanesWording) {

@@ -251,6 +251,23 @@ TEST_F(LatvanePhase, AmplitudeSpin) {
     }
 }
 
+// The spins stop where Settings do: the axis frequency at 0.1 and 32, b/l at
+// 80 percent; each refused press beeps, and what they leave the model takes.
+TEST_F(LatvanePhase, SpinsStopWhereSettingsDo) {
+    Show();
+    program_tests::Expect_Text_Spins_Stop(*phase, S, m,
+                                          {{&Shared_State::Freq_Text, " 0.12", -1, " 0.1"},
+                                           {&Shared_State::Freq_Text, " 31.98", +1, " 32.0"}});
+    plat::Dialog_Script script;
+    S.Drive_Ampl = 0.798;
+    phase->Ampl_Step = 0.001;
+    for (int k = 0; k < 5; ++k) phase->Spin_Ampl(true);
+    EXPECT_NEAR(S.Drive_Ampl, 0.8, 1e-12);
+    EXPECT_EQ(S.Ampl_Text, "80.0");
+    EXPECT_EQ(script.Beeps, 3);
+    EXPECT_TRUE(m.Apply_Settings());
+}
+
 // Beyond a swing of four lengths no equilibrium off the vertical is kept.
 TEST_F(LatvanePhase, EquilibriumClearedAboveFourLengths) {
     Settings(" 10", " 20");

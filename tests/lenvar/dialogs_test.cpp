@@ -374,7 +374,7 @@ TEST(Lenvar_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
     struct Bad {
         size_t item;
         const char* value;
-    } bad[] = {{0, "12"},  {0, "0.05"}, {1, "90"}, {2, "0.1"}, {3, "400"}, {4, "11"},
+    } bad[] = {{0, "12"},  {0, "0.05"}, {1, "90"}, {2, "0.1"}, {3, "400"}, {4, "10000.5"},
                {4, "x"},   {5, "1"},    {9, "-1"}, {9, "99"}, {11, "0"},  {11, "2"}};
     for (const Bad& b : bad) {
         std::vector<std::string> items = GOOD;
@@ -423,6 +423,17 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     // Without gravity the time unit is the modulation's and nothing pulls.
     EXPECT_EQ(S.Inv_Freq_Sq, 0);
     EXPECT_DOUBLE_EQ(S.Length, 0.85);
+}
+
+// The modulation pumps a run past the velocity Settings admit (10.001 after
+// one period from 10 at the deepest modulation): an example made there is
+// kept, and so is the rest of the custom set.
+TEST_F(Examples_Fixture, ExampleOfAPumpedRunIsKept) {
+    Accept({.Freq = " 2", .Ampl = " 80", .Velocity0 = " 10", .Friction = false});
+    m.Step_Period();
+    ASSERT_GT(S.Velocity * S.Drive_Freq, 10);
+    auto examples = Open_Examples();
+    Expect_Run_Kept(*examples, "pnd_cs3.dat", lenvar::Lenvar_Example_Format());
 }
 
 // ---------------------------------------------------------------- help

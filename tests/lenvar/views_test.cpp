@@ -424,7 +424,8 @@ TEST_F(Lenvar_Views, TrajectoryFollowsTheBobAlongTheRod) {
 
 // A pending period of the modulation becomes the model's at the period end;
 // the initial velocity keeps its value in natural units, its text rewritten.
-// The down button never takes the period to zero.
+// The buttons stop with a beep at the periods and the Q Settings admits
+// (0.1 .. 10, Q from 0.2): what they leave is a setting the model takes.
 TEST_F(Lenvar_Views, PhasePendingPeriodAtThePeriodEnd) {
     Settings(" 0.5", " 15", " 20", " 0.5");
     S.Form_Code = "St";
@@ -443,10 +444,10 @@ TEST_F(Lenvar_Views, PhasePendingPeriodAtThePeriodEnd) {
     EXPECT_NEAR(S.Velocity0 * S.Drive_Freq, 0.5, 1e-12);
     EXPECT_EQ(S.Velocity0_Text, "0.5");
 
-    S.Freq_Text = " 0.02";
-    for (int k = 0; k < 5; ++k) phase->Spin_Freq(-1);
-    EXPECT_EQ(S.Freq_Text, " 0.01");
-    EXPECT_GT(num::read_locale(S.Freq_Text).value_or(0), 0);
+    program_tests::Expect_Text_Spins_Stop(*phase, S, m,
+                                          {{&Shared_State::Freq_Text, " 0.12", -1, " 0.1"},
+                                           {&Shared_State::Freq_Text, " 9.98", +1, " 10.0"},
+                                           {&Shared_State::Q_Text, " 0.4", -1, " 0.2"}});
 }
 
 // The depth spin acts at once and leaves the setting in percent, so the

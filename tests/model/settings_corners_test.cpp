@@ -85,9 +85,9 @@ void Run_Case(Case& k) {
         k.Fault = "scales not finite";
 }
 
-TEST(SettingsCorners, LongSkipsStayFiniteEverywhere) {
+std::vector<Corners> Corners_Table() {
     const std::vector<double> driven_q = {model::MIN_Q, model::MAX_Q, 0};
-    const std::vector<Corners> table = {
+    return {
         {"torvik", make<model::Torvik_Model>(), {model::MIN_FREQ, 32}, {-1000, 1000}, driven_q, {{180, 100}, {-180, -100}}},
         {"quadrel", make<model::Quadrel_Model>(), {model::MIN_FREQ, 32}, {-1000, 1000}, driven_q, {{180, 100}, {-180, -100}}},
         {"latvane", make<model::Latvane_Model>(), {model::MIN_FREQ, 32}, {0, 80}, driven_q, {{180, 100}, {-180, -100}}},
@@ -97,6 +97,10 @@ TEST(SettingsCorners, LongSkipsStayFiniteEverywhere) {
         {"spirel", make<model::Spirel_Model>(), {0.1, 10}, {-180, 180}, driven_q, {{180, 100}, {-180, -100}}, {-2, 2}},
         {"pendulum", make<model::Pendulum_Model>(), {1}, {0}, driven_q, {{180, 100}, {-180, -100}}},
     };
+}
+
+// Every corner of every program in the table, run.
+std::vector<Case> Run_Corners(const std::vector<Corners>& table) {
     std::vector<Case> cases;
     for (const Corners& c : table) {
         size_t turn = 0;
@@ -116,7 +120,25 @@ TEST(SettingsCorners, LongSkipsStayFiniteEverywhere) {
             for (size_t i = w; i < cases.size(); i += workers) Run_Case(cases[i]);
         });
     for (std::thread& t : pool) t.join();
-    for (const Case& k : cases) EXPECT_EQ(k.Fault, "") << Describe(k);
+    return cases;
+}
+
+TEST(SettingsCorners, LongSkipsStayFiniteEverywhere) {
+    const std::vector<Corners> table = Corners_Table();
+    for (const Case& k : Run_Corners(table)) EXPECT_EQ(k.Fault, "") << Describe(k);
+}
+
+// A start at the edge of what each model takes, the angle and the velocity
+// its runs reach (far beyond what Settings lets anyone type), is applied and
+// runs on finite at every corner too.
+TEST(SettingsCorners, StartsAtTheModelsLimitsStayFinite) {
+    std::vector<Corners> table = Corners_Table();
+    for (Corners& c : table) {
+        Shared_State S;
+        const model::Program_Config& config = c.Make(S)->Cfg;
+        c.Start = {{config.Max_Angle_Deg, config.Max_Velocity}, {-config.Max_Angle_Deg, -config.Max_Velocity}};
+    }
+    for (const Case& k : Run_Corners(table)) EXPECT_EQ(k.Fault, "") << Describe(k);
 }
 
 }  // namespace

@@ -230,8 +230,8 @@ std::string One_Record_Set(const char* freq, const char* ampl, const char* k, co
 // A record is taken when the model can run it and the program itself could
 // have saved it (the Phase spins reach frequencies, amplitudes and
 // debalances beyond what Settings accepts, Create stores the unreduced
-// angle); a debalance beyond the spin's +-10 or an angle beyond a million
-// degrees makes it corrupted and leaves the set in memory as it was.
+// angle); a debalance beyond the spin's +-10 or an angle beyond a thousand
+// million degrees makes it corrupted and leaves the set in memory as it was.
 TEST_F(SpirelDialogs, ExampleRecordsInTheProgramsRanges) {
     struct Case {
         const char *freq, *ampl, *k, *angle;
@@ -240,8 +240,8 @@ TEST_F(SpirelDialogs, ExampleRecordsInTheProgramsRanges) {
     const Case cases[] = {
         {"1", "3", "2", "0", true},        {"1", "3", "-2", "0", true},         {"1", "3", "2.5", "0", true},
         {"1", "3", "-10", "0", true},      {"1", "3", "10.01", "0", false},     {"1", "3", "-10.5", "0", false},
-        {"12", "200", "0", "725", true},   {"1", "3", "0", "748.6478898", true}, {"1", "3", "0", "-1000000", true},
-        {"1", "3", "0", "1000001", false}, {"1", "3", "abc", "0", false},
+        {"12", "200", "0", "725", true},   {"1", "3", "0", "748.6478898", true}, {"1", "3", "0", "-1000000000", true},
+        {"1", "3", "0", "1000000001", false}, {"1", "3", "abc", "0", false},
     };
     const analysis::Example_Format& format = spirel::Spirel_Example_Format();
     for (const Case& c : cases) {
@@ -293,4 +293,15 @@ TEST_F(SpirelExamples, NewExampleKeepsTheTurns) {
         examples->Show();
     }
     EXPECT_EQ(examples->Set().Records.back().Angle0_Text, "-1137.2957795");
+}
+
+// Undamped at its resonance the spring's swing grows without end: after 1769
+// periods at 180 degrees the rotor has turned through a million degrees. An
+// example made there is kept, and so is the rest of the custom set.
+TEST_F(SpirelExamples, ExampleOfALongResonanceRunIsKept) {
+    Accept({.Freq = " 1", .Ampl = " 180", .Debalance = " 0", .Friction = false});
+    for (int p = 0; p < 1769; ++p) m.Step_Period();
+    ASSERT_LT(S.Angle * 180 / PI, -1e6);
+    auto examples = Open_Examples();
+    Expect_Run_Kept(*examples, "spirel3.dat", spirel::Spirel_Example_Format());
 }

@@ -245,6 +245,25 @@ TEST_F(SpirelPhase, DebalanceSpinSteps) {
     EXPECT_EQ(S.Ampl_Text, " 0.0");
 }
 
+// The spins stop where Settings do: the frequency at 0.1 and 10, the
+// amplitude at 180 degrees; each refused press beeps, and what they leave
+// the model takes.
+TEST_F(SpirelPhase, SpinsStopWhereSettingsDo) {
+    Settings(" 0.5", " 15", " 0", " 10");
+    Show();
+    program_tests::Expect_Text_Spins_Stop(*phase, S, m,
+                                          {{&Shared_State::Freq_Text, " 0.12", -1, " 0.1"},
+                                           {&Shared_State::Freq_Text, " 9.98", +1, " 10.0"}});
+    plat::Dialog_Script script;
+    S.Ampl_Deg = 178;
+    phase->Ampl_Step = 1;
+    for (int k = 0; k < 5; ++k) phase->Spin_Ampl(true);
+    EXPECT_EQ(S.Ampl_Deg, 180);
+    EXPECT_EQ(S.Ampl_Text, " 180.0");
+    EXPECT_EQ(script.Beeps, 3);
+    EXPECT_TRUE(m.Apply_Settings());
+}
+
 // Every line of the parameter panel, the debalance's unit line last, stands
 // wholly inside the Properties frame.
 TEST_F(SpirelPhase, DebalanceRowInsideItsFrame) {

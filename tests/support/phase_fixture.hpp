@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
+#include <string>
 
+#include "model_module.hpp"
 #include "program_fixture.hpp"
 
 namespace program_tests {
@@ -25,6 +28,37 @@ void Expect_Two_Rows_At_Least(Phase& phase, const Shared_State& S, int ticks) {
     EXPECT_EQ(S.Period_Count, 1);
     EXPECT_NEAR(S.Drive_Phase, 2 * std::numbers::pi, 1e-9);
     EXPECT_TRUE(std::isfinite(S.Angle));
+}
+
+// A spin of a setting text, pressed five times from two steps short of a
+// limit of the program's Settings (the frequency by 0.01, Q by 0.1): it
+// stops at the limit, `End`, beeps at each of the three presses refused
+// there, and leaves a setting the model takes.
+struct Text_Spin {
+    std::string Shared_State::*Text;
+    const char* From;
+    int Dir;
+    const char* End;
+};
+template <class Phase>
+void Expect_Text_Spins_Stop(Phase& phase, Shared_State& S, model::Model_Module& m,
+                            std::initializer_list<Text_Spin> spins) {
+    for (const Text_Spin& t : spins) {
+        SCOPED_TRACE(std::string(t.From) + (t.Dir > 0 ? " up" : " down"));
+        plat::Dialog_Script script;
+        phase.Freq_Step = 0.01;
+        phase.Q_Step = 0.1;
+        S.*t.Text = t.From;
+        for (int k = 0; k < 5; ++k) {
+            if (t.Text == &Shared_State::Q_Text)
+                phase.Spin_Qual(t.Dir);
+            else
+                phase.Spin_Freq(t.Dir);
+        }
+        EXPECT_EQ(S.*t.Text, t.End);
+        EXPECT_EQ(script.Beeps, 3);
+        EXPECT_TRUE(m.Apply_Settings());
+    }
 }
 
 // `Probe` is the program's view with its protected procedures in reach.

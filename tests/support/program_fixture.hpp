@@ -129,6 +129,22 @@ struct Dialogs_Fixture : Program_Fixture<Program, Model> {
         if (!analysis::Examples_Read_File(file, format, false, back).ok()) ADD_FAILURE() << file << " does not read";
         return back;
     }
+    // An example made from the state a run reached, the set saved to `file`
+    // ("Save" asks first) and read back with the program's own format: the
+    // whole set comes back, the new example last, and chosen it starts at
+    // the velocity the run had reached.
+    template <class Examples>
+    void Expect_Run_Kept(Examples& examples, const char* file, const analysis::Example_Format& format) {
+        const Shared_State& state = this->S;
+        const double velocity = state.Velocity * state.Drive_Freq;
+        Create_Example(examples, "Run");
+        const analysis::Example_Set back = Save_Mine(examples, file, format);
+        ASSERT_EQ(back.Records.size(), examples.Set().Records.size());
+        EXPECT_EQ(back.Records.back().Name, " Run");
+        Choose_Last(examples);
+        EXPECT_EQ(state.Form_Code, "Ex");
+        EXPECT_NEAR(state.Velocity0 * state.Drive_Freq, velocity, 1e-6);
+    }
     // The set's last example chosen with OK.
     template <class Examples>
     static void Choose_Last(Examples& examples) {

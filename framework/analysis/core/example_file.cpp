@@ -88,6 +88,12 @@ std::optional<File_Error> parse_integer(const std::string& item, long& value) {
     return std::nullopt;
 }
 
+// An integer item's value within [min, max] and, where a table has gaps,
+// one that means something.
+bool In_Range(long v, Integer min, Integer max, bool (*valid)(Integer)) {
+    return v >= min && v <= max && (!valid || valid(static_cast<Integer>(v)));
+}
+
 struct Parse_Failure {
     File_Error Error;
 };
@@ -109,8 +115,7 @@ public:
         if (!item) throw Parse_Failure{file_errors::Input_Past_End()};
         long v = 0;
         if (auto e = parse_integer(*item, v)) throw Parse_Failure{*e};
-        if (v < min || v > max) throw Parse_Failure{file_errors::Invalid_Value()};
-        if (valid && !valid(static_cast<Integer>(v))) throw Parse_Failure{file_errors::Invalid_Value()};
+        if (!In_Range(v, min, max, valid)) throw Parse_Failure{file_errors::Invalid_Value()};
         return static_cast<Integer>(v);
     }
 
@@ -190,7 +195,7 @@ const Example_Format& Torvik_Example_Format() {
          {&Example_Record::Q_Text, "Q_Text", model::MIN_Q, model::MAX_Q, &Shared_State::Q_Text},
          {&Example_Record::Angle0_Text, "Angle0_Text", -model::MAX_ANGLE_DEG, model::MAX_ANGLE_DEG,
           &Shared_State::Angle0_Text},
-         {&Example_Record::Velocity0_Text, "Velocity0_Text", -model::MAX_VELOCITY, model::MAX_VELOCITY,
+         {&Example_Record::Velocity0_Text, "Velocity0_Text", -model::MAX_START_VELOCITY, model::MAX_START_VELOCITY,
           &Shared_State::Velocity0_Text}},
         {{
             {&Example_Record::Friction_On, "Friction_On", FLAG_MIN, FLAG_MAX, &Shared_State::Friction_On},
@@ -268,6 +273,15 @@ std::string Examples_New_Title(const std::string& answer, const std::string& cur
 
 std::string Examples_List_Caption(const Example_Set& set) {
     return set.Title + " " + std::to_string(set.Last_Index());
+}
+
+std::optional<File_Error> Examples_Check_Record(const Example_Record& r, const Example_Format& format,
+                                                bool comma_decimal) {
+    std::vector<Example_Record> as_filed{r};
+    if (comma_decimal) Examples_To_Dots(as_filed, format);
+    for (const Example_Integer_Field& f : format.Integers)
+        if (!In_Range(r.*(f.Field), f.Min, f.Max, f.Valid)) return file_errors::Invalid_Value();
+    return check_texts(as_filed.front(), format);
 }
 
 Example_Result Examples_Parse(std::string_view bytes, const std::string& path, const Example_Format& format,

@@ -108,7 +108,7 @@ struct Example_Format {
 // torvik's layout: tag "$&$"; Friction_On, Full_Mode, Auto_Scale_On,
 // Separatrix_On, Time_Scale, History_On, Reserved; the setting texts within
 // what the model accepts (frequency 0.01 .. 32, Q 0.1 .. 1e6, amplitude up to
-// 1000 degrees, angle up to 3600 degrees, velocity up to 100 either way).
+// 1000 degrees, angle up to 3600 degrees, velocity up to 1e4 either way).
 const Example_Format& Torvik_Example_Format();
 
 // History_Code of the parametric programs packs the Poincare history and the
@@ -171,6 +171,12 @@ struct Example_Result {
     File_Message Message;             // empty text when Ok
     bool ok() const { return Status == Example_Status::Ok; }
 };
+
+// Why a reader of the layout would refuse the record (its setting texts in
+// the locale's form with comma_decimal), or nothing: a record that fails
+// here would make its whole set unreadable.
+std::optional<File_Error> Examples_Check_Record(const Example_Record& r, const Example_Format& format,
+                                                bool comma_decimal);
 
 // Parses the bytes of a set file completely. With comma_decimal the setting
 // texts are converted to commas. Path only names the file in the messages.

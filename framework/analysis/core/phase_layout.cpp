@@ -57,11 +57,14 @@ double Ampl_Step_For(double drive_ampl) {
     return 0.005;
 }
 
+bool Spin_Within(double v, double lo, double hi) {
+    const double eps = 1e-9 * std::max(1.0, std::fabs(v));
+    return v >= lo - eps && v <= hi + eps;
+}
+
 std::optional<double> Spin_Step(double value, double step, int dir, double lo, double hi) {
     const double v = value + dir * step;
-    // A step that lands on a limit up to rounding of the decimal steps is in.
-    const double eps = 1e-9 * std::max(1.0, std::fabs(v));
-    if (!(v >= lo - eps) || !(v <= hi + eps)) return std::nullopt;
+    if (!Spin_Within(v, lo, hi)) return std::nullopt;
     return v;
 }
 

@@ -39,12 +39,16 @@ double Q_Step_For(double inv_q);
 double Freq_Step_For(double drive_freq);
 double Ampl_Step_For(double drive_ampl);
 
-// Admissible range of the live frequency and quality spins: the settings'
-// own lower limits (a quality of 0 would divide by zero at the take-over) and
-// the largest frequency the settings accept.
+// The lowest frequency and quality a spin's text is taken over with (a
+// quality of 0 would divide by zero), and torvik's highest frequency. The
+// spins themselves stop where the program's Settings do.
 constexpr double SPIN_FREQ_MIN = 0.01;
 constexpr double SPIN_FREQ_MAX = 32;
 constexpr double SPIN_Q_MIN = 0.1;
+
+// v within [lo, hi], a value that lands on a limit up to the rounding of the
+// decimal steps included.
+bool Spin_Within(double v, double lo, double hi);
 
 // value + dir x step when it stays within [lo, hi]; nothing at a limit.
 std::optional<double> Spin_Step(double value, double step, int dir, double lo, double hi);
