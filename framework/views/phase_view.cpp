@@ -648,6 +648,7 @@ std::string Phase_View::Paused_Time_Text() const {
 
 void Phase_View::Phase_Step_Click() {
     if (running_) return;
+    End_Glide();
     for (int i = 0; i < Step_Sub_Ticks(); ++i) Phase_Tick();
 }
 
@@ -894,6 +895,7 @@ void Phase_View::Phase_Skip_Click() {
     if (skipping_) return;
     skipping_ = true;
     const bool was_running = running_;
+    End_Glide();
     Command_Go->Set_Caption("Wait");
     // Stopped before events are served, so no tick runs into the skip.
     Stop_Animation();

@@ -54,6 +54,7 @@ public:
 
 protected:
     std::vector<std::string> Restart_Codes() const override { return {"St", "Ex"}; }
+    double Glide_Step() const override { return 0.01; }
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
     // A rotor pumped by the modulation makes several turns a period: the
     // counters show whenever it has turned, not only at its first turn.

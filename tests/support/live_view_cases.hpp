@@ -13,6 +13,7 @@
 #include <string>
 
 #include "energy_view.hpp"
+#include "glides.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "program_fixture.hpp"
@@ -39,8 +40,9 @@ struct Live_View_Cases : Fixture {
 // How many pixels of the visible picture change when the pendulum is drawn
 // again where the motion stands: none or a few where it shows the motion
 // (a drive's mark or pivot drawn a step earlier), hundreds where it shows
-// the pendulum somewhere else.
+// the pendulum somewhere else. A picture held by a glide shows the glide.
 inline int Pixels_Off_The_Motion(views::Live_View& v) {
+    EXPECT_FALSE(v.Picture().Held_Angle()) << "the picture is held by a glide";
     const QImage shown = v.Pic_Osc1->Image().copy();
     v.Picture().Draw_Pendulum();
     const QImage& now = v.Pic_Osc1->Image();
@@ -53,8 +55,9 @@ constexpr int FEW_PIXELS = 20;
 
 TYPED_TEST_SUITE_P(Live_View_Cases);
 
-// After a skip the picture shows the pendulum at the new state at once,
-// whether the view was stopped or running, not where the last frame left it.
+// After a skip the picture shows the pendulum at the new state, not where
+// the last frame left it: a running view at once, a stopped one at the end
+// of its glide there.
 TYPED_TEST_P(Live_View_Cases, SkipMovesThePicture) {
     ASSERT_NO_FATAL_FAILURE(this->Swinging());
     for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
@@ -64,6 +67,7 @@ TYPED_TEST_P(Live_View_Cases, SkipMovesThePicture) {
             if (!v) continue;
             v->Show();
             v->Command_Rest->On_Click();
+            Finish_Glide(*v);
             // Mid-period, away from the boundary the skip rewinds to.
             for (int i = 0; i < 7; ++i) v->Tick();
             ASSERT_LT(Pixels_Off_The_Motion(*v), FEW_PIXELS);
@@ -72,6 +76,8 @@ TYPED_TEST_P(Live_View_Cases, SkipMovesThePicture) {
             v->Command_Skip->On_Click();
             ASSERT_EQ(v->Running(), running);
             ASSERT_GT(std::fabs(this->S.Angle - before), 0.05);
+            ASSERT_EQ(v->Gliding(), !running);
+            Finish_Glide(*v);
             EXPECT_LT(Pixels_Off_The_Motion(*v), FEW_PIXELS);
             if (running) v->Command_Go->On_Click();
             v->Hide();
