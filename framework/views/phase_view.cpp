@@ -854,6 +854,7 @@ void Phase_View::Show_Counter_Labels() {
 }
 
 void Phase_View::Phase_Erase_To_Restore_Point() {
+    End_Glide();
     Stop_Animation();
     Schedule_Step = 0;
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
@@ -870,6 +871,7 @@ void Phase_View::Phase_Erase_Click() {
 }
 
 void Phase_View::Phase_Rest_Click() {
+    End_Glide();
     Stop_Animation();
     const Integer p = S.Period_Count;
     Reset();
@@ -931,6 +933,7 @@ void Phase_View::Skip_Back_Click() {
     // The redraw returns the state to the restore point, so this erases the
     // graphs and goes on from the last boundary; counters and history stay.
     const bool was_running = running_;
+    End_Glide();
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     M.Restore_Checkpoint();
