@@ -321,6 +321,7 @@ int Spectr_Window::Tick_Interval() const {
 
 void Spectr_Window::Deactivate() {
     // Leaving the window for another of the program's windows stops what runs.
+    glide_.End();
     abort_all_ = true;
     all_guard_.Request_Stop();
     if (running_) Go_Click();
@@ -618,6 +619,7 @@ void Spectr_Window::Up_To_Down() {
 }
 
 void Spectr_Window::Go_Click() {
+    glide_.End();
     abort_all_ = true;
     if (running_) {
         Stop();
@@ -641,12 +643,14 @@ void Spectr_Window::Stop() {
 }
 
 void Spectr_Window::Pause() {
+    glide_.End();
     abort_all_ = true;
     all_guard_.Request_Stop();
     if (running_) Go_Click();
 }
 
 void Spectr_Window::Erase_Click() {
+    glide_.End();
     abort_all_ = true;
     Stop();
     plat::Set_Busy(true);
@@ -669,6 +673,7 @@ void Spectr_Window::Speed_Changed() {
 // ---------------------------------------------------------------- Animation
 
 void Spectr_Window::Timer_Event() {
+    glide_.End();
     for (int i = 0; i < std::max(1, rules_.Ticks_Per_Timer); ++i) {
         // A tick that fills the graphs may pause the animation.
         if (!running_ || !isVisible()) return;
@@ -767,7 +772,6 @@ void Spectr_Window::Restart_Drawing() {
     Start_Drive();
     pass_count_ = pass_tick_ = trace_column_ = 0;
     Glide();
-    S.Angle = S.Spectr_Start_Angle;
     prev_angle_y_ = Angle_Y(S.Angle);
     prev_velocity_y_ = num::nint(S.Velocity * scales_.Velocity_Scale);
     // A pendulum released from rest starts towards the bottom: no reversal.
@@ -786,22 +790,9 @@ analysis::Spectr_Drive_Rule Spectr_Window::Drive_Rule(int steps_per_period) {
 }
 
 void Spectr_Window::Glide() {
-    const double target = S.Saved_Angle;
-    // At most MAX_GLIDE_FRAMES frames, however far the target.
-    constexpr int max_frames = MAX_GLIDE_FRAMES;
-    const double distance = target - S.Last_Shown_Angle;
-    const double step = rules_.Glide_Step;
-    const double e = std::fabs(distance) > step * max_frames ? distance / max_frames
-                                                             : step * model::sign_of(distance);
-    S.Angle = S.Last_Shown_Angle;
-    for (int frame = 0; std::fabs(static_cast<Single>(S.Angle - target)) > std::fabs(static_cast<Single>(e)) &&
-                        frame <= max_frames;
-         ++frame) {
-        S.Angle += e;
-        picture_->Draw_Pendulum();
-    }
-    S.Angle = target;
-    picture_->Draw_Pendulum();
+    glide_.Start(
+        *picture_, [this] { picture_->Draw_Pendulum(); }, [this] { return isVisible(); },
+        {S.Last_Shown_Angle, S.Saved_Angle, rules_.Glide_Step}, std::max(plat::PROGRESS_INTERVAL_MS, Tick_Interval()));
 }
 
 void Spectr_Window::Leave_Motion() {
@@ -814,6 +805,7 @@ void Spectr_Window::Leave_Motion() {
 }
 
 void Spectr_Window::Leave(const std::function<void()>& target, bool hide) {
+    glide_.End();
     abort_all_ = true;
     all_guard_.Request_Stop();
     Stop();

@@ -33,6 +33,7 @@
 #include "controls.hpp"
 #include "events.hpp"
 #include "form.hpp"
+#include "glide.hpp"
 #include "harmonics.hpp"
 #include "pendulum_picture.hpp"
 #include "picture.hpp"
@@ -182,6 +183,10 @@ public:
     Color Harmonic_Color(int k) const { return harmonic_colors_[static_cast<size_t>(std::clamp(k, 0, 16))]; }
     plat::Timer& Timer1() { return timer_; }
     Pendulum_Picture& Picture() { return *picture_; }
+    // The glide back to the start: whether it is under way, and its timer,
+    // one event of which draws its next frame.
+    bool Gliding() const { return glide_.Running(); }
+    plat::Timer& Glide_Timer() { return glide_.Timer(); }
 
     plat::Picture* Pic_Ang = nullptr;
     plat::Picture* Pic_Vel = nullptr;
@@ -335,12 +340,16 @@ private:
     void Draw_Sum(int n_h);
     void Show_Params();
     void Set_Colors();
+    // The drawn pendulum glides from the last shown angle to the restore
+    // point; a command that draws the motion ends the glide first.
     void Glide();
     void Captions();
     void Leave(const std::function<void()>& target, bool hide);
     void Stop();
     void Trace_Line(plat::Picture* p, int x1, int y1, int x2, int y2, int half_height, Color c);
     bool built_ = false;
+    // After the picture, which it holds while it runs.
+    Picture_Glide glide_;
 };
 
 }  // namespace views

@@ -38,7 +38,10 @@ void Live_View::Make_Pictures(QWidget* parent, int left, int top, int width, int
 
 std::string Live_View::Paused_Time_Text() const { return num::Format(S.Drive_Phase / S.Two_Pi, "##0.0"); }
 
-void Live_View::Set_Timer_Interval() { timer_.Set_Interval(Base_Interval()); }
+void Live_View::Set_Timer_Interval() {
+    timer_.Set_Interval(Base_Interval());
+    if (glide_.Running()) glide_.Set_Interval(Glide_Interval());
+}
 
 void Live_View::Start_Animation() {
     owed_roots_ = 0;
@@ -53,6 +56,7 @@ void Live_View::Stop_Animation() {
 }
 
 void Live_View::Timer_Event() {
+    End_Glide();
     // A view that was paused or left while events were served does not tick.
     for (int k = 0; k < Ticks_Per_Timer_Event(); ++k) {
         if (!running_ || !isVisible()) break;
@@ -83,6 +87,7 @@ void Live_View::Fit_Numbers(std::initializer_list<plat::Label*> more) {
 }
 
 void Live_View::Go_Click() {
+    End_Glide();
     if (!running_) {
         Label_Time->Set_Text(count_text(S.Period_Count));
         Command_Go->Set_Caption("Pause");
@@ -101,6 +106,7 @@ void Live_View::Go_Click() {
 
 void Live_View::Step_Click() {
     if (running_) return;
+    End_Glide();
     Tick();
 }
 
@@ -178,6 +184,7 @@ void Live_View::Skip_Click() {
     // waiting, and Go is not drawn again with the caption it had. The
     // complete bar goes to the screen with everything else the skip changed.
     wait_when_shown_ = true;
+    End_Glide();
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     Restore_Point();
@@ -247,24 +254,11 @@ void Live_View::Advance_In_Blocks(int blocks, int delay_roots, bool each_block) 
 }
 
 void Live_View::Glide() {
-    const double distance = S.Saved_Angle - S.Last_Shown_Angle;
-    double e = model::sign_of(distance) * Glide_Step();
-    if (Glide_Scales_With_Distance() && std::fabs(distance) > 3) e *= std::fabs(distance);
-    // However far the target, the glide takes at most MAX_GLIDE_FRAMES frames.
-    if (std::fabs(distance) > MAX_GLIDE_FRAMES * std::fabs(e)) e = distance / MAX_GLIDE_FRAMES;
-    S.Angle = S.Last_Shown_Angle;
-    glide_redraws_ = 0;
-    while (std::fabs(static_cast<Single>(S.Angle - S.Saved_Angle)) > std::fabs(static_cast<Single>(e)) &&
-           glide_redraws_ <= MAX_GLIDE_FRAMES) {
-        S.Angle += e;
-        picture_->Draw_Pendulum();
-        ++glide_redraws_;
-    }
     S.Angle = S.Saved_Angle;
-    if (Glide_Ends_With_Redraw()) {
-        picture_->Draw_Pendulum();
-        ++glide_redraws_;
-    }
+    glide_.Start(
+        *picture_, [this] { picture_->Draw_Pendulum(); }, [this] { return isVisible(); },
+        {S.Last_Shown_Angle, S.Saved_Angle, Glide_Step(), Glide_Scales_With_Distance(), Glide_Ends_With_Redraw()},
+        Glide_Interval());
 }
 
 void Live_View::Reset() {
@@ -292,6 +286,7 @@ void Live_View::Reset() {
 
 void Live_View::Restart_Click() {
     plat::Set_Busy(true);
+    End_Glide();
     Stop_Animation();
     Reset();
     Restart_Drawing();
@@ -312,6 +307,7 @@ QAction* Live_View::Item_For(const std::function<void()>& target, QAction* item)
 }
 
 void Live_View::Leave(const std::function<void()>& target, bool hide) {
+    End_Glide();
     if (running_) Go_Click();
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
@@ -489,12 +485,14 @@ void Live_View::Activate() {
 }
 
 void Live_View::Deactivate() {
-    // A view runs only while it is the active window.
+    // A view runs and glides only while it is the active window.
+    End_Glide();
     if (running_) Go_Click();
 }
 
 void Live_View::Erase_Click() {
     const bool was_running = running_;
+    End_Glide();
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     Restore_Point();

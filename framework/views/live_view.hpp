@@ -10,6 +10,7 @@
 // differently replaces the driver hooks (Start_Animation, Stop_Animation).
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 
 #include <QMenu>
@@ -23,16 +24,13 @@
 #include "controls.hpp"
 #include "events.hpp"
 #include "form.hpp"
+#include "glide.hpp"
 #include "pendulum_picture.hpp"
 #include "picture.hpp"
 #include "program.hpp"
 #include "targets.hpp"
 
 namespace views {
-
-// Frames of the longest glide, however far the target: a half turn at the
-// 0.02 rad of Syst and a full turn at the 0.05 rad of the other views fit.
-constexpr int MAX_GLIDE_FRAMES = 160;
 
 // The time one square root of an animation's busy delay loop stands for. A
 // program whose animation was slowed by computing square roots after each
@@ -67,7 +65,11 @@ public:
     plat::Timer& Timer1() { return timer_; }
     Pendulum_Picture& Picture() { return *picture_; }
     int Last_Skip_Boxes() const { return last_skip_boxes_; }
-    int Glide_Redraws() const { return glide_redraws_; }
+    // The frames of the last glide, and whether it is still under way (one
+    // event of Glide_Timer draws its next frame).
+    int Glide_Redraws() const { return glide_.Frames(); }
+    bool Gliding() const { return glide_.Running(); }
+    plat::Timer& Glide_Timer() { return glide_.Timer(); }
 
     // The view's tick (one timer tick's worth of motion and drawing).
     virtual void Tick() = 0;
@@ -200,7 +202,15 @@ protected:
     virtual std::vector<Param_Row> Panel_Rows(Param_Panel panel) const { return program_.Param_Rows(panel); }
 
     // The common parts the views call.
+    // The drawn pendulum glides from the last shown angle to the restore
+    // point, the motion standing there at once.
     void Glide();
+    // A command that draws or changes the motion ends a glide under way:
+    // the picture shows the motion where it stands.
+    void End_Glide() { glide_.End(); }
+    // The pace of a glide's frames: the view's timer, no faster than the
+    // screen shows frames.
+    int Glide_Interval() const { return std::max(plat::PROGRESS_INTERVAL_MS, Base_Interval()); }
     // A graph view's view steps per pixel column: the program's number, else
     // the settings' Step_Density; at least 1.
     int Column_Steps() const;
@@ -356,8 +366,9 @@ protected:
     std::string periods_text_;
     // Takes a number of periods within the view's range and shows it in the box.
     void Set_Periods(int n);
-    int glide_redraws_ = 0;
     std::vector<Param_Label> params_;
+    // After the picture, which it holds while it runs.
+    Picture_Glide glide_;
 
 private:
     // The delay owed by the ticks of the current timer event, in square

@@ -119,12 +119,6 @@ void Trajectory_Phase::Phase_Axes_Extras() {
     if (Trace_Shown) Draw_Trace_Axes();
 }
 
-void Trajectory_Phase::Glide_Without_Trace() {
-    Gliding = true;
-    Glide();
-    Gliding = false;
-}
-
 void Trajectory_Phase::Phase_Draw_History() {
     P_Phase->Draw_Width = 1;
     P_Phase->Fill_Solid = true;
@@ -236,7 +230,8 @@ void Trajectory_Phase::Trace_To_State() {
 }
 
 void Trajectory_Phase::Phase_Draw_Bob_Segment() {
-    if (!Trace_Shown || Gliding) return;
+    // A glide's frames leave no path: the bob does not move there.
+    if (!Trace_Shown || Gliding()) return;
     const analysis::Trace_Point p = Trace_Bob();
     Pic_Trace->Draw_Width = 1;
     Pic_Trace->Line(Trace_X, Trace_Y, p.X, p.Y, S.Drive_Color);
@@ -387,7 +382,7 @@ void Parametric_Phase<Base>::Phase_Restart_Drawing() {
     this->Schedule_Step = this->Column = this->Row = 0;
     // The model's restore (lenvar's rebuilds the length and the momentum).
     this->M.Restore_Checkpoint();
-    this->Glide_Without_Trace();
+    this->Glide();
     this->Into_Graph_Frame();
     if (this->Trace_Shown)
         this->Trace_To_State();

@@ -55,7 +55,6 @@ public:
 
     // Form state (read by tests).
     bool Trace_Shown = false;     // the bob's trajectory (not the magnified plane)
-    bool Gliding = false;
     int Trace_Radius_Px = 0;      // the bob's circle in the window
     int Trace_X = 0, Trace_Y = 0; // the bob's last point in the window
     QAction* Mnu_Trace = nullptr;
@@ -108,8 +107,6 @@ protected:
     // first points, the slow angle from the state, and the state's point on
     // the phase plane (a circle filled with `fill`) as every curve's start.
     void Mark_Restored_State(Color fill);
-    // The glide of the picture to the restore point, drawing no path.
-    void Glide_Without_Trace();
 
 private:
     // The window cleared to the bob's circle and the cross at its centre.

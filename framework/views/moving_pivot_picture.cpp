@@ -86,7 +86,7 @@ void Moving_Pivot_Picture::Radial_Mark(double phi, double r1, double r2, Color c
     Pic.Line(r1 * s, -r1 * co, r2 * s, -r2 * co, c);
 }
 
-void Moving_Pivot_Picture::Draw_Dial() {
+void Moving_Pivot_Picture::Paint_Dial() {
     const Pivot_Geometry& g = pg_;
     const double L = g.L, T = g.Tick_Outer, M = g.Mark_Outer;
     Pic.Mode = plat::Draw_Mode::Copy;
@@ -165,7 +165,7 @@ Moving_Pivot_Picture::Pivot_Frame Moving_Pivot_Picture::Make_Frame() const {
     return f;
 }
 
-void Moving_Pivot_Picture::Draw_Pendulum() {
+void Moving_Pivot_Picture::Paint_Frame() {
     const Pivot_Geometry& g = pg_;
     const Pivot_Frame f = Make_Frame();
     // Just after the dial nothing of a frame stands on the picture: erasing

@@ -80,12 +80,6 @@ public:
                          Pivot_Params pivot);
 
     void Setup_Scale() override;
-    // Clears the picture; the dial, the equilibrium mark, the rails of the
-    // current amplitude and the initial-angle mark; then one frame.
-    void Draw_Dial() override;
-    // One frame at the current Angle and Drive_Factor, erasing the last one,
-    // then the copy to the visible picture.
-    void Draw_Pendulum() override;
 
     const Pivot_Params& Pivot_Parameters() const { return pp_; }
     const Pivot_Geometry& Pivot() const { return pg_; }
@@ -108,6 +102,14 @@ public:
     // before the copy to the visible picture (Last_Frame is then this frame).
     std::function<void()> On_Dial;
     std::function<void()> On_Frame;
+
+protected:
+    // Clears the picture; the dial, the equilibrium mark, the rails of the
+    // current amplitude and the initial-angle mark; then one frame.
+    void Paint_Dial() override;
+    // One frame at the current Angle and Drive_Factor, erasing the last one,
+    // then the copy to the visible picture.
+    void Paint_Frame() override;
 
 private:
     Pivot_Params pp_;

@@ -56,7 +56,24 @@ void Pendulum_Picture::Radial(double phi, double r1, double r2, Color c) {
     Pic.Line(r1 * s, -r1 * co, r2 * s, -r2 * co, c);
 }
 
+template <class Paint>
+void Pendulum_Picture::At_Held_Angle(const Paint& paint) {
+    if (!held_) return paint();
+    const double motion = S.Angle;
+    S.Angle = *held_;
+    paint();
+    S.Angle = motion;
+}
+
 void Pendulum_Picture::Draw_Dial() {
+    At_Held_Angle([this] { Paint_Dial(); });
+}
+
+void Pendulum_Picture::Draw_Pendulum() {
+    At_Held_Angle([this] { Paint_Frame(); });
+}
+
+void Pendulum_Picture::Paint_Dial() {
     Pic.Draw_Width = 1;
     const double R = g_.R, R1 = g_.R1, R2 = g_.R2, R3 = g_.R3;
     Pic.Back_Color = S.Picture_Back_Color;
@@ -121,7 +138,7 @@ void Pendulum_Picture::Draw_Torque_Mark(const int mark[4]) {
     Pic.Mode = plat::Draw_Mode::Copy;
 }
 
-void Pendulum_Picture::Draw_Pendulum() {
+void Pendulum_Picture::Paint_Frame() {
     const float s = static_cast<float>(std::sin(S.Angle)), c = static_cast<float>(std::cos(S.Angle));
     const double m = S.Drive_Ampl * S.Drive_Factor;
     const float ms = static_cast<float>(std::sin(m)), mc = static_cast<float>(std::cos(m));

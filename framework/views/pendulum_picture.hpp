@@ -7,11 +7,16 @@
 // the moving parts are erased and drawn again each frame. Each window has its
 // own copy with its own dial radius, pivot and bob sizes and its torque mark
 // (Dial_Params); a
-// program whose pendulum looks different overrides Draw_Dial and
-// Draw_Pendulum.
+// program whose pendulum looks different overrides Paint_Dial and
+// Paint_Frame, which Draw_Dial and Draw_Pendulum run.
+//
+// While a glide is under way the picture is held at the angle the glide has
+// reached: every frame, the dial's too, shows the pendulum there, whatever
+// the motion's angle, until the glide lets it go.
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "shared_state.hpp"
 #include "surface.hpp"
@@ -78,15 +83,26 @@ public:
 
     // Clears the picture, draws the dial and the marks of the current
     // settings, then one frame.
-    virtual void Draw_Dial();
+    void Draw_Dial();
     // One frame at the current Angle and Drive_Factor, erasing the last one,
     // then the copy to the visible picture.
-    virtual void Draw_Pendulum();
+    void Draw_Pendulum();
+    // A glide holds the picture at the angle it has reached, and lets it go
+    // at its end.
+    void Hold_At(double angle) { held_ = angle; }
+    void Let_Go() { held_.reset(); }
+    // The angle the picture is held at; none while it follows the motion.
+    std::optional<double> Held_Angle() const { return held_; }
     // The zero mark drawn and taken as the last torque mark (the end of the
     // dial, or of a restart for windows whose dial leaves it out).
     void Draw_Zero_Mark();
 
 protected:
+    // What Draw_Dial and Draw_Pendulum draw, at the shared Angle (the held
+    // angle stands there while they run).
+    virtual void Paint_Dial();
+    virtual void Paint_Frame();
+
     Shared_State& S;
     plat::Surface& Pic;
     std::function<void()> Copy;
@@ -111,6 +127,12 @@ protected:
     virtual void Draw_Torque_Mark(const int mark[4]);
     // The angle of the dial's two amplitude marks, at plus and minus.
     virtual double Amplitude_Mark_Angle() const { return S.Drive_Ampl + Params.Amplitude_Mark_Add; }
+
+private:
+    // Runs a painting with the held angle standing for the motion's.
+    template <class Paint>
+    void At_Held_Angle(const Paint& paint);
+    std::optional<double> held_;
 };
 
 }  // namespace views

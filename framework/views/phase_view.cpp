@@ -648,6 +648,7 @@ std::string Phase_View::Paused_Time_Text() const {
 
 void Phase_View::Phase_Step_Click() {
     if (running_) return;
+    End_Glide();
     for (int i = 0; i < Step_Sub_Ticks(); ++i) Phase_Tick();
 }
 
@@ -852,6 +853,7 @@ void Phase_View::Show_Counter_Labels() {
 }
 
 void Phase_View::Phase_Erase_To_Restore_Point() {
+    End_Glide();
     Stop_Animation();
     Schedule_Step = 0;
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
@@ -868,6 +870,7 @@ void Phase_View::Phase_Erase_Click() {
 }
 
 void Phase_View::Phase_Rest_Click() {
+    End_Glide();
     Stop_Animation();
     const Integer p = S.Period_Count;
     Reset();
@@ -893,6 +896,7 @@ void Phase_View::Phase_Skip_Click() {
     if (skipping_) return;
     skipping_ = true;
     const bool was_running = running_;
+    End_Glide();
     Command_Go->Set_Caption("Wait");
     // Stopped before events are served, so no tick runs into the skip.
     Stop_Animation();
@@ -928,6 +932,7 @@ void Phase_View::Skip_Back_Click() {
     // The redraw returns the state to the restore point, so this erases the
     // graphs and goes on from the last boundary; counters and history stay.
     const bool was_running = running_;
+    End_Glide();
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     M.Restore_Checkpoint();

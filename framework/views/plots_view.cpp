@@ -204,6 +204,7 @@ void Plots_View::Plots_Tick() {
 }
 
 void Plots_View::Plots_Step() {
+    End_Glide();
     const int ticks = std::max(1, program_.Live_Views().Plots_Step_Ticks);
     for (int k = 0; k < ticks; ++k) Plots_Tick();
 }

@@ -62,7 +62,7 @@ void Rotor_Picture::Setup_Scale() {
     fresh_ = true;
 }
 
-void Rotor_Picture::Draw_Dial() {
+void Rotor_Picture::Paint_Dial() {
     // The radii but the rod's follow the window's parameters anew.
     rg_ = Make_Rotor_Geometry(rp_, rg_.Half_W, rg_.Half_H);
     Sync_Dial_Geometry();
@@ -118,7 +118,7 @@ Rotor_Picture::Rotor_Frame Rotor_Picture::Make_Frame() const {
     return f;
 }
 
-void Rotor_Picture::Draw_Pendulum() {
+void Rotor_Picture::Paint_Frame() {
     const Rotor_Geometry& g = rg_;
     const Rotor_Frame f = Make_Frame();
     bob_factor_ = Rotor_Bob_Factor(S.Length, S.Bob_Scale);

@@ -56,12 +56,6 @@ public:
                   Rotor_Params rotor);
 
     void Setup_Scale() override;
-    // Clears the picture: ticks, marks, the initial-angle mark and the hub,
-    // then one frame.
-    void Draw_Dial() override;
-    // One frame at the current Angle and Length, erasing the last one, then
-    // the copy to the visible picture.
-    void Draw_Pendulum() override;
 
     const Rotor_Params& Rotor_Parameters() const { return rp_; }
     const Rotor_Geometry& Rotor() const { return rg_; }
@@ -86,6 +80,14 @@ public:
     std::function<void()> On_Dial;
     std::function<void()> On_Frame;
     const Rotor_Frame& Previous_Frame() const { return prev_; }
+
+protected:
+    // Clears the picture: ticks, marks, the initial-angle mark and the hub,
+    // then one frame.
+    void Paint_Dial() override;
+    // One frame at the current Angle and Length, erasing the last one, then
+    // the copy to the visible picture.
+    void Paint_Frame() override;
 
 private:
     Rotor_Params rp_;

@@ -187,6 +187,7 @@ void Dravik_Phase::Phase_Time_Caption() {
 void Dravik_Phase::Phase_Erase_Click() {
     // Erase leaves the animation paused, the graphs and the open window
     // cleared to the restore point.
+    End_Glide();
     Pause();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     M.Restore_Checkpoint();

@@ -204,7 +204,7 @@ void Latvane_Phase::Phase_Restart_Drawing() {
     // equilibrium off the vertical no longer holds.
     if (S.Drive_Ampl > 4) S.Equil_Angle = 0;
     M.Restore_Checkpoint();
-    Glide_Without_Trace();
+    Glide();
     // Within half a turn of the equilibrium, whatever the skip left: the
     // same position, so no revolution is counted.
     S.Angle -= Turns_Beyond(Graph_Angle(S.Angle), S.Pi, S.Two_Pi) * S.Two_Pi;

@@ -49,6 +49,7 @@ public:
 
 protected:
     std::vector<std::string> Restart_Codes() const override { return {"St", "Ex"}; }
+    double Glide_Step() const override { return 0.01; }
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;
 
     // The length's curves are the drive's; the rod turns about the fixed

@@ -58,6 +58,7 @@ protected:
     // options it goes on from the restore point.
     std::vector<std::string> Restart_Codes() const override { return {"St", "Ex"}; }
     int Max_Periods() const override { return 33; }
+    double Glide_Step() const override { return 0.005; }
     // A tick is two columns.
     void Plots_Tick() override;
     void Plots_Advance() override;
@@ -78,6 +79,7 @@ public:
 protected:
     // One turn about the bottom, whatever the extended range.
     model::Wrap_Frame Angle_Frame() const override { return {0, S.Pi}; }
+    double Glide_Step() const override { return 0.01; }
     void Energy_Advance() override;
     void Compute_Energies() override;
     void Energy_Draw_Torque(int n, int t1) override;

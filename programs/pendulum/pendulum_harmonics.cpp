@@ -28,8 +28,6 @@ constexpr int HALF = 90;
 constexpr int CHART_PX_W = 150;
 constexpr int STRIP_PX_H = 18;
 constexpr int GRAPH_LEFT = 8, ANG_TOP = 38, VEL_TOP = 268;
-// The glide shows at most this many frames, however far it goes.
-constexpr int MAX_GLIDE_FRAMES = 300;
 
 void Place(plat::Picture* p, int left, int top, int width, int height) {
     p->Set_Twips_Geometry(left * T, top * T, width * T, height * T);
@@ -397,6 +395,7 @@ void Free_Spectr_Window::Show_Params() {
 // ------------------------------------------------------------- Commands
 
 void Free_Spectr_Window::Stop() {
+    glide_.End();
     running_ = false;
     timer_.Set_Enabled(false);
 }
@@ -496,6 +495,7 @@ void Free_Spectr_Window::Up_To_Down() {
 }
 
 void Free_Spectr_Window::Go_Click() {
+    glide_.End();
     if (running_) {
         Stop();
         Command_Go->Set_Caption("&Go");
@@ -649,22 +649,15 @@ void Free_Spectr_Window::Draw_Dial() {
 
 void Free_Spectr_Window::Restart_Drawing() {
     S.Last_Shown_Angle = static_cast<Single>(angle_);
-    const double target = a_.Amplitude;
-    // The glide from where the pendulum was shown, in bounded frames.
-    double from = angle_;
-    const double dist = target - from;
-    double step = dist > 3 || dist < -3 ? 0.01 * std::fabs(dist) : 0.01;
-    const int frames = std::min(MAX_GLIDE_FRAMES, static_cast<int>(std::fabs(dist) / step));
-    if (frames > 0) step = dist / frames;
-    for (int f = 0; f < frames; ++f) {
-        from += step;
-        angle_ = from;
-        Draw_Pendulum();
-    }
-    angle_ = target;
+    const double from = angle_;
+    angle_ = a_.Amplitude;
     velocity_ = 0;
     trace_column_ = period_column_ = periods_traced_ = 0;
-    Draw_Pendulum();
+    // The pendulum glides from where it was shown to the amplitude, as
+    // Syst's does: 0.01 rad a frame, the distance times that beyond 3 rad.
+    glide_.Start(
+        *picture_, [this] { Draw_Pendulum(); }, [this] { return isVisible(); }, {from, angle_, 0.01, true},
+        std::max(plat::PROGRESS_INTERVAL_MS, 2 * S.Speed + 1));
     prev_angle_px_ = num::nint(angle_ * scales_.Angle);
     prev_velocity_px_ = 0;
 }
@@ -672,6 +665,7 @@ void Free_Spectr_Window::Restart_Drawing() {
 // ------------------------------------------------------------- Animation
 
 void Free_Spectr_Window::Tick() {
+    glide_.End();
     const model::RK4_Coeffs c = model::Make_Coeffs(2 * S.Pi * Spectr_Anim_Dt(a_));
     for (int pass = 0; pass < 2; ++pass)
         for (int block = 0; block < 6; ++block) {

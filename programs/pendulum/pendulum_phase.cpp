@@ -444,6 +444,7 @@ void Pendulum_Phase::Erase(bool go_on) {
 void Pendulum_Phase::Phase_Erase_Click() { Erase(S.Full_Mode == 0 || S.Full_Mode == 1); }
 
 void Pendulum_Phase::Phase_Rest_Click() {
+    End_Glide();
     if (running_) {
         Stop_Animation();
         Command_Go->Set_Caption("Go");

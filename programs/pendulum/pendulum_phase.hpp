@@ -83,6 +83,7 @@ protected:
     std::vector<std::string> Restart_Codes() const override { return {}; }
     double Glide_Step() const override { return 0.01; }
     bool Glide_Scales_With_Distance() const override { return true; }
+    bool Glide_Ends_With_Redraw() const override { return true; }
     Form_Heights Heights() const override { return {9150, 9150, 9150}; }
     std::string Paused_Time_Text() const override;
     std::vector<views::Param_Row> Panel_Rows(views::Param_Panel panel) const override;

@@ -92,8 +92,8 @@ bool Free_Picture::Amplitude_Marked(const Shared_State& S) {
     return S.Velocity0 != 0 && std::fabs(S.Max_Angle_Init) < static_cast<Single>(S.Pi);
 }
 
-void Free_Picture::Draw_Dial() {
-    Pendulum_Picture::Draw_Dial();
+void Free_Picture::Paint_Dial() {
+    Pendulum_Picture::Paint_Dial();
     if (!Amplitude_Marked(S)) return;
     Pic.Draw_Width = 1;
     Radial(S.Max_Angle_Init, g_.R, g_.R2, MAGENTA);

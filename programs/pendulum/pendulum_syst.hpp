@@ -22,9 +22,11 @@ constexpr Color MAGENTA = 0xFF00FF;
 class Free_Picture final : public views::Pendulum_Picture {
 public:
     using Pendulum_Picture::Pendulum_Picture;
-    void Draw_Dial() override;
     // Whether the dial marks the amplitude of the free motion.
     static bool Amplitude_Marked(const Shared_State& S);
+
+protected:
+    void Paint_Dial() override;
 };
 
 class Pendulum_Syst : public views::Syst_View {

@@ -120,6 +120,9 @@ protected:
     std::vector<std::string> Restart_Codes() const override { return {}; }
     int Max_Periods() const override { return 32; }
     int Spin_Max_Periods() const override { return 32; }
+    // As Syst's glide.
+    double Glide_Step() const override { return 0.01; }
+    bool Glide_Scales_With_Distance() const override { return true; }
     void Period_End() override { Free_Period_End(); }
     void Plots_Scale_And_Labels() override;
     void Plots_Show_Params() override;

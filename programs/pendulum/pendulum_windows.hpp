@@ -12,6 +12,7 @@
 #include "controls.hpp"
 #include "events.hpp"
 #include "form.hpp"
+#include "glide.hpp"
 #include "pendulum_analysis.hpp"
 #include "pendulum_help.hpp"
 #include "pendulum_picture.hpp"
@@ -90,6 +91,11 @@ public:
     int Angle_Half() const { return ha_; }
     int Velocity_Half() const { return hv_; }
     int Bar_Unit() const { return bar_; }
+    // The glide to the amplitude: whether it is under way, and its timer,
+    // one event of which draws its next frame.
+    bool Gliding() const { return glide_.Running(); }
+    plat::Timer& Glide_Timer() { return glide_.Timer(); }
+    views::Pendulum_Picture& Picture() { return *picture_; }
     Color Harmonic_Color(int i) const;
 
     plat::Picture *Pic_Ang = nullptr, *Pic_Vel = nullptr, *Pic_HrmA = nullptr, *Pic_HrmV = nullptr;
@@ -143,6 +149,7 @@ private:
     double angle_ = 0, velocity_ = 0;
     int trace_column_ = 0, period_column_ = 0, periods_traced_ = 0;
     int prev_angle_px_ = 0, prev_velocity_px_ = 0;
+    views::Picture_Glide glide_;
 };
 
 // -------------------------------------------------------------- Portrait

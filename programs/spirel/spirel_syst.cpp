@@ -195,7 +195,7 @@ void Spirel_Picture::Setup_Scale() {
     parts_.Forget();
 }
 
-void Spirel_Picture::Draw_Dial() {
+void Spirel_Picture::Paint_Dial() {
     using W = views::Dial_Window;
     const W window = Params.Window;
     // The balls' sizes follow the debalance at the time of the dial.
@@ -228,7 +228,7 @@ void Spirel_Picture::Draw_Dial() {
     Draw_Pendulum();
 }
 
-void Spirel_Picture::Draw_Pendulum() {
+void Spirel_Picture::Paint_Frame() {
     const double q = S.Drive_Ampl * S.Drive_Factor;
     if (S.Needle_One_Sided == TRUE_FLAG)
         parts_.Draw_Needle(Pic, S, S.Angle, q, parts_.G.Rm + 3);

@@ -63,9 +63,11 @@ public:
     Spirel_Picture(Shared_State& state, plat::Surface& hidden, std::function<void()> copy, views::Dial_Params params)
         : Pendulum_Picture(state, hidden, std::move(copy), params) {}
     void Setup_Scale() override;
-    void Draw_Dial() override;
-    void Draw_Pendulum() override;
     const Spring_Rotor& Parts() const { return parts_; }
+
+protected:
+    void Paint_Dial() override;
+    void Paint_Frame() override;
 
 private:
     Spring_Rotor parts_;

@@ -84,6 +84,7 @@ protected:
     void Load() override;
     model::Wrap_Frame Angle_Frame() const override { return {0, S.Pi, false}; }
     int Max_Periods() const override { return 33; }
+    double Glide_Step() const override { return 0.01; }
     void Plots_Draw_Torque(plat::Picture* p, int n, int t1) override;
     // Six rows with the debalance: one frame holds both groups.
     Param_Place Panel_Place(views::Param_Panel panel, Param_Place own) const override;

@@ -15,6 +15,7 @@
 #include "moving_pivot_picture.hpp"
 #include "numbers.hpp"
 #include "pivot_program.hpp"
+#include "support/glides.hpp"
 #include "support/period_detection.hpp"
 #include "support/phase_fixture.hpp"
 #include "support/revolution_labels.hpp"
@@ -450,6 +451,8 @@ TEST_F(DravikPhase, BobTrajectory) {
     const int r = phase->Trace_Radius_Px;
     ASSERT_GT(r, 50);
     phase->Phase_Rest_Click();
+    // The glide to the start draws no path; the motion's ticks come after it.
+    program_tests::Finish_Glide(*phase);
     for (int i = 0; i < 3 * phase->Rows_Per_Period; ++i) phase->Tick();
     EXPECT_GT(Path_On_Circle(S.Drive_Color, r), r);
 

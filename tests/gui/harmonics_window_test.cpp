@@ -190,6 +190,39 @@ TEST_F(SpectrWindow, AnimationFillsThreePeriods) {
     }
 }
 
+// Erase brings the animation back to its start: the pendulum glides there
+// from where it was shown, a frame an event of the glide's timer, while the
+// state stands at the start. Go during the glide ends it and runs from the
+// start; leaving the window ends it too.
+TEST_F(SpectrWindow, EraseGlidesBackAndGoEndsTheGlide) {
+    Steady(1, true);
+    spectr->Show();
+    for (const bool go : {true, false}) {
+        spectr->Go_Click();
+        for (int i = 0; i < 60; ++i) spectr->Timer_Event();
+        spectr->Go_Click();
+        const double shown = S.Angle;
+        spectr->Erase_Click();
+        EXPECT_EQ(S.Angle, static_cast<double>(S.Spectr_Start_Angle));
+        ASSERT_TRUE(spectr->Gliding()) << shown;
+        EXPECT_EQ(spectr->Picture().Held_Angle(), static_cast<double>(static_cast<Single>(shown)));
+        spectr->Glide_Timer().Fire();
+        EXPECT_NEAR(*spectr->Picture().Held_Angle() - static_cast<Single>(shown),
+                    0.02 * model::sign_of(S.Saved_Angle - shown), 1e-6);
+        if (go) {
+            spectr->Go_Click();
+            EXPECT_TRUE(spectr->Running());
+            EXPECT_EQ(S.Angle, static_cast<double>(S.Spectr_Start_Angle));
+            spectr->Go_Click();
+        } else {
+            spectr->Exit_Click();
+            EXPECT_FALSE(spectr->isVisible());
+        }
+        EXPECT_FALSE(spectr->Gliding());
+        EXPECT_FALSE(spectr->Picture().Held_Angle());
+    }
+}
+
 // The animation replays the analysed period while the motion's time stands
 // still: the oscillations and revolutions counted so far are what the views
 // show after it, whichever way the window is left.

@@ -6,6 +6,7 @@
 #include "dialogs.hpp"
 #include "plots_view.hpp"
 #include "torvik_program.hpp"
+#include "support/glides.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -179,6 +180,9 @@ TEST_F(PlotsView, GlidesEndInBoundedFramesWhateverTheDistance) {
         Come_Back_From("Sy");
         EXPECT_LE(plots->Glide_Redraws(), views::MAX_GLIDE_FRAMES + 2) << from;
         EXPECT_EQ(S.Angle, S.Saved_Angle) << from;
+        // Its frames on the screen, one an event: as many events, no more.
+        EXPECT_LE(program_tests::Finish_Glide(*plots), views::MAX_GLIDE_FRAMES + 2) << from;
+        EXPECT_FALSE(plots->Picture().Held_Angle()) << from;
     }
     // A short glide keeps its own step: 0.5 rad in 0.05 rad steps.
     S.Last_Shown_Angle = static_cast<float>(S.Saved_Angle + 0.5);

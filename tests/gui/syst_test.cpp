@@ -217,6 +217,38 @@ TEST_F(SystView, GlideRedrawsInProportionToTheJump) {
     }
 }
 
+// A glide is seen: after Restart the motion stands at its start at once,
+// while the picture leaves the pendulum where it was and moves it one frame
+// per event of the glide's timer, each frame put on the screen by the event
+// loop; its last frame shows the start.
+TEST_F(SystView, GlideFramesReachTheScreenOneByOne) {
+    S.Angle = S.Angle0 + 2.0;
+    syst->Restart_Click();
+    EXPECT_EQ(S.Angle, S.Angle0);
+    ASSERT_TRUE(syst->Gliding());
+    const QImage from = syst->Pic_Osc1->Image().copy();
+    plat::Do_Events();
+    Paint_Count visible(syst->Pic_Osc1);
+    QImage last = from;
+    for (int frame = 1; frame <= 20; ++frame) {
+        syst->Glide_Timer().Fire();
+        EXPECT_NE(syst->Pic_Osc1->Image(), last) << frame;
+        last = syst->Pic_Osc1->Image().copy();
+    }
+    // Not painted at once: the screen follows when events are served.
+    EXPECT_EQ(visible.Paints, 0);
+    plat::Do_Events();
+    EXPECT_GE(visible.Paints, 1);
+    const QImage between = syst->Pic_Osc1->Image().copy();
+    // 2 rad in steps of 0.02: the rest of the 100 frames, then the start.
+    EXPECT_NEAR(program_tests::Finish_Glide(*syst), 80, 2);
+    EXPECT_EQ(syst->Glide_Redraws(), 100);
+    const QImage to = syst->Pic_Osc1->Image().copy();
+    EXPECT_NE(between, from);
+    EXPECT_NE(between, to);
+    EXPECT_LT(program_tests::Pixels_Off_The_Motion(*syst), program_tests::FEW_PIXELS);
+}
+
 TEST_F(SystView, SkipBoxRefusesOutOfRangeAndNonDigits) {
     plat::Dialog_Script script;
     struct Case {

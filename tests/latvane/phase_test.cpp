@@ -14,6 +14,7 @@
 #include "form.hpp"
 #include "latvane_phase.hpp"
 #include "latvane_program.hpp"
+#include "support/glides.hpp"
 #include "support/phase_fixture.hpp"
 #include "support/revolution_labels.hpp"
 #include "test_guards.hpp"
@@ -308,6 +309,8 @@ TEST_F(LatvanePhase, TrajectoryWindow) {
     const int r = phase->Trace_Radius_Px;
     ASSERT_GT(r, 50);
     phase->Phase_Rest_Click();
+    // The glide to the start draws no path; the motion's ticks come after it.
+    program_tests::Finish_Glide(*phase);
     for (int i = 0; i < phase->Rows_Per_Period; ++i) phase->Tick();
     // A swing of 40 degrees either way: an arc of some 80 degrees of the circle.
     EXPECT_GT(Path_On_Circle(S.Drive_Color, r), r);

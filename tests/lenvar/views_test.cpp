@@ -23,6 +23,7 @@
 #include "rotor_reference.hpp"
 #include "numbers.hpp"
 #include "program_windows.hpp"
+#include "support/glides.hpp"
 #include "support/parametric_texts.hpp"
 #include "support/phase_fixture.hpp"
 #include "support/views_cases.hpp"
@@ -411,6 +412,9 @@ TEST_F(Lenvar_Views, TrajectoryFollowsTheBobAlongTheRod) {
     phase->Show();
     phase->Trace_Click();
     ASSERT_TRUE(phase->Trace_Shown);
+    // The glide to the restore point draws no path; the motion's ticks come
+    // after it.
+    program_tests::Finish_Glide(*phase);
     for (int i = 0; i < 200; ++i) {
         phase->Tick();
         const double r = std::hypot(phase->Trace_X, phase->Trace_Y);

@@ -26,6 +26,7 @@
 #include "options_dialog.hpp"
 #include "settings_dialog.hpp"
 #include "sheet_printer.hpp"
+#include "support/glides.hpp"
 #include "support/help_boxes.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
@@ -106,6 +107,28 @@ TEST_F(OwnWindows, SpectrAnimationTracesOneColumnATick) {
     for (int i = 5; i < 3 * w.Analysis().Pp + 2 && w.Running(); ++i) w.Timer1().Fire();
     EXPECT_FALSE(w.Running());
     EXPECT_EQ(w.Trace_Column(), 0);
+}
+
+// Erase brings the swing back to its amplitude: the pendulum glides there
+// from where it was shown, in the window's own steps, a frame an event of
+// the glide's timer; Go during the glide ends it and swings from the
+// amplitude.
+TEST_F(OwnWindows, SpectrEraseGlidesBackToTheAmplitude) {
+    Free_Spectr_Window w(m, program, targets);
+    w.Show();
+    w.Go_Click();
+    for (int i = 0; i < 40; ++i) w.Timer1().Fire();
+    w.Go_Click();
+    w.Erase_Click();
+    ASSERT_TRUE(w.Gliding());
+    const double from = *w.Picture().Held_Angle(), to = w.Analysis().Amplitude;
+    const program_tests::Glide_Step step = program_tests::Glide_Steps_Of("pendulum")->Spectr;
+    EXPECT_NEAR(program_tests::Glide_Step_Shown(w), (to > from ? 1 : -1) * step.For(std::fabs(to - from)), 1e-6);
+    w.Go_Click();
+    EXPECT_FALSE(w.Gliding());
+    EXPECT_FALSE(w.Picture().Held_Angle());
+    EXPECT_TRUE(w.Running());
+    w.Go_Click();
 }
 
 TEST_F(OwnWindows, SpectrAmplitudeBoxRefusesWhatLiesOutside) {

@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QImage>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "energy_view.hpp"
+#include "glides.hpp"
+#include "harmonics_window.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "program_fixture.hpp"
@@ -34,13 +37,20 @@ struct Live_View_Cases : Fixture {
         if (kind == "Energy") return this->program.Make_Energy(this->m, this->targets);
         return this->program.Make_Phase(this->m, this->targets);
     }
+    // A shown view restarted with the motion `beyond` radians past its
+    // start: the drawn pendulum glides back from there.
+    void Restart_From_Beyond(views::Live_View& v, double beyond) {
+        this->S.Angle = this->S.Angle0 + beyond;
+        v.Command_Rest->On_Click();
+    }
 };
 
 // How many pixels of the visible picture change when the pendulum is drawn
 // again where the motion stands: none or a few where it shows the motion
 // (a drive's mark or pivot drawn a step earlier), hundreds where it shows
-// the pendulum somewhere else.
+// the pendulum somewhere else. A picture held by a glide shows the glide.
 inline int Pixels_Off_The_Motion(views::Live_View& v) {
+    EXPECT_FALSE(v.Picture().Held_Angle()) << "the picture is held by a glide";
     const QImage shown = v.Pic_Osc1->Image().copy();
     v.Picture().Draw_Pendulum();
     const QImage& now = v.Pic_Osc1->Image();
@@ -53,8 +63,9 @@ constexpr int FEW_PIXELS = 20;
 
 TYPED_TEST_SUITE_P(Live_View_Cases);
 
-// After a skip the picture shows the pendulum at the new state at once,
-// whether the view was stopped or running, not where the last frame left it.
+// After a skip the picture shows the pendulum at the new state, not where
+// the last frame left it: a running view at once, a stopped one at the end
+// of its glide there.
 TYPED_TEST_P(Live_View_Cases, SkipMovesThePicture) {
     ASSERT_NO_FATAL_FAILURE(this->Swinging());
     for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
@@ -64,6 +75,7 @@ TYPED_TEST_P(Live_View_Cases, SkipMovesThePicture) {
             if (!v) continue;
             v->Show();
             v->Command_Rest->On_Click();
+            Finish_Glide(*v);
             // Mid-period, away from the boundary the skip rewinds to.
             for (int i = 0; i < 7; ++i) v->Tick();
             ASSERT_LT(Pixels_Off_The_Motion(*v), FEW_PIXELS);
@@ -72,6 +84,8 @@ TYPED_TEST_P(Live_View_Cases, SkipMovesThePicture) {
             v->Command_Skip->On_Click();
             ASSERT_EQ(v->Running(), running);
             ASSERT_GT(std::fabs(this->S.Angle - before), 0.05);
+            ASSERT_EQ(v->Gliding(), !running);
+            Finish_Glide(*v);
             EXPECT_LT(Pixels_Off_The_Motion(*v), FEW_PIXELS);
             if (running) v->Command_Go->On_Click();
             v->Hide();
@@ -140,7 +154,108 @@ TYPED_TEST_P(Live_View_Cases, SystCountsOnFromASkip) {
     EXPECT_EQ(this->S.Osc_Count, counted);
 }
 
+// Each view glides back to its start in its own steps, near and far; the
+// harmonics window (where the program has the framework's) glides back to
+// the restore point in its own.
+TYPED_TEST_P(Live_View_Cases, GlideStepsOfEveryView) {
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    const Glide_Steps* steps = Glide_Steps_Of(this->program.Name());
+    ASSERT_NE(steps, nullptr);
+    const std::pair<const char*, Glide_Step> views[] = {
+        {"Syst", steps->Syst}, {"Plots", steps->Plots}, {"Energy", steps->Energy}, {"Phase", steps->Phase}};
+    for (const auto& [kind, step] : views) {
+        auto v = this->Make(kind);
+        if (!v) continue;
+        v->Show();
+        for (const double beyond : {0.63, -4.5}) {
+            SCOPED_TRACE(testing::Message() << kind << " from " << beyond);
+            this->Restart_From_Beyond(*v, beyond);
+            EXPECT_NEAR(Glide_Step_Shown(*v), -beyond / std::fabs(beyond) * step.For(std::fabs(beyond)), 1e-6);
+            Finish_Glide(*v);
+        }
+        v->Hide();
+    }
+    if (auto spectr = this->program.Make_Spectr(this->m, this->targets)) {
+        spectr->Show();
+        for (const double beyond : {0.63, -4.5}) {
+            SCOPED_TRACE(testing::Message() << "Spectr from " << beyond);
+            this->S.Angle = this->S.Saved_Angle + beyond;
+            spectr->Erase_Click();
+            EXPECT_NEAR(Glide_Step_Shown(*spectr), -beyond / std::fabs(beyond) * steps->Spectr.For(std::fabs(beyond)),
+                        1e-6);
+            Finish_Glide(*spectr);
+        }
+        spectr->Hide();
+    }
+}
+
+// A glide is seen: it goes on frame by frame while the view waits. A
+// command given during it ends it first, the pendulum drawn where the motion
+// stands, then does its work: Go runs from the start, Step takes one step,
+// Restart and Erase find the picture at the start already, Skip glides on
+// from there, leaving rewinds to the start; a window hidden or closed ends
+// it.
+TYPED_TEST_P(Live_View_Cases, CommandsDuringAGlideEndItFirst) {
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
+        for (const std::string cmd : {"Go", "Step", "Restart", "Erase", "Skip", "Leave", "Hide", "Close"}) {
+            SCOPED_TRACE(testing::Message() << kind << " " << cmd);
+            auto v = this->Make(kind);
+            if (!v) continue;
+            v->Show();
+            this->Restart_From_Beyond(*v, 1.5);
+            ASSERT_TRUE(v->Gliding());
+            // The motion stands at the start already; the picture is on its way.
+            const double start = this->S.Saved_Angle;
+            EXPECT_EQ(this->S.Angle, start);
+            for (int i = 0; i < 3; ++i) v->Glide_Timer().Fire();
+            ASSERT_TRUE(v->Gliding());
+            if (cmd == "Go") {
+                v->Command_Go->On_Click();
+                EXPECT_TRUE(v->Running());
+                EXPECT_EQ(this->S.Angle, start);
+            } else if (cmd == "Step") {
+                if (v->Command_Step)
+                    v->Command_Step->On_Click();
+                else
+                    v->Mnu_Step->trigger();
+                EXPECT_NE(this->S.Angle, start);
+            } else if (cmd == "Restart") {
+                v->Command_Rest->On_Click();
+            } else if (cmd == "Erase") {
+                QAction* erase = nullptr;
+                for (QAction* a : v->Mnu_Context->actions())
+                    if (a->text() == "Erase") erase = a;
+                if (!erase) continue;
+                erase->trigger();
+            } else if (cmd == "Skip") {
+                v->Command_Skip->On_Click();
+                // Glides on from the start, where the picture stands now.
+                ASSERT_TRUE(v->Gliding());
+                EXPECT_EQ(v->Picture().Held_Angle(), static_cast<double>(static_cast<Single>(start)));
+                Finish_Glide(*v);
+            } else if (cmd == "Leave") {
+                v->Leave({});
+                EXPECT_EQ(this->S.Angle, start);
+                EXPECT_EQ(this->S.Last_Shown_Angle, static_cast<Single>(start));
+            } else if (cmd == "Hide") {
+                v->Hide();
+                v->Glide_Timer().Fire();
+            } else {
+                v.reset();
+                plat::Do_Events();
+                continue;
+            }
+            EXPECT_FALSE(v->Gliding());
+            EXPECT_FALSE(v->Picture().Held_Angle());
+            if (cmd != "Hide" && cmd != "Leave") EXPECT_LT(Pixels_Off_The_Motion(*v), FEW_PIXELS);
+            if (v->Running()) v->Command_Go->On_Click();
+            EXPECT_FALSE(v->Running());
+        }
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
-                            SystCountsOnFromASkip);
+                            SystCountsOnFromASkip, GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst);
 
 }  // namespace program_tests
