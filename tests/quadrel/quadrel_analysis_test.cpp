@@ -22,6 +22,7 @@
 #include "recording_surface.hpp"
 #include "test_guards.hpp"
 #include "sheet_printer.hpp"
+#include "support/sweep_fixture.hpp"
 #include "support/program_fixture.hpp"
 
 namespace {
@@ -216,6 +217,12 @@ TEST_F(QuadrelSweep, PresetFromTheTitle) {
     S.Inv_Q = 0.1;
     EXPECT_NEAR(sweep->Rules().Expected_Ampl(S, false), 1.5298, 5e-5);
     sweep->Hide();
+}
+
+// The scan carries the frequency away from the one the velocity was typed
+// at; a view restarted afterwards runs the typed velocity.
+TEST_F(QuadrelSweep, RestartAfterAScanRunsTheTypedVelocity) {
+    sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
 }
 
 // From another view the motion goes on from the restore point; too sharp a
