@@ -3,12 +3,15 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "dialogs.hpp"
 #include "graph_scales.hpp"
 #include "help.hpp"
 #include "numbers.hpp"
 #include "program.hpp"
+#include "settings_dialog.hpp"
 
 namespace views {
 
@@ -396,6 +399,7 @@ bool Options_Dialog::Max_Velocity_Lost_Focus() {
 }
 
 void Options_Dialog::OK_Click() {
+    std::optional<std::pair<double, double>> custom;  // the custom maxima checked
     if (Choice(&Shared_State::Auto_Scale_On) != TRUE_FLAG) {
         // A box typed into and not yet left (OK from the menu keeps the
         // focus in it) is checked first, as when it loses the focus; a value
@@ -434,10 +438,14 @@ void Options_Dialog::OK_Click() {
                               : "Maximal velocity should not exceed 10 units\nof the frequency of natural oscillations",
                           Max_Velocity);
         if (velocity < analysis::MIN_CUSTOM_VELOCITY) return refuse(VELOCITY_RANGE, Max_Velocity);
+        custom = {angle, velocity};
+    }
+    if (rules_.Pending_Copies && !Commit_Extras()) return;
+    if (custom) {
         committed_angle_ = edited_angle_;
         committed_velocity_ = edited_velocity_;
-        S.Custom_Max_Angle = static_cast<Single>(S.Pi / 180 * angle);
-        S.Custom_Max_Velocity = static_cast<Single>(velocity);
+        S.Custom_Max_Angle = static_cast<Single>(S.Pi / 180 * custom->first);
+        S.Custom_Max_Velocity = static_cast<Single>(custom->second);
     }
     if (rules_.Pending_Copies) {
         for (const Pending_Flag& p : pending_)
@@ -448,9 +456,16 @@ void Options_Dialog::OK_Click() {
             S.Wrap_Limit = extended == TRUE_FLAG ? S.Two_Pi : S.Pi;
             S.Ring_Full = 0;
         }
-        Commit_Extras();
     }
     Hide();
+}
+
+bool Options_Dialog::Restart_From_Settings(const Settings_Layout& settings) {
+    if (M.Apply_Settings()) return true;
+    warning_ = true;
+    Name_Refused_Settings(settings, S);
+    warning_ = false;
+    return false;
 }
 
 void Options_Dialog::Extended_Click(bool ticked) {
