@@ -62,7 +62,6 @@ std::optional<double> value_of(const std::string& text) {
 }  // namespace
 
 using analysis::ANGLE_SLIDE_MAX;
-using analysis::ANGLE_SLIDE_MIN;
 using analysis::VEL_SLIDE_MAX;
 using analysis::VEL_SLIDE_MIN;
 
@@ -158,7 +157,7 @@ void Options_Dialog::Build() {
         Options_Enable_Custom();
     };
 
-    Max_Angle_Scroll->Set_Range(ANGLE_SLIDE_MIN, ANGLE_SLIDE_MAX);
+    Max_Angle_Scroll->Set_Range(rules_.Angle_Slide_Min, ANGLE_SLIDE_MAX);
     Max_Angle_Scroll->Set_Small_Change(10);
     Max_Angle_Scroll->Set_Large_Change(100);
     Max_Vel_Scroll->Set_Range(VEL_SLIDE_MIN, VEL_SLIDE_MAX);
@@ -362,7 +361,7 @@ bool Options_Dialog::Max_Angle_Lost_Focus() {
         warning_ = false;
         const bool above = x >= analysis::MAX_CUSTOM_ANGLE;
         x = above ? analysis::MAX_CUSTOM_ANGLE : analysis::MIN_CUSTOM_ANGLE;
-        pos = above ? ANGLE_SLIDE_MAX : ANGLE_SLIDE_MIN;
+        pos = above ? ANGLE_SLIDE_MAX : rules_.Angle_Slide_Min;
     }
     Max_Angle_Scroll->Set_Value(pos);
     Max_Angle->Set_Text(with_blank(num::Format(x, "##0.0#######")));

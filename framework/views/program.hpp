@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form.hpp"
+#include "graph_scales.hpp"
 #include "live_view_rules.hpp"
 #include "model_module.hpp"
 #include "param_rows.hpp"
@@ -154,6 +155,9 @@ struct Options_Rules {
     // The separatrix and Poincare boxes (a program without Poincare points
     // has none).
     bool Phase_Boxes = true;
+    // The start of the angle slide, in tenths of a degree (its end is 180
+    // degrees).
+    int Angle_Slide_Min = analysis::ANGLE_SLIDE_MIN;
     // "&Quit" of the menu bar ends the program (else it has no action).
     bool Quit_Menu_Ends = true;
 };
