@@ -216,7 +216,8 @@ void Spectr_Window::Build_Menus() {
     }
     plat::Add_Separator(help);
     plat::Add_Item(help, "A&bout...", [this] { M.Show_About(); });
-    if (rules_.Empty_Menu) plat::Add_Bar_Command(bar, "");
+    // A menu without a caption or an action.
+    plat::Add_Bar_Command(bar, "");
     plat::Add_Bar_Command(bar, "&Quit", [this] { Quit_Click(); });
 }
 

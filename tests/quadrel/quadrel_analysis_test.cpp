@@ -24,6 +24,7 @@
 #include "sheet_printer.hpp"
 #include "support/sweep_fixture.hpp"
 #include "support/program_fixture.hpp"
+#include "support/window_texts.hpp"
 
 namespace {
 
@@ -105,6 +106,14 @@ TEST_F(QuadrelAnalysis, SpectrTicksPerHalfAndPass) {
         EXPECT_EQ(static_cast<Single>(S.Angle), S.Spectr_Start_Angle);
         spectr->Hide();
     }
+}
+
+// The menu bar of torvik's window, the empty menu before "&Quit" included.
+TEST_F(QuadrelAnalysis, SpectrMenuBar) {
+    auto spectr = program.Make_Spectr(m, targets);
+    spectr->Show();
+    EXPECT_EQ(program_tests::Items(spectr->Menu_Bar()->actions()), "&File|&View|&Options|Explanatio&n|&Help||&Quit");
+    spectr->Hide();
 }
 
 // The sampled period starts with +1 and switches after the first step whose

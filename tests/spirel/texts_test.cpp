@@ -105,7 +105,7 @@ TEST_F(SpirelTexts, WordsOfTheWindows) {
         {"settings' quit", settings_quit, "runs on"},
         {"options' quit", options_quit, "runs on"},
         {"settings' frame closed", settings_closed, "ended"},
-        {"harmonics' menu bar", spectr_items, "&File|&Tutorial|&View|&Options|Explanatio&n|&Problems|&Help|&Quit"},
+        {"harmonics' menu bar", spectr_items, "&File|&Tutorial|&View|&Options|Explanatio&n|&Problems|&Help||&Quit"},
         {"harmonics' tutorial", tutorial, "Theoretical background"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected) << c.where;
