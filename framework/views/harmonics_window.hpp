@@ -146,6 +146,9 @@ public:
     void Speed_Changed();
     // The problems topic of the help file (the menu item of Problems_Caption).
     void Problems_Click();
+    // F1: the window's explanation, or, on the problems topic, the help
+    // file's, which is not shipped.
+    void F1_Help();
     // Stops the animation and a running "Dra&w all".
     void Pause();
     // One timer event.
