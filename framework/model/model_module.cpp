@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "numbers.hpp"
+
 namespace model {
 namespace {
 std::unique_ptr<Model_Module>& installed() {
@@ -30,6 +32,10 @@ void Model_Module::Set_Anim_Step(double h) {
     S.Anim_Step_Sq4 = c.sq4;
     S.Anim_Step_Sq2 = c.sq2;
     S.Anim_Step_Sixth = c.sixth;
+}
+
+void Model_Module::Initial_Velocity_From_Text() {
+    if (const std::optional<double> v = num::read_locale(S.Velocity0_Text)) S.Velocity0 = *v / S.Drive_Freq;
 }
 
 Model_Module& Model() {

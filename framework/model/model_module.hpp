@@ -194,6 +194,13 @@ public:
         S.Damping = friction ? inv_q / freq : 0;
     }
 
+    // The initial velocity as the settings give it at the frequency the
+    // model runs: the text holds it in natural frequencies, the state per
+    // radian of drive phase. Wherever the frequency moves without new
+    // settings (the sweep), a restart then runs the velocity the settings
+    // show. A text the locale reader refuses leaves it as it was.
+    void Initial_Velocity_From_Text();
+
     // The angle frame of a use: the motion's turns about 0 by +-pi, the
     // graphs' and the Phase view's about Angle_Zero by +-Wrap_Limit.
     virtual Wrap_Frame Frame(Frame_Use use) const {

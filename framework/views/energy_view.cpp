@@ -172,8 +172,15 @@ void Energy_View::Build_Menus() {
     QMenuBar* bar = Menu_Bar();
     Add_File_Menu(bar, [this] { Exit_Click(); });
     const bool doc = program_.Menus().View_Physics;
-    if (doc) plat::Add_Bar_Command(bar, "&Tutorial", [this] { Energy_Tutorial_Click(); });
-    Add_Examples_Command(bar);
+    const Live_View_Rules rules = program_.Live_Views();
+    if (doc && rules.Energy_Tutorial_Acts)
+        plat::Add_Bar_Command(bar, "&Tutorial", [this] { Energy_Tutorial_Click(); });
+    else if (doc)
+        plat::Add_Bar_Command(bar, "&Tutorial");
+    if (rules.Energy_Examples_Acts)
+        Add_Examples_Command(bar);
+    else
+        plat::Add_Bar_Command(bar, "&Examples");
     QMenu* view = Add_View_Menu(bar,
                                 {{"Physical &System", &targets_.Syst},
                                  {"Plots of Time &Dependence", &targets_.Plots},

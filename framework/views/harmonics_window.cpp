@@ -167,10 +167,14 @@ void Spectr_Window::Build() {
                                                       Label_Instr})
         plat::On_Right_Release(w, Mnu_Context);
     for (plat::Label* l : Label_Info) plat::On_Right_Release(l, Mnu_Context);
-    Set_Help([this] {
-        if (help_context_ != PROBLEMS_CONTEXT) Go_To(targets_.Help_Spectr_Explain);
-        else if (!rules_.Problems_Silent) plat::Help_Not_Available();
-    });
+    Set_Help([this] { F1_Help(); });
+}
+
+void Spectr_Window::F1_Help() {
+    if (help_context_ != PROBLEMS_CONTEXT)
+        Go_To(targets_.Help_Spectr_Explain);
+    else if (!rules_.Problems_Silent)
+        plat::Help_Not_Available();
 }
 
 void Spectr_Window::Build_Menus() {
@@ -212,11 +216,15 @@ void Spectr_Window::Build_Menus() {
     plat::Add_Item(help, "Choosing &Options", [this] { Go_To(targets_.Help_Options); });
     if (rules_.Physics_Help_Item) {
         plat::Add_Separator(help);
-        plat::Add_Item(help, "&Help on Physics", physics);
+        if (program_.Menus().Physics_Help_Is_F1)
+            plat::Add_Item(help, "&Help on Physics", [this] { F1_Help(); });
+        else
+            plat::Add_Item(help, "&Help on Physics", physics);
     }
     plat::Add_Separator(help);
     plat::Add_Item(help, "A&bout...", [this] { M.Show_About(); });
-    if (rules_.Empty_Menu) plat::Add_Bar_Command(bar, "");
+    // A menu without a caption or an action.
+    plat::Add_Bar_Command(bar, "");
     plat::Add_Bar_Command(bar, "&Quit", [this] { Quit_Click(); });
 }
 

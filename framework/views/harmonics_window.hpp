@@ -80,8 +80,6 @@ struct Spectr_Rules {
     // physics document as the views' "&Tutorial" opens it.
     enum class Tutorial { None, No_Action, Physics };
     Tutorial Tutorial_Item = Tutorial::None;
-    // A menu without caption or action before "&Quit".
-    bool Empty_Menu = false;
     // The amplitude frame's caption, kept as it is; empty: the caption
     // follows the motion at every activation.
     std::string Amplitudes_Caption;
@@ -114,14 +112,13 @@ struct Spectr_Rules {
 // pivot, a modulated length): 64 view steps a tick, a steady period of
 // twelve drive periods filling the graphs once, the period analysed at
 // every activation, the ratios of the harmonics under "&Options", and
-// "&Tutorial" and the empty menu without an action.
+// "&Tutorial" without an action.
 inline void Parametric_Spectr_Rules(Spectr_Rules& r) {
     r.Fine_Steps = 64;
     r.Whole_Graph_Period = 12;
     r.Analyse_Always = true;
     r.Harmonic_Ratios = true;
     r.Tutorial_Item = Spectr_Rules::Tutorial::No_Action;
-    r.Empty_Menu = true;
 }
 
 class Spectr_Window : public plat::Form {
@@ -150,6 +147,9 @@ public:
     void Speed_Changed();
     // The problems topic of the help file (the menu item of Problems_Caption).
     void Problems_Click();
+    // F1: the window's explanation, or, on the problems topic, the help
+    // file's, which is not shipped.
+    void F1_Help();
     // Stops the animation and a running "Dra&w all".
     void Pause();
     // One timer event.

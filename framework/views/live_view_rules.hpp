@@ -52,6 +52,10 @@ struct Live_View_Rules {
     // Energy: "&Tutorial" pauses before the physics help, and the physics
     // item of the help menu does the same (else it says there is no help).
     bool Energy_Help_Pauses = false;
+    // Energy's menu bar: "&Tutorial" opens the physics help and "&Examples"
+    // the examples (else each stands there without an action).
+    bool Energy_Tutorial_Acts = true;
+    bool Energy_Examples_Acts = true;
 
     // The turning-angle labels place the angle by the motion's frame (the
     // absolute deflection) in the graph views too, not by the graphs' frame.
@@ -120,6 +124,7 @@ inline void Parametric_View_Rules(Live_View_Rules& r) {
     r.Plots_Resize_Width_Add = 0;
     r.Energy_History_Since_Count = true;
     r.Energy_Separatrix_Edge_Always = true;
+    r.Energy_Tutorial_Acts = false;
 }
 
 }  // namespace views

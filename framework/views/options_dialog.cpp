@@ -3,12 +3,15 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "dialogs.hpp"
 #include "graph_scales.hpp"
 #include "help.hpp"
 #include "numbers.hpp"
 #include "program.hpp"
+#include "settings_dialog.hpp"
 
 namespace views {
 
@@ -59,7 +62,6 @@ std::optional<double> value_of(const std::string& text) {
 }  // namespace
 
 using analysis::ANGLE_SLIDE_MAX;
-using analysis::ANGLE_SLIDE_MIN;
 using analysis::VEL_SLIDE_MAX;
 using analysis::VEL_SLIDE_MIN;
 
@@ -155,7 +157,7 @@ void Options_Dialog::Build() {
         Options_Enable_Custom();
     };
 
-    Max_Angle_Scroll->Set_Range(ANGLE_SLIDE_MIN, ANGLE_SLIDE_MAX);
+    Max_Angle_Scroll->Set_Range(rules_.Angle_Slide_Min, ANGLE_SLIDE_MAX);
     Max_Angle_Scroll->Set_Small_Change(10);
     Max_Angle_Scroll->Set_Large_Change(100);
     Max_Vel_Scroll->Set_Range(VEL_SLIDE_MIN, VEL_SLIDE_MAX);
@@ -359,7 +361,7 @@ bool Options_Dialog::Max_Angle_Lost_Focus() {
         warning_ = false;
         const bool above = x >= analysis::MAX_CUSTOM_ANGLE;
         x = above ? analysis::MAX_CUSTOM_ANGLE : analysis::MIN_CUSTOM_ANGLE;
-        pos = above ? ANGLE_SLIDE_MAX : ANGLE_SLIDE_MIN;
+        pos = above ? ANGLE_SLIDE_MAX : rules_.Angle_Slide_Min;
     }
     Max_Angle_Scroll->Set_Value(pos);
     Max_Angle->Set_Text(with_blank(num::Format(x, "##0.0#######")));
@@ -396,6 +398,7 @@ bool Options_Dialog::Max_Velocity_Lost_Focus() {
 }
 
 void Options_Dialog::OK_Click() {
+    std::optional<std::pair<double, double>> custom;  // the custom maxima checked
     if (Choice(&Shared_State::Auto_Scale_On) != TRUE_FLAG) {
         // A box typed into and not yet left (OK from the menu keeps the
         // focus in it) is checked first, as when it loses the focus; a value
@@ -434,10 +437,14 @@ void Options_Dialog::OK_Click() {
                               : "Maximal velocity should not exceed 10 units\nof the frequency of natural oscillations",
                           Max_Velocity);
         if (velocity < analysis::MIN_CUSTOM_VELOCITY) return refuse(VELOCITY_RANGE, Max_Velocity);
+        custom = {angle, velocity};
+    }
+    if (rules_.Pending_Copies && !Commit_Extras()) return;
+    if (custom) {
         committed_angle_ = edited_angle_;
         committed_velocity_ = edited_velocity_;
-        S.Custom_Max_Angle = static_cast<Single>(S.Pi / 180 * angle);
-        S.Custom_Max_Velocity = static_cast<Single>(velocity);
+        S.Custom_Max_Angle = static_cast<Single>(S.Pi / 180 * custom->first);
+        S.Custom_Max_Velocity = static_cast<Single>(custom->second);
     }
     if (rules_.Pending_Copies) {
         for (const Pending_Flag& p : pending_)
@@ -448,9 +455,16 @@ void Options_Dialog::OK_Click() {
             S.Wrap_Limit = extended == TRUE_FLAG ? S.Two_Pi : S.Pi;
             S.Ring_Full = 0;
         }
-        Commit_Extras();
     }
     Hide();
+}
+
+bool Options_Dialog::Restart_From_Settings(const Settings_Layout& settings) {
+    if (M.Apply_Settings()) return true;
+    warning_ = true;
+    Name_Refused_Settings(settings, S);
+    warning_ = false;
+    return false;
 }
 
 void Options_Dialog::Extended_Click(bool ticked) {

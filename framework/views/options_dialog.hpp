@@ -77,11 +77,18 @@ protected:
     // A program with more options adds its controls in a band of
     // Extras_Height twips kept free above "Confirm", from `top` on (the
     // dialog is built before); Activate_Extras sets them when the dialog
-    // opens, Commit_Extras stores them at OK.
+    // opens, Commit_Extras stores them at OK, before anything else is
+    // stored: false when the model refused them, and OK then stores nothing
+    // and stays open.
     virtual int Extras_Height() const { return 0; }
     virtual void Build_Extras(QWidget* /*client*/, int /*top*/) {}
     virtual void Activate_Extras() {}
-    virtual void Commit_Extras() {}
+    virtual bool Commit_Extras() { return true; }
+    // Restarts the run from the stored settings (an option of the program's
+    // own that changes the motion). When the model cannot take them, the
+    // value that stops it is named as the Settings' OK names it, from the
+    // program's rows `settings`, and the model is left as it was: false.
+    bool Restart_From_Settings(const Settings_Layout& settings);
     // Extras of two choices: a frame under `caption` with the option
     // `first` above the option `second`, in a band TWO_CHOICES_HEIGHT high.
     static constexpr int TWO_CHOICES_HEIGHT = 1020;

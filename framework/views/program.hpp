@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form.hpp"
+#include "graph_scales.hpp"
 #include "live_view_rules.hpp"
 #include "model_module.hpp"
 #include "param_rows.hpp"
@@ -54,6 +55,10 @@ struct Program_Menus {
     // Syst, Plots and Energy: "&Tutorial" and "&Help on Physics", which open
     // the physics document (a program without one has neither).
     bool View_Physics = true;
+    // "&Help on Physics" of Plots, Phase and the harmonics window does what
+    // F1 does there (it sent the key, for the program's help file) instead
+    // of opening the physics document.
+    bool Physics_Help_Is_F1 = false;
 };
 
 // Where a section button of the title window leads.
@@ -154,6 +159,9 @@ struct Options_Rules {
     // The separatrix and Poincare boxes (a program without Poincare points
     // has none).
     bool Phase_Boxes = true;
+    // The start of the angle slide, in tenths of a degree (its end is 180
+    // degrees).
+    int Angle_Slide_Min = analysis::ANGLE_SLIDE_MIN;
     // "&Quit" of the menu bar ends the program (else it has no action).
     bool Quit_Menu_Ends = true;
 };

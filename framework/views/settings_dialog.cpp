@@ -14,6 +14,8 @@ namespace views {
 namespace {
 
 constexpr Color LIGHT_YELLOW = 0x0080FFFF, WHITE = 0xFFFFFF, SILVER = 0xC0C0C0;
+constexpr const char* SET_REFUSED =
+    "These settings cannot be applied: a value lies outside the range the simulation can use.";
 
 std::string trim_left(const std::string& s) {
     const size_t i = s.find_first_not_of(' ');
@@ -472,8 +474,7 @@ bool Settings_Dialog::Check(int f, bool on_ok) {
     return ok;
 }
 
-bool Settings_Dialog::Admits(int f, double v) const {
-    const Setting_Row& r = Row(f);
+bool Row_Admits(const Setting_Row& r, double v) {
     switch (r.Rule) {
         case Setting_Rule::Refuse_Outside:
         case Setting_Rule::Keep_Typed:
@@ -485,11 +486,40 @@ bool Settings_Dialog::Admits(int f, double v) const {
     return true;
 }
 
-const std::string& Settings_Dialog::Range_Text(int f, double v) const {
-    const Setting_Row& r = Row(f);
+const std::string& Row_Range_Text(const Setting_Row& r, double v) {
     const bool two_sided = r.Rule != Setting_Rule::Refuse_Magnitude && r.Rule != Setting_Rule::Warn_Beyond;
     return two_sided && v < r.Min ? r.Below_Text : r.Above_Text;
 }
+
+std::optional<Refused_Row> First_Refused_Row(const std::vector<Setting_Row>& rows,
+                                             const std::function<std::optional<double>(int)>& value) {
+    const auto refusing = [&rows](size_t k) {
+        const Setting_Rule r = rows[k].Rule;
+        return r != Setting_Rule::Clamped && r != Setting_Rule::Degrees_Wrapped;
+    };
+    for (const bool first : {true, false})
+        for (size_t k = 0; k < rows.size(); ++k) {
+            if (refusing(k) != first) continue;
+            const std::optional<double> v = value(static_cast<int>(k));
+            if (v && std::isfinite(*v) && !Row_Admits(rows[k], *v)) return Refused_Row{static_cast<int>(k), *v};
+        }
+    return std::nullopt;
+}
+
+void Name_Refused_Settings(const Settings_Layout& layout, const Shared_State& S) {
+    const std::optional<Refused_Row> refused = First_Refused_Row(
+        layout.Rows, [&](int f) { return num::read_locale(trim(S.*(layout.Rows[static_cast<size_t>(f)].Text))); });
+    if (refused) {
+        const Setting_Row& r = layout.Rows[static_cast<size_t>(refused->Row)];
+        plat::Msg_Box(Row_Range_Text(r, refused->Value), r.Warning_Title, model::Msg_Icon::Exclamation);
+        return;
+    }
+    plat::Msg_Box(SET_REFUSED, "Warning !", model::Msg_Icon::Exclamation);
+}
+
+bool Settings_Dialog::Admits(int f, double v) const { return Row_Admits(Row(f), v); }
+
+const std::string& Settings_Dialog::Range_Text(int f, double v) const { return Row_Range_Text(Row(f), v); }
 
 bool Settings_Dialog::Refuse(int f, const std::string& text) {
     checking_ = true;
@@ -655,35 +685,25 @@ void Settings_Dialog::Show_Refused_Value() {
     // A value that came from elsewhere into a box left untouched (a Q the
     // Phase view's spin raised, say) was never checked: the first value
     // that its row's check would not take as it stands is checked as when
-    // its box loses the focus, which says why and where. The rows that
-    // refuse come first: their ranges are the model's, while a row that
-    // brings a value to its limits may hold a narrower range.
-    const auto refusing = [this](int f) {
-        const Setting_Rule r = Row(f).Rule;
-        return r != Setting_Rule::Clamped && r != Setting_Rule::Degrees_Wrapped;
-    };
-    for (const bool first : {true, false})
-        for (int f = 0; f < Rows(); ++f) {
-            if (refusing(f) != first) continue;
-            const size_t k = static_cast<size_t>(f);
-            const bool on = Row_On(f);
-            const std::optional<double> v = num::read_locale(trim(on ? boxes_[k]->Text() : stash_[k]));
-            if (!v || !std::isfinite(*v) || Admits(f, *v)) continue;
-            if (on) {
-                Check(f);
-                boxes_[k]->setFocus();
-                Whiten(f, true);
-                return;
-            }
-            // A row standing disabled (Q without friction) is only named.
-            checking_ = true;
-            plat::Msg_Box(Range_Text(f, *v), Row(f).Warning_Title, model::Msg_Icon::Exclamation);
-            checking_ = false;
-            return;
-        }
+    // its box loses the focus, which says why and where.
+    const std::optional<Refused_Row> refused = First_Refused_Row(rows_, [this](int f) {
+        const size_t k = static_cast<size_t>(f);
+        return num::read_locale(trim(Row_On(f) ? boxes_[k]->Text() : stash_[k]));
+    });
+    if (refused && Row_On(refused->Row)) {
+        const int f = refused->Row;
+        Check(f);
+        boxes_[static_cast<size_t>(f)]->setFocus();
+        Whiten(f, true);
+        return;
+    }
+    // A row standing disabled (Q without friction) is only named.
     checking_ = true;
-    plat::Msg_Box("These settings cannot be applied: a value lies outside the range the simulation can use.",
-                  "Warning !", model::Msg_Icon::Exclamation);
+    if (refused)
+        plat::Msg_Box(Range_Text(refused->Row, refused->Value), Row(refused->Row).Warning_Title,
+                      model::Msg_Icon::Exclamation);
+    else
+        plat::Msg_Box(SET_REFUSED, "Warning !", model::Msg_Icon::Exclamation);
     checking_ = false;
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,26 @@
 #include "settings_rows.hpp"
 
 namespace views {
+
+// Whether a row's check takes v as it stands (within its range; an angle
+// within the turn it wraps into), and the message of its range on the side
+// v lies.
+bool Row_Admits(const Setting_Row& row, double v);
+const std::string& Row_Range_Text(const Setting_Row& row, double v);
+// The first row whose value (none for a text that is no number) its check
+// would not take as it stands: the rows that refuse come first, their
+// ranges being the model's, while a row that brings a value to its limits
+// may hold a narrower range. None when every value stands in its range.
+struct Refused_Row {
+    int Row;
+    double Value;
+};
+std::optional<Refused_Row> First_Refused_Row(const std::vector<Setting_Row>& rows,
+                                             const std::function<std::optional<double>(int)>& value);
+// The model refused the stored settings (a window other than Settings
+// changed what they restart): names the first stored text beyond its row's
+// range with that row's message, or says that the set cannot be applied.
+void Name_Refused_Settings(const Settings_Layout& layout, const Shared_State& S);
 
 class Settings_Dialog : public plat::Form {
 public:

@@ -199,7 +199,10 @@ void Dravik_Options::Activate_Extras() {
     (inverted_ == TRUE_FLAG ? Option_Inverted : Option_Ordinary)->Set_Checked(true);
 }
 
-void Dravik_Options::Commit_Extras() { S.Inverted_Dial = inverted_; }
+bool Dravik_Options::Commit_Extras() {
+    S.Inverted_Dial = inverted_;
+    return true;
+}
 
 // ---- Examples -------------------------------------------------------------------
 

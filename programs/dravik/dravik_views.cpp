@@ -207,6 +207,8 @@ void Fill_View_Rules(views::Live_View_Rules& r) {
     r.Plots_N1_Unit = "periods of the axis";
     r.Energy_Skip_Unit = "periods of axis oscillations";
     r.Energy_N1_Unit = "axis periods";
+    // Energy's "&Examples" has no action (its pop-up menu's has).
+    r.Energy_Examples_Acts = false;
 }
 
 void Adjust_View_Param_Rows(views::Param_Panel panel, std::vector<views::Param_Row>& rows) {

@@ -6,7 +6,7 @@ namespace latvane {
 
 namespace {
 
-constexpr Integer FLAG_MIN = -1, FLAG_MAX = 0;
+constexpr Integer FLAG_MIN = -1;
 // The largest time scale a view writes (Phase shows up to 24 periods).
 constexpr Integer MAX_TIME_SCALE = 24;
 

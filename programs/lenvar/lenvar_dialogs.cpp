@@ -386,11 +386,15 @@ void Lenvar_Options::Activate_Extras() {
     (sign_ == 1 ? Option_Ordinary : Option_Opposite)->Set_Checked(true);
 }
 
-void Lenvar_Options::Commit_Extras() {
-    // A new direction starts the run again from the initial conditions.
-    if (sign_ == S.Mod_Sign) return;
+bool Lenvar_Options::Commit_Extras() {
+    // A new direction starts the run again from the initial conditions;
+    // settings the model refuses keep the old one.
+    if (sign_ == S.Mod_Sign) return true;
+    const Integer old = S.Mod_Sign;
     S.Mod_Sign = sign_;
-    M.Apply_Settings();
+    if (Restart_From_Settings(Lenvar_Program().Settings())) return true;
+    S.Mod_Sign = old;
+    return false;
 }
 
 // ---- Examples -------------------------------------------------------------------

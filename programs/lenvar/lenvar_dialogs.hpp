@@ -87,7 +87,7 @@ protected:
     int Extras_Height() const override { return TWO_CHOICES_HEIGHT; }
     void Build_Extras(QWidget* client, int top) override;
     void Activate_Extras() override;
-    void Commit_Extras() override;
+    bool Commit_Extras() override;
 
 private:
     Integer sign_ = 1;

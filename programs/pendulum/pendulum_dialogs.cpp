@@ -180,6 +180,7 @@ protected:
 views::Options_Rules Pendulum_Program::Options() const {
     views::Options_Rules r;
     r.Phase_Boxes = false;
+    r.Angle_Slide_Min = 10;
     r.Velocity_Range_Text =
         "Admissible values of maximal angular velocity \nlie in the interval (0.2 - 10) units of natural frequency.";
     r.Angle_Over_Text = "Maximal deflection can't exceed 180 degrees";

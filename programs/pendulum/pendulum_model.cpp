@@ -102,6 +102,7 @@ void Restart_Counts(Model_Module& model) {
     S.Time_Periods = 0;
     S.Angle = S.Angle0;
     S.Velocity = S.Velocity0;
+    S.Velocity_Sign = 0;
     model.Push_Checkpoint();
 }
 
@@ -159,8 +160,12 @@ void Pendulum_Model::Step_RK4_Counted() {
 }
 
 void Pendulum_Model::Step_Period() {
-    // A start at rest on one side counts its first swing.
-    S.Velocity_Sign = Start_Sign(S.Angle, S.Velocity);
+    // The direction goes on from period to period, as in a run step by step;
+    // only a motion whose direction is not known yet (a skip from a restore
+    // point) takes it from the state, so that a start at rest on one side
+    // counts its first swing. A later boundary where the velocity has no
+    // direction (a swing died away to the smallest doubles) keeps it.
+    if (S.Velocity_Sign == 0) S.Velocity_Sign = Start_Sign(S.Angle, S.Velocity);
     Counted_Run r = Begin_Counted();
     Counted_Steps(r, S.Steps_Per_Period);
     End_Counted(r);
@@ -190,6 +195,8 @@ void Pendulum_Model::Restore_Motion() {
     S.Angle = S.Saved_Angle;
     S.Velocity = S.Saved_Velocity;
     S.Tick_Count = 0;
+    // The direction of the motion at the restore point is taken from it.
+    S.Velocity_Sign = 0;
 }
 
 void Pendulum_Model::Auto_Scale(const Integer& n) {

@@ -69,7 +69,7 @@ public:
     // angle folded into -180 .. 180 degrees, the velocity (advice beyond 5).
     views::Settings_Layout Settings() const override;
     // Options without the phase-plane boxes; custom maxima up to 180 degrees
-    // and from above 0.2 to 10 natural units.
+    // (the angle slide from 1 degree) and from above 0.2 to 10 natural units.
     views::Options_Rules Options() const override;
     std::unique_ptr<views::Options_Dialog> Make_Options(model::Model_Module& model) const override;
     // The 17 help boxes (pendulum_help.hpp); these are what the framework's

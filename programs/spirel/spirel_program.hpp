@@ -80,11 +80,12 @@ public:
     // --- title, settings with the advice, options, examples and help (spirel_dialogs.cpp)
     views::Title_Texts Title() const override;
     // The title has neither "&Tutorial" nor "&Help on Physics" (Phase keeps
-    // both).
+    // both); the views' and the harmonics window's "&Help on Physics" is F1.
     views::Program_Menus Menus() const override {
         views::Program_Menus m;
         m.Tutorial = false;
         m.Physics_Help = false;
+        m.Physics_Help_Is_F1 = true;
         return m;
     }
     // Amplitude (up to 180 degrees), frequency (0.1 .. 10), the debalance

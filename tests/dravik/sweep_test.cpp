@@ -334,6 +334,12 @@ TEST_F(DravikSweepWindow, FrequencyKeepsFrictionAndGravityOfTheSettings) {
     }
 }
 
+// The scan carries the frequency away from the one the velocity was typed
+// at; a view restarted afterwards runs the typed velocity.
+TEST_F(DravikSweepWindow, RestartAfterAScanRunsTheTypedVelocity) {
+    sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
+}
+
 // Without gravity none of the window's frequencies is the model's: opening
 // and leaving the window keep the settings' frequency as typed, which the
 // model runs once gravity is on again.

@@ -227,6 +227,13 @@ TEST_F(Dravik_Views, WordsOfTheViews) {
                   .Energy_Skip = "periods of axis oscillations"}));
 }
 
+// Energy's "&Tutorial" and "&Examples" stand in the menu bar without an
+// action (the pop-up menu's "Examples" opens the examples).
+TEST_F(Dravik_Views, EnergyTutorialAndExamplesItems) {
+    EXPECT_EQ(program_tests::Energy_Item_Leads(program, m, targets, "&Tutorial"), "nothing");
+    EXPECT_EQ(program_tests::Energy_Item_Leads(program, m, targets, "&Examples"), "nothing");
+}
+
 // ---- Energy ----------------------------------------------------------------
 
 // The bob's position as the picture draws it, in lengths of the pendulum:

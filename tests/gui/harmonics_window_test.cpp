@@ -9,6 +9,7 @@
 #include "harmonics_window.hpp"
 #include "torvik_program.hpp"
 #include "support/program_fixture.hpp"
+#include "support/window_texts.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -37,6 +38,19 @@ struct SpectrWindow : Torvik_Fixture {
     int titles = 0;
     std::unique_ptr<views::Spectr_Window> spectr;
 };
+
+// The menu bar: no "&Tutorial", and a menu without a caption or an action
+// before "&Quit".
+TEST_F(SpectrWindow, MenuBarWithItsEmptyMenu) {
+    spectr->Show();
+    QMenuBar* bar = spectr->Menu_Bar();
+    EXPECT_EQ(program_tests::Items(bar->actions()), "&File|&View|&Options|Explanatio&n|&Help||&Quit");
+    EXPECT_EQ(program_tests::Items_Of(bar, "&Help"),
+              "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Prorerties|"
+              "Choosing &Options|&Help on Physics|A&bout...");
+    EXPECT_EQ(program_tests::Box_Of(program_tests::Item_Of(bar, "")), "nothing");
+    EXPECT_TRUE(spectr->isVisible());
+}
 
 // No steady motion known: the demonstration case over one drive period.
 TEST_F(SpectrWindow, PresetWithoutSteadyState) {

@@ -15,6 +15,7 @@
 #include "resonance_file.hpp"
 #include "sweep_window.hpp"
 #include "torvik_program.hpp"
+#include "support/sweep_fixture.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -161,6 +162,12 @@ TEST_F(SweepWindow, SubresonancePresetsOnAndOff) {
     EXPECT_EQ(sweep->Engine().Sweep_Steps_Per_Period, 1600);
     // The text holds the frequency the model uses.
     EXPECT_NEAR(num::read_locale(S.Freq_Text).value(), S.Drive_Freq, 1e-12);
+}
+
+// The scan carries the frequency away from the one the velocity was typed
+// at; a view restarted afterwards runs the typed velocity.
+TEST_F(SweepWindow, RestartAfterAScanRunsTheTypedVelocity) {
+    sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
 }
 
 TEST_F(SweepWindow, SpinRules) {

@@ -21,6 +21,7 @@
 #include "numbers.hpp"
 #include "recording_surface.hpp"
 #include "support/program_fixture.hpp"
+#include "support/window_texts.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -169,6 +170,16 @@ TEST_F(LatvaneSpectr, PivotDotsArePositionAndVelocity) {
         EXPECT_EQ(dots.Velocity, num::nint(a * std::cos(tau)));
     }
     probe.Hide();
+}
+
+// The menu bar: "&Problems" after "Explanatio&n", nothing that opens a text
+// on the physics, and the empty menu before "&Quit".
+TEST_F(LatvaneSpectr, MenuBar) {
+    QMenuBar* bar = spectr->Menu_Bar();
+    EXPECT_EQ(program_tests::Items(bar->actions()), "&File|&View|&Options|Explanatio&n|&Problems|&Help||&Quit");
+    EXPECT_EQ(program_tests::Items_Of(bar, "&Help"),
+              "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Prorerties|"
+              "Choosing &Options|A&bout...");
 }
 
 // "&Problems" turns the window's help to a topic that lies outside the

@@ -166,6 +166,12 @@ TEST_F(LatvaneSweep, ActivationBringsTheModelToTheWindow) {
     EXPECT_EQ(S.Freq_Text, " 1.3");
 }
 
+// The scan carries the frequency away from the one the velocity was typed
+// at; a view restarted afterwards runs the typed velocity.
+TEST_F(LatvaneSweep, RestartAfterAScanRunsTheTypedVelocity) {
+    sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
+}
+
 // Settings made for a fast axis tilt the equilibrium; near the resonance the
 // same axis leaves none, and the sweep measures from the vertical again.
 TEST_F(LatvaneSweep, EquilibriumFollowsTheSweepFrequency) {

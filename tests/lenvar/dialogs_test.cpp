@@ -300,6 +300,39 @@ TEST_F(Options_Fixture, ANewDirectionRestartsTheRun) {
     EXPECT_EQ(S.Mod_Sign, -1);
 }
 
+// A new direction while a stored setting is one the model cannot take (the
+// period ratio a sweep far above W 10 leaves): OK names the value as the
+// Settings' OK does and stays open, storing nothing; the run goes on. With
+// the setting mended, OK restarts with the new direction.
+TEST_F(Options_Fixture, ANewDirectionTheModelRefusesIsNotStored) {
+    S.Freq_Text = " 0.05";
+    options.Show();
+    options.Option_Opposite->Set_Checked(true);
+    options.Option_Opposite->On_Click();
+    options.Check_Poincare->Set_Checked(S.Poincare_On == FALSE_FLAG);
+    options.Check_Poincare->On_Click(S.Poincare_On == FALSE_FLAG);
+    const Flag poincare = S.Poincare_On;
+    S.Angle = 1.0;
+    options.OK_Click();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, "Admissible values of the modulation period lie \nin the range 0.1 - 10 average "
+                                    "natural periods.");
+    EXPECT_EQ(script.Shown[0].Title, "Warning!");
+    EXPECT_TRUE(options.isVisible());
+    EXPECT_EQ(S.Mod_Sign, 1);
+    EXPECT_DOUBLE_EQ(S.Drive_Ampl, 0.15);
+    EXPECT_EQ(S.Angle, 1.0);
+    EXPECT_EQ(S.Poincare_On, poincare);
+
+    S.Freq_Text = " 0.5";
+    options.OK_Click();
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_EQ(S.Mod_Sign, -1);
+    EXPECT_DOUBLE_EQ(S.Drive_Ampl, -0.15);
+    EXPECT_DOUBLE_EQ(S.Angle, S.Angle0);
+    EXPECT_NE(S.Poincare_On, poincare);
+}
+
 // The velocity typed 20 and OK taken from the menu: the message, and the box
 // shows the 10 that OK then commits.
 TEST_F(Options_Fixture, OKCommitsWhatTheBoxesShow) {

@@ -116,6 +116,12 @@ TEST_F(LenvarSweepWindow, RaisedFrequencyGoesToTheSettings) {
     }
 }
 
+// The scan carries the frequency away from the one the velocity was typed
+// at; a view restarted afterwards runs the typed velocity.
+TEST_F(LenvarSweepWindow, RestartAfterAScanRunsTheTypedVelocity) {
+    sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
+}
+
 // A scan down to the window's end, then Close: the settings hold the
 // period ratio of the frequency reached, the Energy view shows it and runs
 // on at that frequency, and new settings start from it.

@@ -118,6 +118,13 @@ TEST_F(Lenvar_Views, WordsOfTheViews) {
                   .Energy_Skip = "periods of modulation"}));
 }
 
+// Energy's "&Tutorial" stands in the menu bar without an action; its
+// "&Examples" opens the examples.
+TEST_F(Lenvar_Views, EnergyTutorialAndExamplesItems) {
+    EXPECT_EQ(program_tests::Energy_Item_Leads(program, m, targets, "&Tutorial"), "nothing");
+    EXPECT_EQ(program_tests::Energy_Item_Leads(program, m, targets, "&Examples"), "examples");
+}
+
 // However narrow the graphs, a period keeps at least two columns (and two
 // rows on Phase): the view step stays finite and a period still ends.
 TEST_F(Lenvar_Views, ColumnsAndRowsPerPeriodNeverBelowTwo) {

@@ -128,15 +128,19 @@ TEST_F(Pendulum_Dialogs, OptionsAdmitVelocitiesAboveOneFifthAndHaveNoPhaseBoxes)
         }
     }
     // The angle: 200, 0.2 and 0.5 itself become the limits with the
-    // message; 180 is admitted.
+    // message; 180 is admitted. The slide runs from 1 degree (10 tenths):
+    // an angle below it puts the slide at its start.
+    EXPECT_EQ(options->Max_Angle_Scroll->Min(), 10);
+    EXPECT_EQ(options->Max_Angle_Scroll->Max(), analysis::ANGLE_SLIDE_MAX);
     struct Angle_Case {
         const char* typed;
         double shown;
         bool message;
         int slide;
     } angles[] = {{"200", 180, true, analysis::ANGLE_SLIDE_MAX},
-                  {"0.2", 0.5, true, analysis::ANGLE_SLIDE_MIN},
-                  {"0.5", 0.5, true, analysis::ANGLE_SLIDE_MIN},
+                  {"0.2", 0.5, true, 10},
+                  {"0.5", 0.5, true, 10},
+                  {"0.8", 0.8, false, 10},
                   {"180", 180, false, analysis::ANGLE_SLIDE_MAX}};
     for (const Angle_Case& c : angles) {
         SCOPED_TRACE(c.typed);

@@ -139,6 +139,36 @@ TEST_F(PendulumModel, ReversalsAndRevolutionsAreCounted) {
     }
 }
 
+// A skip of N periods counts the half oscillations of one run of N periods
+// step by step. A period boundary where the velocity has no direction (a
+// swing died away to the smallest doubles, its sign left to rounding) adds
+// none and drops none; a skip from a restore point takes the direction
+// there, whatever the run before it left.
+TEST_F(PendulumModel, SkipCountsAsOneRunStepByStep) {
+    struct Case {
+        const char *q, *angle0, *vel0;
+        int periods;
+    } cases[] = {
+        {" 0.6", " 0", " 2", 300},    {" 0.6", " 0", " 1.999", 300}, {" 0.8", " 35", " 0", 300},
+        {" 18.12", " 0", " 2.5", 40}, {" 2", " 35", " 0", 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.q) + c.angle0 + c.vel0);
+        Set(c.q, c.angle0, c.vel0, true);
+        // Seeded as a view seeds its count at a restart.
+        S.Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
+        for (int i = 0; i < c.periods * S.Steps_Per_Period; ++i) m.Step_RK4_Counted();
+        const Single step_by_step = S.Osc_Count;
+        // The same skip after a run that left the other direction behind.
+        Set(c.q, c.angle0, c.vel0, true);
+        S.Velocity_Sign = -model::Start_Sign(S.Angle, S.Velocity);
+        m.Restore_Checkpoint();
+        for (int i = 0; i < c.periods; ++i) m.Step_Period();
+        EXPECT_EQ(S.Osc_Count, step_by_step);
+        EXPECT_GT(step_by_step, 0);
+    }
+}
+
 TEST_F(PendulumModel, CountersRunPast32767AndRestore) {
     S.Period_Count = 32767;
     S.Revolution_Count = 32767;

@@ -22,7 +22,9 @@
 #include "recording_surface.hpp"
 #include "test_guards.hpp"
 #include "sheet_printer.hpp"
+#include "support/sweep_fixture.hpp"
 #include "support/program_fixture.hpp"
+#include "support/window_texts.hpp"
 
 namespace {
 
@@ -104,6 +106,14 @@ TEST_F(QuadrelAnalysis, SpectrTicksPerHalfAndPass) {
         EXPECT_EQ(static_cast<Single>(S.Angle), S.Spectr_Start_Angle);
         spectr->Hide();
     }
+}
+
+// The menu bar of torvik's window, the empty menu before "&Quit" included.
+TEST_F(QuadrelAnalysis, SpectrMenuBar) {
+    auto spectr = program.Make_Spectr(m, targets);
+    spectr->Show();
+    EXPECT_EQ(program_tests::Items(spectr->Menu_Bar()->actions()), "&File|&View|&Options|Explanatio&n|&Help||&Quit");
+    spectr->Hide();
 }
 
 // The sampled period starts with +1 and switches after the first step whose
@@ -216,6 +226,12 @@ TEST_F(QuadrelSweep, PresetFromTheTitle) {
     S.Inv_Q = 0.1;
     EXPECT_NEAR(sweep->Rules().Expected_Ampl(S, false), 1.5298, 5e-5);
     sweep->Hide();
+}
+
+// The scan carries the frequency away from the one the velocity was typed
+// at; a view restarted afterwards runs the typed velocity.
+TEST_F(QuadrelSweep, RestartAfterAScanRunsTheTypedVelocity) {
+    sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
 }
 
 // From another view the motion goes on from the restore point; too sharp a

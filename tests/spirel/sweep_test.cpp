@@ -155,6 +155,12 @@ TEST_F(SpirelSweepWindow, FromTheTitle) {
     EXPECT_GE(w.Engine().Scales.Ampl_Axis_Deg, 10);
 }
 
+// The scan carries the frequency away from the one the velocity was typed
+// at; a view restarted afterwards runs the typed velocity.
+TEST_F(SpirelSweepWindow, RestartAfterAScanRunsTheTypedVelocity) {
+    sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
+}
+
 // The limits from the other windows: the window about the single well, K
 // raised to -0.8, Q lowered to 15, the amplitude lowered to 15 degrees or,
 // when 0, raised to 6; friction always on.

@@ -105,7 +105,7 @@ TEST_F(SpirelTexts, WordsOfTheWindows) {
         {"settings' quit", settings_quit, "runs on"},
         {"options' quit", options_quit, "runs on"},
         {"settings' frame closed", settings_closed, "ended"},
-        {"harmonics' menu bar", spectr_items, "&File|&Tutorial|&View|&Options|Explanatio&n|&Problems|&Help|&Quit"},
+        {"harmonics' menu bar", spectr_items, "&File|&Tutorial|&View|&Options|Explanatio&n|&Problems|&Help||&Quit"},
         {"harmonics' tutorial", tutorial, "Theoretical background"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected) << c.where;
@@ -121,6 +121,32 @@ TEST_F(SpirelTexts, WordsOfTheWindows) {
 
     options->Hide();
     windows.Sweep().Close_Click();
+}
+
+// "&Tutorial" of the views and of the harmonics window offers the manual;
+// their "&Help on Physics" does what F1 does there: the help file it opened
+// is not shipped, and the harmonics window's F1 explains the window.
+TEST_F(SpirelTexts, TutorialOffersTheManualHelpOnPhysicsIsF1) {
+    views::Program_Windows windows(m, program);
+    struct Case {
+        const char* window;
+        plat::Form& form;
+        const char* physics;
+    } cases[] = {
+        {"Syst", windows.Syst(), "Help"},     {"Plots", windows.Plots(), "Help"},
+        {"Phase", windows.Phase(), "Help"},   {"Energy", windows.Energy(), "Help"},
+        {"Spectr", windows.Spectr(), "Explanation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        c.form.Show();
+        QMenuBar* bar = c.form.Menu_Bar();
+        EXPECT_EQ(program_tests::Box_Of(program_tests::Item_Of(bar, "&Tutorial")), "Theoretical background");
+        const QMenu* help = Menu_Of(bar, "&Help");
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(program_tests::Box_Of(program_tests::Item_Of(help, "&Help on Physics")), c.physics);
+        c.form.Hide();
+    }
 }
 
 // "Clear res. curves" clears the curve pictures as "Redraw" does; "Theor.

@@ -12,6 +12,7 @@
 #include "plots_view.hpp"
 #include "program_windows.hpp"
 #include "support/window_texts.hpp"
+#include "targets.hpp"
 
 namespace program_tests {
 
@@ -81,6 +82,24 @@ inline std::vector<Text_Case> Parametric_View_Texts(views::Program_Windows& w, c
     });
     spectr.Hide();
     return cases;
+}
+
+// Where the items of Energy's menu bar lead: "physics" (the physics help),
+// "examples", or "nothing"; "(none)" for an item the bar lacks. The targets
+// are counted, not shown.
+template <class Program, class Model>
+std::string Energy_Item_Leads(const Program& program, Model& m, views::Targets targets, const char* caption) {
+    int physics = 0, examples = 0;
+    targets.Help_Physics = [&physics] { ++physics; };
+    targets.Examples = [&examples] { ++examples; };
+    auto energy = program.Make_Energy(m, targets);
+    energy->Show();
+    QAction* item = Item_Of(energy->Menu_Bar(), caption);
+    if (!item) return "(none)";
+    const std::string box = Box_Of(item);
+    if (physics) return "physics";
+    if (examples) return "examples";
+    return box;
 }
 
 }  // namespace program_tests

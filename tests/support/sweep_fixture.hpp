@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,9 @@
 
 #include <unistd.h>
 
+#include "numbers.hpp"
+#include "param_rows.hpp"
+#include "plots_view.hpp"
 #include "program_fixture.hpp"
 #include "sweep.hpp"
 #include "sweep_window.hpp"
@@ -142,6 +146,46 @@ struct Window : program_tests::Program_Fixture<Program, Model> {
     bool Unpaced = false;
     std::unique_ptr<views::Sweep_Window> window;
 };
+
+// A velocity typed in the settings, a scan that carries the frequency away
+// from the one it was typed at, and a view restarted once the window is
+// left: the view runs the velocity the settings hold, in units of the
+// natural frequency, and its panel shows that one.
+template <class Program, class Model>
+void Expect_Restart_After_Scan_Runs_The_Typed_Velocity(program_tests::Program_Fixture<Program, Model>& f) {
+    Shared_State& S = f.S;
+    S.Velocity0_Text = " 0.5";
+    ASSERT_TRUE(f.m.Apply_Settings());
+    const double typed_at = S.Drive_Freq;
+    S.Form_Code = "Pl";
+    std::unique_ptr<views::Sweep_Window> w = f.program.Make_Sweep(f.m, f.targets);
+    ASSERT_NE(w, nullptr);
+    w->Show();
+    // A uniform scan to the farther end of the window.
+    w->Mode_Click(false);
+    w->Engine().Uniform_Rate = 0.02;
+    w->Step_Pace_Us = 0;
+    w->On_Sweep_End = [&w] { w->Stop_Loop(); };
+    if (S.Drive_Freq - S.Sweep_Left > S.Sweep_Right - S.Drive_Freq)
+        w->Down_Click();
+    else
+        w->Up_Click();
+    w->Go_Click();
+    for (long n = 0; w->Running() && n < 1000000; ++n) w->Loop_Tick();
+    ASSERT_FALSE(w->Running());
+    ASSERT_GT(std::fabs(S.Drive_Freq - typed_at), 0.2);
+    w->Close_Click();
+    EXPECT_EQ(S.Velocity0_Text, " 0.5");
+
+    auto view = f.program.Make_Plots(f.m, f.targets);
+    view->Show();
+    view->Restart_Click();
+    EXPECT_NEAR(S.Velocity * S.Drive_Freq, 0.5, 1e-12);
+    for (const views::Live_View::Param_Label& p : view->Param_Labels())
+        if (p.Row.Value == views::Param_Value::Velocity) {
+            EXPECT_NEAR(num::read_plain(p.Value->Text()), 0.5, 1e-9);
+        }
+}
 
 // A folder of the test's own holding an older "curves.dat", the file a
 // sweep's data are stored to; removed with what is in it.

@@ -332,10 +332,13 @@ void Sweep_Engine::Keep_Freq_Text(const std::string& text) {
     const bool model_runs_it = !M.Gravity_Off();
     if (!R.Freq_Text_Held() && model_runs_it) {
         S.Freq_Text = text;
-        return;
+    } else {
+        Freq_Label_Text = text;
+        if (model_runs_it) R.Settings_Follow_Freq(S);
     }
-    Freq_Label_Text = text;
-    if (model_runs_it) R.Settings_Follow_Freq(S);
+    // The settings' velocity holds at the frequency they now name: the
+    // views restart with it.
+    M.Initial_Velocity_From_Text();
 }
 
 void Sweep_Engine::Set_Freq(double f) {
