@@ -413,9 +413,9 @@ void Energy_View::Energy_Scale_And_Labels() {
         energy_scale_ = static_cast<Single>(analysis::Energy_Scale(
             e, analysis::Custom_Energy_Bound(S.Custom_Max_Velocity, S.Drive_Ampl, S.Drive_Freq,
                                              S.Custom_Max_Angle)));
-        S.Angle_Label_Deg = num::cint(180 / S.Pi * S.Custom_Max_Angle);
+        S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
     }
-    const int deg = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    const LongLong deg = std::abs(S.Angle_Label_Deg);
     Label_Zero->Set_Text("0");
     Label_Max_Ang->Set_Text(std::to_string(deg));
     Label_Min_Ang->Set_Text(std::to_string(-deg));

@@ -544,7 +544,7 @@ void Phase_View::Phase_Scale_And_Labels() {
         Angle_Scale = static_cast<Single>(Plane_Half_Width / static_cast<double>(S.Custom_Max_Angle));
         Velocity_Scale =
             static_cast<Single>(Plane_Half_Height / static_cast<double>(S.Custom_Max_Velocity) * S.Drive_Freq);
-        S.Angle_Label_Deg = num::cint(180 / S.Pi * S.Custom_Max_Angle);
+        S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
         Label_Vel->Set_Text(num::Format(std::fabs(S.Custom_Max_Velocity), "0.0"));
         Label_Vel_Neg->Set_Text(num::Format(std::fabs(S.Custom_Max_Velocity), "-0.0"));
     }
@@ -552,9 +552,9 @@ void Phase_View::Phase_Scale_And_Labels() {
     if (rules.Phase_Angle_Label_Reached) {
         // The largest angle reached (close to the limit with revolutions).
         const double limit = M.Frame(model::Frame_Use::Phase).Limit;
-        Label_Ang->Set_Text(std::to_string(num::nint(std::fabs(180 / limit * S.Auto_Max_Angle))));
+        Label_Ang->Set_Text(std::to_string(num::nint64(std::fabs(180 / limit * S.Auto_Max_Angle))));
     } else {
-        Label_Ang->Set_Text(std::to_string(std::abs(static_cast<int>(S.Angle_Label_Deg))));
+        Label_Ang->Set_Text(std::to_string(std::abs(S.Angle_Label_Deg)));
     }
     if (Is_Held_Drive()) {
         // The two levels of the held torque, marked on the angle axis at the

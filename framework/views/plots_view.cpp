@@ -343,12 +343,12 @@ void Plots_View::Plots_Scale_And_Labels() {
     } else {
         angle_scale_ = static_cast<Single>(angle_half_height_ / S.Custom_Max_Angle);
         velocity_scale_ = static_cast<Single>(velocity_half_height_ / S.Custom_Max_Velocity * S.Drive_Freq);
-        S.Angle_Label_Deg = num::cint(180 / S.Pi * S.Custom_Max_Angle);
+        S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
         const double v = std::fabs(S.Custom_Max_Velocity);
         Label_Vel->Set_Text(num::Format(v, "0.0"));
         Label_Vel_Neg->Set_Text(num::Format(v, "-0.0"));
     }
-    const int deg = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    const LongLong deg = std::abs(S.Angle_Label_Deg);
     Label_Zero->Set_Text("0");
     Label_Ang->Set_Text(std::to_string(deg));
     Label_AngN->Set_Text(std::to_string(-deg));

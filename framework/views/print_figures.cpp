@@ -320,11 +320,9 @@ void Print_Figures::Axes() {
     const int32_t top = T - 2, bottom = T + 2 * H + 2;
 
     P.Line(L, top, L + W, top);
-    S.Angle_Label_Deg = static_cast<Integer>(std::abs(static_cast<int>(S.Angle_Label_Deg)) > 32767
-                                                 ? 32767
-                                                 : std::abs(static_cast<int>(S.Angle_Label_Deg)));
+    S.Angle_Label_Deg = std::abs(S.Angle_Label_Deg);
     S.Auto_Max_Velocity = std::fabs(S.Auto_Max_Velocity);
-    const int D = S.Angle_Label_Deg;
+    const LongLong D = S.Angle_Label_Deg;
     const float Mv = S.Auto_Max_Velocity;
     const double v_label = static_cast<double>(Mv) * S.Drive_Freq;
     // The angle limit in degrees: two decimals up to 9, one up to 99, none above.

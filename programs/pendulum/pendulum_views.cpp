@@ -170,9 +170,9 @@ void Free_Graph_View<Base>::Restore_Point() {
 
 template <class Base>
 void Free_Graph_View<Base>::Wrap_Turn_Labels(double turns) {
-    S.Revolution_Count += static_cast<Long>(std::fabs(num::nint(turns)));
+    model::Count_Turns(std::fabs(turns), S.Revolution_Count, S.Revolution_Count);
     S.Rev_Right = 0;
-    S.Rev_Left = static_cast<Integer>(std::min<Long>(S.Revolution_Count, 32767));
+    S.Rev_Left = S.Revolution_Count;
     this->Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
     Base::Wrap_Turn_Labels(turns);
 }
@@ -309,7 +309,7 @@ Graph_Extremes Free_Graph_View<Base>::Take_Extremes() {
     } else {
         e = Custom_Graph_Extremes(S.Custom_Max_Angle, S.Custom_Max_Velocity);
     }
-    S.Angle_Label_Deg = static_cast<Integer>(num::cint(e.Angle_Label_Deg));
+    S.Angle_Label_Deg = num::nint64(e.Angle_Label_Deg);
     return e;
 }
 
@@ -527,7 +527,7 @@ void Pendulum_Print_Set::Print_Prepare() {
     scales_.Velocity_Scale = p.Velocity;
     scales_.Energy_Scale = p.Energy;
     // The axes print the maxima the curves are scaled to.
-    scales_.Angle_Label_Deg = num::cint(std::fabs(static_cast<double>(S.Max_Angle_Init_Deg)));
+    scales_.Angle_Label_Deg = num::nint64(std::fabs(static_cast<double>(S.Max_Angle_Init_Deg)));
     scales_.Max_Velocity = std::fabs(S.Max_Velocity_Init);
     S.Angle_Label_Deg = scales_.Angle_Label_Deg;
     S.Auto_Max_Velocity = scales_.Max_Velocity;

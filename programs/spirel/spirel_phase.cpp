@@ -52,8 +52,8 @@ Angle_Axis Phase_Angle_Axis(double min_angle, double max_angle, int width) {
         a.Right = mid + MIN_ANGLE_SPAN / 2;
         a.Scale = width / MIN_ANGLE_SPAN;
     }
-    a.Left_Deg = num::cint(180 / PI * a.Left);
-    a.Right_Deg = num::cint(180 / PI * a.Right);
+    a.Left_Deg = num::nint64(180 / PI * a.Left);
+    a.Right_Deg = num::nint64(180 / PI * a.Right);
     return a;
 }
 

@@ -160,7 +160,7 @@ void Spirel_Energy::Energy_Scale_And_Labels() {
     const double left = window_.Left_Px(), right = left + well_width_;
     Pic_Phase->Scale(left, g, right, -g);
     Pic_Well->Scale(left, e, right, -3);
-    const int deg = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    const LongLong deg = std::abs(S.Angle_Label_Deg);
     Label_Zero->Set_Text("0");
     Label_Max_Ang->Set_Text(std::to_string(deg));
     Label_Min_Ang->Set_Text(std::to_string(-deg));

@@ -209,9 +209,9 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
     sc.Ampl_Axis_Deg = Ampl_Axis_From(E, Axis_Cap());
     sc.Phase_Angle_Scale = w.Half_W / E;
     Initial_Velocity_Scale(w, sc);
-    S.Angle_Label_Deg = num::cint(deg(E));
+    S.Angle_Label_Deg = num::nint64(deg(E));
     if (S.Auto_Scale_On == TRUE_FLAG) {
-        const Integer kept = S.Angle_Label_Deg;
+        const LongLong kept = S.Angle_Label_Deg;
         w.M.Auto_Scale(20);
         S.Angle_Label_Deg = kept;
         if (std::fabs(S.Auto_Max_Angle) > E) {
@@ -222,7 +222,7 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
             if (wide.Angle_Capped_At_Pi) S.Auto_Max_Angle = std::min(S.Auto_Max_Angle, static_cast<Single>(PI));
             const double max_angle = std::fabs(S.Auto_Max_Angle);
             sc.Phase_Angle_Scale = w.Half_W / max_angle;
-            S.Angle_Label_Deg = num::cint(std::sqrt(deg(max_angle) * S.Angle_Label_Deg));
+            S.Angle_Label_Deg = num::nint64(std::sqrt(deg(max_angle) * static_cast<double>(S.Angle_Label_Deg)));
             if (wide.Widens_Axis)
                 sc.Ampl_Axis_Deg = std::max(num::nint(0.1 * S.Angle_Label_Deg) * 10, MIN_AMPL_AXIS_DEG);
             const double vmax = std::fabs(Phase_Velocity(S, S.Auto_Max_Velocity));
@@ -235,7 +235,7 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
         S.Auto_Max_Angle = S.Custom_Max_Angle;
         sc.Phase_Angle_Scale = w.Half_W / S.Custom_Max_Angle;
         sc.Phase_Vel_Scale = w.Half_H / S.Custom_Max_Velocity;
-        S.Angle_Label_Deg = num::cint(deg(S.Custom_Max_Angle));
+        S.Angle_Label_Deg = num::nint64(deg(S.Custom_Max_Angle));
         sc.Ampl_Axis_Deg = std::max(num::nint(0.1 * S.Angle_Label_Deg) * 10, MIN_AMPL_AXIS_DEG);
         if (wide.Custom_Axis_Capped) sc.Ampl_Axis_Deg = std::min(sc.Ampl_Axis_Deg, 180);
         const double label = std::fabs(Natural_Velocity(S, S.Custom_Max_Velocity));
@@ -249,7 +249,7 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
         sc.Label_VelMax = num::Format(3.5, "0.0");
         sc.Label_VelMin = num::Format(3.5, "-0.0");
     }
-    const int label = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    const LongLong label = std::abs(S.Angle_Label_Deg);
     sc.Label_AngMax = num::plain(static_cast<double>(label));
     sc.Label_AngMin = num::plain(static_cast<double>(-label));
     return sc;
