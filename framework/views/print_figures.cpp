@@ -330,11 +330,17 @@ void Print_Figures::Axes() {
         const char* f = D <= 9 ? "0.0#" : D <= 99 ? "#0.0" : negative ? "#00" : "000";
         return (negative ? "-" : "") + num::Format(D, f);
     };
+    // An angle of many digits (a rotor turned far) moves left as far as it
+    // needs, so that it ends clear of the frame as three digits do.
+    const auto clear_of_frame = [&](int32_t x, const std::string& text) {
+        const double end = L - Dx(100) - P.Text_Width(text);
+        return end < x ? num::nint(end) : x;
+    };
     int32_t lx = L - Dx(450);
     const int32_t ly_top = top - Dy(100);
     if (angle_fig) {
         if (D >= 100) lx = L - Dx(400);
-        Label(lx, ly_top, deg_text(false));
+        Label(clear_of_frame(lx, deg_text(false)), ly_top, deg_text(false));
     }
     if (vel_fig) {
         if (Mv < 10) Label(lx, ly_top, num::Format(v_label, "0.00"));
@@ -349,7 +355,7 @@ void Print_Figures::Axes() {
     const int32_t ly_bottom = bottom - Dy(160);
     if (angle_fig) {
         if (D >= 100) lx = L - Dx(480);
-        Label(lx, ly_bottom, deg_text(true));
+        Label(clear_of_frame(lx, deg_text(true)), ly_bottom, deg_text(true));
     }
     if (vel_fig) {
         if (Mv < 10) Label(lx, ly_bottom, num::Format(v_label, "-0.00"));

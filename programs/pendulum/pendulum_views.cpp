@@ -218,6 +218,8 @@ void Free_Graph_View<Base>::Add_Extreme_Labels(QWidget* parent, int left, int to
     Label_MaxAngle = new plat::Label(parent, "", left + 1880, top, 480, 260);
     new plat::Label(parent, "Maximal Velocity:", left + 2360, top, 1620, 260);
     Label_MaxVel = new plat::Label(parent, "", left + 3980, top, 760, 260);
+    // A start at the widest angle the model takes is shown whole.
+    for (plat::Label* l : {Label_MaxAngle, Label_MaxVel}) l->Set_Fit_Width(true);
     this->Label_Rev->Set_Text("Revolutions:");
     this->Label_Rev->resize(plat::Twips_To_Pixels(1200), this->Label_Rev->height());
     this->Label_RevL->move(this->Label_Rev->x() + this->Label_Rev->width(), this->Label_RevL->y());

@@ -151,9 +151,7 @@ analysis::Sweep_Recording Spirel_Sweep_Rules::Recording() const {
 analysis::Sweep_Scales Spirel_Sweep_Rules::Prepare_Scales(analysis::Sweep_Engine& e) const {
     Shared_State& S = e.S;
     const double w = e.Expected_Ampl;
-    const auto axis_of = [](double label_deg) {
-        return std::max(10 * num::nint(0.1 * label_deg), analysis::MIN_AMPL_AXIS_DEG);
-    };
+    const auto axis_of = [](LongLong label_deg) { return analysis::Ampl_Axis_Of_Label(static_cast<double>(label_deg)); };
     const auto vel_labels = [](analysis::Sweep_Scales& sc, double v) {
         sc.Label_VelMax = num::Format(std::fabs(v), "0.0");
         sc.Label_VelMin = num::Format(std::fabs(v), "-0.0");

@@ -97,6 +97,7 @@ void Spirel_Plots::Load() {
     plat::Place(Label_Dial_Up, 1590, 220, 200, 240);
     Label_Dial_Down->Set_Text("180");
     plat::Place(Label_Dial_Down, 1500, 3000, 400, 240);
+    Plots_Turning_Rooms();
     Label_Dial_Right = new plat::Label(osc, "90", left + width + 20, top + height / 2 - 120, 300, 240);
     Label_Dial_Left = new plat::Label(osc, "-90", 20, top + height / 2 - 120, 340, 240);
     picture_->Draw_Dial();

@@ -22,6 +22,7 @@
 #include "pendulum_syst.hpp"
 #include "pendulum_views.hpp"
 #include "recording_surface.hpp"
+#include "support/extreme_labels.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "sheet_printer.hpp"
@@ -724,6 +725,23 @@ TEST_F(Pendulum_Views, SkipBoxesBringACountToTheNearerLimit) {
         }
         v->Hide();
     }
+}
+
+
+// ---- the extremes ------------------------------------------------------------
+
+// Every window at the extremes pendulum reaches (the ends Settings admit, the
+// widest start its model takes, long skips) shows its numbers whole and true.
+struct PendulumExtremes : program_tests::Program_Fixture<pendulum::Pendulum_Program, model::Pendulum_Model> {
+    PendulumExtremes() : Program_Fixture(20) {}
+};
+
+TEST_F(PendulumExtremes, EveryWindowShowsItsNumbersWhole) {
+    program_tests::Expect_Extreme_Labels(*this, {
+        {"the fastest start, skipped 2000 periods", {.Angle0 = " 3600", .Velocity0 = " 100", .Friction = false}, 2000},
+        {"the opposite start at the lowest Q", {.Q = " 0.1", .Angle0 = "-3600", .Velocity0 = "-100", .Friction = true}, 0},
+        {"a long run near the top at the largest Q", {.Q = " 1000000", .Angle0 = " 179.9999", .Velocity0 = " 0", .Friction = true}, 2000},
+    });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "numbers.hpp"
 #include "rk4.hpp"
@@ -111,13 +112,32 @@ std::vector<double> Freq_Grid(double left, double right) {
     return out;
 }
 
-int Ampl_Grid_Step(int axis_deg) { return axis_deg < 20 ? 2 : axis_deg < 70 ? 10 : axis_deg < 120 ? 20 : 30; }
+namespace {
+// Lines of the amplitude grid at multiples of `step` up to axis - step/6.
+long long Grid_Lines(int axis_deg, long long step) {
+    return static_cast<long long>(std::floor((axis_deg - step / 6.0) / static_cast<double>(step)));
+}
+}  // namespace
+
+int Ampl_Grid_Step(int axis_deg) {
+    if (axis_deg < 120) return axis_deg < 20 ? 2 : axis_deg < 70 ? 10 : 20;
+    for (const int step : {30, 60, 90, 180, 360})
+        if (Grid_Lines(axis_deg, step) <= AMPL_GRID_LINES) return step;
+    for (long long power = 1000;; power *= 10)
+        for (const long long m : {1, 2, 5})
+            if (Grid_Lines(axis_deg, m * power) <= AMPL_GRID_LINES) return static_cast<int>(m * power);
+}
 
 std::vector<int> Ampl_Grid(int axis_deg) {
     std::vector<int> out;
     const int step = Ampl_Grid_Step(axis_deg);
-    for (int d = step; d <= axis_deg - step / 6.0; d += step) out.push_back(d);
+    for (long long d = step; d <= axis_deg - step / 6.0; d += step) out.push_back(static_cast<int>(d));
     return out;
+}
+
+int Ampl_Axis_Of_Label(double label_deg) {
+    constexpr double widest = std::numeric_limits<int>::max() / 10;
+    return std::max(num::nint(std::min(0.1 * label_deg, widest)) * 10, MIN_AMPL_AXIS_DEG);
 }
 
 int Ampl_Axis_From(double expected, int cap) {
@@ -223,8 +243,7 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
             const double max_angle = std::fabs(S.Auto_Max_Angle);
             sc.Phase_Angle_Scale = w.Half_W / max_angle;
             S.Angle_Label_Deg = num::nint64(std::sqrt(deg(max_angle) * static_cast<double>(S.Angle_Label_Deg)));
-            if (wide.Widens_Axis)
-                sc.Ampl_Axis_Deg = std::max(num::nint(0.1 * S.Angle_Label_Deg) * 10, MIN_AMPL_AXIS_DEG);
+            if (wide.Widens_Axis) sc.Ampl_Axis_Deg = Ampl_Axis_Of_Label(static_cast<double>(S.Angle_Label_Deg));
             const double vmax = std::fabs(Phase_Velocity(S, S.Auto_Max_Velocity));
             sc.Phase_Vel_Scale = w.Half_H / vmax;
             const double label = std::fabs(Natural_Velocity(S, vmax));
@@ -236,7 +255,7 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
         sc.Phase_Angle_Scale = w.Half_W / S.Custom_Max_Angle;
         sc.Phase_Vel_Scale = w.Half_H / S.Custom_Max_Velocity;
         S.Angle_Label_Deg = num::nint64(deg(S.Custom_Max_Angle));
-        sc.Ampl_Axis_Deg = std::max(num::nint(0.1 * S.Angle_Label_Deg) * 10, MIN_AMPL_AXIS_DEG);
+        sc.Ampl_Axis_Deg = Ampl_Axis_Of_Label(static_cast<double>(S.Angle_Label_Deg));
         if (wide.Custom_Axis_Capped) sc.Ampl_Axis_Deg = std::min(sc.Ampl_Axis_Deg, 180);
         const double label = std::fabs(Natural_Velocity(S, S.Custom_Max_Velocity));
         sc.Label_VelMax = num::Format(label, "0.0");
