@@ -185,19 +185,25 @@ TEST_F(Pendulum_Views, ExampleHandlerRunsTheWindowsSteps) {
 }
 
 // A revolving pendulum is wrapped once per column and counted in one
-// counter, whichever way it turns.
+// counter, whichever way it turns, on past 16 bits.
 TEST_F(Pendulum_Views, RevolutionsInOneCounter) {
-    for (const char* vel0 : {" 2.5", " -2.5"}) {
-        SCOPED_TRACE(vel0);
-        Settings(false, " 18.12", " 0", vel0);
+    const struct {
+        const char* vel0;
+        LongLong from, to;
+    } cases[] = {{" 2.5", 0, 3}, {" -2.5", 0, 3}, {" 2.5", 32766, 32769}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vel0);
+        Settings(false, " 18.12", " 0", c.vel0);
         auto plots = program.Make_Plots(m, targets);
         plots->Show();
-        for (int i = 0; i < 2000 && S.Revolution_Count < 3; ++i) {
+        S.Revolution_Count = c.from;
+        for (int i = 0; i < 2000 && S.Revolution_Count < c.to; ++i) {
             plots->Tick();
             ASSERT_LE(std::fabs(S.Angle), PI);
         }
-        EXPECT_EQ(S.Revolution_Count, 3);
-        EXPECT_EQ(plots->Label_RevL->Text(), "3");
+        EXPECT_EQ(S.Revolution_Count, c.to);
+        EXPECT_EQ(S.Rev_Left, c.to);
+        EXPECT_EQ(plots->Label_RevL->Text(), std::to_string(c.to));
         EXPECT_TRUE(plots->Label_RevL->isVisibleTo(plots.get()));
         EXPECT_FALSE(plots->Label_RevR->isVisibleTo(plots.get()));
         plots->Hide();
