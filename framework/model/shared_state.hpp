@@ -122,8 +122,8 @@ struct Run_Counters {
     // counter is 32-bit.
     Long Period_Count = 0;
     Integer Plot_Periods = 0; // periods drawn on the current plot
-    LongLong Rev_Right = 0;       // revolutions through +pi
-    LongLong Rev_Left = 0;        // revolutions through -pi
+    LongLong Rev_Right = 0;   // revolutions through +pi
+    LongLong Rev_Left = 0;    // revolutions through -pi
     Long Restored_Periods = 0; // periods since the last restore (dravik)
     LongLong Revolution_Count = 0; // revolutions in both directions together (pendulum)
 };
