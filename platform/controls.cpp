@@ -94,19 +94,45 @@ Label::Label(QWidget* parent, const std::string& text, int left, int top, int wi
     Set_Text(text);
 }
 
+namespace {
+constexpr double SMALLEST_POINTS = 5;
+// A label with room beside it keeps a font one can read: it takes more of
+// the room instead.
+constexpr double SMALLEST_POINTS_IN_ROOM = 6;
+}  // namespace
+
 void Label::Set_Text(const std::string& text) {
     setText(QString::fromStdString(text));
-    if (fit_) Fit_Font();
+    if (room_)
+        Fit_Room();
+    else if (fit_)
+        Fit_Font();
 }
 
 void Label::Set_Fit_Width(bool fit) {
+    if (room_) {
+        if (geometry() == fitted_) setGeometry(box_);
+        setAutoFillBackground(opaque_);
+    }
+    // Fitted before: its own font again, not one stepped down.
+    if (fit_ && font() == stepped_font_) setFont(fit_font_);
     fit_ = fit;
+    room_ = false;
     fit_font_ = font();
     if (fit_) Fit_Font();
 }
 
+void Label::Set_Fit_Room(int left, int right) {
+    Set_Fit_Width(true);
+    room_ = true;
+    room_left_ = Twips_To_Pixels(left);
+    room_right_ = Twips_To_Pixels(right);
+    box_ = fitted_ = geometry();
+    opaque_ = autoFillBackground();
+    Fit_Room();
+}
+
 void Label::Fit_Font() {
-    constexpr double SMALLEST_POINTS = 5;
     QFont f = fit_font_;
     const int room = contentsRect().width() - 2 * margin();
     double points = f.pointSizeF();
@@ -115,6 +141,47 @@ void Label::Fit_Font() {
         f.setPointSizeF(points);
     }
     if (f != font()) setFont(f);
+    stepped_font_ = f;
+}
+
+void Label::Fit_Room() {
+    // Placed anew since (a window's layout moved it): that is its box now.
+    if (geometry() != fitted_) box_ = geometry();
+    // Pixels the label needs beside its text: frame, contents margins and
+    // margin on either side, and one to spare for the rounding of advances.
+    const int sides = width() - contentsRect().width() + 2 * margin() + 1;
+    const auto needed = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(text()) + sides; };
+    const Qt::Alignment a = alignment();
+    const int box_left = box_.x(), box_right = box_.x() + box_.width(), middle = box_left + box_.width() / 2;
+    int widest = room_right_ - box_left;
+    if (a & Qt::AlignRight) widest = box_right - room_left_;
+    if (a & Qt::AlignHCenter) widest = 2 * std::min(middle - room_left_, room_right_ - middle);
+    widest = std::max(widest, box_.width());
+    QFont f = fit_font_;
+    double points = f.pointSizeF();
+    const double smallest = std::min(SMALLEST_POINTS_IN_ROOM, points);
+    while (points > smallest && needed(f) > widest) {
+        points = std::max(smallest, points - 0.5);
+        f.setPointSizeF(points);
+    }
+    if (f != font()) setFont(f);
+    stepped_font_ = f;
+    const int w = std::max(box_.width(), needed(f));
+    QRect r = box_;
+    r.setWidth(w);
+    if (w <= widest) {
+        if (a & Qt::AlignRight) r.moveLeft(box_right - w);
+        if (a & Qt::AlignHCenter) r.moveLeft(middle - w / 2);
+    } else {
+        // Whole at the smallest font: from the room's far end on.
+        r.moveLeft(a & Qt::AlignRight ? room_left_ : a & Qt::AlignHCenter ? middle - w / 2 : room_right_ - w);
+        if (parentWidget()) r.moveLeft(std::clamp(r.left(), 0, std::max(0, parentWidget()->width() - w)));
+    }
+    // Beyond its box it covers what it overlaps with its parent's colour.
+    setAutoFillBackground(opaque_ || r != box_);
+    if (r != geometry()) setGeometry(r);
+    fitted_ = r;
+    if (r != box_) raise();
 }
 std::string Label::Text() const { return text().toStdString(); }
 void Label::Set_Alignment(Align a) { setAlignment(Qt_Align(a) | Qt::AlignTop); }

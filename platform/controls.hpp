@@ -125,6 +125,17 @@ public:
     // set when this is called) steps down until the text fits its width,
     // never below 5 points, and comes back once the text fits again.
     void Set_Fit_Width(bool fit);
+    // The same for a label with room beside it (twips of its parent, from
+    // `left` to `right`): a text wider than the label first widens it, the
+    // label keeping the edge its alignment names (its right edge aligned
+    // right, its middle centred, else its left edge), as far as the room
+    // goes; only a text wider than the room steps the font down, never below
+    // 6 points. A text that font still leaves wider than the room takes the
+    // width it needs from the room's far end on, over what lies beyond the
+    // kept edge, on the parent's background. The label takes its box (as it
+    // stands when this is called, or where it is placed later) and font back
+    // once its text fits again.
+    void Set_Fit_Room(int left, int right);
     std::function<void()> On_Click;
     std::function<void()> On_Dbl_Click;
 
@@ -134,8 +145,14 @@ protected:
 
 private:
     void Fit_Font();
+    void Fit_Room();
     bool fit_ = false;
-    QFont fit_font_;
+    QFont fit_font_, stepped_font_;
+    // The room of Set_Fit_Room in the parent's pixels, the label's box and
+    // where the last fit put it.
+    bool room_ = false, opaque_ = false;
+    int room_left_ = 0, room_right_ = 0;
+    QRect box_, fitted_;
 };
 
 // Frame with a caption: a group of controls. It is opaque in its

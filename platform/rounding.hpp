@@ -26,6 +26,14 @@ inline int32_t nint(double x) { return clamp_round<int32_t>(x); }
 // The 16-bit conversion used for Integer fields (CInt of the old programs).
 inline int16_t cint(double x) { return clamp_round<int16_t>(x); }
 
+// The 64-bit conversion of the numbers a run can grow without bound (an
+// angle that is never wrapped, in degrees; turns counted); clamped to the
+// same magnitude either way, so that its absolute value is a value too.
+inline int64_t nint64(double x) {
+    const int64_t r = clamp_round<int64_t>(x);
+    return r < -std::numeric_limits<int64_t>::max() ? -std::numeric_limits<int64_t>::max() : r;
+}
+
 // Largest integer not above x, clamped like nint.
 inline int32_t int_floor(double x) { return clamp_round<int32_t>(std::floor(x)); }
 

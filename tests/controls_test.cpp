@@ -284,4 +284,60 @@ TEST(Disabled_Text, GreyAndReadableOnItsBackground) {
     }
 }
 
+// A label with room beside it widens to its number, keeping the edge its
+// alignment names, within the room; a number wider than the room steps the
+// font down (not below 6 points), and one wider still reaches past the kept
+// edge from the room's far end; a short number gives the box and font back.
+TEST(Label, WidensIntoItsRoomBeforeItsFontSteps) {
+    plat::Form f;
+    f.Set_Geometry_Twips(0, 0, 9000, 3000);
+    struct Case {
+        plat::Align align;
+        const char* text;
+        int left, right;  // pixels the label spans after the fit
+        bool smaller, overhangs;
+    };
+    // Box 1500..2100 twips (100..140 px) in a room 300..3300 twips (20..220 px).
+    constexpr int box_left = 100, box_right = 140, room_left = 20, room_right = 220;
+    const std::string long_number(30, '8');
+    const Case cases[] = {
+        {plat::Align::Right, "-1.5", box_left, box_right, false, false},
+        {plat::Align::Right, "-17841.1", -1, box_right, false, false},
+        {plat::Align::Left, "-17841.1", box_left, -1, false, false},
+        {plat::Align::Center, "-17841.1", -1, -1, false, false},
+        {plat::Align::Right, "-11516451681151645.25", -1, box_right, true, false},
+        {plat::Align::Right, long_number.c_str(), room_left, -1, true, true},
+        {plat::Align::Left, long_number.c_str(), -1, room_right, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        plat::Label l(&f, "", 1500, 300, 600, 240);
+        l.setFont(plat::Make_Font("Arial", 9));
+        l.Set_Alignment(c.align);
+        l.Set_Fit_Room(300, 3300);
+        l.Set_Text(c.text);
+        const QFontMetrics fm(l.font());
+        EXPECT_LE(fm.horizontalAdvance(l.text()), l.contentsRect().width());
+        EXPECT_GE(l.font().pointSizeF(), 6);
+        EXPECT_EQ(l.font().pointSizeF() < 9, c.smaller);
+        if (c.left >= 0) {
+            EXPECT_EQ(l.x(), c.left);
+        }
+        if (c.right >= 0) {
+            EXPECT_EQ(l.x() + l.width(), c.right);
+        }
+        bool over = l.x() < room_left || l.x() + l.width() > room_right;
+        if (c.align == plat::Align::Right) over = over || l.x() + l.width() > box_right;
+        if (c.align == plat::Align::Left) over = over || l.x() < box_left;
+        EXPECT_EQ(over, c.overhangs);
+        if (c.align == plat::Align::Center) {
+            EXPECT_NEAR(l.x() + l.width() / 2.0, (box_left + box_right) / 2.0, 1);
+        }
+        // A short number again: its box and its font.
+        l.Set_Text("0");
+        EXPECT_EQ(l.geometry(), QRect(box_left, 20, 40, 16));
+        EXPECT_EQ(l.font().pointSizeF(), 9);
+    }
+}
+
 }  // namespace

@@ -115,7 +115,7 @@ protected:
     struct Skip_Run {
         double x, v;
         double osc;
-        Long right, left;
+        LongLong right, left;
         int direction;
     };
     Skip_Run Begin_Skip() const {
@@ -511,7 +511,7 @@ void Model_Roles<Program>::End_Scale(const Scale_Run& r) {
     S.Auto_Max_Velocity = r.b;
     S.Max_Energy = 1.05f * r.e;
     S.Max_Energy_Raw = r.e;
-    if (S.Angle_Label_Deg == 0) S.Angle_Label_Deg = num::cint(static_cast<double>(r.a) * 180 / S.Pi);
+    if (S.Angle_Label_Deg == 0) S.Angle_Label_Deg = num::nint64(static_cast<double>(r.a) * 180 / S.Pi);
 }
 
 template <class Program>

@@ -8,9 +8,12 @@
 //
 // Widths follow the program's rules: Integer fields are 16-bit, Single fields
 // 32-bit floats (their rounding shows in results), flags are 16-bit with -1 for
-// true and 0 for false. Counters that grow with the length of a run (the
-// revolution counters) are 32-bit, since rotating runs skipped 200 periods at a
-// time overflow 16 bits quickly.
+// true and 0 for false. Counters that grow with the length of a run are wider:
+// the completed periods 32-bit; the revolution counters and the whole degrees
+// at the ends of the angle axes 64-bit, since a fast start at a low frequency
+// turns a million times a period (32 bits in a few long skips) and an angle
+// that is never wrapped (spirel) passes 16 bits of degrees within a few
+// hundred periods of resonance. None of these is stored in a file.
 //
 // Every field is zero or empty when the process starts; Init_Defaults and the
 // title window's load step fill the defaults.
@@ -25,6 +28,7 @@
 
 using Integer = int16_t;
 using Long = int32_t;
+using LongLong = int64_t;
 using Single = float;
 using Flag = int16_t;  // -1 true, 0 false
 
@@ -118,10 +122,10 @@ struct Run_Counters {
     // counter is 32-bit.
     Long Period_Count = 0;
     Integer Plot_Periods = 0; // periods drawn on the current plot
-    Long Rev_Right = 0;       // revolutions through +pi
-    Long Rev_Left = 0;        // revolutions through -pi
+    LongLong Rev_Right = 0;   // revolutions through +pi
+    LongLong Rev_Left = 0;    // revolutions through -pi
     Long Restored_Periods = 0; // periods since the last restore (dravik)
-    Long Revolution_Count = 0; // revolutions in both directions together (pendulum)
+    LongLong Revolution_Count = 0; // revolutions in both directions together (pendulum)
 };
 
 // The restore point at the last drive-period boundary and the history of
@@ -132,9 +136,9 @@ struct Checkpoint {
     double Saved_Velocity = 0;
     double Saved_Osc_Count = 0;
     Long Saved_Period_Count = 0;
-    Long Saved_Revolution_Count = 0;
-    Long Saved_Rev_Right = 0;
-    Long Saved_Rev_Left = 0;
+    LongLong Saved_Revolution_Count = 0;
+    LongLong Saved_Rev_Right = 0;
+    LongLong Saved_Rev_Left = 0;
     std::array<double, MAX_BACK_DEPTH + 1> Back_Angle{};
     std::array<double, MAX_BACK_DEPTH + 1> Back_Velocity{};
 };
@@ -196,7 +200,7 @@ struct Scale_Limits {
     Single Auto_Max_Velocity = 0;  // per radian of phase
     Single Max_Energy = 0;         // 1.05 x the largest energy of the pre-run
     Single Max_Energy_Raw = 0;
-    Integer Angle_Label_Deg = 0;   // 180 when the pre-run wrapped, else the largest angle
+    LongLong Angle_Label_Deg = 0;  // 180 when the pre-run wrapped, else the largest angle
     Single Max_Angle_Deg = 0;      // the pre-run's largest angle in degrees, for captions (lenvar)
     Single Custom_Max_Angle = 0;   // radians
     Single Custom_Max_Velocity = 0;// units of the natural frequency
@@ -205,7 +209,7 @@ struct Scale_Limits {
     // free pendulum's extremes from its initial state, known when a pre-run
     // scanned it, else the separatrix's limiting case.
     Single Min_Angle = 0;          // radians
-    Integer Min_Angle_Deg = 0;
+    LongLong Min_Angle_Deg = 0;
     Single Max_Angle_Init = 0;     // radians, with its sign
     Single Max_Velocity_Init = 0;
     Single Max_Angle_Init_Deg = 0;

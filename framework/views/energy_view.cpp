@@ -135,9 +135,13 @@ void Energy_View::Build() {
                                   8340, 2340);
     Pic_Plots = picture(plots, PLOTS_LEFT, PLOTS_TOP, PLOTS_W, PLOTS_H);
     Label_Plots_Time = new plat::Label(Pic_Plots, "time", 0, 0, 600, 240);
-    Label_Max_Ang = new plat::Label(plots, "", 20, PLOTS_TOP, 520, 240);
-    Label_Zero = new plat::Label(plots, "0", 20, PLOTS_TOP + PLOTS_H / 2 - 120, 520, 240);
-    Label_Min_Ang = new plat::Label(plots, "", 20, PLOTS_TOP + PLOTS_H - 240, 520, 240);
+    // The angle labels stand in the frame's margin left of the graph, on the
+    // form itself, so that a long number may reach back over the frames'
+    // edges towards the phase plane.
+    const int plots_left = 3420 + 20, plots_top = 5800 + PLOTS_TOP;
+    Label_Max_Ang = new plat::Label(c, "", plots_left, plots_top, 520, 240);
+    Label_Zero = new plat::Label(c, "0", plots_left, plots_top + PLOTS_H / 2 - 120, 520, 240);
+    Label_Min_Ang = new plat::Label(c, "", plots_left, plots_top + PLOTS_H - 240, 520, 240);
     for (plat::Label* l : {Label_Max_Ang, Label_Zero, Label_Min_Ang}) l->Set_Alignment(plat::Align::Right);
 
     Command_Go->On_Click = [this] { Go_Click(); };
@@ -420,9 +424,9 @@ void Energy_View::Energy_Scale_And_Labels() {
         energy_scale_ = static_cast<Single>(analysis::Energy_Scale(
             e, analysis::Custom_Energy_Bound(S.Custom_Max_Velocity, S.Drive_Ampl, S.Drive_Freq,
                                              S.Custom_Max_Angle)));
-        S.Angle_Label_Deg = num::cint(180 / S.Pi * S.Custom_Max_Angle);
+        S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
     }
-    const int deg = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    const LongLong deg = std::abs(S.Angle_Label_Deg);
     Label_Zero->Set_Text("0");
     Label_Max_Ang->Set_Text(std::to_string(deg));
     Label_Min_Ang->Set_Text(std::to_string(-deg));
@@ -578,6 +582,11 @@ void Energy_View::Load() {
     S.Form_Code = "En";
     Build();
     Fit_Numbers({Label_Max_Ang, Label_Min_Ang});
+    // Room for long numbers: the angle labels from the phase plane's edge, the
+    // turning angles each up to the other.
+    for (plat::Label* l : {Label_Max_Ang, Label_Min_Ang}) l->Set_Fit_Room(3255, 3960);
+    Label_Neg->Set_Fit_Room(60, 1540);
+    Label_Pos->Set_Fit_Room(1560, 2680);
     Set_Periods(analysis::Energy_Default_Periods(S.Drive_Freq));
     Take_Time_Scale();
     S.Twips_X = TW;

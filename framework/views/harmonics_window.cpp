@@ -106,6 +106,8 @@ void Spectr_Window::Build() {
         if (caption) *caption = left;
         auto* v = new plat::Label(params, "", 120 * T, top * T, 80 * T, 18 * T);
         v->setFont(plat::Make_Font("Arial", 10, true));
+        // The start of a long run is shown whole.
+        v->Set_Fit_Width(true);
         return v;
     };
     Caption_Frequency = new plat::Label(params, " Driving Frequency:", 8 * T, 22 * T, 190 * T, 16 * T);
@@ -116,6 +118,7 @@ void Spectr_Window::Build() {
     Label_Quality->setFont(plat::Make_Font("Arial", 8));
     Quality_Value = new plat::Label(params, "", 120 * T, 110 * T, 80 * T, 18 * T);
     Quality_Value->setFont(plat::Make_Font("Arial", 10, true));
+    Quality_Value->Set_Fit_Width(true);
     Caption_Start = new plat::Label(params, " Start of the period:", 8 * T, 146 * T, 190 * T, 16 * T);
     Label_Angle = row("  angle (deg.)", 166, &Unit_Angle);
     Label_Velocity = row("  velocity", 190, &Unit_Velocity);
@@ -127,6 +130,7 @@ void Spectr_Window::Build() {
         const int left = 12 + (k % 3) * 118, top = 22 + (k / 3) * 24;
         Label_Info[static_cast<size_t>(k)] = new plat::Label(Frame_Labels, "", left * T, top * T, 112 * T, 20 * T);
         Label_Info[static_cast<size_t>(k)]->setFont(plat::Make_Font("Arial", 10, true));
+        Label_Info[static_cast<size_t>(k)]->Set_Fit_Width(true);
     }
     Label_Instr = new plat::Label(Frame_Labels,
                                   "Click <Draw> to plot the harmonic components, <Skip> to pass over the next "

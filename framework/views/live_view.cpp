@@ -677,6 +677,9 @@ plat::Label* Live_View::Make_Value_Label(QWidget* parent, int left, int top, int
     l->setFont(font);
     plat::Set_Back_Color(l, LIGHT_YELLOW);
     l->Set_Alignment(plat::Align::Center);
+    // A start at the widest the model takes (an example made from a long
+    // run) is shown whole in its box.
+    l->Set_Fit_Width(true);
     l->On_Click = [this] {
         if (Command_Change && Command_Change->On_Click) Command_Change->On_Click();
     };

@@ -20,14 +20,14 @@ double Sweep_Expected_Range(double inv_q, double drive_ampl) {
     return inv_q > 0.1 && std::fabs(drive_ampl) < 0.2 ? 2.0 : 3.0;
 }
 
-void Sweep_Turn_Over(const Shared_State& S, int label_deg, analysis::Sweep_Scales& sc) {
-    const int d = std::abs(label_deg);
+void Sweep_Turn_Over(const Shared_State& S, LongLong label_deg, analysis::Sweep_Scales& sc) {
+    const LongLong d = std::abs(label_deg);
     if (S.Inverted_Dial == TRUE_FLAG) {
         sc.Phase_Angle_Scale = -sc.Phase_Angle_Scale;
         sc.Phase_Vel_Scale = -sc.Phase_Vel_Scale;
         sc.Label_Zero = "180";
-        sc.Label_AngMax = num::plain(180.0 + d);
-        sc.Label_AngMin = num::plain(180.0 - d);
+        sc.Label_AngMax = num::plain(180.0 + static_cast<double>(d));
+        sc.Label_AngMin = num::plain(180.0 - static_cast<double>(d));
     } else {
         sc.Label_Zero = "0";
         sc.Label_AngMax = num::plain(static_cast<double>(d));
@@ -42,7 +42,7 @@ analysis::Sweep_Scales Sweep_Scales_For_Axis(Shared_State& S, int axis_deg, int 
     sc.Ampl_Axis_Deg = axis_deg;
     sc.Phase_Angle_Scale = half_w / r;
     sc.Phase_Vel_Scale = half_h / r * middle;
-    S.Angle_Label_Deg = num::cint(180 * r / PI);
+    S.Angle_Label_Deg = num::nint64(180 * r / PI);
     sc.Label_VelMax = num::Format(std::fabs(r), "0.0");
     sc.Label_VelMin = num::Format(std::fabs(r), "-0.0");
     Sweep_Turn_Over(S, S.Angle_Label_Deg, sc);

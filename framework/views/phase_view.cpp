@@ -78,8 +78,11 @@ void Phase_View::Build() {
     Frame_Vel = new plat::Frame(c, program_.Live_Views().Phase_Velocity_Caption, 3060, 0, 8295, 2880);
     P_Vel = new plat::Picture(plat::Container_Of(Frame_Vel));
     P_Vel->Set_Twips_Geometry(420, 300, 7815, 2350);
-    Label_Vel = new plat::Label(Frame_Vel, "", 20, 300, 390, 220);
-    Label_Vel_Neg = new plat::Label(Frame_Vel, "", 20, 2430, 390, 220);
+    // The velocity labels stand in the frame's margin left of the graph, on
+    // the form itself, so that a long number may reach back over the frames'
+    // edges towards the phase plane.
+    Label_Vel = new plat::Label(c, "", 3080, 300, 390, 220);
+    Label_Vel_Neg = new plat::Label(c, "", 3080, 2430, 390, 220);
     for (plat::Label* l : {Label_Vel, Label_Vel_Neg}) {
         l->setFont(small);
         l->Set_Alignment(plat::Align::Right);
@@ -287,6 +290,13 @@ void Phase_View::Load() {
     S.Form_Code = "Ph";
     Build();
     Fit_Numbers({Label_Ang, Label_Vel, Label_Vel_Neg, Label_Poinc_Angle, Label_Poinc_Vel});
+    // Room for long numbers: the velocity labels from the phase plane's edge
+    // to the velocity graph, the largest angle back to the "0" under the
+    // plane, the turning angles each to the middle between them.
+    for (plat::Label* l : {Label_Vel, Label_Vel_Neg}) l->Set_Fit_Room(2895, 3470);
+    Label_Ang->Set_Fit_Room(1665, 2820);
+    Label_Neg->Set_Fit_Room(3180, 4680);
+    Label_Pos->Set_Fit_Room(4680, 6180);
     Pic_Wait->Scale_Pixels();
     periods_shown_ = S.Time_Scale > 1 ? std::min<int>(S.Time_Scale, Max_Periods()) : 8;
     periods_text_ = num::Format(periods_shown_, "#0");
@@ -548,7 +558,7 @@ void Phase_View::Phase_Scale_And_Labels() {
         Angle_Scale = static_cast<Single>(Plane_Half_Width / static_cast<double>(S.Custom_Max_Angle));
         Velocity_Scale =
             static_cast<Single>(Plane_Half_Height / static_cast<double>(S.Custom_Max_Velocity) * S.Drive_Freq);
-        S.Angle_Label_Deg = num::cint(180 / S.Pi * S.Custom_Max_Angle);
+        S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
         Label_Vel->Set_Text(num::Format(std::fabs(S.Custom_Max_Velocity), "0.0"));
         Label_Vel_Neg->Set_Text(num::Format(std::fabs(S.Custom_Max_Velocity), "-0.0"));
     }
@@ -556,9 +566,9 @@ void Phase_View::Phase_Scale_And_Labels() {
     if (rules.Phase_Angle_Label_Reached) {
         // The largest angle reached (close to the limit with revolutions).
         const double limit = M.Frame(model::Frame_Use::Phase).Limit;
-        Label_Ang->Set_Text(std::to_string(num::nint(std::fabs(180 / limit * S.Auto_Max_Angle))));
+        Label_Ang->Set_Text(std::to_string(num::nint64(std::fabs(180 / limit * S.Auto_Max_Angle))));
     } else {
-        Label_Ang->Set_Text(std::to_string(std::abs(static_cast<int>(S.Angle_Label_Deg))));
+        Label_Ang->Set_Text(std::to_string(std::abs(S.Angle_Label_Deg)));
     }
     if (Is_Held_Drive()) {
         // The two levels of the held torque, marked on the angle axis at the

@@ -114,8 +114,10 @@ void Plots_View::Build() {
     };
     P_Ang = graph(ANG_TOP);
     P_Vel = graph(VEL_TOP);
+    // The scale labels stand in the frame's margin left of the graphs, on
+    // the form itself, so that a long number may reach over the frame's edge.
     auto scale_label = [&](int top, const char* text) {
-        auto* l = new plat::Label(Frame_Plots, text, 20, top, 440, 240);
+        auto* l = new plat::Label(c, text, 80, 4020 + top, 440, 240);
         l->Set_Alignment(plat::Align::Right);
         return l;
     };
@@ -282,6 +284,14 @@ void Plots_View::Start_Animation() {
     if (program_.Live_Views().Plots_Step_While_Running) Command_Step->setEnabled(true);
 }
 
+void Plots_View::Plots_Turning_Rooms() {
+    constexpr int gap = 20, frame_right = 3280;
+    const int dial_left = plat::Pixels_To_Twips(Label_Dial_Down->x());
+    const int dial_right = dial_left + plat::Pixels_To_Twips(Label_Dial_Down->width());
+    Label_Neg->Set_Fit_Room(plat::Pixels_To_Twips(Label_Neg->x()), dial_left - gap);
+    Label_Pos->Set_Fit_Room(dial_right + gap, frame_right);
+}
+
 void Plots_View::Skip_Extras() {
     Plots_Draw_Axes();
     Show_Revs_If_Counted();
@@ -348,12 +358,12 @@ void Plots_View::Plots_Scale_And_Labels() {
     } else {
         angle_scale_ = static_cast<Single>(angle_half_height_ / S.Custom_Max_Angle);
         velocity_scale_ = static_cast<Single>(velocity_half_height_ / S.Custom_Max_Velocity * S.Drive_Freq);
-        S.Angle_Label_Deg = num::cint(180 / S.Pi * S.Custom_Max_Angle);
+        S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
         const double v = std::fabs(S.Custom_Max_Velocity);
         Label_Vel->Set_Text(num::Format(v, "0.0"));
         Label_Vel_Neg->Set_Text(num::Format(v, "-0.0"));
     }
-    const int deg = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    const LongLong deg = std::abs(S.Angle_Label_Deg);
     Label_Zero->Set_Text("0");
     Label_Ang->Set_Text(std::to_string(deg));
     Label_AngN->Set_Text(std::to_string(-deg));
@@ -406,6 +416,10 @@ void Plots_View::Load() {
     S.Form_Code = "Pl";
     Build();
     Fit_Numbers({Label_Ang, Label_AngN, Label_Vel, Label_Vel_Neg});
+    // Room for long numbers: the scale labels from the form's edge, the
+    // turning angles under the dial.
+    for (plat::Label* l : {Label_Ang, Label_AngN, Label_Vel, Label_Vel_Neg}) l->Set_Fit_Room(0, 520);
+    Plots_Turning_Rooms();
     Pic_Wait->hide();
     Set_Periods(analysis::Plots_Default_Periods(S.Drive_Freq));
     Take_Time_Scale();

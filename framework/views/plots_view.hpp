@@ -88,6 +88,10 @@ protected:
     void Plots_Floor_Velocity_Scale();
     virtual void Plots_Restart_Drawing();
     virtual void Plots_Show_Params();
+    // Room for long turning angles under the dial, each up to the dial's
+    // lower label as it stands (a program that moves that label calls this
+    // again).
+    void Plots_Turning_Rooms();
     // Largest number of periods the box admits, and the spin's upper limit.
     int Max_Periods() const override { return 36; }
     virtual int Spin_Max_Periods() const { return 32; }

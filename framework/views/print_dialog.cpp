@@ -477,7 +477,7 @@ void Print_Set::Print_Prepare() {
     if (S.Auto_Scale_On == 0 && Custom_Scales_Print()) {
         S.Auto_Max_Angle = S.Custom_Max_Angle;
         S.Auto_Max_Velocity = static_cast<Single>(S.Custom_Max_Velocity / S.Drive_Freq);
-        S.Angle_Label_Deg = num::cint(static_cast<double>(S.Custom_Max_Angle) * 180 / S.Pi);
+        S.Angle_Label_Deg = num::nint64(static_cast<double>(S.Custom_Max_Angle) * 180 / S.Pi);
     }
     // Harmonics widen the scales only when they are drawn: those left from
     // another motion's analysis say nothing about this one. The labels print

@@ -320,11 +320,9 @@ void Print_Figures::Axes() {
     const int32_t top = T - 2, bottom = T + 2 * H + 2;
 
     P.Line(L, top, L + W, top);
-    S.Angle_Label_Deg = static_cast<Integer>(std::abs(static_cast<int>(S.Angle_Label_Deg)) > 32767
-                                                 ? 32767
-                                                 : std::abs(static_cast<int>(S.Angle_Label_Deg)));
+    S.Angle_Label_Deg = std::abs(S.Angle_Label_Deg);
     S.Auto_Max_Velocity = std::fabs(S.Auto_Max_Velocity);
-    const int D = S.Angle_Label_Deg;
+    const LongLong D = S.Angle_Label_Deg;
     const float Mv = S.Auto_Max_Velocity;
     const double v_label = static_cast<double>(Mv) * S.Drive_Freq;
     // The angle limit in degrees: two decimals up to 9, one up to 99, none above.
@@ -332,11 +330,17 @@ void Print_Figures::Axes() {
         const char* f = D <= 9 ? "0.0#" : D <= 99 ? "#0.0" : negative ? "#00" : "000";
         return (negative ? "-" : "") + num::Format(D, f);
     };
+    // An angle of many digits (a rotor turned far) moves left as far as it
+    // needs, so that it ends clear of the frame as three digits do.
+    const auto clear_of_frame = [&](int32_t x, const std::string& text) {
+        const double end = L - Dx(100) - P.Text_Width(text);
+        return end < x ? num::nint(end) : x;
+    };
     int32_t lx = L - Dx(450);
     const int32_t ly_top = top - Dy(100);
     if (angle_fig) {
         if (D >= 100) lx = L - Dx(400);
-        Label(lx, ly_top, deg_text(false));
+        Label(clear_of_frame(lx, deg_text(false)), ly_top, deg_text(false));
     }
     if (vel_fig) {
         if (Mv < 10) Label(lx, ly_top, num::Format(v_label, "0.00"));
@@ -351,7 +355,7 @@ void Print_Figures::Axes() {
     const int32_t ly_bottom = bottom - Dy(160);
     if (angle_fig) {
         if (D >= 100) lx = L - Dx(480);
-        Label(lx, ly_bottom, deg_text(true));
+        Label(clear_of_frame(lx, deg_text(true)), ly_bottom, deg_text(true));
     }
     if (vel_fig) {
         if (Mv < 10) Label(lx, ly_bottom, num::Format(v_label, "-0.00"));

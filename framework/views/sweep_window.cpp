@@ -93,7 +93,16 @@ void Sweep_Window::Build() {
     Label_AngMin = new plat::Label(phase, "", 1020, 6330, 600, 240);
     Label_Zero = new plat::Label(phase, "0", 2040, 6330, 300, 240);
     Label_AngMax = new plat::Label(phase, "", 3600, 6330, 600, 240);
-    for (plat::Label* l : {Label_VelMax, Label_VelMin, Label_AngMin, Label_AngMax}) l->Set_Fit_Width(true);
+    // Room for long numbers: each label up to the next one on its row (the
+    // turning angles to the middle between them), the largest velocity above
+    // the plane across the frame. The lowest velocity ends where its box
+    // does, clear of the angle's left end, and takes what it lacks from the
+    // frame's margin.
+    const std::pair<plat::Label*, std::pair<int, int>> rooms[] = {
+        {Label_Poinc_Angle, {840, 2020}}, {Label_Poinc_Vel, {2760, 4240}}, {Label_Neg, {240, 2120}},
+        {Label_Pos, {2900, 4240}},        {Label_VelMax, {120, 4240}},     {Label_VelMin, {0, 720}},
+        {Label_AngMin, {1020, 1900}},     {Label_AngMax, {3600, 4240}},    {Label_Ampl, {3500, 7500}}};
+    for (const auto& [label, room] : rooms) label->Set_Fit_Room(room.first, room.second);
     Command_Erase = new plat::Command_Button(phase, "Erase", 120, 6660, 1200, 420);
     Check_Display = new plat::Check_Box(phase, "Show the motion", 1500, 6720, 2000, 300);
     Check_Display->Set_Checked(true);
@@ -108,6 +117,8 @@ void Sweep_Window::Build() {
     Label_Quality = new plat::Label(params, "", 840, 360, 1140, 260);
     Label14 = new plat::Label(params, rules_->Amplitude_Caption(), 120, 780, 700, 260);
     Label_Amplitude = new plat::Label(params, "", 840, 780, 1140, 260);
+    // The largest Q Settings admit is shown whole.
+    for (plat::Label* l : {Label_Quality, Label_Amplitude}) l->Set_Fit_Width(true);
 
     auto* range = new plat::Frame(c, "Frequency Range:", 2340, 7380, 5400, 1380);
     Label_Left = new plat::Label(range, "", 120, 300, 1500, 260);
@@ -744,14 +755,20 @@ void Sweep_Window::Set_Scales() {
         Pic_ScaleFreq->Print(num::Format(f, "0.0"));
     }
     // The number's top stands 80/D pixels above its line (the fine grid of
-    // the smallest axis as its step of 10 would).
+    // the smallest axis as its step of 10 would). Numbers too wide for the
+    // scale (a rotor far past its turns) are written smaller, whole.
     const int D = std::max(analysis::Ampl_Grid_Step(e.Scales.Ampl_Axis_Deg), 10);
-    for (int d : analysis::Ampl_Grid(e.Scales.Ampl_Axis_Deg)) {
+    const std::vector<int> grid = analysis::Ampl_Grid(e.Scales.Ampl_Axis_Deg);
+    const auto text_of = [](int d) { return num::Format(d, "0") + (d < 100 ? " " : ""); };
+    while (Pic_ScaleAmpl->Font.Size > 5 && !grid.empty() &&
+           Pic_ScaleAmpl->Text_Width(text_of(grid.back())) > std::fabs(Pic_ScaleAmpl->Scale_Width()))
+        Pic_ScaleAmpl->Font.Size -= 0.5;
+    for (int d : grid) {
         const double y = d * e.Px_Per_Deg;
         Pic_Ampl->Line(left, y, right, y, S.Axis_Color);
         Pic_ScaleAmpl->Current_X = 0;
         Pic_ScaleAmpl->Current_Y = y + 80.0 / D;
-        Pic_ScaleAmpl->Print(num::Format(d, "0") + (d < 100 ? " " : ""));
+        Pic_ScaleAmpl->Print(text_of(d));
     }
     Draw_Backbone();
     Pic_Lag->Line(left, 0.5, right, 0.5, S.Axis_Color);

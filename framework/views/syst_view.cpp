@@ -290,6 +290,9 @@ void Syst_View::Load() {
     S.Form_Code = "Sy";
     Build();
     Fit_Numbers();
+    // The turning angles may reach towards the "0" under the dial.
+    Label_Neg->Set_Fit_Room(6300, 8380);
+    Label_Pos->Set_Fit_Room(9800, 11280);
     Center_On_Screen();
     Command_Go->Set_Caption("Start");
     Edit_Guard = true;

@@ -63,7 +63,7 @@ void Dravik_Model::Step_Period() {
 void Dravik_Model::Auto_Scale(const Integer& n) {
     Model_Roles::Auto_Scale(n);
     S.Max_Energy = S.Max_Energy_Raw;
-    S.Angle_Label_Deg = num::cint(static_cast<double>(S.Auto_Max_Angle) * 180 / S.Pi);
+    S.Angle_Label_Deg = num::nint64(static_cast<double>(S.Auto_Max_Angle) * 180 / S.Pi);
 }
 
 void Dravik_Model::Restore_Checkpoint() {

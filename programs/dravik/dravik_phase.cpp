@@ -160,14 +160,14 @@ void Dravik_Phase::Phase_Scale_And_Labels() {
         s = Custom_Phase_Scales(S.Custom_Max_Angle, S.Custom_Max_Velocity, S.Drive_Freq, Plane_Half_Width,
                                 Plane_Half_Height);
         S.Auto_Max_Angle = S.Custom_Max_Angle;
-        S.Angle_Label_Deg = num::cint(180 / S.Pi * S.Custom_Max_Angle);
+        S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
     }
     Angle_Scale = s.Angle_Scale;
     Velocity_Scale = s.Vel_Scale;
     Label_Vel->Set_Text(s.Vel_Label);
     Label_Vel_Neg->Set_Text(s.Vel_Neg_Label);
     // The angle axes count from the upright position with the inverted dial.
-    const int label = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    const LongLong label = std::abs(S.Angle_Label_Deg);
     const bool inverted = S.Inverted_Dial != FALSE_FLAG;
     Label_Zero->Set_Text(inverted ? "180" : "0");
     Label_Ang->Set_Text(std::to_string(inverted ? label + 180 : label));

@@ -42,7 +42,7 @@ struct Angle_Labels {
     std::string Top, Zero, Bottom;
 };
 Angle_Labels Dial_Angle_Labels(const Shared_State& S) {
-    const int deg = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    const LongLong deg = std::abs(S.Angle_Label_Deg);
     if (S.Inverted_Dial != FALSE_FLAG) return {std::to_string(deg + 180), "180", std::to_string(180 - deg)};
     return {std::to_string(deg), "0", std::to_string(-deg)};
 }

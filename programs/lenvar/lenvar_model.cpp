@@ -157,7 +157,7 @@ void Lenvar_Model::Step_Period() {
     // ended with (at phase 0, 1 + A).
     double x = S.Angle, v = S.Velocity, p = 0, L = S.Ang_Momentum, len = S.Length, len2 = S.Length_Sq;
     double osc = S.Osc_Count;
-    Long right = S.Rev_Right, left = S.Rev_Left;
+    LongLong right = S.Rev_Right, left = S.Rev_Left;
     // A period from rest counts its release.
     int direction = sign_of(v);
     const auto after = [&] {
@@ -226,7 +226,7 @@ void Lenvar_Model::Auto_Scale(const Integer& n) {
     S.Max_Energy = static_cast<Single>(max_energy);
     S.Max_Energy_Raw = S.Max_Energy;
     S.Max_Angle_Deg = static_cast<Single>(max_angle * 180 / S.Pi);
-    S.Angle_Label_Deg = static_cast<Integer>(num::nint(max_angle * 180 / S.Pi));
+    S.Angle_Label_Deg = num::nint64(max_angle * 180 / S.Pi);
     // The live state stays at the restore point.
     S.Angle = S.Saved_Angle;
     S.Velocity = S.Saved_Velocity;

@@ -197,7 +197,7 @@ void Lenvar_Phase::Phase_Scale_And_Labels() {
                                 Plane_Half_Height);
         S.Auto_Max_Angle = S.Custom_Max_Angle;
         S.Max_Angle_Deg = static_cast<Single>(180 / S.Pi * S.Custom_Max_Angle);
-        S.Angle_Label_Deg = num::cint(180 / S.Pi * S.Custom_Max_Angle);
+        S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
     }
     Angle_Scale = s.Angle_Scale;
     Velocity_Scale = s.Vel_Scale;

@@ -111,7 +111,7 @@ void Restart_Counts(Model_Module& model) {
 // step.
 struct Pendulum_Model::Counted_Run {
     double x, v, p, t, osc;
-    Long rev;
+    LongLong rev;
     int sign;
 };
 

@@ -316,7 +316,7 @@ void Pendulum_Phase::Phase_Set_Scale() {
                                                   S.Custom_Max_Angle, S.Custom_Max_Velocity);
     S.Auto_Max_Angle = static_cast<Single>(e.A);
     S.Auto_Max_Velocity = static_cast<Single>(e.V);
-    S.Angle_Label_Deg = static_cast<Single>(e.Label_Deg);
+    S.Angle_Label_Deg = num::nint64(e.Label_Deg);
     Scale_A = e.A;
     Scale_V = e.V;
     Angle_Scale = static_cast<Single>(Plane_Half_Width / e.A);
@@ -400,7 +400,7 @@ void Pendulum_Phase::Phase_Draw_Angle_Row() {
     // make more than one).
     const double turns = model::Wrap(S.Angle, {0, S.Pi}, model::Wrap_Edge::Open);
     if (turns != 0) {
-        S.Revolution_Count = static_cast<Integer>(S.Revolution_Count + std::fabs(turns));
+        model::Count_Turns(std::fabs(turns), S.Revolution_Count, S.Revolution_Count);
         Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
         const int shift = Pixel(-turns * Pixel(S.Two_Pi * Angle_Scale));
         x += shift;

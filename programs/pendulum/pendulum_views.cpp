@@ -170,9 +170,9 @@ void Free_Graph_View<Base>::Restore_Point() {
 
 template <class Base>
 void Free_Graph_View<Base>::Wrap_Turn_Labels(double turns) {
-    S.Revolution_Count += static_cast<Long>(std::fabs(num::nint(turns)));
+    model::Count_Turns(std::fabs(turns), S.Revolution_Count, S.Revolution_Count);
     S.Rev_Right = 0;
-    S.Rev_Left = static_cast<Integer>(std::min<Long>(S.Revolution_Count, 32767));
+    S.Rev_Left = S.Revolution_Count;
     this->Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
     Base::Wrap_Turn_Labels(turns);
 }
@@ -218,6 +218,8 @@ void Free_Graph_View<Base>::Add_Extreme_Labels(QWidget* parent, int left, int to
     Label_MaxAngle = new plat::Label(parent, "", left + 1880, top, 480, 260);
     new plat::Label(parent, "Maximal Velocity:", left + 2360, top, 1620, 260);
     Label_MaxVel = new plat::Label(parent, "", left + 3980, top, 760, 260);
+    // A start at the widest angle the model takes is shown whole.
+    for (plat::Label* l : {Label_MaxAngle, Label_MaxVel}) l->Set_Fit_Width(true);
     this->Label_Rev->Set_Text("Revolutions:");
     this->Label_Rev->resize(plat::Twips_To_Pixels(1200), this->Label_Rev->height());
     this->Label_RevL->move(this->Label_Rev->x() + this->Label_Rev->width(), this->Label_RevL->y());
@@ -309,7 +311,7 @@ Graph_Extremes Free_Graph_View<Base>::Take_Extremes() {
     } else {
         e = Custom_Graph_Extremes(S.Custom_Max_Angle, S.Custom_Max_Velocity);
     }
-    S.Angle_Label_Deg = static_cast<Integer>(num::cint(e.Angle_Label_Deg));
+    S.Angle_Label_Deg = num::nint64(e.Angle_Label_Deg);
     return e;
 }
 
@@ -527,7 +529,7 @@ void Pendulum_Print_Set::Print_Prepare() {
     scales_.Velocity_Scale = p.Velocity;
     scales_.Energy_Scale = p.Energy;
     // The axes print the maxima the curves are scaled to.
-    scales_.Angle_Label_Deg = num::cint(std::fabs(static_cast<double>(S.Max_Angle_Init_Deg)));
+    scales_.Angle_Label_Deg = num::nint64(std::fabs(static_cast<double>(S.Max_Angle_Init_Deg)));
     scales_.Max_Velocity = std::fabs(S.Max_Velocity_Init);
     S.Angle_Label_Deg = scales_.Angle_Label_Deg;
     S.Auto_Max_Velocity = scales_.Max_Velocity;

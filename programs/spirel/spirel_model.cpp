@@ -118,8 +118,8 @@ void Spirel_Model::Auto_Scale(const Integer& n) {
     // the energy graphs get the resting scale instead of a magnified residue.
     S.Max_Energy = energy < 1e-6f ? 0.1f : 1.05f * energy;
     S.Max_Energy_Raw = energy;
-    S.Angle_Label_Deg = num::cint(180 / S.Pi * static_cast<double>(S.Auto_Max_Angle));
-    S.Min_Angle_Deg = num::cint(180 / S.Pi * static_cast<double>(S.Min_Angle));
+    S.Angle_Label_Deg = num::nint64(180 / S.Pi * static_cast<double>(S.Auto_Max_Angle));
+    S.Min_Angle_Deg = num::nint64(180 / S.Pi * static_cast<double>(S.Min_Angle));
     // The widest extent of the pre-run and the initial state.
     Single widest = S.Auto_Max_Angle;
     if (std::fabs(S.Min_Angle) > std::fabs(widest)) widest = std::fabs(S.Min_Angle);

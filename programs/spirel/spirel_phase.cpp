@@ -52,8 +52,8 @@ Angle_Axis Phase_Angle_Axis(double min_angle, double max_angle, int width) {
         a.Right = mid + MIN_ANGLE_SPAN / 2;
         a.Scale = width / MIN_ANGLE_SPAN;
     }
-    a.Left_Deg = num::cint(180 / PI * a.Left);
-    a.Right_Deg = num::cint(180 / PI * a.Right);
+    a.Left_Deg = num::nint64(180 / PI * a.Left);
+    a.Right_Deg = num::nint64(180 / PI * a.Right);
     return a;
 }
 
@@ -184,6 +184,9 @@ void Spirel_Phase::Load() {
     // The angle axis starts at the smallest angle: its label at the left end.
     plat::Place(Label_Zero, 120, 2650, 900, 220);
     Label_Zero->Set_Alignment(plat::Align::Left);
+    // Either end's degrees, however far the rotor turned, up to the middle.
+    Label_Zero->Set_Fit_Room(120, 1440);
+    Label_Ang->Set_Fit_Room(1500, 2820);
     // The angle runs on: no revolutions.
     for (plat::Label* l : {Label_Rev, Label_LArrow, Label_RevL, Label_RArrow, Label_RevR}) l->hide();
     Arrange_Menus();

@@ -42,7 +42,7 @@ analysis::Period_Detector Phase_Detector();
 struct Angle_Axis {
     double Left = 0, Right = 0;
     double Scale = 1;
-    int Left_Deg = 0, Right_Deg = 0;
+    LongLong Left_Deg = 0, Right_Deg = 0;
 };
 constexpr double MIN_ANGLE_SPAN = 0.1;
 Angle_Axis Phase_Angle_Axis(double min_angle, double max_angle, int width);

@@ -151,9 +151,7 @@ analysis::Sweep_Recording Spirel_Sweep_Rules::Recording() const {
 analysis::Sweep_Scales Spirel_Sweep_Rules::Prepare_Scales(analysis::Sweep_Engine& e) const {
     Shared_State& S = e.S;
     const double w = e.Expected_Ampl;
-    const auto axis_of = [](double label_deg) {
-        return std::max(10 * num::nint(0.1 * label_deg), analysis::MIN_AMPL_AXIS_DEG);
-    };
+    const auto axis_of = [](LongLong label_deg) { return analysis::Ampl_Axis_Of_Label(static_cast<double>(label_deg)); };
     const auto vel_labels = [](analysis::Sweep_Scales& sc, double v) {
         sc.Label_VelMax = num::Format(std::fabs(v), "0.0");
         sc.Label_VelMin = num::Format(std::fabs(v), "-0.0");
@@ -163,15 +161,15 @@ analysis::Sweep_Scales Spirel_Sweep_Rules::Prepare_Scales(analysis::Sweep_Engine
     sc.Phase_Angle_Scale = e.Half_W / w;
     sc.Phase_Vel_Scale = e.Half_H / w;
     vel_labels(sc, w);
-    S.Angle_Label_Deg = num::cint(deg(w));
+    S.Angle_Label_Deg = num::nint64(deg(w));
     if (S.Auto_Scale_On == TRUE_FLAG) {
-        const Integer kept = S.Angle_Label_Deg;
+        const LongLong kept = S.Angle_Label_Deg;
         e.M.Auto_Scale(20);
         S.Angle_Label_Deg = kept;
         const double max_angle = std::fabs(S.Auto_Max_Angle);
         if (max_angle > w) {
             sc.Phase_Angle_Scale = e.Half_W / max_angle;
-            S.Angle_Label_Deg = num::cint(std::sqrt(deg(max_angle) * S.Angle_Label_Deg));
+            S.Angle_Label_Deg = num::nint64(std::sqrt(deg(max_angle) * static_cast<double>(S.Angle_Label_Deg)));
             sc.Ampl_Axis_Deg = axis_of(S.Angle_Label_Deg);
             const double vmax = std::max(std::fabs(static_cast<double>(S.Auto_Max_Velocity)), 1e-3);
             sc.Phase_Vel_Scale = e.Half_H / vmax;
@@ -181,11 +179,11 @@ analysis::Sweep_Scales Spirel_Sweep_Rules::Prepare_Scales(analysis::Sweep_Engine
         S.Auto_Max_Angle = S.Custom_Max_Angle;
         sc.Phase_Angle_Scale = e.Half_W / S.Custom_Max_Angle;
         sc.Phase_Vel_Scale = e.Half_H / S.Custom_Max_Velocity;
-        S.Angle_Label_Deg = num::cint(deg(S.Custom_Max_Angle));
+        S.Angle_Label_Deg = num::nint64(deg(S.Custom_Max_Angle));
         sc.Ampl_Axis_Deg = axis_of(S.Angle_Label_Deg);
         vel_labels(sc, S.Custom_Max_Velocity * S.Drive_Freq);
     }
-    const int label = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    const LongLong label = std::abs(S.Angle_Label_Deg);
     sc.Label_AngMax = num::plain(static_cast<double>(label));
     sc.Label_AngMin = num::plain(static_cast<double>(-label));
     return sc;

@@ -97,6 +97,7 @@ void Spirel_Plots::Load() {
     plat::Place(Label_Dial_Up, 1590, 220, 200, 240);
     Label_Dial_Down->Set_Text("180");
     plat::Place(Label_Dial_Down, 1500, 3000, 400, 240);
+    Plots_Turning_Rooms();
     Label_Dial_Right = new plat::Label(osc, "90", left + width + 20, top + height / 2 - 120, 300, 240);
     Label_Dial_Left = new plat::Label(osc, "-90", 20, top + height / 2 - 120, 340, 240);
     picture_->Draw_Dial();
@@ -160,7 +161,7 @@ void Spirel_Energy::Energy_Scale_And_Labels() {
     const double left = window_.Left_Px(), right = left + well_width_;
     Pic_Phase->Scale(left, g, right, -g);
     Pic_Well->Scale(left, e, right, -3);
-    const int deg = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    const LongLong deg = std::abs(S.Angle_Label_Deg);
     Label_Zero->Set_Text("0");
     Label_Max_Ang->Set_Text(std::to_string(deg));
     Label_Min_Ang->Set_Text(std::to_string(-deg));

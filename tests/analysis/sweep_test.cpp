@@ -153,6 +153,17 @@ TEST(SweepScales, Grids) {
     EXPECT_EQ(Ampl_Grid(100), (std::vector<int>{20, 40, 60, 80}));
     EXPECT_EQ(Ampl_Grid(160), (std::vector<int>{30, 60, 90, 120, 150}));
     EXPECT_EQ(Ampl_Grid(180), (std::vector<int>{30, 60, 90, 120, 150}));
+    // Steps of 30 as long as they draw a dozen lines at most; a wider axis
+    // (a rotor turned far) keeps its numbers apart with wider steps.
+    EXPECT_EQ(Ampl_Grid(390).size(), 12u);
+    EXPECT_EQ(Ampl_Grid(400), (std::vector<int>{60, 120, 180, 240, 300, 360}));
+    EXPECT_EQ(Ampl_Grid(3000), (std::vector<int>{360, 720, 1080, 1440, 1800, 2160, 2520, 2880}));
+    EXPECT_EQ(Ampl_Grid(5000), (std::vector<int>{1000, 2000, 3000, 4000}));
+    EXPECT_EQ(Ampl_Grid(513000), (std::vector<int>{50000, 100000, 150000, 200000, 250000, 300000, 350000,
+                                                   400000, 450000, 500000}));
+    EXPECT_EQ(Ampl_Grid(std::numeric_limits<int>::max()).size(), 10u);
+    EXPECT_EQ(Ampl_Axis_Of_Label(513234), 513230);
+    EXPECT_EQ(Ampl_Axis_Of_Label(1e30), std::numeric_limits<int>::max() / 10 * 10);
 }
 
 TEST(SweepRedraw, JoinsOnlyNeighboursAndStepsAtJumps) {

@@ -18,6 +18,7 @@
 #include "pivot_program.hpp"
 #include "reference_rk4.hpp"
 #include "program_windows.hpp"
+#include "support/extreme_labels.hpp"
 #include "support/parametric_texts.hpp"
 #include "support/program_fixture.hpp"
 #include "support/view_probes.hpp"
@@ -406,6 +407,23 @@ TEST_F(Dravik_Views, AtLeastTwoColumnsAPeriod) {
     energy->Step_Click();
     energy->Step_Click();
     EXPECT_EQ(S.Period_Count, 1);
+}
+
+
+// ---- the extremes ------------------------------------------------------------
+
+// Every window at the extremes dravik reaches (the ends Settings admit, the
+// widest start its model takes, long skips) shows its numbers whole and true.
+struct DravikExtremes : program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model> {
+    DravikExtremes() : Program_Fixture(20) {}
+};
+
+TEST_F(DravikExtremes, EveryWindowShowsItsNumbersWhole) {
+    program_tests::Expect_Extreme_Labels(*this, {
+        {"the fastest start at the lowest frequency, skipped 2000 periods", {.Freq = " 0.1", .Ampl = " 60", .Angle0 = " 3600", .Velocity0 = " 10000", .Friction = false}, 2000},
+        {"the opposite start at the highest frequency, the lowest Q", {.Freq = " 50", .Ampl = " 60", .Q = " 0.1", .Angle0 = "-3600", .Velocity0 = "-10000", .Friction = true}, 0},
+        {"a long run at the largest Q", {.Freq = " 50", .Ampl = " 60", .Q = " 1000000", .Angle0 = " 40", .Velocity0 = "-7", .Friction = true}, 2000},
+    });
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "plots_view.hpp"
 #include "syst_view.hpp"
 #include "torvik_program.hpp"
+#include "support/extreme_labels.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -110,6 +111,23 @@ TEST_F(NumberLabels, EnergyAndSystShowWholeCounts) {
     for (const plat::Label* l : {syst->Label_Time, syst->Label_Osc, syst->Label_RevR, syst->Label_RevL})
         Expect_Whole(l);
     syst->Hide();
+}
+
+
+// ---- the extremes ------------------------------------------------------------
+
+// Every window at the extremes torvik reaches (the ends Settings admit, the
+// widest start its model takes, long skips) shows its numbers whole and true.
+struct TorvikExtremes : program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model> {
+    TorvikExtremes() : Program_Fixture(20) {}
+};
+
+TEST_F(TorvikExtremes, EveryWindowShowsItsNumbersWhole) {
+    program_tests::Expect_Extreme_Labels(*this, {
+        {"the fastest start at the lowest frequency, skipped 2000 periods", {.Freq = " 0.01", .Ampl = " 1000", .Angle0 = " 3600", .Velocity0 = " 10000", .Friction = false}, 2000},
+        {"the opposite start at the highest frequency, the lowest Q", {.Freq = " 32", .Ampl = "-1000", .Q = " 0.1", .Angle0 = "-3600", .Velocity0 = "-10000", .Friction = true}, 0},
+        {"a long run at the largest Q", {.Freq = " 0.01", .Ampl = " 1000", .Q = " 1000000", .Angle0 = " 40", .Velocity0 = "-7", .Friction = true}, 2000},
+    });
 }
 
 }  // namespace

@@ -276,6 +276,42 @@ TEST_F(PrintFigures, AxesLabelsByPeriodsAndMaxima) {
     }
 }
 
+// A rotor turned far prints its largest angle whole, however many digits
+// it has; the labels left of the frame move left so that they end clear of
+// it, as three digits do, and each figure keeps the digits it is given.
+TEST_F(PrintFigures, WideAngleLabelsWholeAndClearOfTheFrame) {
+    fig.F.L = 3000;
+    fig.F.N = 4;
+    fig.F.S = 50;
+    fig.F.W = 200;
+    S.Drive_Freq = 1;
+    S.Auto_Max_Velocity = 1;
+    struct Case {
+        long long deg;
+        int figure;
+        std::vector<std::string> ends;  // the angle labels, top then bottom (or left then right)
+    } cases[] = {
+        {1022069, 1, {"1022069", "-1022069"}},
+        {1151645168, 3, {"1151645168", "-1151645168"}},
+        {40000, 4, {"-40000", "40000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deg);
+        page.Ops.clear();
+        fig.F.Figure_Type = c.figure;
+        S.Angle_Label_Deg = -c.deg;
+        fig.Axes();
+        std::vector<std::string> ends;
+        for (const Drawn& d : page.Ops) {
+            if (d.kind != Drawn::Text || d.text.find(std::to_string(c.deg)) == std::string::npos) continue;
+            ends.push_back(d.text);
+            if (c.figure != 4) EXPECT_LE(d.x1 + page.Text_Width(d.text), fig.F.L - 100) << d.text;
+        }
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(S.Angle_Label_Deg, c.deg);
+    }
+}
+
 TEST_F(PrintFigures, LegendsOfTheFiguresWithSeveralCurves) {
     fig.F.W = 5000;
     fig.F.Figure_Type = 5;

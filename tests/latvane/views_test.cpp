@@ -17,6 +17,7 @@
 #include "numbers.hpp"
 #include "phase_view.hpp"
 #include "settings_dialog.hpp"
+#include "support/extreme_labels.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/view_probes.hpp"
@@ -543,6 +544,23 @@ TEST_F(Latvane_Views, EnergyLabelsShowTheSettingTexts) {
         EXPECT_EQ(energy->Angle_Value->Text(), c.an) << c.ampl;
         EXPECT_EQ(energy->Velocity_Value->Text(), c.v) << c.ampl;
     }
+}
+
+
+// ---- the extremes ------------------------------------------------------------
+
+// Every window at the extremes latvane reaches (the ends Settings admit, the
+// widest start its model takes, long skips) shows its numbers whole and true.
+struct LatvaneExtremes : program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model> {
+    LatvaneExtremes() : Program_Fixture(20) {}
+};
+
+TEST_F(LatvaneExtremes, EveryWindowShowsItsNumbersWhole) {
+    program_tests::Expect_Extreme_Labels(*this, {
+        {"the fastest start at the lowest frequency, skipped 2000 periods", {.Freq = " 0.01", .Ampl = " 80", .Angle0 = " 3600", .Velocity0 = " 10000", .Friction = false}, 2000},
+        {"the opposite start at the highest frequency, the lowest Q", {.Freq = " 32", .Ampl = " 80", .Q = " 0.1", .Angle0 = "-3600", .Velocity0 = "-10000", .Friction = true}, 0},
+        {"a long run at the largest Q", {.Freq = " 32", .Ampl = " 80", .Q = " 1000000", .Angle0 = " 40", .Velocity0 = "-7", .Friction = true}, 2000},
+    });
 }
 
 }  // namespace

@@ -24,10 +24,11 @@
 #include "numbers.hpp"
 #include "program_windows.hpp"
 #include "support/glides.hpp"
+#include "support/extreme_labels.hpp"
 #include "support/parametric_texts.hpp"
 #include "support/phase_fixture.hpp"
-#include "support/views_cases.hpp"
 #include "support/view_probes.hpp"
+#include "support/views_cases.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -604,6 +605,23 @@ TEST(LenvarCustomEnergy, BoundTakesTheSignedDepth) {
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(lenvar::Custom_Energy_Bound(c.velocity, c.angle, c.ampl, c.inv_freq_sq), c.bound)
             << c.ampl << " " << c.angle;
+}
+
+
+// ---- the extremes ------------------------------------------------------------
+
+// Every window at the extremes lenvar reaches (the ends Settings admit, the
+// widest start its model takes, long skips) shows its numbers whole and true.
+struct LenvarExtremes : program_tests::Program_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model> {
+    LenvarExtremes() : Program_Fixture(20) {}
+};
+
+TEST_F(LenvarExtremes, EveryWindowShowsItsNumbersWhole) {
+    program_tests::Expect_Extreme_Labels(*this, {
+        {"the fastest start at the lowest frequency, skipped 2000 periods", {.Freq = " 0.1", .Ampl = " 80", .Angle0 = " 3600", .Velocity0 = " 10000", .Friction = false}, 2000},
+        {"the opposite start at the highest frequency, the lowest Q", {.Freq = " 10", .Ampl = " 80", .Q = " 0.2", .Angle0 = "-3600", .Velocity0 = "-10000", .Friction = true}, 0},
+        {"a long run at the largest Q", {.Freq = " 2", .Ampl = " 80", .Q = " 1000000", .Angle0 = " 40", .Velocity0 = "-7", .Friction = true}, 2000},
+    });
 }
 
 }  // namespace

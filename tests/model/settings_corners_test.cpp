@@ -74,7 +74,7 @@ void Run_Case(Case& k) {
         return;
     }
     for (int p = 0; p < PERIODS; ++p) m->Step_Period();
-    constexpr auto most = std::numeric_limits<Long>::max();
+    constexpr auto most = std::numeric_limits<LongLong>::max();
     if (!std::isfinite(S->Angle) || !std::isfinite(S->Velocity) || !std::isfinite(S->Osc_Count))
         k.Fault = "motion not finite";
     else if (S->Rev_Right == most || S->Rev_Left == most || S->Revolution_Count == most)
@@ -142,3 +142,34 @@ TEST(SettingsCorners, StartsAtTheModelsLimitsStayFinite) {
 }
 
 }  // namespace
+
+// The fastest start at the lowest frequency turns about a million times a
+// period: the revolution counters count on past 32 bits, every turn of the
+// period added to what they held.
+TEST(SettingsCorners, TurnsCountOnPastThirtyTwoBits) {
+    constexpr LongLong near = std::numeric_limits<int32_t>::max() - 10;
+    for (const Corners& c : Corners_Table()) {
+        if (std::string(c.Name) == "spirel") continue;  // its angle is never wrapped: no turns
+        SCOPED_TRACE(c.Name);
+        for (const int sign : {1, -1}) {
+            auto S = std::make_unique<Shared_State>();
+            std::unique_ptr<model::Model_Module> m = c.Make(*S);
+            m->Init_Defaults();
+            S->Freq_Text = text(c.Freq.front());
+            S->Ampl_Text = text(0);
+            S->Friction_On = FALSE_FLAG;
+            S->Velocity0_Text = text(sign * m->Cfg.Max_Velocity);
+            S->Mod_Sign = 1;
+            ASSERT_TRUE(m->Apply_Settings());
+            m->Step_Period();
+            const LongLong turns = S->Rev_Right + S->Rev_Left + S->Revolution_Count;
+            ASSERT_GE(turns, 100);
+            for (LongLong* counter : {&S->Rev_Right, &S->Rev_Left, &S->Revolution_Count})
+                if (*counter != 0) *counter += near;
+            m->Step_Period();
+            const LongLong after = S->Rev_Right + S->Rev_Left + S->Revolution_Count;
+            EXPECT_GT(after, near + turns / 2) << sign;
+            EXPECT_GT(after, std::numeric_limits<int32_t>::max()) << sign;
+        }
+    }
+}

@@ -198,22 +198,24 @@ TEST_F(Pendulum_Phase_View, TurningAnglesFromRest) {
     EXPECT_EQ(phase->Label_Osc->Text(), num::Format(0.5, "##0.0"));
 }
 
-// Revolutions are taken off at the angle rows, every turn counted, and the
-// phase point comes back in on the plane.
+// Revolutions are taken off at the angle rows, every turn counted (on past
+// 16 bits), and the phase point comes back in on the plane.
 TEST_F(Pendulum_Phase_View, RevolutionsAtTheAngleRows) {
     struct Case {
         const char* vel;
         bool friction;
-        int min_revs, max_revs;
+        LongLong min_revs, max_revs, from = 0;
     };
     const Case cases[] = {
         {" 2.5", true, 1, 3},      // a few turns, then swings
         {" 100", false, 99, 101},  // more than one turn a row: about 100 a period
+        {" 100", false, 32767 + 99, 32767 + 101, 32767},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vel);
         Settings(" 18.12", " 0", c.vel, c.friction);
         auto phase = Shown();
+        S.Revolution_Count = c.from;
         const int rows = phase->Rows_Per_Period;
         for (int i = 0; i < 3 * rows; ++i) {
             const int row = phase->Row;

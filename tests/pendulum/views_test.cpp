@@ -22,6 +22,7 @@
 #include "pendulum_syst.hpp"
 #include "pendulum_views.hpp"
 #include "recording_surface.hpp"
+#include "support/extreme_labels.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "sheet_printer.hpp"
@@ -184,19 +185,25 @@ TEST_F(Pendulum_Views, ExampleHandlerRunsTheWindowsSteps) {
 }
 
 // A revolving pendulum is wrapped once per column and counted in one
-// counter, whichever way it turns.
+// counter, whichever way it turns, on past 16 bits.
 TEST_F(Pendulum_Views, RevolutionsInOneCounter) {
-    for (const char* vel0 : {" 2.5", " -2.5"}) {
-        SCOPED_TRACE(vel0);
-        Settings(false, " 18.12", " 0", vel0);
+    const struct {
+        const char* vel0;
+        LongLong from, to;
+    } cases[] = {{" 2.5", 0, 3}, {" -2.5", 0, 3}, {" 2.5", 32766, 32769}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vel0);
+        Settings(false, " 18.12", " 0", c.vel0);
         auto plots = program.Make_Plots(m, targets);
         plots->Show();
-        for (int i = 0; i < 2000 && S.Revolution_Count < 3; ++i) {
+        S.Revolution_Count = c.from;
+        for (int i = 0; i < 2000 && S.Revolution_Count < c.to; ++i) {
             plots->Tick();
             ASSERT_LE(std::fabs(S.Angle), PI);
         }
-        EXPECT_EQ(S.Revolution_Count, 3);
-        EXPECT_EQ(plots->Label_RevL->Text(), "3");
+        EXPECT_EQ(S.Revolution_Count, c.to);
+        EXPECT_EQ(S.Rev_Left, c.to);
+        EXPECT_EQ(plots->Label_RevL->Text(), std::to_string(c.to));
         EXPECT_TRUE(plots->Label_RevL->isVisibleTo(plots.get()));
         EXPECT_FALSE(plots->Label_RevR->isVisibleTo(plots.get()));
         plots->Hide();
@@ -724,6 +731,23 @@ TEST_F(Pendulum_Views, SkipBoxesBringACountToTheNearerLimit) {
         }
         v->Hide();
     }
+}
+
+
+// ---- the extremes ------------------------------------------------------------
+
+// Every window at the extremes pendulum reaches (the ends Settings admit, the
+// widest start its model takes, long skips) shows its numbers whole and true.
+struct PendulumExtremes : program_tests::Program_Fixture<pendulum::Pendulum_Program, model::Pendulum_Model> {
+    PendulumExtremes() : Program_Fixture(20) {}
+};
+
+TEST_F(PendulumExtremes, EveryWindowShowsItsNumbersWhole) {
+    program_tests::Expect_Extreme_Labels(*this, {
+        {"the fastest start, skipped 2000 periods", {.Angle0 = " 3600", .Velocity0 = " 100", .Friction = false}, 2000},
+        {"the opposite start at the lowest Q", {.Q = " 0.1", .Angle0 = "-3600", .Velocity0 = "-100", .Friction = true}, 0},
+        {"a long run near the top at the largest Q", {.Q = " 1000000", .Angle0 = " 179.9999", .Velocity0 = " 0", .Friction = true}, 2000},
+    });
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "support/driven_texts.hpp"
+#include "support/extreme_labels.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/revolution_labels.hpp"
@@ -347,6 +348,23 @@ TEST_F(Quadrel, EveryShippedExampleShowsWhatItsCommentSays) {
         shipped::Expect_Turns(p.revs, r.Right, r.Left, MEASURED, rec.Name);
     });
     EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
+}
+
+
+// ---- the extremes ------------------------------------------------------------
+
+// Every window at the extremes quadrel reaches (the ends Settings admit, the
+// widest start its model takes, long skips) shows its numbers whole and true.
+struct QuadrelExtremes : program_tests::Program_Fixture<quadrel::Quadrel_Program, model::Quadrel_Model> {
+    QuadrelExtremes() : Program_Fixture(20) {}
+};
+
+TEST_F(QuadrelExtremes, EveryWindowShowsItsNumbersWhole) {
+    program_tests::Expect_Extreme_Labels(*this, {
+        {"the fastest start at the lowest frequency, skipped 2000 periods", {.Freq = " 0.01", .Ampl = " 1000", .Angle0 = " 3600", .Velocity0 = " 10000", .Friction = false}, 2000},
+        {"the opposite start at the highest frequency, the lowest Q", {.Freq = " 32", .Ampl = "-1000", .Q = " 0.1", .Angle0 = "-3600", .Velocity0 = "-10000", .Friction = true}, 0},
+        {"a long run at the largest Q", {.Freq = " 0.01", .Ampl = " 1000", .Q = " 1000000", .Angle0 = " 40", .Velocity0 = "-7", .Friction = true}, 2000},
+    });
 }
 
 }  // namespace

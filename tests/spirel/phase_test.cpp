@@ -69,10 +69,12 @@ TEST(SpirelPhaseScales, AngleAxisFollowsTheMotionWithAFloor) {
     struct Case {
         double min, max;
         double left, right, scale;
-        int left_deg, right_deg;
+        long long left_deg, right_deg;
     } cases[] = {
         {-0.3, 1.2, -0.3, 1.2, 400, -17, 69},     // asymmetric, as the motion
         {20, 30, 20, 30, 60, 1146, 1719},         // a rotor that turned over: far from 0
+        {-18000, 18000, -18000, 18000, 1.0 / 60, -1031324, 1031324},  // a long resonance: past 16 bits
+        {-2e7, 2.01e7, -2e7, 2.01e7, 600 / 4.01e7, -1145915590, 1151645168},  // from the widest start
         {0.5, 0.5, 0.45, 0.55, 6000, 26, 32},     // at rest off the centre: never empty
         {0, 0.1, 0, 0.1, 6000, 0, 6},             // exactly the floor
         {NAN, NAN, -0.05, 0.05, 6000, -3, 3},     // nothing readable: about 0

@@ -17,8 +17,9 @@
 #include "spirel_model.hpp"
 #include "spirel_program.hpp"
 #include "spirel_views.hpp"
-#include "support/views_cases.hpp"
+#include "support/extreme_labels.hpp"
 #include "support/view_probes.hpp"
+#include "support/views_cases.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -315,6 +316,23 @@ TEST_F(Spirel_Views, FFTAngleRunsOnThroughTheTurns) {
     EXPECT_GT(widest, 1.5 * PI);
     EXPECT_LT(jump, 1.0);  // no jump by a turn anywhere
     fft->Hide();
+}
+
+
+// ---- the extremes ------------------------------------------------------------
+
+// Every window at the extremes spirel reaches (the ends Settings admit, the
+// widest start its model takes, long skips) shows its numbers whole and true.
+struct SpirelExtremes : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model> {
+    SpirelExtremes() : Program_Fixture(20) {}
+};
+
+TEST_F(SpirelExtremes, EveryWindowShowsItsNumbersWhole) {
+    program_tests::Expect_Extreme_Labels(*this, {
+        {"a resonance without friction, skipped 1800 periods", {.Freq = " 1", .Ampl = " 180", .Debalance = " 0", .Angle0 = " 0", .Velocity0 = " 0", .Friction = false}, 1800},
+        {"the widest start at the lowest frequency", {.Freq = " 0.1", .Ampl = " 180", .Debalance = " 0", .Angle0 = " 1000000000", .Velocity0 = " 10000000", .Friction = false}, 0},
+        {"the opposite start in the deepest double well, the lowest Q", {.Freq = " 10", .Ampl = "-180", .Debalance = "-2", .Q = " 0.1", .Angle0 = "-1000000000", .Velocity0 = "-10000000", .Friction = true}, 400},
+    });
 }
 
 }  // namespace

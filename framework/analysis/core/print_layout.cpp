@@ -187,7 +187,7 @@ Print_Scales Scales_For(const Shared_State& S, int32_t half_height, int32_t plot
     Print_Scales sc;
     sc.Angle_Scale = h / usable_max(S.Auto_Max_Angle);
     sc.Velocity_Scale = h / usable_max(S.Auto_Max_Velocity);
-    sc.Angle_Label_Deg = num::cint(std::abs(static_cast<int>(S.Angle_Label_Deg)));
+    sc.Angle_Label_Deg = std::abs(S.Angle_Label_Deg);
     sc.Max_Velocity = std::fabs(S.Auto_Max_Velocity);
     if (use_harmonics) {
         // Each harmonic is compared with the pre-run's maximum, so the last
@@ -196,7 +196,7 @@ Print_Scales Scales_For(const Shared_State& S, int32_t half_height, int32_t plot
             const float a = S.Angle_Harm_Ampl[k], v = S.Vel_Harm_Ampl[k];
             if (std::isfinite(a) && a > S.Auto_Max_Angle) {
                 sc.Angle_Scale = h / a;
-                sc.Angle_Label_Deg = num::cint(static_cast<double>(a) * 180 / 3.14159265358979323846);
+                sc.Angle_Label_Deg = num::nint64(static_cast<double>(a) * 180 / 3.14159265358979323846);
             }
             if (std::isfinite(v) && v > S.Auto_Max_Velocity) {
                 sc.Velocity_Scale = h / v;
@@ -208,7 +208,7 @@ Print_Scales Scales_For(const Shared_State& S, int32_t half_height, int32_t plot
     sc.Energy_Scale = 2 * h / (std::isfinite(e) && e > 0 ? e : FALLBACK_ENERGY);
     if (figure_type == FIG_PHASE) {
         sc.Angle_Scale = static_cast<float>(plot_width / 2 - 2) / usable_max(S.Auto_Max_Angle);
-        sc.Angle_Label_Deg = num::cint(std::abs(static_cast<int>(S.Angle_Label_Deg)));
+        sc.Angle_Label_Deg = std::abs(S.Angle_Label_Deg);
     }
     return sc;
 }

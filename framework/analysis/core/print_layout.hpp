@@ -128,7 +128,7 @@ struct Print_Scales {
     float Angle_Scale = 0, Velocity_Scale = 0, Energy_Scale = 0;
     // The maxima that the axis labels print, from the same numbers as the
     // scales: the angle in whole degrees, the velocity in the stored unit.
-    int16_t Angle_Label_Deg = 0;
+    int64_t Angle_Label_Deg = 0;
     float Max_Velocity = 0;
 };
 // From the maxima of the pre-run (and of the harmonics 1..5 when they exceed

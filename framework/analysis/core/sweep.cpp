@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "numbers.hpp"
 #include "rk4.hpp"
@@ -111,13 +112,32 @@ std::vector<double> Freq_Grid(double left, double right) {
     return out;
 }
 
-int Ampl_Grid_Step(int axis_deg) { return axis_deg < 20 ? 2 : axis_deg < 70 ? 10 : axis_deg < 120 ? 20 : 30; }
+namespace {
+// Lines of the amplitude grid at multiples of `step` up to axis - step/6.
+long long Grid_Lines(int axis_deg, long long step) {
+    return static_cast<long long>(std::floor((axis_deg - step / 6.0) / static_cast<double>(step)));
+}
+}  // namespace
+
+int Ampl_Grid_Step(int axis_deg) {
+    if (axis_deg < 120) return axis_deg < 20 ? 2 : axis_deg < 70 ? 10 : 20;
+    for (const int step : {30, 60, 90, 180, 360})
+        if (Grid_Lines(axis_deg, step) <= AMPL_GRID_LINES) return step;
+    for (long long power = 1000;; power *= 10)
+        for (const long long m : {1, 2, 5})
+            if (Grid_Lines(axis_deg, m * power) <= AMPL_GRID_LINES) return static_cast<int>(m * power);
+}
 
 std::vector<int> Ampl_Grid(int axis_deg) {
     std::vector<int> out;
     const int step = Ampl_Grid_Step(axis_deg);
-    for (int d = step; d <= axis_deg - step / 6.0; d += step) out.push_back(d);
+    for (long long d = step; d <= axis_deg - step / 6.0; d += step) out.push_back(static_cast<int>(d));
     return out;
+}
+
+int Ampl_Axis_Of_Label(double label_deg) {
+    constexpr double widest = std::numeric_limits<int>::max() / 10;
+    return std::max(num::nint(std::min(0.1 * label_deg, widest)) * 10, MIN_AMPL_AXIS_DEG);
 }
 
 int Ampl_Axis_From(double expected, int cap) {
@@ -209,9 +229,9 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
     sc.Ampl_Axis_Deg = Ampl_Axis_From(E, Axis_Cap());
     sc.Phase_Angle_Scale = w.Half_W / E;
     Initial_Velocity_Scale(w, sc);
-    S.Angle_Label_Deg = num::cint(deg(E));
+    S.Angle_Label_Deg = num::nint64(deg(E));
     if (S.Auto_Scale_On == TRUE_FLAG) {
-        const Integer kept = S.Angle_Label_Deg;
+        const LongLong kept = S.Angle_Label_Deg;
         w.M.Auto_Scale(20);
         S.Angle_Label_Deg = kept;
         if (std::fabs(S.Auto_Max_Angle) > E) {
@@ -222,9 +242,8 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
             if (wide.Angle_Capped_At_Pi) S.Auto_Max_Angle = std::min(S.Auto_Max_Angle, static_cast<Single>(PI));
             const double max_angle = std::fabs(S.Auto_Max_Angle);
             sc.Phase_Angle_Scale = w.Half_W / max_angle;
-            S.Angle_Label_Deg = num::cint(std::sqrt(deg(max_angle) * S.Angle_Label_Deg));
-            if (wide.Widens_Axis)
-                sc.Ampl_Axis_Deg = std::max(num::nint(0.1 * S.Angle_Label_Deg) * 10, MIN_AMPL_AXIS_DEG);
+            S.Angle_Label_Deg = num::nint64(std::sqrt(deg(max_angle) * static_cast<double>(S.Angle_Label_Deg)));
+            if (wide.Widens_Axis) sc.Ampl_Axis_Deg = Ampl_Axis_Of_Label(static_cast<double>(S.Angle_Label_Deg));
             const double vmax = std::fabs(Phase_Velocity(S, S.Auto_Max_Velocity));
             sc.Phase_Vel_Scale = w.Half_H / vmax;
             const double label = std::fabs(Natural_Velocity(S, vmax));
@@ -235,8 +254,8 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
         S.Auto_Max_Angle = S.Custom_Max_Angle;
         sc.Phase_Angle_Scale = w.Half_W / S.Custom_Max_Angle;
         sc.Phase_Vel_Scale = w.Half_H / S.Custom_Max_Velocity;
-        S.Angle_Label_Deg = num::cint(deg(S.Custom_Max_Angle));
-        sc.Ampl_Axis_Deg = std::max(num::nint(0.1 * S.Angle_Label_Deg) * 10, MIN_AMPL_AXIS_DEG);
+        S.Angle_Label_Deg = num::nint64(deg(S.Custom_Max_Angle));
+        sc.Ampl_Axis_Deg = Ampl_Axis_Of_Label(static_cast<double>(S.Angle_Label_Deg));
         if (wide.Custom_Axis_Capped) sc.Ampl_Axis_Deg = std::min(sc.Ampl_Axis_Deg, 180);
         const double label = std::fabs(Natural_Velocity(S, S.Custom_Max_Velocity));
         sc.Label_VelMax = num::Format(label, "0.0");
@@ -249,7 +268,7 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
         sc.Label_VelMax = num::Format(3.5, "0.0");
         sc.Label_VelMin = num::Format(3.5, "-0.0");
     }
-    const int label = std::abs(static_cast<int>(S.Angle_Label_Deg));
+    const LongLong label = std::abs(S.Angle_Label_Deg);
     sc.Label_AngMax = num::plain(static_cast<double>(label));
     sc.Label_AngMin = num::plain(static_cast<double>(-label));
     return sc;

@@ -82,13 +82,21 @@ std::vector<Theory_Point> Torvik_Theory(double A, double g, double px_per_rad, c
 std::vector<double> Freq_Grid(double left, double right);
 // The step of the amplitude grid in degrees: 10, 20 or 30 (axis below 70,
 // below 120, else); the smallest axis, 10 degrees, which the step of 10
-// would leave without a line, is marked every 2 degrees.
+// would leave without a line, is marked every 2 degrees. An axis so wide
+// that steps of 30 would draw more than a dozen lines (a rotor turning far
+// beyond a turn) steps by 60, 90, 180 or 360, then by 1, 2 or 5 times a
+// power of ten, the first that draws a dozen at most, so that its numbers
+// stand apart.
+constexpr int AMPL_GRID_LINES = 12;
 int Ampl_Grid_Step(int axis_deg);
 // Amplitude grid lines in degrees: every step while <= axis - step/6.
 std::vector<int> Ampl_Grid(int axis_deg);
 // Top of the amplitude axis for an expected amplitude E (radians): E in
 // degrees rounded to tens, between 10 and cap (cap <= 0: no cap).
 int Ampl_Axis_From(double expected, int cap);
+// Top of the amplitude axis for the angle label (degrees): the label
+// rounded to tens, at least 10 and within what an int holds.
+int Ampl_Axis_Of_Label(double label_deg);
 
 struct Curve_Segment {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;

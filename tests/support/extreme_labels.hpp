@@ -1,0 +1,165 @@
+// The numbers every window of a program shows at the extremes it reaches:
+// the settings at the ends Settings admit, starts at the widest angle and
+// velocity its model takes (states its own long runs reach), and long skips.
+// In every window each label that shows numbers shows them whole, inside
+// its own box, in a font of 5 points at least, clear of the other labels,
+// and never a number stopped at a 16- or 32-bit limit or one that is not
+// finite; the Phase and Plots scale labels name the extents of the state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "energy_view.hpp"
+#include "fft_window.hpp"
+#include "harmonics_window.hpp"
+#include "numbers.hpp"
+#include "phase_view.hpp"
+#include "plots_view.hpp"
+#include "program_fixture.hpp"
+#include "sweep_window.hpp"
+#include "syst_view.hpp"
+
+namespace program_tests {
+
+// A label's text made of numbers only (digits, signs, points, blanks and
+// dashes between them), as opposed to a caption.
+inline bool Numbers_Only(const std::string& t) {
+    bool digit = false;
+    for (const char c : t) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != '.' && c != ',' && c != '-' && c != '+' && c != ' ')
+            return false;
+    }
+    return digit;
+}
+
+// A number stopped at the end of a 16- or 32-bit integer.
+inline bool Saturated(const std::string& t) {
+    std::istringstream words(t);
+    for (std::string w; words >> w;) {
+        const double x = std::fabs(num::read_plain(w));
+        for (const double limit : {32767.0, 32768.0, 2147483647.0, 2147483648.0})
+            if (x == limit) return true;
+    }
+    return false;
+}
+
+// Where a label's text stands in `window`: its first line, placed in the
+// label's box by its alignment.
+inline QRect Text_Box(const QLabel* l, const QWidget* window) {
+    const QFontMetrics fm(l->font());
+    const QRect c = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int w = std::min(fm.horizontalAdvance(l->text().section('\n', 0, 0)), c.width());
+    int x = c.left();
+    if (l->alignment() & Qt::AlignRight) x = c.right() + 1 - w;
+    if (l->alignment() & Qt::AlignHCenter) x = c.left() + (c.width() - w) / 2;
+    return QRect(l->mapTo(window, QPoint(x, c.top())), QSize(w, std::min(fm.height(), c.height())));
+}
+
+// Every label of `window` that shows numbers, checked; what it read.
+inline void Expect_Numbers_Whole(const QWidget* window, const std::string& what) {
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    for (const QLabel* l : labels) {
+        const std::string t = l->text().toStdString();
+        if (!l->isVisibleTo(window) || !Numbers_Only(t)) continue;
+        SCOPED_TRACE(what + " '" + t + "'");
+        EXPECT_FALSE(Saturated(t));
+        EXPECT_GE(l->font().pointSizeF(), 5);
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width() - 2 * l->margin());
+        // Clear of the text of every other label.
+        const QRect text = Text_Box(l, window);
+        for (const QLabel* o : labels)
+            if (o != l && o->isVisibleTo(window) && !o->text().trimmed().isEmpty())
+                EXPECT_FALSE(text.intersects(Text_Box(o, window))) << "over '" << o->text().toStdString() << "'";
+    }
+}
+
+// A scale label names `value` (degrees or natural units): within one unit,
+// or 6 per cent of it (a program's fill of the graph); an angle axis whose
+// pre-run wrapped names 180.
+inline void Expect_Names(const plat::Label* l, double value, const std::string& what) {
+    ASSERT_NE(l, nullptr);
+    const double shown = std::fabs(num::read_plain(l->Text()));
+    if (shown == 180) return;
+    EXPECT_NEAR(shown, std::fabs(value), std::max(1.0, 0.06 * std::fabs(value))) << what << " '" << l->Text() << "'";
+}
+
+struct Extreme_Case {
+    const char* What;
+    Typed Settings;
+    int Skip = 0;  // drive periods skipped in Phase before the windows are looked at
+};
+
+// Each case's settings accepted, Phase shown, skipped and run a few ticks,
+// then every window of the program in turn.
+template <class Fixture>
+void Expect_Extreme_Labels(Fixture& f, std::initializer_list<Extreme_Case> cases) {
+    Shared_State& S = f.S;
+    for (const Extreme_Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        f.Accept(c.Settings);
+        S.Form_Code = "St";
+        auto phase = f.program.Make_Phase(f.m, f.targets);
+        phase->Show();
+        for (int left = c.Skip; left > 0; left -= 200) {
+            S.Skip_Periods = static_cast<Integer>(std::min(200, left));
+            phase->Phase_Skip_Click();
+        }
+        for (int i = 0; i < 30; ++i) phase->Tick();
+        const double w = S.Drive_Freq > 0 ? S.Drive_Freq : 1;
+        Expect_Numbers_Whole(phase.get(), "Phase");
+        Expect_Names(phase->Label_Ang, S.Auto_Max_Angle * 180 / S.Pi, "Phase angle");
+        if (phase->Label_Zero->Text() != "0") Expect_Names(phase->Label_Zero, S.Min_Angle * 180 / S.Pi, "Phase left");
+        Expect_Names(phase->Label_Vel, S.Auto_Max_Velocity * w, "Phase velocity");
+        phase->Hide();
+        S.Form_Code = "Ph";
+        auto plots = f.program.Make_Plots(f.m, f.targets);
+        plots->Show();
+        for (int i = 0; i < 30; ++i) plots->Tick();
+        Expect_Numbers_Whole(plots.get(), "Plots");
+        Expect_Names(plots->Label_Ang, S.Auto_Max_Angle * 180 / S.Pi, "Plots angle");
+        Expect_Names(plots->Label_Vel, S.Auto_Max_Velocity * w, "Plots velocity");
+        plots->Hide();
+        auto energy = f.program.Make_Energy(f.m, f.targets);
+        energy->Show();
+        for (int i = 0; i < 30; ++i) energy->Tick();
+        Expect_Numbers_Whole(energy.get(), "Energy");
+        energy->Hide();
+        auto syst = f.program.Make_Syst(f.m, f.targets);
+        syst->Show();
+        for (int i = 0; i < 30; ++i) syst->Tick();
+        Expect_Numbers_Whole(syst.get(), "Syst");
+        syst->Hide();
+        if (auto fft = f.program.Make_FFT(f.m, f.targets)) {
+            fft->Show();
+            Expect_Numbers_Whole(fft.get(), "FFT");
+            fft->Hide();
+        }
+        // The harmonics of the restore point, as if Phase had found it steady.
+        S.Steady_State = TRUE_FLAG;
+        S.Steady_Period = 1;
+        S.Periodic_No_Rev = TRUE_FLAG;
+        if (auto spectr = f.program.Make_Spectr(f.m, f.targets)) {
+            spectr->Show();
+            Expect_Numbers_Whole(spectr.get(), "Spectr");
+            spectr->Hide();
+        }
+        if (auto sweep = f.program.Make_Sweep(f.m, f.targets)) {
+            sweep->Show();
+            Expect_Numbers_Whole(sweep.get(), "Sweep");
+            sweep->Hide();
+        }
+    }
+}
+
+}  // namespace program_tests
