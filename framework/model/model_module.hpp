@@ -197,8 +197,9 @@ public:
     // The initial velocity as the settings give it at the frequency the
     // model runs: the text holds it in natural frequencies, the state per
     // radian of drive phase. Wherever the frequency moves without new
-    // settings (the sweep), a restart then runs the velocity the settings
-    // show. A text the locale reader refuses leaves it as it was.
+    // settings (the sweep, Phase's frequency spin), a restart then runs the
+    // velocity the settings show. A text the locale reader refuses leaves it
+    // as it was.
     void Initial_Velocity_From_Text();
 
     // The angle frame of a use: the motion's turns about 0 by +-pi, the

@@ -794,6 +794,9 @@ void Phase_View::Phase_Take_Over_Params() {
         // well: each number keeps the last bit it always had.
         M.Set_Frequency(*w, 1 / *q, friction, true);
         if (friction) S.Damping = 1 / (*q * *w);
+        // The initial velocity is typed in natural units: a restart runs it
+        // at the new frequency as the settings and the panel show it.
+        M.Initial_Velocity_From_Text();
     }
     Params_Pending = false;
 }
