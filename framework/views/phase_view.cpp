@@ -979,9 +979,7 @@ void Phase_View::Increase_Integr_Step() {
 }
 
 Setting_Range Phase_View::Spin_Range(std::string Shared_State::*text) const {
-    for (const Setting_Row& r : program_.Settings().Rows)
-        if (r.Text == text) return Admitted_Range(r);
-    return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    return Admitted_Range(program_.Settings(), text);
 }
 
 bool Phase_View::Spin_Admits(std::string Shared_State::*text, double value) const {

@@ -161,6 +161,12 @@ TEST_F(SpirelSweepWindow, RestartAfterAScanRunsTheTypedVelocity) {
     sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
 }
 
+// The window's ends and the scans stop at the frequencies Settings admit,
+// 0.1 .. 10, so the settings a scan leaves are ones Settings take.
+TEST_F(SpirelSweepWindow, ScansStayWithinTheSettings) {
+    sweep_tests::Expect_Scans_Stay_Within_The_Settings(*this, 0.1, 10);
+}
+
 // The limits from the other windows: the window about the single well, K
 // raised to -0.8, Q lowered to 15, the amplitude lowered to 15 degrees or,
 // when 0, raised to 6; friction always on.
