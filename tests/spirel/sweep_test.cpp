@@ -199,6 +199,22 @@ TEST_F(SpirelSweepWindow, LimitsAndTheWindowAboutTheWell) {
     }
 }
 
+// A debalance an example may hold beyond Settings' range puts the well's
+// window about sqrt(101) by 10.4 either way: its ends stay within the
+// frequencies Settings admit, 0.1 .. 10, and so does the start spun down to
+// the left end.
+TEST_F(SpirelSweepWindow, WindowAboutAFarWellStaysWithinTheSettings) {
+    Set(" 0.7", " 10", " 10", " 5");
+    spirel::Spirel_Sweep& w = Open();
+    ASSERT_DOUBLE_EQ(S.Gravity_Ratio, 100);
+    EXPECT_FLOAT_EQ(S.Sweep_Left, 0.1f);
+    EXPECT_FLOAT_EQ(S.Sweep_Right, 10);
+    EXPECT_GE(S.Drive_Freq, 0.1);
+    for (int i = 0; i < 400; ++i) w.Spin_Start(-1);
+    EXPECT_GE(S.Drive_Freq, 0.1);
+    EXPECT_LE(S.Drive_Freq, 0.15 + 1e-9);
+}
+
 // The data file of a small sweep, byte for byte: five columns, the
 // down-sweep amplitude of the negative side and both lags; written through a
 // temporary file, none left behind.
