@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "help.hpp"
+
 namespace views {
 namespace {
 constexpr Color SILVER = 0xC0C0C0;
@@ -52,6 +54,8 @@ analysis::FFT_Layout FFT_Window::Initial_Layout() const {
 
 void FFT_Window::Build() {
     Set_Caption("Spectrum of the angular velocity");
+    // F1 opened the program's help file, which is not shipped.
+    Set_Help([] { plat::Help_Not_Available(); });
     const int pic_h = 2 * half_height_ + 1;
     const int pic_w = L.FFT_Width * T;
     const int frame_w = pic_w + PICTURE_MARGIN;

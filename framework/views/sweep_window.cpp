@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "dialogs.hpp"
+#include "help.hpp"
 #include "numbers.hpp"
 #include "model_roles.hpp"
 #include "resonance_file.hpp"
@@ -190,6 +191,8 @@ void Sweep_Window::Build() {
 }
 
 void Sweep_Window::Build_Menus() {
+    // F1 opened the program's help file, which is not shipped.
+    Set_Help([] { plat::Help_Not_Available(); });
     QMenuBar* bar = Menu_Bar();
     QMenu* file = plat::Add_Menu(bar, "&File");
     plat::Add_Item(file, "&Print Curves ...", [this] {

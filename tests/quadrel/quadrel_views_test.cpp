@@ -21,6 +21,7 @@
 #include "plots_view.hpp"
 #include "support/driven_texts.hpp"
 #include "support/live_view_cases.hpp"
+#include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/revolution_labels.hpp"
 #include "support/shipped_examples.hpp"
@@ -353,4 +354,5 @@ TEST_F(Quadrel, EveryShippedExampleShowsWhatItsCommentSays) {
 
 namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Live_View_Cases, Quadrel);
+INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Window_Help_Cases, Quadrel);
 }  // namespace program_tests
