@@ -119,6 +119,10 @@ public:
     virtual void Restore_Checkpoint() = 0;
     // Pre-run of n drive periods from the restore point, into Scale_Limits.
     virtual void Auto_Scale(const Integer& n) = 0;
+    // The same pre-run with the angle measured in the frame of `use`: the
+    // Phase view and its FFT show a frame that a program may widen (the
+    // extended angle range), and their scales then reach as far.
+    void Auto_Scale_In(Frame_Use use, const Integer& n);
     virtual void Set_Colors() = 0;
     virtual void Show_About() = 0;
     virtual void Quit_Program() = 0;
@@ -234,6 +238,14 @@ public:
     RK4_Coeffs Skip_Coeffs() const {
         return {S.Skip_Step, S.Skip_Half_Step, S.Skip_Step_Sq4, S.Skip_Step_Sq2, S.Skip_Step_Sixth};
     }
+
+protected:
+    // The frame in which an Auto_Scale pre-run measures the angle: the
+    // graphs', unless Auto_Scale_In names another.
+    Frame_Use Scale_Frame_Use() const { return scale_use_; }
+
+private:
+    Frame_Use scale_use_ = Frame_Use::Graph;
 };
 
 // The running program's model module (one per process).

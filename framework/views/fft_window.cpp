@@ -159,7 +159,8 @@ void FFT_Window::Activate() {
     M.Set_Colors();
     Set_Colors();
     Set_Sampling();
-    M.Auto_Scale(static_cast<Integer>(L.FFT_Periods));
+    // The angle is sampled in the Phase view's frame: scaled in it too.
+    M.Auto_Scale_In(model::Frame_Use::Phase, static_cast<Integer>(L.FFT_Periods));
     harmonics_on_ = CheckHarmonics->Checked();
     // A run still on the stack (stopped when the window was left) never
     // counts as the last run: a fresh one follows once it has ended.

@@ -533,7 +533,8 @@ void Phase_View::Phase_Set_Scale() {
 void Phase_View::Phase_Scale_And_Labels() {
     const Live_View_Rules rules = program_.Live_Views();
     if (S.Auto_Scale_On != FALSE_FLAG) {
-        M.Auto_Scale(static_cast<Integer>(periods_shown_));
+        // Measured in the plane's own frame, so that all it shows lies within.
+        M.Auto_Scale_In(model::Frame_Use::Phase, static_cast<Integer>(periods_shown_));
         Angle_Scale = static_cast<Single>(Plane_Half_Width / std::fabs(S.Auto_Max_Angle));
         // The largest velocity fills its part of the height; the labels name
         // the velocity at the graph's edge.
