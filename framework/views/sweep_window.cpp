@@ -13,8 +13,8 @@
 
 #include "dialogs.hpp"
 #include "help.hpp"
-#include "numbers.hpp"
 #include "model_roles.hpp"
+#include "numbers.hpp"
 #include "resonance_file.hpp"
 #include "settings_rows.hpp"
 

@@ -1,8 +1,8 @@
-// What the live views of every program answer alike about skipping and
-// coming back, typed over a program's Program_Fixture: a test binary
-// includes this once and instantiates the suite with its fixture. The
-// motion is a swing from 30 degrees at rest, with the program's other
-// settings as they stand.
+// What the live views of every program answer alike about skipping, coming
+// back and the spins taken over, typed over a program's Program_Fixture: a
+// test binary includes this once and instantiates the suite with its
+// fixture. The motion is a swing from 30 degrees at rest, with the
+// program's other settings as they stand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,11 +14,10 @@
 #include <optional>
 #include <string>
 
-#include "numbers.hpp"
-
 #include "energy_view.hpp"
 #include "glides.hpp"
 #include "harmonics_window.hpp"
+#include "numbers.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "program_fixture.hpp"
