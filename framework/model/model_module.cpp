@@ -34,6 +34,13 @@ void Model_Module::Set_Anim_Step(double h) {
     S.Anim_Step_Sixth = c.sixth;
 }
 
+void Model_Module::Auto_Scale_In(Frame_Use use, const Integer& n) {
+    const Frame_Use kept = scale_use_;
+    scale_use_ = use;
+    Auto_Scale(n);
+    scale_use_ = kept;
+}
+
 void Model_Module::Initial_Velocity_From_Text() {
     if (const std::optional<double> v = num::read_locale(S.Velocity0_Text)) S.Velocity0 = *v / S.Drive_Freq;
 }

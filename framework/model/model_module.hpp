@@ -119,6 +119,10 @@ public:
     virtual void Restore_Checkpoint() = 0;
     // Pre-run of n drive periods from the restore point, into Scale_Limits.
     virtual void Auto_Scale(const Integer& n) = 0;
+    // The same pre-run with the angle measured in the frame of `use`: the
+    // Phase view and its FFT show a frame that a program may widen (the
+    // extended angle range), and their scales then reach as far.
+    void Auto_Scale_In(Frame_Use use, const Integer& n);
     virtual void Set_Colors() = 0;
     virtual void Show_About() = 0;
     virtual void Quit_Program() = 0;
@@ -197,8 +201,9 @@ public:
     // The initial velocity as the settings give it at the frequency the
     // model runs: the text holds it in natural frequencies, the state per
     // radian of drive phase. Wherever the frequency moves without new
-    // settings (the sweep), a restart then runs the velocity the settings
-    // show. A text the locale reader refuses leaves it as it was.
+    // settings (the sweep, Phase's frequency spin), a restart then runs the
+    // velocity the settings show. A text the locale reader refuses leaves it
+    // as it was.
     void Initial_Velocity_From_Text();
 
     // The angle frame of a use: the motion's turns about 0 by +-pi, the
@@ -233,6 +238,14 @@ public:
     RK4_Coeffs Skip_Coeffs() const {
         return {S.Skip_Step, S.Skip_Half_Step, S.Skip_Step_Sq4, S.Skip_Step_Sq2, S.Skip_Step_Sixth};
     }
+
+protected:
+    // The frame in which an Auto_Scale pre-run measures the angle: the
+    // graphs', unless Auto_Scale_In names another.
+    Frame_Use Scale_Frame_Use() const { return scale_use_; }
+
+private:
+    Frame_Use scale_use_ = Frame_Use::Graph;
 };
 
 // The running program's model module (one per process).

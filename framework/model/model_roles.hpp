@@ -483,13 +483,15 @@ typename Model_Roles<Program>::Scale_Run Model_Roles<Program>::Begin_Scale(Singl
 
 template <class Program>
 void Model_Roles<Program>::Scale_Steps(Scale_Run& r, Long n, const double* drive) {
-    const Wrap_Frame frame = self().Frame(Frame_Use::Graph);
+    const Wrap_Frame frame = self().Frame(this->Scale_Frame_Use());
+    // A wrap shows the frame's whole width: its limit names the scale.
+    const Integer wrapped_label = num::cint(frame.Limit * 180 / S.Pi);
     // The drive phase after each step, by the step's own additions, for an
     // energy that depends on it.
     double tau = r.tau;
     const double half = S.Skip_Half_Step;
     Skip_Loop(r.x, r.v, n, drive, [&] {
-        if (Wrap(r.x, frame, Wrap_Edge::Half_Open) != 0) S.Angle_Label_Deg = 180;
+        if (Wrap(r.x, frame, Wrap_Edge::Half_Open) != 0) S.Angle_Label_Deg = wrapped_label;
         // The angle's extent is measured from the frame's zero (an
         // equilibrium off the vertical), the energy at the absolute angle.
         const double dev = std::fabs(r.x - frame.Zero);

@@ -200,7 +200,7 @@ struct Scale_Limits {
     Single Auto_Max_Velocity = 0;  // per radian of phase
     Single Max_Energy = 0;         // 1.05 x the largest energy of the pre-run
     Single Max_Energy_Raw = 0;
-    LongLong Angle_Label_Deg = 0;  // 180 when the pre-run wrapped, else the largest angle
+    LongLong Angle_Label_Deg = 0;  // the frame's limit when the pre-run wrapped (180), else the largest angle
     Single Max_Angle_Deg = 0;      // the pre-run's largest angle in degrees, for captions (lenvar)
     Single Custom_Max_Angle = 0;   // radians
     Single Custom_Max_Velocity = 0;// units of the natural frequency

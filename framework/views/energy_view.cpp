@@ -194,11 +194,11 @@ void Energy_View::Build_Menus() {
     QObject::connect(view, &QMenu::aboutToShow, this, [this] { Stop_Animation(); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
-    // The program's help file is not shipped: F1 and the physics item say so.
+    // The program's help file is not shipped: the physics item says so, as
+    // F1 does.
     Add_Help_Menu(bar, "Help on &Controls", doc ? std::function<void()>([this] { Energy_Physics_Click(); }) : nullptr,
                   false);
     plat::Add_Bar_Command(bar, "E&xit", [this] { M.Quit_Program(); });
-    Set_Help([] { plat::Help_Not_Available(); });
 }
 
 // ---- Running -------------------------------------------------------------

@@ -146,6 +146,7 @@ void Examples_Dialog::Build() {
     plat::Add_Item(options, "Custom (&User defined) Set", [this] { Custom_Click(); });
     plat::Add_Bar_Command(bar, "&Help", [this] { Help_Click(); });
     plat::Add_Bar_Command(bar, "E&xit", [this] { Cancel_Click(); });
+    Set_Help([this] { Help_Click(); });
 }
 
 void Examples_Dialog::Load() {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "help.hpp"
+
 namespace views {
 namespace {
 constexpr Color SILVER = 0xC0C0C0;
@@ -52,6 +54,8 @@ analysis::FFT_Layout FFT_Window::Initial_Layout() const {
 
 void FFT_Window::Build() {
     Set_Caption("Spectrum of the angular velocity");
+    // F1 opened the program's help file, which is not shipped.
+    Set_Help([] { plat::Help_Not_Available(); });
     const int pic_h = 2 * half_height_ + 1;
     const int pic_w = L.FFT_Width * T;
     const int frame_w = pic_w + PICTURE_MARGIN;
@@ -155,7 +159,8 @@ void FFT_Window::Activate() {
     M.Set_Colors();
     Set_Colors();
     Set_Sampling();
-    M.Auto_Scale(static_cast<Integer>(L.FFT_Periods));
+    // The angle is sampled in the Phase view's frame: scaled in it too.
+    M.Auto_Scale_In(model::Frame_Use::Phase, static_cast<Integer>(L.FFT_Periods));
     harmonics_on_ = CheckHarmonics->Checked();
     // A run still on the stack (stopped when the window was left) never
     // counts as the last run: a fresh one follows once it has ended.

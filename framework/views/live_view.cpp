@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "dialogs.hpp"
+#include "help.hpp"
 #include "numbers.hpp"
 #include "vector_state.hpp"
 
@@ -20,6 +21,9 @@ std::string count_text(long n) { return std::to_string(n); }
 Live_View::Live_View(model::Model_Module& model, const Program& program, const Targets& targets)
     : M(model), S(model.S), program_(program), targets_(targets) {
     timer_.On_Tick = [this] { Timer_Event(); };
+    // F1 opened the program's help file, which is not shipped; a view with
+    // help of its own for the window gives F1 that instead.
+    Set_Help([] { plat::Help_Not_Available(); });
 }
 
 Live_View::~Live_View() = default;

@@ -8,7 +8,6 @@
 
 #include "dialogs.hpp"
 #include "graph_scales.hpp"
-#include "help.hpp"
 #include "numbers.hpp"
 #include "program.hpp"
 #include "settings_dialog.hpp"
@@ -206,8 +205,8 @@ void Options_Dialog::Build() {
     plat::Add_Bar_Command(bar, "&Return", [this] { OK_Click(); });
     plat::Add_Bar_Command(bar, "&Quit",
                           rules_.Quit_Menu_Ends ? std::function<void()>([this] { M.Quit_Program(); }) : nullptr);
-    // F1 opened the program's help file, which is not shipped.
-    Set_Help([] { plat::Help_Not_Available(); });
+    // F1: the dialog's own help, as its Help button gives it.
+    Set_Help([this] { Options_Show_Help(); });
     Build_Extras(c, 5700 + extra - up);
 }
 

@@ -543,7 +543,8 @@ void Phase_View::Phase_Set_Scale() {
 void Phase_View::Phase_Scale_And_Labels() {
     const Live_View_Rules rules = program_.Live_Views();
     if (S.Auto_Scale_On != FALSE_FLAG) {
-        M.Auto_Scale(static_cast<Integer>(periods_shown_));
+        // Measured in the plane's own frame, so that all it shows lies within.
+        M.Auto_Scale_In(model::Frame_Use::Phase, static_cast<Integer>(periods_shown_));
         Angle_Scale = static_cast<Single>(Plane_Half_Width / std::fabs(S.Auto_Max_Angle));
         // The largest velocity fills its part of the height; the labels name
         // the velocity at the graph's edge.
@@ -804,6 +805,9 @@ void Phase_View::Phase_Take_Over_Params() {
         // well: each number keeps the last bit it always had.
         M.Set_Frequency(*w, 1 / *q, friction, true);
         if (friction) S.Damping = 1 / (*q * *w);
+        // The initial velocity is typed in natural units: a restart runs it
+        // at the new frequency as the settings and the panel show it.
+        M.Initial_Velocity_From_Text();
     }
     Params_Pending = false;
 }
@@ -986,9 +990,7 @@ void Phase_View::Increase_Integr_Step() {
 }
 
 Setting_Range Phase_View::Spin_Range(std::string Shared_State::*text) const {
-    for (const Setting_Row& r : program_.Settings().Rows)
-        if (r.Text == text) return Admitted_Range(r);
-    return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    return Admitted_Range(program_.Settings(), text);
 }
 
 bool Phase_View::Spin_Admits(std::string Shared_State::*text, double value) const {

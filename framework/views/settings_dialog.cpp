@@ -350,6 +350,8 @@ void Settings_Dialog::Build() {
 
     QMenuBar* bar = Menu_Bar();
     plat::Add_Bar_Command(bar, "&Instructions", [this] { Help_Click(); });
+    // F1: the help of the box that has the focus, as the Help button gives it.
+    Set_Help([this] { Help_Click(); });
     if (layout_.Info_Menu) plat::Add_Bar_Command(bar, "Info", [this] { Info_Click(); });
     plat::Add_Bar_Command(bar, "&Return", [this] { OK_Click(); });
     plat::Add_Bar_Command(bar, "&Quit", layout_.Quit_Menu_Ends ? std::function<void()>([this] { M.Quit_Program(); })

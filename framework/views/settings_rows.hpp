@@ -135,6 +135,12 @@ inline Setting_Range Admitted_Range(const Setting_Row& r) {
     }
     return {r.Min, r.Max};
 }
+// What the layout's row of `text` admits; any value where it has no row.
+inline Setting_Range Admitted_Range(const Settings_Layout& l, std::string Shared_State::*text) {
+    for (const Setting_Row& r : l.Rows)
+        if (r.Text == text) return Admitted_Range(r);
+    return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+}
 
 // A pendulum whose axis is moved to and fro along a line ("horizontal",
 // "vertical"), the direction named in the help texts: the amplitude in

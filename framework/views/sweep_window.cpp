@@ -9,10 +9,14 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "dialogs.hpp"
+#include "help.hpp"
+#include "model_roles.hpp"
 #include "numbers.hpp"
 #include "resonance_file.hpp"
+#include "settings_rows.hpp"
 
 namespace views {
 
@@ -29,6 +33,14 @@ constexpr Color SILVER = 0xC0C0C0, RED = 255, BLACK = 0;
 // Pictures in twips: the amplitude picture's width in pixels is the number
 // of points of a curve.
 constexpr int PLOT_LEFT = 600, PLOT_WIDTH = 6600;
+
+// The single nearest x on the side of `inside`: an end that never lies
+// beyond x.
+Single Single_Toward(double x, double inside) {
+    Single s = static_cast<Single>(x);
+    if (inside > x ? s < x : s > x) s = std::nextafter(s, static_cast<Single>(inside));
+    return s;
+}
 }  // namespace
 
 Sweep_Window::Sweep_Window(model::Model_Module& model, const Program& program, const Targets& targets)
@@ -190,6 +202,8 @@ void Sweep_Window::Build() {
 }
 
 void Sweep_Window::Build_Menus() {
+    // F1 opened the program's help file, which is not shipped.
+    Set_Help([] { plat::Help_Not_Available(); });
     QMenuBar* bar = Menu_Bar();
     QMenu* file = plat::Add_Menu(bar, "&File");
     plat::Add_Item(file, "&Print Curves ...", [this] {
@@ -289,6 +303,7 @@ void Sweep_Window::Resume_Steps() {
 void Sweep_Window::Activate_Steps() {
     M.Set_Colors();
     Activation_Preset();
+    Keep_Window_Within_Settings();
     S.Form_Code = "Rs";
     Stop_Loop();
     Stop_Sweeping();
@@ -551,6 +566,21 @@ void Sweep_Window::Rebuild_Window() {
     Show_Window_Labels();
 }
 
+Sweep_Window::End_Bounds Sweep_Window::Window_Bounds() const {
+    const Setting_Range r = Admitted_Range(program_.Settings(), &Shared_State::Freq_Text);
+    double low = rules_->Setting_Freq(r.Min), high = rules_->Setting_Freq(r.Max);
+    if (low > high) std::swap(low, high);
+    low = std::max(low, model::MIN_FREQ);
+    high = std::min(high, M.Cfg.Max_Freq);
+    return {Single_Toward(low, high), Single_Toward(high, low)};
+}
+
+void Sweep_Window::Keep_Window_Within_Settings() {
+    const End_Bounds b = Window_Bounds();
+    S.Sweep_Right = std::clamp(S.Sweep_Right, std::min(b.Low + 0.2f, b.High), b.High);
+    S.Sweep_Left = std::clamp(S.Sweep_Left, b.Low, std::max(S.Sweep_Right - 0.2f, b.Low));
+}
+
 void Sweep_Window::Spin_Left(int direction) {
     Stop_Sweeping();
     Stop_Loop();
@@ -559,7 +589,8 @@ void Sweep_Window::Spin_Left(int direction) {
     if (direction > 0) {
         if (S.Sweep_Right - 0.2f > left) left += 0.1f;
     } else {
-        if (left > static_cast<Single>(rules_->Left_Floor())) left -= 0.1f;
+        // A sum of single tenths may lie just below the lowest frequency.
+        if (left > static_cast<Single>(rules_->Left_Floor())) left = std::max(left - 0.1f, Window_Bounds().Low);
     }
     Rebuild_Window();
 }
@@ -570,7 +601,7 @@ void Sweep_Window::Spin_Right(int direction) {
     M.Restore_Checkpoint();
     Single& right = S.Sweep_Right;
     if (direction > 0)
-        right += 0.1f;
+        right = std::min(right + 0.1f, Window_Bounds().High);
     else if (right > S.Sweep_Left + 0.2f)
         right -= 0.1f;
     Rebuild_Window();
@@ -602,6 +633,7 @@ void Sweep_Window::Subresonance_Click(bool on) {
     engine_->Subresonance_On = on;
     Command_Excite->setEnabled(on);
     rules_->Subresonance_Preset(S, on);
+    Keep_Window_Within_Settings();
     S.Angle0_Text = " " + num::Format(S.Angle0 * 180 / S.Pi, "#0.0");
     S.Velocity0_Text = " " + num::Format(S.Velocity0, "0.0###");
     M.Apply_Settings();

@@ -181,6 +181,15 @@ private:
     void Resume_Steps();
     void Leave(const std::function<void()>& target);
     void Rebuild_Window();
+    // The window's ends stay within the frequencies the program's settings
+    // hold and its model runs, so that a scan reaches and writes no other:
+    // the lowest and highest end, in the ends' single precision.
+    struct End_Bounds {
+        Single Low, High;
+    };
+    End_Bounds Window_Bounds() const;
+    // Ends a preset put beyond those brought back within them.
+    void Keep_Window_Within_Settings();
     void Show_Freq_Labels();
     void Draw_Marker();
     void Clear_Curve_Pictures();

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "dialogs.hpp"
+#include "help.hpp"
 
 namespace views {
 namespace {
@@ -190,7 +191,11 @@ void Title_Window::Build_Menus() {
         add(help, "&Help on Physics", physics);
         help->addSeparator();
     }
-    if (texts_.Physics_Help) Set_Help(physics);
+    // Else F1 opened the program's help file, which is not shipped.
+    if (texts_.Physics_Help)
+        Set_Help(physics);
+    else
+        Set_Help([] { plat::Help_Not_Available(); });
     add(help, "A&bout...", [this] { M.Show_About(); });
     bar_item("&Quit", [this] { M.Quit_Program(); });
 }

@@ -187,7 +187,7 @@ void Lenvar_Phase::Phase_Take_Over_Params() {
 void Lenvar_Phase::Phase_Scale_And_Labels() {
     Phase_Scales s;
     if (S.Auto_Scale_On != FALSE_FLAG) {
-        M.Auto_Scale(static_cast<Integer>(Periods_Shown()));
+        M.Auto_Scale_In(model::Frame_Use::Phase, static_cast<Integer>(Periods_Shown()));
         s = Auto_Phase_Scales(S.Auto_Max_Angle, S.Auto_Max_Velocity, S.Max_Angle_Deg, S.Drive_Freq,
                               Plane_Half_Width, Plane_Half_Height);
         S.Auto_Max_Angle = s.Max_Angle;

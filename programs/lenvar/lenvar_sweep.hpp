@@ -22,6 +22,7 @@ public:
     // T/To = 1/W, rewritten only when the settings' ratio no longer gives the
     // model's frequency (a ratio as typed stays while it does).
     void Settings_Follow_Freq(Shared_State& S) const override;
+    double Setting_Freq(double ratio) const override { return 1 / ratio; }
     // Without a modulation there is nothing to scan: a depth of 10 per cent.
     void Activation_Limits(Shared_State& S) const override;
 };

@@ -394,7 +394,6 @@ void Spirel_Syst::Build_Menus() {
     // The help file that F1 opened is not shipped: the physics item says so.
     Add_Help_Menu(bar, "Help on &Controls", [] { plat::Help_Not_Available(); });
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
-    Set_Help([] { plat::Help_Not_Available(); });
 }
 
 }  // namespace spirel

@@ -113,6 +113,16 @@ TEST_F(DravikPhase, PeriodicWithoutRevolutionsWithTheExtendedAngle) {
     }
 }
 
+// The extended angle range (two turns either side) is the automatic scale's
+// too: a pendulum turning over stays within the phase plane and fills it.
+TEST_F(DravikPhase, TurnsStayWithinTheExtendedPlane) {
+    Settings_Left({.Freq = " 1", .Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 2.2", .Friction = false});
+    S.Extended_Angle = TRUE_FLAG;
+    S.Wrap_Limit = 2 * PI;
+    Show();
+    program_tests::Expect_Turns_Within_The_Extended_Plane(*phase, 4 * phase->Rows_Per_Period * 3);
+}
+
 // A pendulum set turning over makes several turns a period: the counters are
 // in sight from the first period end on.
 TEST_F(DravikPhase, CountersInSightWhileItTurns) {

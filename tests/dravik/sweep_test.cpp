@@ -340,6 +340,12 @@ TEST_F(DravikSweepWindow, RestartAfterAScanRunsTheTypedVelocity) {
     sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
 }
 
+// The window's ends and the scans stop at the frequencies Settings admit,
+// 0.1 .. 50, so the settings a scan leaves are ones Settings take.
+TEST_F(DravikSweepWindow, ScansStayWithinTheSettings) {
+    sweep_tests::Expect_Scans_Stay_Within_The_Settings(*this, 0.1, 50);
+}
+
 // Without gravity none of the window's frequencies is the model's: opening
 // and leaving the window keep the settings' frequency as typed, which the
 // model runs once gravity is on again.

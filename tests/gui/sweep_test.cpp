@@ -170,6 +170,12 @@ TEST_F(SweepWindow, RestartAfterAScanRunsTheTypedVelocity) {
     sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
 }
 
+// The window's ends and the scans stop at the frequencies Settings admit,
+// 0.01 .. 32, so the settings a scan leaves are ones Settings take.
+TEST_F(SweepWindow, ScansStayWithinTheSettings) {
+    sweep_tests::Expect_Scans_Stay_Within_The_Settings(*this, 0.01, 32);
+}
+
 TEST_F(SweepWindow, SpinRules) {
     Open();
     for (int i = 0; i < 4; ++i) sweep->Spin_Left(-1);
@@ -180,7 +186,7 @@ TEST_F(SweepWindow, SpinRules) {
     for (int i = 0; i < 5; ++i) sweep->Spin_Right(-1);
     EXPECT_EQ(sweep->Label_Right->Text(), " Right: 1.3");  // refused
     for (int i = 0; i < 10; ++i) sweep->Spin_Right(+1);
-    EXPECT_EQ(sweep->Label_Right->Text(), " Right: 2.3");  // no upper bound
+    EXPECT_EQ(sweep->Label_Right->Text(), " Right: 2.3");  // up to the highest frequency Settings admit
     // The start frequency moves on the 0.05 grid, never within 0.05 of an end.
     for (int i = 0; i < 40; ++i) sweep->Spin_Start(+1);
     EXPECT_NEAR(S.Drive_Freq, 2.25, 1e-9);

@@ -154,6 +154,20 @@ TEST_F(LatvanePhase, ExtendedAngleLetsTheSwingPass) {
     }
 }
 
+// The extended angle range widens the automatic scale of the phase plane
+// with it: a pendulum turning over reaches a whole turn from the
+// equilibrium before it wraps, and stays within the plane all the way; the
+// plane's edge names the whole turn.
+TEST_F(LatvanePhase, TurnsStayWithinTheExtendedPlane) {
+    S.Friction_On = FALSE_FLAG;
+    Settings(" 1", " 0", " 0", " 2.2");
+    S.Extended_Angle = TRUE_FLAG;
+    S.Wrap_Limit = 2 * PI;
+    Show("Op");
+    EXPECT_EQ(phase->Label_Ang->Text(), "360");
+    program_tests::Expect_Turns_Within_The_Extended_Plane(*phase, 4 * phase->Rows_Per_Period);
+}
+
 // A pendulum set turning over makes several turns a period: the counters are
 // in sight from the first period end on.
 TEST_F(LatvanePhase, CountersInSightWhileItTurns) {

@@ -172,6 +172,12 @@ TEST_F(LatvaneSweep, RestartAfterAScanRunsTheTypedVelocity) {
     sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
 }
 
+// The window's ends and the scans stop at the frequencies Settings admit,
+// 0.1 .. 32, so the settings a scan leaves are ones Settings take.
+TEST_F(LatvaneSweep, ScansStayWithinTheSettings) {
+    sweep_tests::Expect_Scans_Stay_Within_The_Settings(*this, 0.1, 32);
+}
+
 // Settings made for a fast axis tilt the equilibrium; near the resonance the
 // same axis leaves none, and the sweep measures from the vertical again.
 TEST_F(LatvaneSweep, EquilibriumFollowsTheSweepFrequency) {

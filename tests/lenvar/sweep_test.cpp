@@ -122,6 +122,12 @@ TEST_F(LenvarSweepWindow, RestartAfterAScanRunsTheTypedVelocity) {
     sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
 }
 
+// The window's ends and the scans stop at the frequencies Settings admit,
+// 0.1 .. 10 (the period ratio 0.1 .. 10), so the settings a scan leaves are ones Settings take.
+TEST_F(LenvarSweepWindow, ScansStayWithinTheSettings) {
+    sweep_tests::Expect_Scans_Stay_Within_The_Settings(*this, 0.1, 10);
+}
+
 // A scan down to the window's end, then Close: the settings hold the
 // period ratio of the frequency reached, the Energy view shows it and runs
 // on at that frequency, and new settings start from it.

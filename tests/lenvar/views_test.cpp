@@ -307,6 +307,18 @@ TEST_F(Lenvar_Views, ScalesAtRestStayFinite) {
     EXPECT_EQ(phase->Label_Ang->Text(), "0.3");
 }
 
+// The extended angle range (two turns either side) is the automatic scale's
+// too: a rotor turning over stays within the phase plane and fills it.
+TEST_F(Lenvar_Views, TurnsStayWithinTheExtendedPlane) {
+    Settings(" 1", " 0", " 0", " 2.2", 1, false);
+    S.Extended_Angle = TRUE_FLAG;
+    S.Wrap_Limit = 2 * PI;
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    S.Form_Code = "St";
+    phase->Show();
+    program_tests::Expect_Turns_Within_The_Extended_Plane(*phase, 12 * phase->Rows_Per_Period);
+}
+
 // While the motion runs the time label shows the drive phase in periods:
 // two decimals below 100 periods, one from 100 on; in every view.
 TEST_F(Lenvar_Views, RunningTimeLabel) {

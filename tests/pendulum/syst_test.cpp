@@ -20,6 +20,7 @@
 #include "pendulum_syst.hpp"
 #include "recording_surface.hpp"
 #include "support/live_view_cases.hpp"
+#include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
@@ -29,6 +30,8 @@ namespace {
 using plat::Drawn;
 
 struct PendulumSyst : program_tests::Program_Fixture<pendulum::Pendulum_Program, model::Pendulum_Model> {
+    // The views and the title help with the window's context.
+    static constexpr bool Views_Own_Help = true;
     void Settings(const char* angle0, const char* vel0) { Accept({.Angle0 = angle0, .Velocity0 = vel0}); }
     std::unique_ptr<pendulum::Pendulum_Syst> Syst() { return Syst_As<pendulum::Pendulum_Syst>(); }
 };
@@ -251,4 +254,5 @@ TEST_F(PendulumSyst, TitleDialHasNoInitialAngleMark) {
 
 namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Pendulum, Live_View_Cases, PendulumSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Pendulum, Window_Help_Cases, PendulumSyst);
 }  // namespace program_tests

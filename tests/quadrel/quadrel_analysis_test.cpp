@@ -234,6 +234,12 @@ TEST_F(QuadrelSweep, RestartAfterAScanRunsTheTypedVelocity) {
     sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
 }
 
+// The window's ends and the scans stop at the frequencies Settings admit,
+// 0.01 .. 32, so the settings a scan leaves are ones Settings take.
+TEST_F(QuadrelSweep, ScansStayWithinTheSettings) {
+    sweep_tests::Expect_Scans_Stay_Within_The_Settings(*this, 0.01, 32);
+}
+
 // From another view the motion goes on from the restore point; too sharp a
 // resonance and a missing torque are limited.
 TEST_F(QuadrelSweep, ClampsOnActivationKeepTheMotion) {

@@ -22,6 +22,7 @@
 #include "support/driven_texts.hpp"
 #include "support/extreme_labels.hpp"
 #include "support/live_view_cases.hpp"
+#include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/revolution_labels.hpp"
 #include "support/shipped_examples.hpp"
@@ -371,4 +372,5 @@ TEST_F(QuadrelExtremes, EveryWindowShowsItsNumbersWhole) {
 
 namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Live_View_Cases, Quadrel);
+INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Window_Help_Cases, Quadrel);
 }  // namespace program_tests

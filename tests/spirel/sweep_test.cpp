@@ -161,6 +161,12 @@ TEST_F(SpirelSweepWindow, RestartAfterAScanRunsTheTypedVelocity) {
     sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
 }
 
+// The window's ends and the scans stop at the frequencies Settings admit,
+// 0.1 .. 10, so the settings a scan leaves are ones Settings take.
+TEST_F(SpirelSweepWindow, ScansStayWithinTheSettings) {
+    sweep_tests::Expect_Scans_Stay_Within_The_Settings(*this, 0.1, 10);
+}
+
 // The limits from the other windows: the window about the single well, K
 // raised to -0.8, Q lowered to 15, the amplitude lowered to 15 degrees or,
 // when 0, raised to 6; friction always on.
@@ -191,6 +197,22 @@ TEST_F(SpirelSweepWindow, LimitsAndTheWindowAboutTheWell) {
         EXPECT_NEAR(S.Damping, S.Inv_Q / S.Drive_Freq, 1e-12);
         EXPECT_GE(S.Drive_Freq, S.Sweep_Left);
     }
+}
+
+// A debalance an example may hold beyond Settings' range puts the well's
+// window about sqrt(101) by 10.4 either way: its ends stay within the
+// frequencies Settings admit, 0.1 .. 10, and so does the start spun down to
+// the left end.
+TEST_F(SpirelSweepWindow, WindowAboutAFarWellStaysWithinTheSettings) {
+    Set(" 0.7", " 10", " 10", " 5");
+    spirel::Spirel_Sweep& w = Open();
+    ASSERT_DOUBLE_EQ(S.Gravity_Ratio, 100);
+    EXPECT_FLOAT_EQ(S.Sweep_Left, 0.1f);
+    EXPECT_FLOAT_EQ(S.Sweep_Right, 10);
+    EXPECT_GE(S.Drive_Freq, 0.1);
+    for (int i = 0; i < 400; ++i) w.Spin_Start(-1);
+    EXPECT_GE(S.Drive_Freq, 0.1);
+    EXPECT_LE(S.Drive_Freq, 0.15 + 1e-9);
 }
 
 // The data file of a small sweep, byte for byte: five columns, the

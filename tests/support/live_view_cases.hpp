@@ -1,8 +1,8 @@
-// What the live views of every program answer alike about skipping and
-// coming back, typed over a program's Program_Fixture: a test binary
-// includes this once and instantiates the suite with its fixture. The
-// motion is a swing from 30 degrees at rest, with the program's other
-// settings as they stand.
+// What the live views of every program answer alike about skipping, coming
+// back and the spins taken over, typed over a program's Program_Fixture: a
+// test binary includes this once and instantiates the suite with its
+// fixture. The motion is a swing from 30 degrees at rest, with the
+// program's other settings as they stand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,11 +11,13 @@
 #include <QImage>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "energy_view.hpp"
 #include "glides.hpp"
 #include "harmonics_window.hpp"
+#include "numbers.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "program_fixture.hpp"
@@ -255,7 +257,38 @@ TYPED_TEST_P(Live_View_Cases, CommandsDuringAGlideEndItFirst) {
     }
 }
 
+// Phase's frequency spin moves the frequency the model runs, not the
+// initial velocity typed: once the new frequency is taken over (by a
+// skip), a restart runs the velocity the settings and the panel show.
+TYPED_TEST_P(Live_View_Cases, PhaseFrequencySpinKeepsTheTypedVelocity) {
+    this->S.Angle0_Text = " 30";
+    this->S.Velocity0_Text = " 0.5";
+    ASSERT_TRUE(this->m.Apply_Settings());
+    auto v = this->Make("Phase");
+    auto* phase = dynamic_cast<views::Phase_View*>(v.get());
+    ASSERT_NE(phase, nullptr);
+    phase->Show();
+    if (!phase->Spin_Freq_Button->isVisibleTo(phase)) return;  // no live frequency
+    ASSERT_TRUE(phase->Spin_Freq_Button->isEnabled());
+    for (int dir : {+1, -1}) {
+        SCOPED_TRACE(dir > 0 ? "up" : "down");
+        const double before = this->S.Drive_Freq;
+        for (int k = 0; k < 4; ++k) (dir > 0 ? phase->Spin_Freq_Button->On_Up : phase->Spin_Freq_Button->On_Down)();
+        phase->Command_Skip->On_Click();
+        Finish_Glide(*phase);
+        ASSERT_NE(this->S.Drive_Freq, before);
+        phase->Command_Rest->On_Click();
+        Finish_Glide(*phase);
+        const std::optional<double> typed = num::read_locale(this->S.Velocity0_Text);
+        ASSERT_TRUE(typed) << this->S.Velocity0_Text;
+        EXPECT_NEAR(*typed, 0.5, 1e-12);
+        EXPECT_NEAR(this->S.Velocity * this->S.Drive_Freq, 0.5, 1e-12);
+        EXPECT_EQ(num::read_locale(phase->Label_Velocity->Text()), 0.5) << phase->Label_Velocity->Text();
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
-                            SystCountsOnFromASkip, GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst);
+                            SystCountsOnFromASkip, GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,
+                            PhaseFrequencySpinKeepsTheTypedVelocity);
 
 }  // namespace program_tests

@@ -2,7 +2,9 @@
 // shown and run tick by tick.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <numbers>
@@ -59,6 +61,23 @@ void Expect_Text_Spins_Stop(Phase& phase, Shared_State& S, model::Model_Module& 
         EXPECT_EQ(script.Beeps, 3);
         EXPECT_TRUE(m.Apply_Settings());
     }
+}
+
+// With the extended angle range the automatic scale covers the frame the
+// phase plane shows: over `ticks` ticks of a pendulum turning over, every
+// point of its trajectory stands within the plane (a pixel of rounding
+// aside), and its widest reaches beyond a half turn's place, filling the
+// plane.
+template <class Phase>
+void Expect_Turns_Within_The_Extended_Plane(Phase& phase, int ticks) {
+    int widest = 0;
+    for (int i = 0; i < ticks; ++i) {
+        phase.Tick();
+        widest = std::max(widest, std::abs(phase.Plane_X));
+    }
+    EXPECT_GT(widest / phase.Angle_Scale, std::numbers::pi) << "no point beyond a half turn";
+    EXPECT_LE(widest, phase.Plane_Half_Width + 1);
+    EXPECT_GT(widest, 3 * phase.Plane_Half_Width / 4);
 }
 
 // `Probe` is the program's view with its protected procedures in reach.

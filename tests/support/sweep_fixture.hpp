@@ -16,9 +16,11 @@
 
 #include <unistd.h>
 
+#include "dialogs.hpp"
 #include "numbers.hpp"
 #include "param_rows.hpp"
 #include "plots_view.hpp"
+#include "settings_dialog.hpp"
 #include "program_fixture.hpp"
 #include "sweep.hpp"
 #include "sweep_window.hpp"
@@ -185,6 +187,61 @@ void Expect_Restart_After_Scan_Runs_The_Typed_Velocity(program_tests::Program_Fi
         if (p.Row.Value == views::Param_Value::Velocity) {
             EXPECT_NEAR(num::read_plain(p.Value->Text()), 0.5, 1e-9);
         }
+}
+
+// Each end of the window spun as far as it goes, a uniform scan from beside
+// it to it, and the window closed: the ends, and the frequency the model runs
+// after the scan, lie within `low` .. `high`, the frequencies the program's
+// Settings admit, and Settings' OK takes the settings the scan left, the
+// model at the frequency they name.
+template <class Program, class Model>
+void Expect_Scans_Stay_Within_The_Settings(program_tests::Program_Fixture<Program, Model>& f, double low,
+                                           double high) {
+    Shared_State& S = f.S;
+    for (int dir : {+1, -1}) {
+        SCOPED_TRACE(dir > 0 ? "up to the right end" : "down to the left end");
+        std::unique_ptr<views::Sweep_Window> w = f.program.Make_Sweep(f.m, f.targets);
+        ASSERT_NE(w, nullptr);
+        w->Show();
+        w->Mode_Click(false);
+        w->Step_Pace_Us = 0;
+        w->On_Sweep_End = [&w] { w->Stop_Loop(); };
+        for (int i = 0; i < 500; ++i) {
+            if (dir > 0)
+                w->Spin_Right(+1);
+            else
+                w->Spin_Left(-1);
+        }
+        EXPECT_GE(static_cast<double>(S.Sweep_Left), low);
+        EXPECT_LE(static_cast<double>(S.Sweep_Right), high);
+        for (int i = 0; i < 1000; ++i) w->Spin_Start(dir);
+        w->Engine().Uniform_Rate = 0.02;
+        if (dir > 0)
+            w->Up_Click();
+        else
+            w->Down_Click();
+        w->Go_Click();
+        for (long n = 0; w->Running() && n < 1000000; ++n) w->Loop_Tick();
+        ASSERT_FALSE(w->Running());
+        const double reached = S.Drive_Freq;
+        EXPECT_NEAR(reached, dir > 0 ? S.Sweep_Right : S.Sweep_Left, 0.05);
+        w->Close_Click();
+        EXPECT_GE(S.Drive_Freq, low);
+        EXPECT_LE(S.Drive_Freq, high);
+
+        // A new initial angle, so that OK takes every setting again.
+        plat::Dialog_Script script;
+        std::unique_ptr<views::Settings_Dialog> settings = f.program.Make_Settings(f.m);
+        settings->Show();
+        const std::vector<views::Setting_Row>& rows = settings->Layout().Rows;
+        for (size_t k = 0; k < rows.size(); ++k)
+            if (rows[k].Text == &Shared_State::Angle0_Text) settings->Box(static_cast<int>(k))->Set_Text(" 10");
+        settings->OK_Click();
+        for (const plat::Shown_Dialog& d : script.Shown) ADD_FAILURE() << d.Title << ": " << d.Text;
+        EXPECT_FALSE(settings->isVisible());
+        EXPECT_NEAR(S.Drive_Freq, reached, 1e-3);
+        EXPECT_DOUBLE_EQ(S.Angle0, 10 * PI / 180);
+    }
 }
 
 // A folder of the test's own holding an older "curves.dat", the file a

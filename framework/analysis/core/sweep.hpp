@@ -304,6 +304,9 @@ public:
     // same, in their own quantity: called whenever the window has kept the
     // frequency reached, the model at it.
     virtual void Settings_Follow_Freq(Shared_State& /*S*/) const {}
+    // The drive frequency a value of the settings' frequency row stands for:
+    // the value itself, or the frequency of a period ratio.
+    virtual double Setting_Freq(double value) const { return value; }
 };
 
 // Where the engine draws. Amplitudes are in degrees, lags in units of pi,
