@@ -176,19 +176,10 @@ TEST_F(SettingsDialog, OkNamesARefusedValueOfADisabledBox) {
 // A value refused when its box was left, the focus back in the box and OK
 // taken from the menu: refused again, never the pending text.
 TEST_F(SettingsDialog, OkFromTheMenuRefusesAgainWhatTheBoxRefused) {
-    plat::Text_Box* q = dlg.Box(F::Qual);
-    q->On_Got_Focus();
-    q->Set_Text("2000000");
-    ASSERT_FALSE(dlg.Check(F::Qual));
-    q->On_Got_Focus();  // the focus back in the box
-    script.Shown.clear();
-    S.Form_Code = "Sy";
-    dlg.OK_Click();
-    EXPECT_TRUE(dlg.isVisible());
-    ASSERT_EQ(script.Shown.size(), 1u);
-    EXPECT_EQ(script.Shown[0].Text, "Values of Q larger than 1000000 are inadmissible. ");
+    program_tests::Expect_OK_Refuses_Again(dlg, S, script, F::Qual, "2000000",
+                                           "Values of Q larger than 1000000 are inadmissible. ");
     EXPECT_EQ(num::read_plain(dlg.Pending(F::Qual)), 10);
-    EXPECT_EQ(S.Form_Code, "Sy");
+    plat::Text_Box* q = dlg.Box(F::Qual);
     // Emptied, the box returns to the Q accepted before.
     q->Set_Text("");
     dlg.OK_Click();

@@ -162,21 +162,11 @@ TEST_F(Latvane_Dialogs, SettingsOKNamesAStoredValueTheModelRefuses) {
 TEST_F(Latvane_Dialogs, SettingsOKRefusesAgainWhatTheBoxRefused) {
     views::Settings_Dialog dlg{m, program.Settings()};
     dlg.Show();
-    plat::Text_Box* freq = dlg.Box(F::Freq);
-    freq->On_Got_Focus();
-    freq->Set_Text("0.05");
-    ASSERT_FALSE(dlg.Check(F::Freq));
-    freq->On_Got_Focus();  // the focus back in the box
-    script.Shown.clear();
-    S.Form_Code = "Sy";
-    dlg.OK_Click();
-    EXPECT_TRUE(dlg.isVisible());
-    ASSERT_EQ(script.Shown.size(), 1u);
-    EXPECT_EQ(script.Shown[0].Text,
-              "Admissible values of the axis frequency lie in the range 0.1 - 32 units of natural frequency.");
+    program_tests::Expect_OK_Refuses_Again(
+        dlg, S, script, F::Freq, "0.05",
+        "Admissible values of the axis frequency lie in the range 0.1 - 32 units of natural frequency.");
     EXPECT_EQ(S.Freq_Text, " 0.8");
     EXPECT_DOUBLE_EQ(S.Drive_Freq, 0.8);
-    EXPECT_EQ(S.Form_Code, "Sy");
     dlg.Cancel_Click();
 }
 

@@ -109,4 +109,26 @@ inline void Expect_OK_Names_Stored_Beyond(views::Settings_Dialog& dlg, Shared_St
     EXPECT_DOUBLE_EQ(S.Angle0, 30 * S.Pi / 180);
 }
 
+// A value refused when its box was left, the focus back in the box and OK
+// taken from the menu: refused again with the row's message, the dialog open
+// and the stored text as it was.
+inline void Expect_OK_Refuses_Again(views::Settings_Dialog& dlg, Shared_State& S, plat::Dialog_Script& script,
+                                    int field, const char* typed, const std::string& message) {
+    std::string Shared_State::*text = dlg.Layout().Rows[static_cast<size_t>(field)].Text;
+    const std::string stored = S.*text;
+    plat::Text_Box* box = dlg.Box(field);
+    box->On_Got_Focus();
+    box->Set_Text(typed);
+    ASSERT_FALSE(dlg.Check(field));
+    box->On_Got_Focus();  // the focus back in the box
+    script.Shown.clear();
+    S.Form_Code = "Sy";
+    dlg.OK_Click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Text, message);
+    EXPECT_EQ(S.*text, stored);
+    EXPECT_EQ(S.Form_Code, "Sy");
+}
+
 }  // namespace program_tests
