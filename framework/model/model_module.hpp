@@ -23,8 +23,8 @@ namespace model {
 // a low frequency swings the pendulum to thousands of natural units within a
 // period (torvik at 0.01 and 1000 degrees to about 4000; the square wave's
 // velocity drifts on, to about 5000 at the period ends after 50000 periods).
-// It stops there: a start much faster at the lowest frequency would run the
-// revolution counters to their end within a long skip.
+// It stops there: every window lays out its numbers to stay whole for states
+// up to this size and no further.
 constexpr double MAX_START_VELOCITY = 1e4;
 
 // Constants that differ between programs. The framework reads them here
