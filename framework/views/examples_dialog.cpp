@@ -265,6 +265,18 @@ void Examples_Dialog::Set_Option(plat::Option_Button* which) {
     option_now_ = which;
 }
 
+void Examples_Dialog::Back_To_Shown_Option(plat::Option_Button* clicked) {
+    if (option_now_) {
+        Set_Option(option_now_);
+        return;
+    }
+    syncing_ = true;
+    clicked->setAutoExclusive(false);
+    clicked->Set_Checked(false);
+    clicked->setAutoExclusive(true);
+    syncing_ = false;
+}
+
 void Examples_Dialog::Open_From_Box() {
     const std::optional<std::string> path = File_Box(false, set_.Path);
     if (!path) return;
@@ -401,12 +413,19 @@ void Examples_Dialog::Choose_Fixed_Set(int which) {
         if (option_now_) Set_Option(option_now_);
         return;
     }
+    const std::string shown = set_.Path;
+    if (!Read_Set(Set_File(which))) {
+        // The list shows the set it showed, or one the user opened from the
+        // file box instead (the user's own, as Open makes it): the options
+        // say which, not the set that could not be read.
+        if (set_.Path != shown) custom_ = true;
+        Back_To_Shown_Option(option);
+        return;
+    }
     Set_Option(option);
-    const std::string file = Set_File(which);
-    const bool read = Read_Set(file);
     custom_ = false;
     if (Mnu_Edit_Action) Mnu_Edit_Action->setEnabled(false);
-    if (read) Set_Caption_Text(which == 1 ? "Basic Set of Examples" : "Extended Set of Examples");
+    Set_Caption_Text(which == 1 ? "Basic Set of Examples" : "Extended Set of Examples");
 }
 
 void Examples_Dialog::Basic_Click() { Choose_Fixed_Set(1); }
@@ -416,7 +435,10 @@ bool Examples_Dialog::Enter_Custom_Mode() {
     if (!custom_) {
         const std::string file = Set_File(3);
         if (File_Exists(file)) {
-            if (!Read_Set(file)) return false;
+            if (!Read_Set(file)) {
+                Back_To_Shown_Option(Option_Custom);
+                return false;
+            }
         } else if (set_.Records.size() == 1) {
             // A single example does not make a custom set: begin an empty one.
             set_.Records.clear();

@@ -132,6 +132,9 @@ private:
     void Select(int index);
     void Set_Caption_Text(const std::string& text);
     void Set_Option(plat::Option_Button* which);
+    // After a click the dialog could not follow, the option of the set the
+    // list still shows (or none, for a set opened from the file box).
+    void Back_To_Shown_Option(plat::Option_Button* clicked);
     void Choose_Fixed_Set(int which);
     // The file box for opening, then reading the chosen file.
     void Open_From_Box();

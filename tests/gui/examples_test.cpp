@@ -288,6 +288,37 @@ TEST_F(ExamplesDialog, ABadFileLeavesListTitleAndPathAsTheyWere) {
     }
 }
 
+// A damaged set chosen by its option button: the list keeps the set it
+// showed, and so do the options (Save and Edit follow the set shown, not the
+// one that could not be read), also when the dialog opens again.
+TEST_F(ExamplesDialog, ADamagedSetLeavesTheOptionOfTheSetShown) {
+    const char* damaged = "\"$&$\"\r\n\"Cut\"\r\n 3 \r\n\" a\"\r\n";
+    struct Case {
+        const char* file;
+        plat::Option_Button* views::Examples_Dialog::*option;
+    } cases[] = {
+        {"torvik2.dat", &views::Examples_Dialog::Option_Extended},
+        {"torvik3.dat", &views::Examples_Dialog::Option_Custom},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(c.file, std::ios::binary) << damaged;
+        dlg.Show();
+        ASSERT_TRUE(dlg.Option_Basic->Checked());
+        const analysis::Example_Set before = dlg.Set();
+        script.Shown.clear();
+        (dlg.*c.option)->Set_Checked(true);  // the user's click
+        ASSERT_FALSE(script.Shown.empty()) << c.file;
+        EXPECT_EQ(script.Shown.front().Text, "Input past end of file (Error  62)");
+        EXPECT_EQ(dlg.Set(), before) << c.file;
+        EXPECT_TRUE(dlg.Option_Basic->Checked()) << c.file;
+        EXPECT_FALSE((dlg.*c.option)->Checked()) << c.file;
+        dlg.Show();
+        EXPECT_TRUE(dlg.Option_Basic->Checked()) << c.file;
+        EXPECT_FALSE(dlg.Mnu_Edit->menuAction()->isEnabled()) << c.file;
+        dlg.Cancel_Click();
+    }
+}
+
 TEST_F(ExamplesDialog, MissingBasicSetOffersTheFileBoxOrHides) {
     fs::remove("torvik1.dat");
     script.Answer(Msg_Answer::No);
