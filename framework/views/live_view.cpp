@@ -44,7 +44,8 @@ std::string Live_View::Paused_Time_Text() const { return num::Format(S.Drive_Pha
 
 void Live_View::Set_Timer_Interval() {
     timer_.Set_Interval(Base_Interval());
-    if (glide_.Running()) glide_.Set_Interval(Glide_Interval());
+    // A glide's frames keep the view's pace.
+    if (glide_.Running()) glide_.Set_Interval(Base_Interval());
 }
 
 void Live_View::Start_Animation() {
@@ -262,7 +263,7 @@ void Live_View::Glide() {
     glide_.Start(
         *picture_, [this] { picture_->Draw_Pendulum(); }, [this] { return isVisible(); },
         {S.Last_Shown_Angle, S.Saved_Angle, Glide_Step(), Glide_Scales_With_Distance(), Glide_Ends_With_Redraw()},
-        Glide_Interval());
+        Base_Interval());
 }
 
 void Live_View::Reset() {
