@@ -221,7 +221,7 @@ void Spectr_Window::Build_Menus() {
     if (rules_.Physics_Help_Item) {
         plat::Add_Separator(help);
         if (program_.Menus().Physics_Help_Is_F1)
-            plat::Add_Item(help, "&Help on Physics", [this] { F1_Help(); });
+            plat::Add_Item(help, "&Help on Physics", [this] { Help(); });
         else
             plat::Add_Item(help, "&Help on Physics", physics);
     }

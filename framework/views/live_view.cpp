@@ -705,6 +705,8 @@ void Live_View::Add_Help_Menu(QMenuBar* bar, const char* controls_caption, std::
     plat::Add_Item(help, "How to Change &Properties", [this] { Go_To(targets_.Help_Properties); });
     if (physics) {
         if (separator_before_physics) plat::Add_Separator(help);
+        // Where the program's item stood for F1, it does what F1 does.
+        if (program_.Menus().Physics_Help_Is_F1) physics = [this] { Help(); };
         plat::Add_Item(help, "&Help on Physics", std::move(physics));
     }
     plat::Add_Separator(help);

@@ -300,7 +300,8 @@ protected:
     // the Input button does.
     plat::Label* Make_Value_Label(QWidget* parent, int left, int top, int width, int height, const QFont& font);
     // The views' "&Help" menu: the help boxes, the physics help (left out
-    // when `physics` is empty) and About.
+    // when `physics` is empty; F1's help where the program's menus say
+    // Physics_Help_Is_F1) and About.
     void Add_Help_Menu(QMenuBar* bar, const char* controls_caption, std::function<void()> physics,
                        bool separator_before_physics = true);
     // The views' "&File" menu: "&Print" and "&Exit" (the view's own exit).
