@@ -656,24 +656,19 @@ void Live_View::Skip_Lost_Focus() {
     }
     if (outside) v = v < M.Cfg.Skip_Min ? M.Cfg.Skip_Min : M.Cfg.Skip_Max;
     S.Skip_Periods = num::cint(v);
-    if (outside) {
-        // The box and the stored text take the limit before the message.
-        Edit_Guard = true;
-        Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
-        skip_box_.stash = Skip->Text();
-        S.Skip_Count_Text = Skip->Text();
-        skip_stash_ = Skip->Text();
-        refuse();
-        return;
-    }
-    if (Is_Graph_View()) {
+    // A count brought to a limit is shown as the graph views show theirs.
+    if (outside || Is_Graph_View()) {
         Edit_Guard = true;
         Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
         skip_box_.stash = Skip->Text();
     }
     S.Skip_Count_Text = Skip->Text();
     skip_stash_ = Skip->Text();
-    if (Is_Graph_View()) Command_Skip->setFocus();
+    // The box and the stored text take the limit before the message.
+    if (outside)
+        refuse();
+    else if (Is_Graph_View())
+        Command_Skip->setFocus();
 }
 
 plat::Label* Live_View::Make_Value_Label(QWidget* parent, int left, int top, int width, int height,
