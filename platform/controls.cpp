@@ -132,17 +132,19 @@ void Label::Set_Fit_Room(int left, int right) {
     Fit_Room();
 }
 
-void Label::Fit_Font() {
+QFont Label::Step_Font(double smallest, int room) {
     QFont f = fit_font_;
-    const int room = contentsRect().width() - 2 * margin();
     double points = f.pointSizeF();
-    while (points > SMALLEST_POINTS && QFontMetrics(f).horizontalAdvance(text()) > room) {
-        points = std::max(SMALLEST_POINTS, points - 0.5);
+    while (points > smallest && QFontMetrics(f).horizontalAdvance(text()) > room) {
+        points = std::max(smallest, points - 0.5);
         f.setPointSizeF(points);
     }
     if (f != font()) setFont(f);
     stepped_font_ = f;
+    return f;
 }
+
+void Label::Fit_Font() { Step_Font(SMALLEST_POINTS, contentsRect().width() - 2 * margin()); }
 
 void Label::Fit_Room() {
     // Placed anew since (a window's layout moved it): that is its box now.
@@ -157,15 +159,7 @@ void Label::Fit_Room() {
     if (a & Qt::AlignRight) widest = box_right - room_left_;
     if (a & Qt::AlignHCenter) widest = 2 * std::min(middle - room_left_, room_right_ - middle);
     widest = std::max(widest, box_.width());
-    QFont f = fit_font_;
-    double points = f.pointSizeF();
-    const double smallest = std::min(SMALLEST_POINTS_IN_ROOM, points);
-    while (points > smallest && needed(f) > widest) {
-        points = std::max(smallest, points - 0.5);
-        f.setPointSizeF(points);
-    }
-    if (f != font()) setFont(f);
-    stepped_font_ = f;
+    const QFont f = Step_Font(SMALLEST_POINTS_IN_ROOM, widest - sides);
     const int w = std::max(box_.width(), needed(f));
     QRect r = box_;
     r.setWidth(w);

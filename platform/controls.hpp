@@ -144,6 +144,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // The label's own font stepped down by half points, never below
+    // `smallest`, until the text takes no more than `room` pixels; that font
+    // shown.
+    QFont Step_Font(double smallest, int room);
     void Fit_Font();
     void Fit_Room();
     bool fit_ = false;

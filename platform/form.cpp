@@ -345,15 +345,18 @@ bool Form::Unload(Unload_Reason reason) {
 }
 
 void Form::Set_Help(std::function<void()> help) {
-    // One F1 a form: a later help replaces an earlier one (two shortcuts of
-    // one key would both stay silent as ambiguous).
-    for (QShortcut* old : findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
-        if (old->key() == QKeySequence(Qt::Key_F1)) delete old;
-    auto* sc = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    sc->setContext(Qt::WindowShortcut);
-    QObject::connect(sc, &QShortcut::activated, this, [help = std::move(help)] {
-        if (help) help();
-    });
+    help_ = std::move(help);
+    // One F1 a form (two shortcuts of one key would both stay silent as
+    // ambiguous): a later help replaces an earlier one.
+    if (help_key_) return;
+    help_key_ = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help_key_->setContext(Qt::WindowShortcut);
+    QObject::connect(help_key_, &QShortcut::activated, this, [this] { Help(); });
+}
+
+void Form::Help() const {
+    // Run from a copy: the help may set another.
+    if (const std::function<void()> help = help_) help();
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -21,6 +21,7 @@
 class QEventLoop;
 class QMenu;
 class QMenuBar;
+class QShortcut;
 
 namespace plat {
 
@@ -113,6 +114,8 @@ public:
     // F1 over the form runs this (the window's own help text), in place of
     // any help set before.
     void Set_Help(std::function<void()> help);
+    // What F1 over the form does (nothing before a help was set).
+    void Help() const;
 
 protected:
     // Called at the first show and again at the first show after an Unload.
@@ -144,6 +147,8 @@ private:
     bool loaded_ = false;
     bool loading_ = false;
     bool dialog_ = false;
+    std::function<void()> help_;
+    QShortcut* help_key_ = nullptr;  // F1, made by the first Set_Help
 };
 
 // Where a window of `size` (frame included) stands centred over `owner`

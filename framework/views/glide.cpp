@@ -1,8 +1,10 @@
 #include "glide.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model_module.hpp"
+#include "picture.hpp"
 
 namespace views {
 
@@ -55,9 +57,11 @@ void Picture_Glide::Start(Pendulum_Picture& picture, std::function<void()> draw,
     // The picture stays where it was shown until the first frame moves it.
     picture.Hold_At(path.From);
     draw_();
-    timer_.Set_Interval(interval_ms);
+    Set_Interval(interval_ms);
     timer_.Set_Enabled(true);
 }
+
+void Picture_Glide::Set_Interval(int ms) { timer_.Set_Interval(std::max(plat::PROGRESS_INTERVAL_MS, ms)); }
 
 void Picture_Glide::End() {
     if (!picture_) return;

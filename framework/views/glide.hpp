@@ -42,7 +42,8 @@ public:
     Picture_Glide& operator=(const Picture_Glide&) = delete;
 
     // Starts a glide of `picture` along `path`, one frame every
-    // `interval_ms`. `draw` is the window's frame of the motion (through the
+    // `interval_ms` (the window's frame pace), though never faster than the
+    // screen shows frames (PROGRESS_INTERVAL_MS). `draw` is the window's frame of the motion (through the
     // held picture while the glide runs); `shown` tells whether the window
     // still shows, else the glide ends. A glide without a frame on its way,
     // or in a window not shown, ends at once. Started while a glide of the
@@ -52,7 +53,8 @@ public:
     // Ends a running glide: the picture shows the motion where it stands.
     void End();
     bool Running() const { return picture_ != nullptr; }
-    void Set_Interval(int ms) { timer_.Set_Interval(ms); }
+    // A new pace for the glide's frames, as Start takes it.
+    void Set_Interval(int ms);
 
     // The frames of the last glide: those on its way, and the frame at the
     // target where it is the glide's own.

@@ -221,7 +221,7 @@ void Spectr_Window::Build_Menus() {
     if (rules_.Physics_Help_Item) {
         plat::Add_Separator(help);
         if (program_.Menus().Physics_Help_Is_F1)
-            plat::Add_Item(help, "&Help on Physics", [this] { F1_Help(); });
+            plat::Add_Item(help, "&Help on Physics", [this] { Help(); });
         else
             plat::Add_Item(help, "&Help on Physics", physics);
     }
@@ -804,7 +804,7 @@ analysis::Spectr_Drive_Rule Spectr_Window::Drive_Rule(int steps_per_period) {
 void Spectr_Window::Glide() {
     glide_.Start(
         *picture_, [this] { picture_->Draw_Pendulum(); }, [this] { return isVisible(); },
-        {S.Last_Shown_Angle, S.Saved_Angle, rules_.Glide_Step}, std::max(plat::PROGRESS_INTERVAL_MS, Tick_Interval()));
+        {S.Last_Shown_Angle, S.Saved_Angle, rules_.Glide_Step}, Tick_Interval());
 }
 
 void Spectr_Window::Leave_Motion() {

@@ -44,7 +44,8 @@ std::string Live_View::Paused_Time_Text() const { return num::Format(S.Drive_Pha
 
 void Live_View::Set_Timer_Interval() {
     timer_.Set_Interval(Base_Interval());
-    if (glide_.Running()) glide_.Set_Interval(Glide_Interval());
+    // A glide's frames keep the view's pace.
+    if (glide_.Running()) glide_.Set_Interval(Base_Interval());
 }
 
 void Live_View::Start_Animation() {
@@ -262,7 +263,7 @@ void Live_View::Glide() {
     glide_.Start(
         *picture_, [this] { picture_->Draw_Pendulum(); }, [this] { return isVisible(); },
         {S.Last_Shown_Angle, S.Saved_Angle, Glide_Step(), Glide_Scales_With_Distance(), Glide_Ends_With_Redraw()},
-        Glide_Interval());
+        Base_Interval());
 }
 
 void Live_View::Reset() {
@@ -655,24 +656,19 @@ void Live_View::Skip_Lost_Focus() {
     }
     if (outside) v = v < M.Cfg.Skip_Min ? M.Cfg.Skip_Min : M.Cfg.Skip_Max;
     S.Skip_Periods = num::cint(v);
-    if (outside) {
-        // The box and the stored text take the limit before the message.
-        Edit_Guard = true;
-        Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
-        skip_box_.stash = Skip->Text();
-        S.Skip_Count_Text = Skip->Text();
-        skip_stash_ = Skip->Text();
-        refuse();
-        return;
-    }
-    if (Is_Graph_View()) {
+    // A count brought to a limit is shown as the graph views show theirs.
+    if (outside || Is_Graph_View()) {
         Edit_Guard = true;
         Skip->Set_Text(num::plain(static_cast<double>(S.Skip_Periods)));
         skip_box_.stash = Skip->Text();
     }
     S.Skip_Count_Text = Skip->Text();
     skip_stash_ = Skip->Text();
-    if (Is_Graph_View()) Command_Skip->setFocus();
+    // The box and the stored text take the limit before the message.
+    if (outside)
+        refuse();
+    else if (Is_Graph_View())
+        Command_Skip->setFocus();
 }
 
 plat::Label* Live_View::Make_Value_Label(QWidget* parent, int left, int top, int width, int height,
@@ -704,6 +700,8 @@ void Live_View::Add_Help_Menu(QMenuBar* bar, const char* controls_caption, std::
     plat::Add_Item(help, "How to Change &Properties", [this] { Go_To(targets_.Help_Properties); });
     if (physics) {
         if (separator_before_physics) plat::Add_Separator(help);
+        // Where the program's item stood for F1, it does what F1 does.
+        if (program_.Menus().Physics_Help_Is_F1) physics = [this] { Help(); };
         plat::Add_Item(help, "&Help on Physics", std::move(physics));
     }
     plat::Add_Separator(help);

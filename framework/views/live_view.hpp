@@ -10,7 +10,6 @@
 // differently replaces the driver hooks (Start_Animation, Stop_Animation).
 #pragma once
 
-#include <algorithm>
 #include <initializer_list>
 
 #include <QMenu>
@@ -208,9 +207,6 @@ protected:
     // A command that draws or changes the motion ends a glide under way:
     // the picture shows the motion where it stands.
     void End_Glide() { glide_.End(); }
-    // The pace of a glide's frames: the view's timer, no faster than the
-    // screen shows frames.
-    int Glide_Interval() const { return std::max(plat::PROGRESS_INTERVAL_MS, Base_Interval()); }
     // A graph view's view steps per pixel column: the program's number, else
     // the settings' Step_Density; at least 1.
     int Column_Steps() const;
@@ -304,7 +300,8 @@ protected:
     // the Input button does.
     plat::Label* Make_Value_Label(QWidget* parent, int left, int top, int width, int height, const QFont& font);
     // The views' "&Help" menu: the help boxes, the physics help (left out
-    // when `physics` is empty) and About.
+    // when `physics` is empty; F1's help where the program's menus say
+    // Physics_Help_Is_F1) and About.
     void Add_Help_Menu(QMenuBar* bar, const char* controls_caption, std::function<void()> physics,
                        bool separator_before_physics = true);
     // The views' "&File" menu: "&Print" and "&Exit" (the view's own exit).

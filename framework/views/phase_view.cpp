@@ -10,7 +10,6 @@
 #include <limits>
 
 #include "dialogs.hpp"
-#include "help.hpp"
 #include "numbers.hpp"
 
 namespace views {
@@ -277,10 +276,7 @@ void Phase_View::Build_Menus() {
     // Without these items the step density stays where the program set it.
     if (!menus.Integr_Step)
         for (QAction* a : {Mnu_Increase, Mnu_Decrease}) back->removeAction(a);
-    std::function<void()> physics_help = physics;
-    // The help file that F1 opened is not shipped.
-    if (menus.Physics_Help_Is_F1) physics_help = [] { plat::Help_Not_Available(); };
-    Add_Help_Menu(bar, "Screen &Controls", menus.Physics_Help ? physics_help : nullptr);
+    Add_Help_Menu(bar, "Screen &Controls", menus.Physics_Help ? physics : nullptr);
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "dialogs.hpp"
-#include "help.hpp"
 #include "graph_scales.hpp"
 #include "numbers.hpp"
 
@@ -193,10 +192,7 @@ void Plots_View::Build_Menus() {
     plat::Add_Bar_Command(bar, "&Zoom", [this] { Zoom_Click(); });
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
-    std::function<void()> physics_help = physics;
-    // The help file that F1 opened is not shipped.
-    if (program_.Menus().Physics_Help_Is_F1) physics_help = [] { plat::Help_Not_Available(); };
-    Add_Help_Menu(bar, "Screen &Controls", doc ? physics_help : nullptr, false);
+    Add_Help_Menu(bar, "Screen &Controls", doc ? std::function<void()>(physics) : nullptr, false);
     plat::Add_Bar_Command(bar, "&Quit", [this] { M.Quit_Program(); });
 }
 

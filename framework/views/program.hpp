@@ -55,9 +55,9 @@ struct Program_Menus {
     // Syst, Plots and Energy: "&Tutorial" and "&Help on Physics", which open
     // the physics document (a program without one has neither).
     bool View_Physics = true;
-    // "&Help on Physics" of Plots, Phase and the harmonics window does what
-    // F1 does there (it sent the key, for the program's help file) instead
-    // of opening the physics document.
+    // "&Help on Physics" of the live views and the harmonics window does
+    // what F1 does there (it sent the key, for the program's help file)
+    // instead of opening the physics document.
     bool Physics_Help_Is_F1 = false;
 };
 

@@ -477,15 +477,10 @@ bool Settings_Dialog::Check(int f, bool on_ok) {
 }
 
 bool Row_Admits(const Setting_Row& r, double v) {
-    switch (r.Rule) {
-        case Setting_Rule::Refuse_Outside:
-        case Setting_Rule::Keep_Typed:
-        case Setting_Rule::Clamped: return v >= r.Min && v <= r.Max;
-        case Setting_Rule::Refuse_Magnitude:
-        case Setting_Rule::Warn_Beyond: return std::fabs(v) <= r.Max;
-        case Setting_Rule::Degrees_Wrapped: return std::fabs(v) <= r.Wrap_Degrees;
-    }
-    return true;
+    // Any angle is admitted, but only one within its turn stands as it is.
+    if (r.Rule == Setting_Rule::Degrees_Wrapped) return std::fabs(v) <= r.Wrap_Degrees;
+    const Setting_Range range = Admitted_Range(r);
+    return v >= range.Min && v <= range.Max;
 }
 
 const std::string& Row_Range_Text(const Setting_Row& r, double v) {
@@ -508,20 +503,24 @@ std::optional<Refused_Row> First_Refused_Row(const std::vector<Setting_Row>& row
     return std::nullopt;
 }
 
-void Name_Refused_Settings(const Settings_Layout& layout, const Shared_State& S) {
-    const std::optional<Refused_Row> refused = First_Refused_Row(
-        layout.Rows, [&](int f) { return num::read_locale(trim(S.*(layout.Rows[static_cast<size_t>(f)].Text))); });
+namespace {
+// Why the model refused the set: the range message of the refused row, or,
+// with none beyond its range, that the set cannot be applied.
+void Name_Refused(const std::vector<Setting_Row>& rows, const std::optional<Refused_Row>& refused) {
     if (refused) {
-        const Setting_Row& r = layout.Rows[static_cast<size_t>(refused->Row)];
+        const Setting_Row& r = rows[static_cast<size_t>(refused->Row)];
         plat::Msg_Box(Row_Range_Text(r, refused->Value), r.Warning_Title, model::Msg_Icon::Exclamation);
         return;
     }
     plat::Msg_Box(SET_REFUSED, "Warning !", model::Msg_Icon::Exclamation);
 }
+}  // namespace
 
-bool Settings_Dialog::Admits(int f, double v) const { return Row_Admits(Row(f), v); }
-
-const std::string& Settings_Dialog::Range_Text(int f, double v) const { return Row_Range_Text(Row(f), v); }
+void Name_Refused_Settings(const Settings_Layout& layout, const Shared_State& S) {
+    Name_Refused(layout.Rows, First_Refused_Row(layout.Rows, [&](int f) {
+                     return num::read_locale(trim(S.*(layout.Rows[static_cast<size_t>(f)].Text)));
+                 }));
+}
 
 bool Settings_Dialog::Refuse(int f, const std::string& text) {
     checking_ = true;
@@ -563,9 +562,9 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
         case Setting_Rule::Refuse_Outside:
         case Setting_Rule::Keep_Typed: {
             b->Set_Text(num::Format(v, row.Box_Pattern));
-            if (!Admits(f, v)) {
+            if (!Row_Admits(row, v)) {
                 Set_Slide(f, v > row.Max ? slide.Max : slide.Min);
-                return Refuse(f, Range_Text(f, v));
+                return Refuse(f, Row_Range_Text(row, v));
             }
             const bool slide_stays = row.Slide_Stays_Beyond && std::fabs(v) > row.Slide_End;
             if (v >= row.Slide_From && !slide_stays) Set_Slide(f, slide_at(v));
@@ -580,7 +579,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
             return true;
         }
         case Setting_Rule::Refuse_Magnitude: {
-            if (!Admits(f, v)) {
+            if (!Row_Admits(row, v)) {
                 if (!row.Refusal_Keeps_Slide) Set_Slide(f, slide.Max);
                 // The box keeps the refused text as typed.
                 return Refuse(f, row.Above_Text);
@@ -609,7 +608,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
             stash_[k] = num::Format(x, row.Pending_Pattern);
             b->Set_Text(" " + stash_[k]);
             Whiten(f, false);
-            const std::string& warning = Range_Text(f, v);
+            const std::string& warning = Row_Range_Text(row, v);
             if (row.Clamp_Warns && x != v && !on_ok && !warning.empty()) {
                 checking_ = true;
                 plat::Msg_Box(warning, row.Warning_Title, row.Clamp_Icon);
@@ -618,7 +617,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
             return true;
         }
         case Setting_Rule::Warn_Beyond: {
-            if (!Admits(f, v)) {
+            if (!Row_Admits(row, v)) {
                 Set_Slide(f, v > 0 ? slide.Max : slide.Min);
                 // The box keeps the refused text as typed.
                 return Refuse(f, row.Above_Text);
@@ -701,11 +700,7 @@ void Settings_Dialog::Show_Refused_Value() {
     }
     // A row standing disabled (Q without friction) is only named.
     checking_ = true;
-    if (refused)
-        plat::Msg_Box(Range_Text(refused->Row, refused->Value), Row(refused->Row).Warning_Title,
-                      model::Msg_Icon::Exclamation);
-    else
-        plat::Msg_Box(SET_REFUSED, "Warning !", model::Msg_Icon::Exclamation);
+    Name_Refused(rows_, refused);
     checking_ = false;
 }
 

@@ -114,11 +114,6 @@ private:
     void Build();
     bool Check_Value(int f, bool on_ok);
     bool Refuse(int f, const std::string& text);
-    // Whether row f's check takes v as it stands (within its range; an
-    // angle within the turn it wraps into), and the message of its range on
-    // the side v lies.
-    bool Admits(int f, double v) const;
-    const std::string& Range_Text(int f, double v) const;
     // After the model refused the pending set: says which value stops it.
     void Show_Refused_Value();
     // The box as it stands counts as checked (and not refused).

@@ -657,7 +657,7 @@ void Free_Spectr_Window::Restart_Drawing() {
     // Syst's does: 0.01 rad a frame, the distance times that beyond 3 rad.
     glide_.Start(
         *picture_, [this] { Draw_Pendulum(); }, [this] { return isVisible(); }, {from, angle_, 0.01, true},
-        std::max(plat::PROGRESS_INTERVAL_MS, 2 * S.Speed + 1));
+        2 * S.Speed + 1);
     prev_angle_px_ = num::nint(angle_ * scales_.Angle);
     prev_velocity_px_ = 0;
 }
