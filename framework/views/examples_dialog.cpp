@@ -555,13 +555,9 @@ void Examples_Dialog::Create_Click() {
         // program's dial counts otherwise); the motion itself is not touched.
         double angle = S.Angle;
         model::Wrap(angle, Example_Angle_Frame(), model::Wrap_Edge::Open);
-        // Where the program leads its texts with a blank, it stands where a
-        // minus would; a negative value starts with its minus.
-        const auto signed_text = [this](const std::string& t) {
-            return !Start_Texts_Blank() || t.rfind('-', 0) == 0 ? t : " " + t;
-        };
-        angle0 = signed_text(num::Format(angle * 180 / S.Pi, Angle_Pattern()));
-        velocity0 = signed_text(num::Format(S.Velocity * S.Drive_Freq, Velocity_Pattern()));
+        // Both stand as formatted, in every program: no blank before them.
+        angle0 = num::Format(angle * 180 / S.Pi, Angle_Pattern());
+        velocity0 = num::Format(S.Velocity * S.Drive_Freq, Velocity_Pattern());
     }
     // An example the set's reader would refuse would make the whole set
     // unreadable: it is not made, and the settings stay as they were.

@@ -113,9 +113,6 @@ protected:
     // an example's initial angle (about 0 by pi).
     virtual model::Wrap_Frame Example_Angle_Frame() const { return {0, S.Pi}; }
     virtual std::string Velocity_Pattern() const { return "#0.00######"; }
-    // Those forms are led by a blank where a minus would stand (the form of
-    // the settings' texts); without, they stand as formatted.
-    virtual bool Start_Texts_Blank() const { return false; }
 
     model::Model_Module& M;
     Shared_State& S;
@@ -177,7 +174,6 @@ protected:
     }
     std::string Angle_Pattern() const override { return "##0.0#######"; }
     std::string Velocity_Pattern() const override { return "#0.0########"; }
-    bool Start_Texts_Blank() const override { return true; }
 };
 
 }  // namespace views

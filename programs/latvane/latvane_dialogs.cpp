@@ -86,7 +86,6 @@ protected:
     void Apply_Record(const analysis::Example_Record& r) override { analysis::Apply_Example(Format(), r, S); }
     std::string Angle_Pattern() const override { return "##0.0#########"; }
     std::string Velocity_Pattern() const override { return "#0.00#########"; }
-    bool Start_Texts_Blank() const override { return true; }
 };
 
 }  // namespace

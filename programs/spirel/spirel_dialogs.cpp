@@ -34,6 +34,9 @@ views::Title_Texts Spirel_Program::Title() const {
          views::Title_Target::Sweep, {}},
         {"Quit the Program", "Exit the program.", views::Title_Target::Quit, {}},
     };
+    // The rotor of the title swings on under Settings and Options opened from
+    // its menu bar.
+    t.Runs_Under_Dialogs = true;
     return t;
 }
 

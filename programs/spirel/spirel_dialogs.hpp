@@ -43,7 +43,6 @@ public:
 
 protected:
     model::Wrap_Frame Example_Angle_Frame() const override { return {0, S.Pi, false}; }
-    bool Start_Texts_Blank() const override { return true; }
 };
 
 }  // namespace spirel

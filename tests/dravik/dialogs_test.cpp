@@ -616,12 +616,13 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     // "Save" asks first: overwrite dravik3.dat.
     const analysis::Example_Set back = Save_Mine(*examples, "dravik3.dat", dravik::Dravik_Example_Format());
     ASSERT_FALSE(back.Records.empty());
-    // Saved, it reads back the same (the file holds the texts without the
-    // leading blank that stands where a minus would).
-    analysis::Example_Record saved = back.Records.back();
-    for (std::string* t : analysis::Setting_Texts_Of(saved, dravik::Dravik_Example_Format()))
-        if (t->rfind('-', 0) != 0) *t = " " + *t;
-    EXPECT_EQ(saved, r);
+    // Saved, it reads back the same (the file holds the texts without their
+    // leading blanks).
+    analysis::Example_Record saved = back.Records.back(), made = r;
+    for (analysis::Example_Record* record : {&saved, &made})
+        for (std::string* t : analysis::Setting_Texts_Of(*record, dravik::Dravik_Example_Format()))
+            t->erase(0, t->find_first_not_of(' '));
+    EXPECT_EQ(saved, made);
 
     // Chosen later, the example brings everything back.
     program_tests::Leave_Gravity(S, true);

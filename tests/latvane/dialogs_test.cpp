@@ -345,7 +345,7 @@ TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
     EXPECT_EQ(r.Poincare_On, FALSE_FLAG);
     EXPECT_EQ(r.Time_Scale, 5);
     EXPECT_EQ(r.Angle0_Text, "-151.3521102435");
-    EXPECT_EQ(r.Velocity0_Text, " 0.26666666667");
+    EXPECT_EQ(r.Velocity0_Text, "0.26666666667");  // as formatted, no blank before it
 
     // Chosen later, the example brings both back.
     S.Poincare_On = TRUE_FLAG;

@@ -22,6 +22,7 @@
 #include "support/live_view_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
+#include "support/window_texts.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -210,26 +211,8 @@ TEST_F(PendulumSyst, TitleSwingsFreelyFrom2Point5AndKeepsTheFolder) {
 TEST_F(PendulumSyst, TitleSwingsOnUnderSettingsAndOptions) {
     views::Title_Window title(m, program, targets);
     title.Show();
-    for (const char* item : {"&Settings", "&Options"}) {
-        bool swinging = false;
-        const auto dialog = [&] {
-            plat::Form dialog;
-            plat::Activation::Window_Activated(&dialog);
-            swinging = title.Timer_Osc().Enabled();
-            plat::Activation::Window_Activated(&title);
-        };
-        targets.Settings_Modal = dialog;
-        targets.Options_Modal = dialog;
-        int found = 0;
-        for (QAction* a : title.Menu_Bar()->actions())
-            if (a->text() == item) {
-                a->trigger();
-                ++found;
-            }
-        EXPECT_EQ(found, 1) << item;
-        EXPECT_TRUE(swinging) << item;
-        EXPECT_TRUE(title.Timer_Osc().Enabled()) << item;
-    }
+    for (const char* item : {"&Settings", "&Options"})
+        EXPECT_EQ(program_tests::Title_Under_Dialog(title, targets, item), "swings on") << item;
 }
 
 TEST_F(PendulumSyst, TitleDialHasNoInitialAngleMark) {

@@ -281,7 +281,9 @@ TEST_F(SpirelExamples, NewExampleKeepsTheTurns) {
         S.Angle = angle;
         S.Velocity = 0.25;
         const analysis::Example_Record r = Create_Example(*examples, "Turned");
-        EXPECT_EQ(r.Angle0_Text, (angle < 0 ? "" : " ") + num::Format(angle * 180 / PI, "##0.0######"));
+        // As formatted, no blank before a positive angle.
+        EXPECT_EQ(r.Angle0_Text, num::Format(angle * 180 / PI, "##0.0######"));
+        EXPECT_EQ(r.Velocity0_Text, num::Format(0.25 * S.Drive_Freq, "#0.00######"));
         const analysis::Example_Set back = Save_Mine(*examples, "spirel3.dat", spirel::Spirel_Example_Format());
         ASSERT_FALSE(back.Records.empty());
         EXPECT_EQ(num::read_plain(back.Records.back().Angle0_Text), num::read_plain(r.Angle0_Text));

@@ -1,8 +1,8 @@
 // spirel's own words where the framework's windows say otherwise: the
-// title's menus, the time graphs' dial, Options' captions, Settings' help
-// and its debalance warning, "&Quit" of the two dialogs, the harmonics
-// window's "&Tutorial", and the sweep's pop-up menu with what its two curve
-// items do.
+// title's menus and its rotor swinging on under the dialogs of its menu bar,
+// the time graphs' dial, Options' captions, Settings' help and its
+// debalance warning, "&Quit" of the two dialogs, the harmonics window's
+// "&Tutorial", and the sweep's pop-up menu with what its two curve items do.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -40,6 +40,9 @@ TEST_F(SpirelTexts, WordsOfTheWindows) {
     ui.On_End_Program = [&] { ++ended; };
     views::Program_Windows windows(m, program);
     windows.Title().Show();
+    const std::string title_settings =
+        program_tests::Title_Under_Dialog(windows.Title(), windows.Links(), "&Settings");
+    const std::string title_options = program_tests::Title_Under_Dialog(windows.Title(), windows.Links(), "&Options");
     QMenuBar* title_bar = windows.Title().Menu_Bar();
     const QMenu* title_help = Menu_Of(title_bar, "&Help");
     ASSERT_NE(title_help, nullptr);
@@ -89,6 +92,8 @@ TEST_F(SpirelTexts, WordsOfTheWindows) {
     const Case cases[] = {
         {"title's menu bar", Items(title_bar->actions()), "&View|&Settings|&Options|&Help|&Quit"},
         {"title's help", Items(title_help->actions()), "&General Instructions|&Screen Configuration|A&bout..."},
+        {"title under settings", title_settings, "swings on"},
+        {"title under options", title_options, "swings on"},
         {"dial above", plots.Label_Dial_Up->Text(), "0"},
         {"dial below", plots.Label_Dial_Down->Text(), "180"},
         {"dial right", plots.Label_Dial_Right->Text(), "90"},

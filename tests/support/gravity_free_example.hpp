@@ -24,11 +24,12 @@ inline void Leave_Gravity(Shared_State& S, bool gravity) {
 }
 
 // The record made: mode -4 (no gravity), the history on, the velocity 0.25
-// per radian of the drive in natural units at the state's frequency 2.
+// per radian of the drive in natural units at the state's frequency 2, as
+// formatted (no blank before it).
 inline void Expect_Made_Without_Gravity(const analysis::Example_Record& r) {
     EXPECT_EQ(r.Mode_Code, -4);
     EXPECT_EQ(r.History_Code, 1);
-    EXPECT_EQ(r.Velocity0_Text, " 0.5");
+    EXPECT_EQ(r.Velocity0_Text, "0.5");
 }
 
 // The example chosen brings it all back.

@@ -1,6 +1,7 @@
 // The words a window shows: the captions of its menus as a user sees them,
 // the frame a control stands in, whether a caption shows whole in its label,
-// and what an item without a window of its own does. The text tables of the
+// what an item without a window of its own does, and whether the title's
+// pendulum swings on under a dialog of its menu bar. The text tables of the
 // programs' windows compare these with the captions they expect.
 #pragma once
 
@@ -13,11 +14,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "controls.hpp"
 #include "dialogs.hpp"
+#include "events.hpp"
+#include "targets.hpp"
+#include "title_window.hpp"
 
 namespace program_tests {
 
@@ -66,6 +71,29 @@ inline std::string Box_Of(QAction* item) {
     script.Answer(plat::Msg_Answer::No);
     item->trigger();
     return script.Shown.empty() ? std::string("nothing") : script.Shown[0].Title;
+}
+
+// What the title's pendulum does while the modal dialog of its menu bar's
+// `item` ("&Settings", "&Options") is open over it: "swings on" or "stops";
+// "(none)" when the bar has no such item. The dialog is a stand-in shown
+// through `targets`, the title's own.
+inline std::string Title_Under_Dialog(views::Title_Window& title, views::Targets& targets, const char* item) {
+    QAction* a = Item_Of(title.Menu_Bar(), item);
+    if (!a) return "(none)";
+    bool swinging = false;
+    const auto dialog = [&] {
+        plat::Form dialog;
+        plat::Activation::Window_Activated(&dialog);
+        swinging = title.Timer_Osc().Enabled();
+        plat::Activation::Window_Activated(&title);
+    };
+    const std::function<void()> settings = targets.Settings_Modal, options = targets.Options_Modal;
+    targets.Settings_Modal = dialog;
+    targets.Options_Modal = dialog;
+    a->trigger();
+    targets.Settings_Modal = settings;
+    targets.Options_Modal = options;
+    return swinging && title.Timer_Osc().Enabled() ? "swings on" : "stops";
 }
 
 // The caption of the frame a control stands in, or "(none)".
