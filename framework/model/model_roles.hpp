@@ -36,7 +36,7 @@ inline bool Freq_Usable(double f) { return f >= MIN_FREQ && f <= MAX_FREQ; }
 inline bool Q_Usable(double q) { return q >= MIN_Q && q <= MAX_Q; }
 inline bool Ampl_Usable(double a) { return std::fabs(a) <= MAX_AMPL_DEG; }
 inline bool Angle_Usable(double a, double limit = MAX_ANGLE_DEG) { return std::fabs(a) <= limit; }
-inline bool Velocity_Usable(double v, double limit = MAX_VELOCITY) { return std::fabs(v) <= limit; }
+inline bool Velocity_Usable(double v, double limit) { return std::fabs(v) <= limit; }
 
 constexpr Color rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
