@@ -48,25 +48,30 @@ inline bool Beyond_Pi(double y, double pi, bool plus_pi_stays) {
     return Wrap_Turns_Beyond(x, pi, two_pi, plus_pi_stays);
 }
 
-// The whole turns (`turn` each) that bring an angle x back within `limit` of
-// 0 in a frame wider than half a turn either side, the fewest that do: none
-// inside the frame, else each turn the angle has gone beyond its edge. x
-// becomes x - turns * turn; positive through +limit, negative through
-// -limit (into [-limit, limit) as Wrap_Turns, or [-limit, limit] when
-// plus_stays). NaN and the infinities are left as they are (0 turns).
-[[gnu::noinline]] inline double Wrap_Whole_Turns(double& x, double limit, double turn, bool plus_stays) {
-    const auto above = [&](double y) { return plus_stays ? y > limit : y >= limit; };
-    const auto within = [&](double y) { return !above(y) && !(y < -limit); };
+// The fewest whole turns (`turn` each) that bring an angle x back within
+// `limit` of 0, in a frame at least half a turn either side: none inside the
+// frame, else each turn the angle has gone beyond its edge; positive through
+// +limit, negative through -limit ([-limit, limit) as Wrap_Turns, or
+// [-limit, limit] when plus_stays). NaN and the infinities take none.
+inline double Whole_Turns_Beyond(double x, double limit, double turn, bool plus_stays) {
+    const auto within = [&](double y) { return !Beyond_Pi(y, limit, plus_stays); };
     if (!std::isfinite(x) || within(x)) return 0;
-    const double side = above(x) ? 1 : -1;
+    const double side = x < -limit ? -1 : 1;
     double n = side * std::max(1.0, std::ceil((side * x - limit) / turn));
     // The quotient may be off by one either way at the edges.
     for (int i = 0; i < 2 && !within(x - n * turn); ++i) n += side;
     for (int i = 0; i < 2 && side * n > 1 && within(x - (n - side) * turn); ++i) n -= side;
+    return n;
+}
+
+// Takes those turns off x and returns them.
+[[gnu::noinline]] inline double Wrap_Whole_Turns(double& x, double limit, double turn, bool plus_stays) {
+    const double n = Whole_Turns_Beyond(x, limit, turn, plus_stays);
+    if (n == 0) return 0;
     const double y = x - n * turn;
     // Beyond 2^52 turns the product is inexact: the exact remainder, which
     // lies within half a turn.
-    x = within(y) ? y : std::remainder(x, turn);
+    x = Beyond_Pi(y, limit, plus_stays) ? std::remainder(x, turn) : y;
     return n;
 }
 

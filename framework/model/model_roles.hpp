@@ -36,7 +36,7 @@ inline bool Freq_Usable(double f) { return f >= MIN_FREQ && f <= MAX_FREQ; }
 inline bool Q_Usable(double q) { return q >= MIN_Q && q <= MAX_Q; }
 inline bool Ampl_Usable(double a) { return std::fabs(a) <= MAX_AMPL_DEG; }
 inline bool Angle_Usable(double a, double limit = MAX_ANGLE_DEG) { return std::fabs(a) <= limit; }
-inline bool Velocity_Usable(double v, double limit = MAX_VELOCITY) { return std::fabs(v) <= limit; }
+inline bool Velocity_Usable(double v, double limit) { return std::fabs(v) <= limit; }
 
 constexpr Color rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
@@ -120,6 +120,12 @@ protected:
     };
     Skip_Run Begin_Skip() const {
         return {S.Angle, S.Velocity, S.Osc_Count, S.Rev_Right, S.Rev_Left, sign_of(S.Velocity)};
+    }
+    // What each skip step counts once it has moved the run: a reversal is
+    // half an oscillation, each turn the wrap takes off a revolution.
+    static void Count_Skip_Step(Skip_Run& r, const Wrap_Frame& frame) {
+        if (Reverses(r.direction, r.v, First_Swing::Counted)) r.osc += 0.5;
+        Count_Turns(Wrap(r.x, frame, Wrap_Edge::Half_Open), r.right, r.left);
     }
     // n steps; with a drive table (from Skip_Drive_Table, the run starting at
     // Skip_Phase 0) its values stand for the computed ones.
@@ -402,10 +408,7 @@ template <class After>
 template <class Program>
 void Model_Roles<Program>::Skip_Steps(Skip_Run& r, int n, const double* drive) {
     const Wrap_Frame frame = self().Frame(Frame_Use::Motion);
-    Skip_Loop(r.x, r.v, n, drive, [&] {
-        if (Reverses(r.direction, r.v, First_Swing::Counted)) r.osc += 0.5;
-        Count_Turns(Wrap(r.x, frame, Wrap_Edge::Half_Open), r.right, r.left);
-    });
+    Skip_Loop(r.x, r.v, n, drive, [&] { Count_Skip_Step(r, frame); });
 }
 
 template <class Program>

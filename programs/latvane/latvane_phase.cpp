@@ -23,13 +23,6 @@ Trace_Point Bob_Trace_Point(double angle, double drive_factor, int radius, Singl
     return analysis::Bob_Trace_Point(angle, radius, {num::nint(pivot_amplitude * drive_factor), 0});
 }
 
-double Turns_Beyond(double rel, double limit, double two_pi) {
-    if (!std::isfinite(rel)) return 0;
-    if (rel > limit) return std::ceil((rel - limit) / two_pi);
-    if (rel < -limit) return -std::ceil((-limit - rel) / two_pi);
-    return 0;
-}
-
 bool Slow_Angle_Shown(double drive_freq, double ampl) { return drive_freq > 5 && ampl < 0.3; }
 
 Single Next_Slow_Angle(Single previous, double rel, double ampl, double drive_factor, double equil_angle) {
@@ -148,8 +141,8 @@ void Latvane_Phase::Phase_Draw_Angle_Row() {
     Moving_Pivot_Phase::Phase_Draw_Angle_Row();
     // Beyond Wrap_Limit from the equilibrium the angle is taken back by whole
     // turns, each a revolution; the curves go on from where the turn puts them.
-    const double rel = Graph_Angle(S.Angle);
-    const double turns = Turns_Beyond(rel, M.Frame(model::Frame_Use::Phase).Limit, S.Two_Pi);
+    const double limit = M.Frame(model::Frame_Use::Phase).Limit;
+    const double turns = model::Whole_Turns_Beyond(Graph_Angle(S.Angle), limit, S.Two_Pi, true);
     if (turns == 0) return;
     S.Angle -= turns * S.Two_Pi;
     Count_Revolutions(turns);
@@ -161,7 +154,6 @@ void Latvane_Phase::Phase_Draw_Angle_Row() {
     Plane_X = Pixel(Plane_X + shift);
     if (S.Poincare_On == FALSE_FLAG) {
         // The trajectory comes back from where it left the frame, a turn away.
-        const double limit = M.Frame(model::Frame_Use::Phase).Limit;
         const double edge = turns > 0 ? limit - S.Two_Pi : S.Two_Pi - limit;
         P_Phase->Draw_Width = S.Thin_Lines + 2;
         P_Phase->Line(Pixel(edge * Angle_Scale), Prev_Velocity_Y, Plane_X, Plane_Y, S.Curve_Color);
@@ -207,7 +199,7 @@ void Latvane_Phase::Phase_Restart_Drawing() {
     Glide();
     // Within half a turn of the equilibrium, whatever the skip left: the
     // same position, so no revolution is counted.
-    S.Angle -= Turns_Beyond(Graph_Angle(S.Angle), S.Pi, S.Two_Pi) * S.Two_Pi;
+    S.Angle -= model::Whole_Turns_Beyond(Graph_Angle(S.Angle), S.Pi, S.Two_Pi, true) * S.Two_Pi;
     if (Trace_Shown) Trace_To_State();
     Mark_Restored_State(S.Curve_Color);
 }

@@ -31,11 +31,6 @@ using analysis::Trace_Radius;
 // the rod at `angle` from the downward vertical.
 Trace_Point Bob_Trace_Point(double angle, double drive_factor, int radius, Single pivot_amplitude);
 
-// The signed number of whole turns (2 pi each) that bring an angle `rel`,
-// measured from the equilibrium, back within `limit` of it: positive when
-// it went beyond +limit, negative beyond -limit, 0 inside or when not finite.
-double Turns_Beyond(double rel, double limit, double two_pi);
-
 // Whether the angle graph shows the slow angle: only at high drive
 // frequency and a small pivot swing, where the averaging holds.
 bool Slow_Angle_Shown(double drive_freq, double ampl);

@@ -153,24 +153,21 @@ void Lenvar_Model::Step_Period() {
     Boundary_State();
     const Wrap_Frame frame = Frame(Frame_Use::Motion);
     const RK4_Coeffs c = Skip_Coeffs();
-    // The period in locals; each step starts from the length the one before
-    // ended with (at phase 0, 1 + A).
-    double x = S.Angle, v = S.Velocity, p = 0, L = S.Ang_Momentum, len = S.Length, len2 = S.Length_Sq;
-    double osc = S.Osc_Count;
-    LongLong right = S.Rev_Right, left = S.Rev_Left;
-    // A period from rest counts its release.
-    int direction = sign_of(v);
+    // The period in locals: the skip run of the angle and the counts, the
+    // momentum stepped in place of the velocity; each step starts from the
+    // length the one before ended with (at phase 0, 1 + A).
+    Skip_Run r = Begin_Skip();
+    double p = 0, L = S.Ang_Momentum, len = S.Length, len2 = S.Length_Sq;
     const auto after = [&] {
-        v = L / len2;
-        if (Reverses(direction, v, First_Swing::Counted)) osc += 0.5;
-        Count_Turns(Wrap(x, frame, Wrap_Edge::Half_Open), right, left);
+        r.v = L / len2;
+        Count_Skip_Step(r, frame);
     };
     if (const double* lengths = Period_Lengths(c)) {
         // Every period starts at phase 0 with the same steps: the lengths of
         // its half steps are the table's.
         const auto rates = Rotor_Rates(S.Inv_Freq_Sq, S.Damping, len, len2);
         for (int i = 0; i < S.Steps_Per_Period; ++i) {
-            RK4_Step_First_Order(x, L, p, c, rates, [&](double) {
+            RK4_Step_First_Order(r.x, L, p, c, rates, [&](double) {
                 len = *lengths++;
                 len2 = len * len;
             });
@@ -178,23 +175,16 @@ void Lenvar_Model::Step_Period() {
         }
     } else {
         for (int i = 0; i < S.Steps_Per_Period; ++i) {
-            Step_Pair(x, L, p, len, len2, c);
+            Step_Pair(r.x, L, p, len, len2, c);
             after();
         }
     }
-    S.Angle = x;
-    S.Velocity = v;
+    End_Skip(r);
     S.Skip_Phase = p;
     S.Ang_Momentum = L;
-    S.Osc_Count = osc;
-    S.Rev_Right = right;
-    S.Rev_Left = left;
     S.Length = Length_At(S.Skip_Phase);
     S.Length_Sq = S.Length * S.Length;
-    S.Period_Count = S.Period_Count >= RING_SIZE - 1 ? 0 : static_cast<Integer>(S.Period_Count + 1);
     ++S.Restored_Periods;
-    S.Ring_Angle[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Angle);
-    S.Ring_Velocity[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Velocity);
     // Every skipped period is a restore point of its own.
     Push_Checkpoint();
 }

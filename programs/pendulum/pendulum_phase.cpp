@@ -260,11 +260,8 @@ void Pendulum_Phase::Reset() {
     Label_Neg->Set_Text("");
     // A start at rest is a turning point: it is shown at once, and the
     // first swing goes the other way.
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
-    if (S.Velocity == 0) {
-        Prev_Velocity_Sign = model::sign_of(-S.Angle);
-        Show_Turning_Angle();
-    }
+    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
+    if (S.Velocity == 0) Show_Turning_Angle();
 }
 
 void Pendulum_Phase::Show_Turning_Angle() { Show_Turning_Text(Label_Pos, Label_Neg, S.Angle * 180 / S.Pi); }

@@ -266,13 +266,9 @@ void Pendulum_Syst::Reset() {
     Hide_Revs();
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
-    if (S.Velocity != 0) {
-        sign_ = model::sign_of(S.Velocity);
-    } else {
-        // A start at rest: the start is the first turning point.
-        sign_ = model::sign_of(-S.Angle);
-        Show_Turn(S.Angle);
-    }
+    sign_ = model::Start_Sign(S.Angle, S.Velocity);
+    // A start at rest: the start is the first turning point.
+    if (S.Velocity == 0) Show_Turn(S.Angle);
     picture_->Draw_Pendulum();
 }
 
