@@ -305,7 +305,9 @@ TEST_F(PrintFigures, WideAngleLabelsWholeAndClearOfTheFrame) {
         for (const Drawn& d : page.Ops) {
             if (d.kind != Drawn::Text || d.text.find(std::to_string(c.deg)) == std::string::npos) continue;
             ends.push_back(d.text);
-            if (c.figure != 4) EXPECT_LE(d.x1 + page.Text_Width(d.text), fig.F.L - 100) << d.text;
+            if (c.figure != 4) {
+                EXPECT_LE(d.x1 + page.Text_Width(d.text), fig.F.L - 100) << d.text;
+            }
         }
         EXPECT_EQ(ends, c.ends);
         EXPECT_EQ(S.Angle_Label_Deg, c.deg);

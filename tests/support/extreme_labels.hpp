@@ -79,8 +79,9 @@ inline void Expect_Numbers_Whole(const QWidget* window, const std::string& what)
         // Clear of the text of every other label.
         const QRect text = Text_Box(l, window);
         for (const QLabel* o : labels)
-            if (o != l && o->isVisibleTo(window) && !o->text().trimmed().isEmpty())
+            if (o != l && o->isVisibleTo(window) && !o->text().trimmed().isEmpty()) {
                 EXPECT_FALSE(text.intersects(Text_Box(o, window))) << "over '" << o->text().toStdString() << "'";
+            }
     }
 }
 

@@ -250,7 +250,9 @@ TYPED_TEST_P(Live_View_Cases, CommandsDuringAGlideEndItFirst) {
             }
             EXPECT_FALSE(v->Gliding());
             EXPECT_FALSE(v->Picture().Held_Angle());
-            if (cmd != "Hide" && cmd != "Leave") EXPECT_LT(Pixels_Off_The_Motion(*v), FEW_PIXELS);
+            if (cmd != "Hide" && cmd != "Leave") {
+                EXPECT_LT(Pixels_Off_The_Motion(*v), FEW_PIXELS);
+            }
             if (v->Running()) v->Command_Go->On_Click();
             EXPECT_FALSE(v->Running());
         }

@@ -82,8 +82,8 @@ inline std::string Title_Under_Dialog(views::Title_Window& title, views::Targets
     if (!a) return "(none)";
     bool swinging = false;
     const auto dialog = [&] {
-        plat::Form dialog;
-        plat::Activation::Window_Activated(&dialog);
+        plat::Form shown;
+        plat::Activation::Window_Activated(&shown);
         swinging = title.Timer_Osc().Enabled();
         plat::Activation::Window_Activated(&title);
     };
