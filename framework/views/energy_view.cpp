@@ -50,9 +50,9 @@ void Energy_View::Build() {
     Make_Pictures(osc, 120, 240, 2460, 2200);
     Label_Neg = new plat::Label(osc, "", 60, 2420, 1100, 240);
     Label_Pos = new plat::Label(osc, "", 1560, 2420, 1100, 240);
-    new plat::Label(c, "Time:", 120, 2800, 1200, 240);
+    Label_Time_Caption = new plat::Label(c, "Time:", 120, 2800, 1200, 240);
     Label_Time = new plat::Label(c, "0", 1320, 2800, 1300, 240);
-    new plat::Label(c, "Oscillations:", 120, 3040, 1200, 240);
+    Label_Osc_Caption = new plat::Label(c, "Oscillations:", 120, 3040, 1200, 240);
     Label_Osc = new plat::Label(c, "0.0", 1320, 3040, 1300, 240);
     Label_Rev = new plat::Label(c, "Revolutions:", 120, 3280, 1200, 240);
     Label_RArrow = new plat::Label(c, "-->", 1320, 3280, 300, 240);
@@ -160,7 +160,7 @@ void Energy_View::Build() {
     plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
     Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Step_Click(); });
     plat::Add_Item(Mnu_Context, "Erase", [this] { Erase_Click(); });
-    plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
+    if (rules.Context_Skip) plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
     plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
     Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));
     plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });

@@ -92,6 +92,10 @@ public:
     plat::Picture* Pic_Osc1 = nullptr;  // visible
     plat::Label* Label_Time = nullptr;
     plat::Label* Label_Osc = nullptr;
+    // The captions of the time and of the oscillations (the revolutions'
+    // caption is Label_Rev).
+    plat::Label* Label_Time_Caption = nullptr;
+    plat::Label* Label_Osc_Caption = nullptr;
     plat::Label* Label_Pos = nullptr;
     plat::Label* Label_Neg = nullptr;
     plat::Label* Label_Rev = nullptr;

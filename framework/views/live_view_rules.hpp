@@ -36,6 +36,9 @@ struct Live_View_Rules {
     // Plots: the pop-up menu has "Erase" after "Skip" and "Restart" (else
     // right after "Step").
     bool Plots_Erase_After_Restart = false;
+    // Plots, Energy and Phase: the pop-up menu offers "Skip", the skip
+    // button's command.
+    bool Context_Skip = true;
     // Phase: blocks of steps in a sub-tick, each followed by a redraw of the pendulum.
     int Phase_Advance_Blocks = 8;
     // Phase with automatic scales: the part of the velocity half height the

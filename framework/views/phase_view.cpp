@@ -135,9 +135,9 @@ void Phase_View::Build() {
     Frame_Trace->hide();
 
     // Counters and the section values.
-    new plat::Label(c, "Time:", 6300, 6100, 800, 260);
+    Label_Time_Caption = new plat::Label(c, "Time:", 6300, 6100, 800, 260);
     Label_Time = new plat::Label(c, "0", 7100, 6100, 800, 260);
-    new plat::Label(c, "Oscillations:", 7950, 6100, 1200, 260);
+    Label_Osc_Caption = new plat::Label(c, "Oscillations:", 7950, 6100, 1200, 260);
     Label_Osc = new plat::Label(c, "0.0", 9150, 6100, 800, 260);
     Label_Rev = new plat::Label(c, "Revolutions:", 6300, 6400, 1200, 260);
     Label_LArrow = new plat::Label(c, "--->", 7500, 6400, 500, 260);
@@ -228,7 +228,7 @@ void Phase_View::Build() {
     plat::Add_Item(Mnu_Context, "Start / Pause", [this] { Go_Click(); });
     Mnu_Step = plat::Add_Item(Mnu_Context, "Step", [this] { Phase_Step_Click(); });
     plat::Add_Item(Mnu_Context, "Erase", [this] { Phase_Erase_Click(); });
-    plat::Add_Item(Mnu_Context, "Skip", [this] { Phase_Skip_Click(); });
+    if (program_.Live_Views().Context_Skip) plat::Add_Item(Mnu_Context, "Skip", [this] { Phase_Skip_Click(); });
     plat::Add_Item(Mnu_Context, "Restart", [this] { Phase_Rest_Click(); });
     Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Examples_Click(); }));
     plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });

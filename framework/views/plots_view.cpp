@@ -56,9 +56,9 @@ void Plots_View::Build() {
     Label_Dial_Down = new plat::Label(osc, "0", 1600, 3000, 200, 240);
     Label_Neg = new plat::Label(osc, "", 120, 3000, 1000, 240);
     Label_Pos = new plat::Label(osc, "", 2200, 3000, 1000, 240);
-    new plat::Label(panel, "Time:", 4080, 3480, 560, 260);
+    Label_Time_Caption = new plat::Label(panel, "Time:", 4080, 3480, 560, 260);
     Label_Time = new plat::Label(panel, "0", 4640, 3480, 760, 260);
-    new plat::Label(panel, "Osc.:", 5400, 3480, 500, 260);
+    Label_Osc_Caption = new plat::Label(panel, "Osc.:", 5400, 3480, 500, 260);
     Label_Osc = new plat::Label(panel, "0.0", 5900, 3480, 760, 260);
     Label_Rev = new plat::Label(panel, "Rev.:", 6660, 3480, 500, 260);
     Label_RArrow = new plat::Label(panel, "--->", 7160, 3480, 500, 260);
@@ -161,7 +161,7 @@ void Plots_View::Build() {
     if (!rules.Plots_Step_While_Running) Mnu_Step = step;
     auto erase = [this] { plat::Add_Item(Mnu_Context, "Erase", [this] { Erase_Click(); }); };
     if (!rules.Plots_Erase_After_Restart) erase();
-    plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
+    if (rules.Context_Skip) plat::Add_Item(Mnu_Context, "Skip", [this] { Skip_Click(); });
     plat::Add_Item(Mnu_Context, "Restart", [this] { Restart_Click(); });
     if (rules.Plots_Erase_After_Restart) erase();
     Item_For(targets_.Examples, plat::Add_Item(Mnu_Context, "Examples", [this] { Leave(targets_.Examples, false); }));

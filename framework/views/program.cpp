@@ -45,6 +45,7 @@ Title_Texts Parametric_Title_Texts(const std::string& caption, const std::string
     t.Demo_Examples_Menu = true;
     // The parametric resonance sweep opens from Phase only.
     t.Sweep_Menu = false;
+    t.Blank_Menu_Item = false;
     return t;
 }
 

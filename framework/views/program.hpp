@@ -108,15 +108,19 @@ struct Title_Texts {
     bool Thin_Lines_At_Load = false;
     // The "&View" menu's item of the physical system.
     std::string Syst_View_Item = "&Physical System";
-    // The decorative pendulum goes on swinging while "&Settings" or
-    // "&Options" is open over the title (else it stops until the title is
-    // active again).
+    // The decorative pendulum goes on swinging whatever window is active
+    // over the shown title ("&Settings", "&Options" of its menu bar too);
+    // only leaving the title stops it. Else every other window stops it
+    // until the title is active again.
     bool Runs_Under_Dialogs = false;
+    // The menu bar holds an item without a caption or an action before
+    // "&Quit".
+    bool Blank_Menu_Item = true;
 };
 
 // The title of the parametrically excited pendulums (a shaken pivot, a
-// modulated length): their six sections, the demo examples in the menu bar
-// and no sweep item (the sweep opens from Phase).
+// modulated length): their six sections, the demo examples in the menu bar,
+// no sweep item (the sweep opens from Phase) and no item without a caption.
 Title_Texts Parametric_Title_Texts(const std::string& caption, const std::string& system);
 
 // The files and texts of the Examples dialog.

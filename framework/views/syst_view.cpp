@@ -95,9 +95,9 @@ void Syst_View::Build() {
     Label_Zero = new plat::Label(panel, "0", 8520, 4950 + half, 300, 260);
     Label_Neg = new plat::Label(panel, "", 6300, 4950 + half, 1100, 260);
     Label_Pos = new plat::Label(panel, "", 9800, 4950 + half, 1100, 260);
-    new plat::Label(panel, "Time:", 6300, 5400 + half, 1500, 300);
+    Label_Time_Caption = new plat::Label(panel, "Time:", 6300, 5400 + half, 1500, 300);
     Label_Time = new plat::Label(panel, "0", 7800, 5400 + half, 1200, 300);
-    new plat::Label(panel, "Oscillations:", 6300, 5760 + half, 1500, 300);
+    Label_Osc_Caption = new plat::Label(panel, "Oscillations:", 6300, 5760 + half, 1500, 300);
     Label_Osc = new plat::Label(panel, "0.0", 7800, 5760 + half, 1200, 300);
     Label_Rev = new plat::Label(panel, "Revolutions:", 6300, 6120 + half, 1500, 300);
     Label_LArrow = new plat::Label(panel, "--->", 7800, 6000 + half, 600, 260);

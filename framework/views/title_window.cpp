@@ -197,6 +197,7 @@ void Title_Window::Build_Menus() {
     else
         Set_Help([] { plat::Help_Not_Available(); });
     add(help, "A&bout...", [this] { M.Show_About(); });
+    if (texts_.Blank_Menu_Item) bar_item("", {});
     bar_item("&Quit", [this] { M.Quit_Program(); });
 }
 
@@ -228,14 +229,14 @@ void Title_Window::Activate() {
 }
 
 void Title_Window::Deactivate() {
-    if (!under_dialog_) timer_.Set_Enabled(false);
+    // A title that runs under other windows stops only when it is no longer
+    // shown (its own step writes the drive phase the views start from).
+    if (!texts_.Runs_Under_Dialogs || !isVisible()) timer_.Set_Enabled(false);
 }
 
 void Title_Window::Open_Dialog(const std::function<void()>& show) {
-    under_dialog_ = texts_.Runs_Under_Dialogs;
-    if (!under_dialog_) timer_.Set_Enabled(false);
+    if (!texts_.Runs_Under_Dialogs) timer_.Set_Enabled(false);
     if (show) show();
-    under_dialog_ = false;
 }
 
 void Title_Window::Paint() {

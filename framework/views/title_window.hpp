@@ -77,7 +77,6 @@ private:
     std::vector<QLabel*> white_;
     std::vector<QLabel*> black_;
     int focused_ = -1;
-    bool under_dialog_ = false;  // a dialog of the menu bar is open over the running title
 };
 
 }  // namespace views

@@ -26,6 +26,7 @@ views::Title_Texts Pendulum_Program::Title() const {
     t.Thin_Lines_At_Load = true;
     t.Syst_View_Item = "Physical &System";
     t.Runs_Under_Dialogs = true;
+    t.Blank_Menu_Item = false;
     using T = views::Title_Target;
     t.Sections = {
         {"Tutorial",

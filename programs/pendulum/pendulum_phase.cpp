@@ -174,6 +174,8 @@ void Pendulum_Phase::Load() {
     P_Phase->On_Double_Click = nullptr;
     Label_Rev->show();
     Label_RevL->show();
+    Name_Counter(Label_Time_Caption, "Current time:");
+    Add_Context_Explain(Mnu_Context, [] { Help_Phase_Explain(); });
     // The extremes of the motion from the initial state, under the quality
     // factor (the panel has room for them there).
     QWidget* prop = Label_Q_Name->parentWidget();

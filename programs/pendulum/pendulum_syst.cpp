@@ -207,6 +207,7 @@ void Pendulum_Syst::Load() {
     new plat::Label(panel, "Maximal Angular Velocity:", 300, 2100, 3300, 300);
     Label_MaxVel = new plat::Label(panel, "", 3700, 2100, 1500, 300);
     for (plat::Label* l : {Label_RArrow, Label_LArrow, Label_RevR}) l->hide();
+    Name_Counter(Label_Time_Caption, "Current time:");
     Label_Skip_Unit->Set_Text("   periods");
     // Go, Restart: the framework's, then what the free pendulum shows.
     Command_Go->On_Click = [this] {

@@ -75,6 +75,8 @@ void Fill_View_Rules(views::Live_View_Rules& r) {
     r.Plots_Step_Ticks = 2;
     r.Skip_Clamps = true;
     r.Energy_Options_Modal = true;
+    // The pop-up menus leave skipping to the skip button.
+    r.Context_Skip = false;
     r.Plots_Width = 12000;
     r.Plots_Height = 9060;
     r.Plots_Zoom_Height = 9060;
@@ -129,6 +131,30 @@ QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& mo
     for (const Example_Entry* e : Examples_Of(w))
         plat::Add_Item(menu, e->Caption, [&model, e, hooks] { Run_Example(model, *e, hooks); });
     return menu;
+}
+
+void Name_Counter(plat::Label* caption, const char* text) {
+    caption->Set_Text(text);
+    const int frame = caption->width() - caption->contentsRect().width();
+    // A blank's room before the value that follows.
+    const int need = caption->fontMetrics().horizontalAdvance(QString::fromLatin1(text) + ' ') + frame;
+    const int grow = need - caption->width();
+    if (grow <= 0) return;
+    for (plat::Label* l : caption->parentWidget()->findChildren<plat::Label*>(Qt::FindDirectChildrenOnly))
+        if (l != caption && l->y() == caption->y() && l->x() > caption->x()) l->move(l->x() + grow, l->y());
+    caption->resize(need, caption->height());
+}
+
+void Add_Context_Explain(QMenu* menu, std::function<void()> explain) {
+    auto* item = new QAction(QString::fromLatin1("Explain"), menu);
+    if (explain)
+        QObject::connect(item, &QAction::triggered, menu, std::move(explain));
+    else
+        item->setEnabled(false);
+    QAction* input = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == "Input") input = a;
+    menu->insertAction(input, item);
 }
 
 void Restart_Motion(model::Model_Module& model) {
@@ -207,21 +233,25 @@ void Free_Graph_View<Base>::Free_Period_End() {
 }
 
 template <class Base>
-void Free_Graph_View<Base>::Add_Extreme_Labels(QWidget* parent, int left, int top) {
+void Free_Graph_View<Base>::Add_Extreme_Labels(QWidget* parent, int left, int top, const char* angle_caption,
+                                               const char* velocity_caption) {
     // One row: the deflection in degrees, then the velocity; the counters
     // on that row make room.
     const int row = plat::Twips_To_Pixels(top);
     for (plat::Label* l : parent->findChildren<plat::Label*>(Qt::FindDirectChildrenOnly))
         if (l->y() == row && l->x() >= plat::Twips_To_Pixels(left)) l->move(l->x() + plat::Twips_To_Pixels(720), row);
     // Room for a signed velocity such as "-0.578" before the counters.
-    new plat::Label(parent, "Maximal Deflection:", left, top, 1800, 260);
+    new plat::Label(parent, angle_caption, left, top, 1800, 260);
     Label_MaxAngle = new plat::Label(parent, "", left + 1880, top, 480, 260);
-    new plat::Label(parent, "Maximal Velocity:", left + 2360, top, 1620, 260);
+    new plat::Label(parent, velocity_caption, left + 2360, top, 1620, 260);
     Label_MaxVel = new plat::Label(parent, "", left + 3980, top, 760, 260);
     // A start at the widest angle the model takes is shown whole.
     for (plat::Label* l : {Label_MaxAngle, Label_MaxVel}) l->Set_Fit_Width(true);
-    this->Label_Rev->Set_Text("Revolutions:");
-    this->Label_Rev->resize(plat::Twips_To_Pixels(1200), this->Label_Rev->height());
+    Name_Counter(this->Label_Time_Caption, "Current time:");
+    Name_Counter(this->Label_Osc_Caption, "Oscillations:");
+    Name_Counter(this->Label_Rev, "Revolutions:");
+    // The one count of revolutions right after its caption (the counts of
+    // either direction with their arrows stand hidden).
     this->Label_RevL->move(this->Label_Rev->x() + this->Label_Rev->width(), this->Label_RevL->y());
 }
 
@@ -351,7 +381,7 @@ void Pendulum_Plots::Load() {
     Plots_View::Load();
     S.Form_Code = code;
     Name_Pendulum_Frame(this);
-    Add_Extreme_Labels(Command_Go->parentWidget(), 60, 3480);
+    Add_Extreme_Labels(Command_Go->parentWidget(), 60, 3480, "Maximal Deflection:", "Maximal Velocity:");
     Wrap_Unit_Label(this, "periods of small oscillations", 2200, 140, 1860, 520);
     Wrap_Unit_Label(this, "(natural periods)", 880, 300, 1440, 560);
     // The legend stands in the properties' frame, under the quality factor
@@ -372,15 +402,9 @@ void Pendulum_Plots::Load() {
     Free_Example_Menu(Example_Window::Plots);
     // The examples, then the explanation and the problems, before "&Help".
     Free_Menus("&Phase Portrait", Help_Plots_Friction, Help_Plots_Free);
-    // The context menu explains the graphs too, before "Input".
-    for (QAction* a : Mnu_Context->actions())
-        if (a->text() == "Input") {
-            auto* explain = new QAction(QString::fromStdString("Explain"), Mnu_Context);
-            QObject::connect(explain, &QAction::triggered, this,
-                             [this] { (S.Friction_On == TRUE_FLAG ? Help_Plots_Friction : Help_Plots_Free)(); });
-            Mnu_Context->insertAction(a, explain);
-            break;
-        }
+    // The context menu explains the graphs too.
+    Add_Context_Explain(Mnu_Context,
+                        [this] { (S.Friction_On == TRUE_FLAG ? Help_Plots_Friction : Help_Plots_Free)(); });
 }
 
 void Pendulum_Plots::Activate() {
@@ -434,7 +458,8 @@ void Pendulum_Energy::Load() {
     Name_Pendulum_Frame(this);
     // On the revolutions' row, under the buttons.
     QWidget* row = Label_RevL->parentWidget();
-    Add_Extreme_Labels(row, Command_Go->mapTo(row, QPoint(0, 0)).x() * TW, Label_RevL->y() * TW);
+    Add_Extreme_Labels(row, Command_Go->mapTo(row, QPoint(0, 0)).x() * TW, Label_RevL->y() * TW,
+                       "Maximal Deflection", "Maximal Velocity");
     Wrap_Unit_Label(this, "periods of small     oscillations ", 820, 240, 1460, 560);
     Set_Periods(4);
     Energy_Layout();
@@ -442,6 +467,9 @@ void Pendulum_Energy::Load() {
     Free_Example_Menu(Example_Window::Energy);
     // The examples, then the explanation and the problems, before "&Help".
     Free_Menus("&Phase Portrait and T(E)", Help_Energy_Friction, Help_Energy_Free);
+    // The context menu's "Explain" stands there disabled: the menu bar's
+    // "E&xplanation" explains the energies.
+    Add_Context_Explain(Mnu_Context, {});
 }
 
 void Pendulum_Energy::Activate() {

@@ -29,7 +29,8 @@ class QMenu;
 namespace pendulum {
 
 // Plots' and Energy's part of the live views' rules: 96 view steps a
-// column in two advances of 6 groups, the units of the boxes, thick curves.
+// column in two advances of 6 groups, the units of the boxes, thick curves;
+// and the pop-up menus of Plots, Energy and Phase without "Skip".
 void Fill_View_Rules(views::Live_View_Rules& r);
 
 // The caption of the frame round the pendulum in Plots and Energy.
@@ -57,6 +58,15 @@ bool Run_Example(model::Model_Module& model, const Example_Entry& e, const Examp
 // end without one, so a window that builds its menus in order adds it where
 // it stands).
 QMenu* Add_Example_Menu(QMenuBar* bar, Example_Window w, model::Model_Module& model, const Example_Hooks& hooks);
+
+// A counter's caption in the views' words ("Current time:",
+// "Oscillations:", "Revolutions:"), as wide as its words need: the labels
+// after it on its row move along by what it grows.
+void Name_Counter(plat::Label* caption, const char* text);
+
+// The view's "Explain" in its pop-up menu, before "Input": `explain` shows
+// the view's explanation; without one the entry stands there disabled.
+void Add_Context_Explain(QMenu* menu, std::function<void()> explain);
 
 // Syst's and Phase's restart: the motion back at its initial state with
 // every count at zero (the angle it leaves kept as the one shown last), and
@@ -94,7 +104,10 @@ protected:
     // The activation: start again from the initial state; after new settings
     // take `start_periods` and show "Start".
     void Free_Activate(int start_periods);
-    void Add_Extreme_Labels(QWidget* parent, int left, int top);
+    // The row of the extremes (their captions given) at `left`, `top`
+    // (twips) in `parent`, and the counters in the views' words.
+    void Add_Extreme_Labels(QWidget* parent, int left, int top, const char* angle_caption,
+                            const char* velocity_caption);
     // pendulum's entries in the framework's menu bar: "&Tutorial" opens the
     // tutorial; the phase portrait and the spectrum among the views; the
     // explanation by friction (`friction_box`, `free_box`) and the problems

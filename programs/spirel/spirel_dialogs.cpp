@@ -34,9 +34,10 @@ views::Title_Texts Spirel_Program::Title() const {
          views::Title_Target::Sweep, {}},
         {"Quit the Program", "Exit the program.", views::Title_Target::Quit, {}},
     };
-    // The rotor of the title swings on under Settings and Options opened from
-    // its menu bar.
+    // The rotor of the title swings on under every window over it, Settings
+    // and Options opened from its menu bar too.
     t.Runs_Under_Dialogs = true;
+    t.Blank_Menu_Item = false;
     return t;
 }
 

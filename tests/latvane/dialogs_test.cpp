@@ -23,6 +23,7 @@
 #include "settings_dialog.hpp"
 #include "support/program_fixture.hpp"
 #include "support/help_boxes.hpp"
+#include "support/window_texts.hpp"
 #include "support/shipped_examples.hpp"
 #include "support/typed_maxima.hpp"
 #include "support/typed_settings.hpp"
@@ -49,6 +50,9 @@ TEST_F(Latvane_Dialogs, TitleTicksEvery40msWithLatvanesTexts) {
     EXPECT_EQ(program.Title().Sections[4].Info,
               "Here the resonance curves (amplitude and phase lag versus frequency) are obtained by slow sweeping "
               "across the nonlinear resonance.");
+    // torvik's menu bar, with its item without a caption or an action.
+    EXPECT_EQ(program_tests::Items(title.Menu_Bar()->actions()), "&View|&Settings|&Options|&Help||&Quit");
+    EXPECT_EQ(program_tests::Box_Of(title.Menu_Bar()->actions().value(4)), "nothing");
 }
 
 // With a dial radius of 100 the pivot circle has the radius 9 (100/12 + 1)

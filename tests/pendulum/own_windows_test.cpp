@@ -29,6 +29,7 @@
 #include "support/glides.hpp"
 #include "support/help_boxes.hpp"
 #include "support/program_fixture.hpp"
+#include "support/window_texts.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -531,6 +532,15 @@ std::string Label_Texts(QWidget& w, const std::string& part) {
     return out;
 }
 
+// A view's counters, captions and the count of revolutions that ends
+// them, each as it shows (whole, or marked cut off), "|" between them.
+std::string Counter_Texts(const views::Live_View& v) {
+    std::string out;
+    for (const plat::Label* l : {v.Label_Time_Caption, v.Label_Osc_Caption, v.Label_Rev, v.Label_RevL})
+        out += (out.empty() ? "" : "|") + program_tests::Shown_Whole(l);
+    return out;
+}
+
 // Every text of the program's own windows where the framework words it
 // otherwise, blank for blank.
 TEST_F(OwnWindows, TextsStandAsTheProgramWritesThem) {
@@ -582,13 +592,32 @@ TEST_F(OwnWindows, TextsStandAsTheProgramWritesThem) {
     rows.push_back({"Syst's help", Menu_Texts(*syst, "&Help"),
                     "&General Insructions|&Screen Configuration|On-Screen &Controls|Changing &Properties|"
                     "Choosing &Options|&Help on Physics|&About..."});
+    rows.push_back({"Syst's counters", Counter_Texts(*syst), "Current time:|Oscillations:|Revolutions:|0"});
     syst->Hide();
+
+    // The graph views' counters and pop-up menus; the explanation of each
+    // pop-up as the view gives it.
+    const auto explained = [&](views::Live_View& v) {
+        QAction* explain = nullptr;
+        for (QAction* a : v.Mnu_Context->actions())
+            if (a->text() == "Explain") explain = a;
+        if (!explain) return std::string("(none)");
+        if (!explain->isEnabled()) return std::string("disabled");
+        script.Shown.clear();
+        explain->trigger();
+        return script.Shown.empty() ? std::string("nothing") : script.Shown[0].Text;
+    };
+    const std::string graph_pop_up = "Start / Pause|Step|Erase|Restart|Explain|Input|Options|Exit";
 
     auto phase = program.Make_Phase(m, targets);
     phase->Show();
     rows.push_back({"Phase's help", Menu_Texts(*phase, "&Help"),
                     "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Properties|"
                     "Choosing &Options|&Help on Physics|&About..."});
+    rows.push_back({"Phase's counters", Counter_Texts(*phase), "Current time:|Oscillations:|Revolutions:|0"});
+    rows.push_back({"Phase's extremes", Label_Texts(*phase, "Maximal"), "Maximal Deflection:|Maximal Velocity:"});
+    rows.push_back({"Phase's pop-up", program_tests::Items(phase->Mnu_Context->actions()), graph_pop_up});
+    rows.push_back({"Phase's pop-up explains", explained(*phase), Help_Text(Help_Phase_Explain)});
     phase->Hide();
 
     auto plots = program.Make_Plots(m, targets);
@@ -600,6 +629,11 @@ TEST_F(OwnWindows, TextsStandAsTheProgramWritesThem) {
     rows.push_back({"Plots' help", Menu_Texts(*plots, "&Help"),
                     "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Properties|"
                     "Choosing &Options|&Help on Physics|&About..."});
+    rows.push_back({"Plots' counters", Counter_Texts(*plots), "Current time:|Oscillations:|Revolutions:|0"});
+    rows.push_back({"Plots' extremes", Label_Texts(*plots, "Maximal"), "Maximal Deflection:|Maximal Velocity:"});
+    rows.push_back({"Plots' pop-up", program_tests::Items(plots->Mnu_Context->actions()), graph_pop_up});
+    rows.push_back({"Plots' pop-up explains", explained(*plots),
+                    Help_Text(S.Friction_On == TRUE_FLAG ? Help_Plots_Friction : Help_Plots_Free)});
     plots->Hide();
 
     auto energy = program.Make_Energy(m, targets);
@@ -611,6 +645,10 @@ TEST_F(OwnWindows, TextsStandAsTheProgramWritesThem) {
     rows.push_back({"Energy's help", Menu_Texts(*energy, "&Help"),
                     "&General Instructions|&Screen Configuration|On-Screen &Controls|Changing &Prorerties|"
                     "Choosing &Options|&Help on Physics|&About..."});
+    rows.push_back({"Energy's counters", Counter_Texts(*energy), "Current time:|Oscillations:|Revolutions:|0"});
+    rows.push_back({"Energy's extremes", Label_Texts(*energy, "Maximal"), "Maximal Deflection|Maximal Velocity"});
+    rows.push_back({"Energy's pop-up", program_tests::Items(energy->Mnu_Context->actions()), graph_pop_up});
+    rows.push_back({"Energy's pop-up explains", explained(*energy), "disabled"});
     energy->Hide();
 
     Free_Spectr_Window spectr{m, program, targets};

@@ -206,13 +206,17 @@ TEST_F(PendulumSyst, TitleSwingsFreelyFrom2Point5AndKeepsTheFolder) {
     EXPECT_EQ(p.V, 0);
 }
 
-// Settings and Options open over the title: its pendulum swings on under
-// them.
-TEST_F(PendulumSyst, TitleSwingsOnUnderSettingsAndOptions) {
+// Settings and Options of its menu bar, or any other window, over the
+// title: its pendulum swings on under them, and stops once the title is
+// hidden.
+TEST_F(PendulumSyst, TitleSwingsOnUnderEveryWindowOverIt) {
     views::Title_Window title(m, program, targets);
     title.Show();
     for (const char* item : {"&Settings", "&Options"})
         EXPECT_EQ(program_tests::Title_Under_Dialog(title, targets, item), "swings on") << item;
+    std::string hidden;
+    EXPECT_EQ(program_tests::Title_Under_Window(title, &hidden), "swings on");
+    EXPECT_EQ(hidden, "stops");
 }
 
 TEST_F(PendulumSyst, TitleDialHasNoInitialAngleMark) {

@@ -568,7 +568,7 @@ TEST_F(Pendulum_Views, ExtremesRowTextsDoNotOverlap) {
         f->Show();
         plat::Label* caption = nullptr;
         for (plat::Label* l : f->findChildren<plat::Label*>())
-            if (l->Text() == "Maximal Velocity:") caption = l;
+            if (l->Text().starts_with("Maximal Velocity")) caption = l;
         ASSERT_NE(caption, nullptr);
         std::vector<plat::Label*> row;
         for (plat::Label* l : caption->parentWidget()->findChildren<plat::Label*>(Qt::FindDirectChildrenOnly))

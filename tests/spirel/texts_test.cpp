@@ -1,5 +1,5 @@
 // spirel's own words where the framework's windows say otherwise: the
-// title's menus and its rotor swinging on under the dialogs of its menu bar,
+// title's menus and its rotor swinging on under every window over it,
 // the time graphs' dial, Options' captions, Settings' help and its
 // debalance warning, "&Quit" of the two dialogs, the harmonics window's
 // "&Tutorial", and the sweep's pop-up menu with what its two curve items do.
@@ -43,6 +43,8 @@ TEST_F(SpirelTexts, WordsOfTheWindows) {
     const std::string title_settings =
         program_tests::Title_Under_Dialog(windows.Title(), windows.Links(), "&Settings");
     const std::string title_options = program_tests::Title_Under_Dialog(windows.Title(), windows.Links(), "&Options");
+    std::string title_hidden;
+    const std::string title_under_window = program_tests::Title_Under_Window(windows.Title(), &title_hidden);
     QMenuBar* title_bar = windows.Title().Menu_Bar();
     const QMenu* title_help = Menu_Of(title_bar, "&Help");
     ASSERT_NE(title_help, nullptr);
@@ -94,6 +96,8 @@ TEST_F(SpirelTexts, WordsOfTheWindows) {
         {"title's help", Items(title_help->actions()), "&General Instructions|&Screen Configuration|A&bout..."},
         {"title under settings", title_settings, "swings on"},
         {"title under options", title_options, "swings on"},
+        {"title under another window", title_under_window, "swings on"},
+        {"title hidden", title_hidden, "stops"},
         {"dial above", plots.Label_Dial_Up->Text(), "0"},
         {"dial below", plots.Label_Dial_Down->Text(), "180"},
         {"dial right", plots.Label_Dial_Right->Text(), "90"},

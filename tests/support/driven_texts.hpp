@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <string>
@@ -16,6 +17,8 @@
 #include "plots_view.hpp"
 #include "sweep_window.hpp"
 #include "syst_view.hpp"
+#include "title_window.hpp"
+#include "window_texts.hpp"
 
 namespace program_tests {
 
@@ -76,6 +79,17 @@ std::vector<Text_Row> Driven_View_Texts(Fixture& f) {
     rows.push_back({"Sweep, the amplitude beside its caption",
                     value_start - caption_end >= value.horizontalAdvance(QChar(' ')) ? "apart" : "joined", "apart"});
     sweep.Hide();
+
+    // The title's menu bar ends with an item without a caption or an action
+    // before "&Quit".
+    views::Title_Window title(f.m, f.program, f.targets);
+    title.Show();
+    const QList<QAction*> bar = title.Menu_Bar()->actions();
+    QAction* before_quit = bar.size() >= 2 ? bar[bar.size() - 2] : nullptr;
+    rows.push_back({"Title, the menu bar's end", Items(bar.mid(std::max<qsizetype>(0, bar.size() - 3))),
+                    "&Help||&Quit"});
+    rows.push_back({"Title, the item before \"&Quit\"", Box_Of(before_quit), "nothing"});
+    title.Hide();
     return rows;
 }
 

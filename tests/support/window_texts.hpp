@@ -1,7 +1,7 @@
 // The words a window shows: the captions of its menus as a user sees them,
 // the frame a control stands in, whether a caption shows whole in its label,
 // what an item without a window of its own does, and whether the title's
-// pendulum swings on under a dialog of its menu bar. The text tables of the
+// pendulum swings on under a dialog of its menu bar or another window. The text tables of the
 // programs' windows compare these with the captions they expect.
 #pragma once
 
@@ -94,6 +94,23 @@ inline std::string Title_Under_Dialog(views::Title_Window& title, views::Targets
     targets.Settings_Modal = settings;
     targets.Options_Modal = options;
     return swinging && title.Timer_Osc().Enabled() ? "swings on" : "stops";
+}
+
+// What the title's pendulum does while another of the program's windows is
+// active over the shown title (one not opened from its menu bar): "swings
+// on" or "stops". Once the title is hidden it stops in every program:
+// `hidden` gets what it does then.
+inline std::string Title_Under_Window(views::Title_Window& title, std::string* hidden = nullptr) {
+    plat::Form other;
+    plat::Activation::Window_Activated(&other);
+    const bool swinging = title.Timer_Osc().Enabled();
+    plat::Activation::Window_Activated(&title);
+    if (hidden) {
+        title.Hide();
+        *hidden = title.Timer_Osc().Enabled() ? "swings on" : "stops";
+        title.Show();
+    }
+    return swinging ? "swings on" : "stops";
 }
 
 // The caption of the frame a control stands in, or "(none)".
