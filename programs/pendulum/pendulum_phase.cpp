@@ -345,6 +345,10 @@ void Pendulum_Phase::Phase_Restart_Drawing() {
     Plane_Y = Pixel(S.Velocity * Velocity_Scale);
     Prev_Angle_X = Plane_X;
     Prev_Velocity_Y = Plane_Y;
+    // The half oscillations count on from the motion drawn again (after an
+    // erase, a new time scale or a skip), not from the direction the swing
+    // had when the drawing stopped.
+    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
 }
 
 // ------------------------------------------------------------- the animation
@@ -464,8 +468,6 @@ void Pendulum_Phase::Phase_Skip_Run() {
     Show_Counters_Now();
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
-    // The half oscillations count on from the skipped motion's direction.
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
 }
 
 void Pendulum_Phase::Examples_Menu_Opened() {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "energy_view.hpp"
 #include "glides.hpp"
@@ -156,6 +157,70 @@ TYPED_TEST_P(Live_View_Cases, SystCountsOnFromASkip) {
     EXPECT_EQ(this->S.Osc_Count, counted);
 }
 
+// Erase and a new time scale draw a graph view again from its restore point
+// (the last period boundary), and the half oscillations count on from the
+// velocity there, whatever the velocity was when the view was drawn again:
+// the same ticks from the boundary end at the same counts, tick by tick.
+TYPED_TEST_P(Live_View_Cases, GraphsCountOnFromTheRestorePointWhenDrawnAgain) {
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    for (const char* kind : {"Plots", "Energy", "Phase"}) {
+        for (const std::string how : {"Erase", "Time scale"}) {
+            SCOPED_TRACE(testing::Message() << kind << " " << how);
+            ASSERT_TRUE(this->m.Apply_Settings());
+            auto v = this->Make(kind);
+            if (!v) continue;
+            v->Show();
+            QAction* erase = nullptr;
+            for (QAction* a : v->Mnu_Context->actions())
+                if (a->text() == "Erase") erase = a;
+            ASSERT_NE(erase, nullptr);
+            const auto draw_again = [&] {
+                if (how == "Erase") {
+                    erase->trigger();
+                } else {
+                    // Up and down again: the scale the view had, drawn anew.
+                    for (const auto& spin : {v->Spin_N1->On_Up, v->Spin_N1->On_Down}) {
+                        spin();
+                        v->Text_N1->On_Lost_Focus();
+                    }
+                }
+                Finish_Glide(*v);
+                if (v->Running()) v->Command_Go->On_Click();
+            };
+            // The counts, tick by tick from where the view stands; with
+            // `until_turn`, up to the tick whose velocity has turned, none
+            // when a period ends first.
+            const auto counts = [&](size_t ticks, bool until_turn) {
+                std::vector<double> seen;
+                const double from = this->S.Osc_Count;
+                const Long period = this->S.Period_Count;
+                const int at_boundary = model::sign_of(this->S.Velocity);
+                for (size_t i = 0; i < ticks; ++i) {
+                    v->Tick();
+                    if (until_turn && this->S.Period_Count != period) return std::vector<double>();
+                    seen.push_back(this->S.Osc_Count - from);
+                    if (until_turn && model::sign_of(this->S.Velocity) == -at_boundary) break;
+                }
+                return seen;
+            };
+            v->Command_Rest->On_Click();
+            Finish_Glide(*v);
+            for (int i = 0; i < 10000 && this->S.Period_Count < 1; ++i) v->Tick();
+            // A period within which the swing turns, counted from its boundary.
+            std::vector<double> from_boundary;
+            for (int p = 0; p < 40 && from_boundary.empty(); ++p) {
+                draw_again();
+                from_boundary = counts(10000, true);
+            }
+            ASSERT_FALSE(from_boundary.empty());
+            // Drawn again with the velocity turned against the boundary's.
+            draw_again();
+            EXPECT_EQ(counts(from_boundary.size(), false), from_boundary);
+            v->Hide();
+        }
+    }
+}
+
 // Each view glides back to its start in its own steps, near and far; the
 // harmonics window (where the program has the framework's) glides back to
 // the restore point in its own.
@@ -290,7 +355,8 @@ TYPED_TEST_P(Live_View_Cases, PhaseFrequencySpinKeepsTheTypedVelocity) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
-                            SystCountsOnFromASkip, GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,
+                            SystCountsOnFromASkip, GraphsCountOnFromTheRestorePointWhenDrawnAgain,
+                            GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,
                             PhaseFrequencySpinKeepsTheTypedVelocity);
 
 }  // namespace program_tests
