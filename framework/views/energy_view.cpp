@@ -274,7 +274,6 @@ void Energy_View::Energy_Draw_Column() {
         Pic_Well->Line(x0, prev_full_y_, x1, e1, full);
     }
     set_width(1);
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
     prev_velocity_y_ = v1;
     prev_angle_y_ = a1;
     prev_well_x_ = x1;

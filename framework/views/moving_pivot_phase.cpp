@@ -65,7 +65,6 @@ void Trajectory_Phase::Phase_Draw_Velocity_Column() {
     P_Vel->Draw_Width = S.Thin_Lines + 2;
     P_Vel->Line(c, v, Column, Prev_Velocity_Y, S.Curve_Color2);
     P_Vel->Draw_Width = 1;
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
 }
 
 void Trajectory_Phase::Phase_Draw_Angle_Row() {

@@ -770,7 +770,6 @@ void Phase_View::Phase_Draw_Velocity_Column() {
     P_Vel->Draw_Width = S.Thin_Lines + 2;
     P_Vel->Line(c, v, Column, Prev_Velocity_Y, S.Curve_Color2);
     P_Vel->Draw_Width = 1;
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
 }
 
 void Phase_View::Phase_Draw_Angle_Torque(int t, int r) {

@@ -229,7 +229,6 @@ void Plots_View::Plots_Draw_Column() {
     P_Vel->Line(n, prev_velocity_y_, column_, v1, S.Curve_Color2);
     P_Vel->Draw_Width = 1;
 
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
     int a1 = Pixel(Graph_Angle() * angle_scale_);
     int a0 = prev_angle_y_;
     P_Ang->PSet(column_, 0, S.Axis_Dot_Color);

@@ -258,7 +258,6 @@ void Syst_View::Advance() {
         }
         picture_->Draw_Pendulum();
     }
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
     Wrap_Revolution();
     Show_Revs_If_Counted();
 }

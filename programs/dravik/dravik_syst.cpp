@@ -155,7 +155,6 @@ bool Dravik_Syst::Syst_Pass() {
     if (++pass_ < Frames_Per_Tick) return false;
     pass_ = 0;
     Show_Revs_If_Counted();
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
     // Within a half turn of the dial's zero, whatever the angle range of the
     // graphs; every turn made since the last wrap is counted.
     const double turns = model::Wrap(S.Angle, {S.Angle_Zero, S.Pi}, model::Wrap_Edge::Open);

@@ -359,7 +359,6 @@ void Spirel_Syst::Syst_Advance() {
     }
     // The busy delay after each step, waited before the next timer event.
     Owe_Delay(Frames_Per_Block * Frame_Steps, Delay_Roots);
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
 }
 
 void Spirel_Syst::Tick() {
