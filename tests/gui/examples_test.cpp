@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -83,16 +84,18 @@ struct ExamplesDialog : ::testing::Test {
 using Run_Result = shipped::Run_Result;
 
 // The model's skip integrator, one drive period at a time, with the largest
-// angle and the reversals inside each period.
+// angle and the reversals inside each period, and the whole turns.
 Run_Result Run_Example(model::Torvik_Model& m, Shared_State& S, int transient, int measured) {
     Run_Result r;
     std::vector<std::pair<double, double>> ends;
-    long reversals = 0;
+    long reversals = 0, net = 0;
+    shipped::Turn_Watch turns(S.Angle, S.Two_Pi);
     for (int p = 0; p < transient + measured; ++p) {
         const bool measuring = p >= transient;
+        turns.New_Period(r, measuring);
         S.Skip_Phase = 0;
         S.Drive_Factor = 0;
-        double x = S.Angle, v = S.Velocity;
+        double x = S.Angle, v = S.Velocity, swing = 0;
         for (int i = 0; i < S.Steps_Per_Period; ++i) {
             const int s = model::sign_of(v);
             m.Step_RK4(x, v);
@@ -100,56 +103,116 @@ Run_Result Run_Example(model::Torvik_Model& m, Shared_State& S, int transient, i
             long right = 0, left = 0;
             if (x >= S.Pi) x -= S.Two_Pi, right = 1;
             if (x < -S.Pi) x += S.Two_Pi, left = 1;
+            net += right - left;
+            turns.Step(r, x + S.Two_Pi * static_cast<double>(net));
             r.Total_Revs += right + left;
+            swing = std::max(swing, std::fabs(x) * 180 / S.Pi);
             if (measuring) {
                 r.Right += right;
                 r.Left += left;
-                r.Max_Deg = std::max(r.Max_Deg, std::fabs(x) * 180 / S.Pi);
+                r.Max_Deg = std::max(r.Max_Deg, swing);
             }
         }
+        r.Swing_Deg.push_back(swing);
         S.Angle = x;
         S.Velocity = v;
         if (measuring) ends.emplace_back(x, v);
     }
+    turns.Close(r);
     shipped::Close_Run(r, reversals, measured, ends, S.Two_Pi);
     return r;
 }
 
 using Revs = shipped::Turns;
+using shipped::ANY;
 
-// What each shipped example's comment promises, where a run can check it.
+// Which starts a claim holds for: the record's and those a user might type
+// next to it, or the record's alone (and the comment says so).
+enum class Starts { Nearby, This_Only };
+
+// A lopsided swing: how far from the bottom it gets to its farther side and
+// to the other, degrees.
+struct Reach {
+    double far_lo = ANY, far_hi = ANY, near_lo = ANY, near_hi = ANY;
+};
+
+// A slow build-up from the start: the swing after `at` periods as a part of
+// the steady one, and the period in which it first comes within 5 % of it.
+struct Build_Up {
+    int at = 0;
+    double part_lo = 0, part_hi = 0;
+    int within_lo = 0, within_hi = 0;
+};
+
+// What each shipped example's comment promises, where a run can check it,
+// and the words of the comment that say so.
 struct Promise {
     const char* name;
+    const char* says;
     int period;           // -1: not checked
     double min_deg, max_deg;
     Revs revs;
     double reversals;     // per drive period; -1: not checked
-    long min_total_revs;
+    long whole_turns;     // over the whole run; -1: not checked
+    Starts starts = Starts::Nearby;
+    Reach reach{};
+    Build_Up build{};
 };
 const Promise PROMISES[] = {
-    {" Linear resonance", 1, 9.5, 10.5, Revs::None, 2, 0},
-    {" Below resonance", 1, 12.5, 14, Revs::None, 2, 0},
-    {" Above resonance", 1, 3, 3.7, Revs::None, 2, 0},
-    {" Free damped oscillations", 1, 0, 0.01, Revs::None, -1, 0},
-    {" Nonlinear resonance: small swing", 1, 30, 36, Revs::None, 2, 0},
-    {" Nonlinear resonance: large swing", 1, 95, 105, Revs::None, 2, 0},
-    {" Chaotic motion", 0, 0, 180, Revs::Both_Ways, -1, 0},
-    {" Rotation locked to the drive", 1, 0, 180, Revs::Locked_One_Way, -1, 0},
-    {" Period doubling", 2, 0, 180, Revs::Alternate, -1, 0},
-    {" Rotation with doubled period", 2, 0, 180, Revs::Locked_One_Way, -1, 0},
-    {" Chaos at low frequency", 0, 0, 180, Revs::Both_Ways, -1, 0},
-    {" Subharmonic resonance 1/3", 3, 88, 98, Revs::None, -1, 0},
-    {" Same torque, no subharmonic", 1, 15, 23, Revs::None, 2, 0},
-    {" Superharmonic resonance 1/3", 1, 45, 70, Revs::None, 6, 0},
-    {" Swing near the separatrix", -1, 178, 179.5, Revs::None, -1, 0},
-    {" Rotation slowed by friction", 1, 0, 0.5, Revs::None, -1, 3},
-    {" Rotation without friction", -1, 0, 180, Revs::One_Way, -1, 0},
-    {" Resonance with weak friction", 1, 9.5, 10.5, Revs::None, 2, 0},
-    {" Chaos from another start", 0, 0, 180, Revs::Both_Ways, -1, 0},
+    {" Linear resonance", "about 10 degrees", 1, 9.5, 10.5, Revs::None, 2, 0},
+    {" Below resonance", "about 13 degrees", 1, 12.5, 14, Revs::None, 2, 0},
+    {" Above resonance", "about 3 degrees", 1, 3, 3.7, Revs::None, 2, 0},
+    {" Free damped oscillations", "die away", 1, 0, 0.01, Revs::None, -1, 0},
+    {" Nonlinear resonance: small swing", "about 33 degrees", 1, 30, 36, Revs::None, 2, 0},
+    {" Nonlinear resonance: large swing", "about 100 degrees", 1, 95, 105, Revs::None, 2, 0},
+    {" Chaotic motion", "now to one side, now to the other", 0, 0, 180, Revs::Both_Ways, -1, -1},
+    {" Rotation locked to the drive", "always in the same direction", 1, 0, 180, Revs::Locked_One_Way, -1, -1},
+    {" Period doubling", "passes the top by about 3 degrees and falls back", 2, 0, 180, Revs::Back_Over_The_Top, 2, 0,
+     Starts::Nearby, {182, 185, 125, 130}},
+    {" Rotation with doubled period", "always the same way", 2, 0, 180, Revs::Locked_One_Way, -1, -1},
+    {" Chaos at low frequency", "in both directions", 0, 0, 180, Revs::Both_Ways, -1, -1},
+    {" Subharmonic resonance 1/3", "about 93 degrees", 3, 88, 98, Revs::None, -1, 0},
+    {" Same torque, no subharmonic", "about 19 degrees", 1, 15, 23, Revs::None, 2, 0},
+    {" Superharmonic resonance 1/3", "three oscillations", 1, 45, 70, Revs::None, 6, 0},
+    // Four times the period of small oscillations: a reversal every second
+    // drive period.
+    {" Swing near the separatrix", "only for this start", -1, 178, 179.5, Revs::None, 0.5, 0, Starts::This_Only},
+    {" Rotation slowed by friction", "three revolutions", 1, 0, 0.5, Revs::None, -1, 3},
+    {" Rotation without friction", "in one direction", -1, 0, 180, Revs::One_Way, -1, -1},
+    {" Resonance with weak friction", "about three quarters", 1, 9.5, 10.5, Revs::None, 2, 0, Starts::Nearby, {},
+     {20, 0.68, 0.78, 42, 48}},
+    {" Chaos from another start", "strange attractor", 0, 0, 180, Revs::Both_Ways, -1, -1},
 };
+
+void Expect_Promise(const Promise& p, const Run_Result& r, int measured, const std::string& name) {
+    if (p.period >= 0) {
+        EXPECT_EQ(r.Period, p.period) << name;
+    }
+    EXPECT_GE(r.Max_Deg, p.min_deg) << name;
+    EXPECT_LE(r.Max_Deg, p.max_deg) << name;
+    if (p.reversals >= 0) {
+        EXPECT_NEAR(r.Reversals, p.reversals, 0.05) << name;
+    }
+    if (p.whole_turns >= 0) {
+        EXPECT_EQ(r.Whole_Turns, p.whole_turns) << name;
+    }
+    shipped::Expect_Turns(p.revs, r, measured, name);
+    shipped::Expect_Within(r.Far_Side_Deg, p.reach.far_lo, p.reach.far_hi, name + " to the farther side");
+    shipped::Expect_Within(r.Near_Side_Deg, p.reach.near_lo, p.reach.near_hi, name + " to the other side");
+    if (p.build.at > 0) {
+        const double steady = r.Swing_Deg.back();
+        shipped::Expect_Within(r.Swing_Deg[p.build.at - 1] / steady, p.build.part_lo, p.build.part_hi,
+                               name + " part of the steady swing after " + std::to_string(p.build.at) + " periods");
+        const auto near = std::find_if(r.Swing_Deg.begin(), r.Swing_Deg.end(),
+                                       [&](double d) { return d >= 0.95 * steady; });
+        shipped::Expect_Within(static_cast<double>(near - r.Swing_Deg.begin() + 1), p.build.within_lo,
+                               p.build.within_hi, name + " periods until within 5 % of the steady swing");
+    }
+}
 
 TEST_F(ExamplesDialog, EveryShippedExampleShowsWhatItsCommentSays) {
     constexpr int TRANSIENT = 300, MEASURED = 60;
+    const analysis::Example_Format& format = analysis::Torvik_Example_Format();
     dlg.Show();
     int checked = 0;
     for (int set = 1; set <= 3; ++set) {
@@ -167,23 +230,73 @@ TEST_F(ExamplesDialog, EveryShippedExampleShowsWhatItsCommentSays) {
             const Promise* p = std::find_if(std::begin(PROMISES), std::end(PROMISES),
                                             [&](const Promise& q) { return rec.Name == q.name; });
             ASSERT_NE(p, std::end(PROMISES)) << "no check for" << rec.Name;
+            shipped::Expect_Says(rec.Comment, p->says, rec.Name);
             // The separatrix swing has no steady state to wait for.
-            const Run_Result r = Run_Example(m, S, p->period == -1 ? 2 : TRANSIENT, MEASURED);
-            if (p->period >= 0) {
-                EXPECT_EQ(r.Period, p->period) << rec.Name;
+            const int transient = p->period == -1 ? 2 : TRANSIENT;
+            if (p->starts == Starts::This_Only) {
+                Expect_Promise(*p, Run_Example(m, S, transient, MEASURED), MEASURED, rec.Name);
+            } else {
+                shipped::Each_Start(format, rec, S, m, [&](const std::string& name) {
+                    Expect_Promise(*p, Run_Example(m, S, transient, MEASURED), MEASURED, name);
+                });
             }
-            EXPECT_GE(r.Max_Deg, p->min_deg) << rec.Name;
-            EXPECT_LE(r.Max_Deg, p->max_deg) << rec.Name;
-            if (p->reversals >= 0) {
-                EXPECT_NEAR(r.Reversals, p->reversals, 0.05) << rec.Name;
-            }
-            EXPECT_GE(r.Total_Revs, p->min_total_revs) << rec.Name;
-            shipped::Expect_Turns(p->revs, r.Right, r.Left, MEASURED, rec.Name);
             ++checked;
         }
     }
     EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
     EXPECT_TRUE(script.Shown.empty()) << script.Shown.front().Text;
+}
+
+// A turn is what a user sees: over the top and down to the next bottom, in
+// the period it passed the top. A pass of the top that falls back steps
+// both revolution counters and is no turn; a pass still unsettled at the
+// end leaves its period out.
+TEST(ShippedTurns, ATurnGoesOverTheTopAndDownTheOtherSide) {
+    constexpr double PI = 3.14159265358979323846;
+    struct Case {
+        const char* what;
+        std::vector<std::vector<double>> periods;  // angles, degrees, unwrapped
+        std::vector<std::string> turns;
+        double far, near;
+    };
+    const Case cases[] = {
+        {"past the top by 3 degrees and back", {{0, 90, 183, 90, 0}, {0, -120, 0}}, {"", ""}, 183, 120},
+        {"over the top to the right and down", {{0, 120, 181, 270, 361}}, {"R"}, 270, 0},
+        {"the top passed, the bottom reached a period later", {{0, 120, 185}, {270, 365}, {400}}, {"R", "", ""}, 270, 0},
+        {"right, then left", {{0, 180.5, 360}, {360, 179, 0}}, {"R", "L"}, 181, 180.5},
+        {"over the top as the run ends", {{0, 90}, {170, 190}}, {""}, 190, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shipped::Run_Result r;
+        shipped::Turn_Watch w(0, 2 * PI);
+        for (const std::vector<double>& period : c.periods) {
+            w.New_Period(r, true);
+            for (double deg : period) w.Step(r, deg * PI / 180);
+        }
+        w.Close(r);
+        EXPECT_EQ(r.Turn_Sequence, c.turns);
+        EXPECT_NEAR(r.Far_Side_Deg, c.far, 1e-9);
+        EXPECT_NEAR(r.Near_Side_Deg, c.near, 1e-9);
+    }
+}
+
+// The counters alone step alike for alternating turns and for passes of the
+// top that fall back: a claim of alternation reads the turns of each period.
+TEST(ShippedTurns, AlternationIsReadFromTheTurnsOfEachPeriod) {
+    shipped::Run_Result falls_back;
+    falls_back.Right = falls_back.Left = 2;
+    falls_back.Turn_Sequence = {"", "", "", ""};
+    shipped::Run_Result alternates = falls_back;
+    alternates.Turn_Sequence = {"R", "L", "R", "L"};
+    shipped::Expect_Turns(Revs::Alternate, alternates, 4, "alternating");
+    shipped::Expect_Turns(Revs::Back_Over_The_Top, falls_back, 4, "falling back");
+    EXPECT_NONFATAL_FAILURE(shipped::Expect_Turns(Revs::Alternate, falls_back, 4, "x"), "period 1");
+    EXPECT_NONFATAL_FAILURE(shipped::Expect_Turns(Revs::Back_Over_The_Top, alternates, 4, "x"), "turns by period");
+    EXPECT_NONFATAL_FAILURE(shipped::Expect_Turns(Revs::Alternate, 2, 2, 4, "x"), "turns of each period");
+    shipped::Run_Result twice_right = alternates;
+    twice_right.Turn_Sequence = {"R", "R", "L", "L"};
+    EXPECT_NONFATAL_FAILURE(shipped::Expect_Turns(Revs::Alternate, twice_right, 4, "x"), "period 2");
 }
 
 TEST_F(ExamplesDialog, LoadShowsTheBasicSetAndTheSeparateSetsByTheirCaptions) {

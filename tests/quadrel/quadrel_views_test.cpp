@@ -274,79 +274,85 @@ using Run_Result = shipped::Run_Result;
 Run_Result Run_Example(model::Quadrel_Model& m, Shared_State& S, int transient, int measured) {
     Run_Result r;
     std::vector<std::pair<double, double>> ends;
-    long reversals = 0;
+    long reversals = 0, net = 0;
+    shipped::Turn_Watch turns(S.Angle, S.Two_Pi);
     const int half = S.Steps_Per_Period / 2;
     for (int p = 0; p < transient + measured; ++p) {
         const bool measuring = p >= transient;
+        turns.New_Period(r, measuring);
         double x = S.Angle, v = S.Velocity;
         for (const double sign : {1.0, -1.0}) {
             S.Drive_Factor = sign;
             for (int i = 0; i < half; ++i) {
                 const int s = model::sign_of(v);
                 m.Step_RK4(x, v);
+                long right = 0, left = 0;
+                if (x >= S.Pi) x -= S.Two_Pi, right = 1;
+                if (x < -S.Pi) x += S.Two_Pi, left = 1;
+                net += right - left;
+                turns.Step(r, x + S.Two_Pi * static_cast<double>(net));
                 if (!measuring) continue;
                 if (model::sign_of(v) * s < 0) ++reversals;
-                if (x >= S.Pi) x -= S.Two_Pi, ++r.Right;
-                if (x < -S.Pi) x += S.Two_Pi, ++r.Left;
+                r.Right += right;
+                r.Left += left;
                 r.Max_Deg = std::max(r.Max_Deg, std::fabs(x) * 180 / S.Pi);
             }
-            x = std::remainder(x, S.Two_Pi);
         }
         S.Angle = x;
         S.Velocity = v;
         if (measuring) ends.emplace_back(x, v);
     }
+    turns.Close(r);
     shipped::Close_Run(r, reversals, measured, ends, S.Two_Pi);
     return r;
 }
 
 using Revs = shipped::Turns;
 
-// What each shipped example's comment promises.
+// What each shipped example's comment promises, and the words that say so.
 struct Promise {
     const char* name;
+    const char* says;
     int period;  // 0: none
     double min_deg, max_deg;
     Revs revs;
     double reversals;  // per drive period; -1 not checked
 };
 const Promise PROMISES[] = {
-    {" Linear resonance", 1, 12, 13.5, Revs::None, 2},
-    {" Resonance at a third of the frequency", 1, 15, 18, Revs::None, 6},
-    {" Resonance at a fifth of the frequency", 1, 19, 22, Revs::None, 10},
-    {" No resonance at half the frequency", 1, 5, 7, Revs::None, 2},
-    {" Free damped oscillations", 1, 0, 0.01, Revs::None, -1},
-    {" Nonlinear resonance: small swing", 1, 20, 23, Revs::None, 2},
-    {" Nonlinear resonance: large swing", 1, 74, 80, Revs::None, 2},
-    {" Chaotic motion", 0, 0, 180, Revs::Both_Ways, -1},
-    {" Rotation locked to the drive", 1, 0, 180, Revs::Left_Each_Period, -1},
-    {" Rotation with doubled period", 2, 0, 180, Revs::Right_Each_Period, -1},
-    {" Period doubling", 2, 0, 180, Revs::Every_Second_Period, -1},
-    {" Chaos at a higher friction", 0, 0, 180, Revs::Both_Ways, -1},
-    {" Resonance with weak friction", 1, 14, 16, Revs::None, 2},
-    {" Rotation locked, the other way", 1, 0, 180, Revs::Right_Each_Period, -1},
+    {" Linear resonance", "12.7 degrees", 1, 12, 13.5, Revs::None, 2},
+    {" Resonance at a third of the frequency", "about 17 degrees", 1, 15, 18, Revs::None, 6},
+    {" Resonance at a fifth of the frequency", "about 21 degrees", 1, 19, 22, Revs::None, 10},
+    {" No resonance at half the frequency", "only 6 degrees", 1, 5, 7, Revs::None, 2},
+    {" Free damped oscillations", "comes to rest", 1, 0, 0.01, Revs::None, -1},
+    {" Nonlinear resonance: small swing", "about 22 degrees", 1, 20, 23, Revs::None, 2},
+    {" Nonlinear resonance: large swing", "about 77 degrees", 1, 74, 80, Revs::None, 2},
+    {" Chaotic motion", "in both directions", 0, 0, 180, Revs::Both_Ways, -1},
+    {" Rotation locked to the drive", "always the same way", 1, 0, 180, Revs::Locked_One_Way, -1},
+    {" Rotation with doubled period", "always the same way", 2, 0, 180, Revs::Locked_One_Way, -1},
+    {" Period doubling", "once in every second period", 2, 0, 180, Revs::Every_Second_Period, -1},
+    {" Chaos at a higher friction", "in both directions", 0, 0, 180, Revs::Both_Ways, -1},
+    {" Resonance with weak friction", "about 15 degrees", 1, 14, 16, Revs::None, 2},
+    {" Rotation locked, the other way", "to the right in every period", 1, 0, 180, Revs::Right_Each_Period, -1},
 };
 
 TEST_F(Quadrel, EveryShippedExampleShowsWhatItsCommentSays) {
     constexpr int TRANSIENT = 300, MEASURED = 60;
+    const analysis::Example_Format& format = analysis::Torvik_Example_Format();
     int checked = 0;
-    shipped::Each_Record({"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"}, analysis::Torvik_Example_Format(),
-                         PROMISES, checked, [&](const analysis::Example_Record& rec, const Promise& p) {
-        S.Freq_Text = rec.Freq_Text;
-        S.Ampl_Text = rec.Ampl_Text;
-        S.Q_Text = rec.Q_Text;
-        S.Angle0_Text = rec.Angle0_Text;
-        S.Velocity0_Text = rec.Velocity0_Text;
-        S.Friction_On = rec.Friction_On;
-        ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
-        const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
-        EXPECT_EQ(r.Period, p.period) << rec.Name;
-        EXPECT_GE(r.Max_Deg, p.min_deg) << rec.Name;
-        EXPECT_LE(r.Max_Deg, p.max_deg) << rec.Name;
-        if (p.reversals >= 0) {
-            EXPECT_NEAR(r.Reversals, p.reversals, 0.05) << rec.Name;
-        }
-        shipped::Expect_Turns(p.revs, r.Right, r.Left, MEASURED, rec.Name);
+    shipped::Each_Record({"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"}, format, PROMISES, checked,
+                         [&](const analysis::Example_Record& rec, const Promise& p) {
+        shipped::Expect_Says(rec.Comment, p.says, rec.Name);
+        // The example as stored, and started a little off.
+        shipped::Each_Start(format, rec, S, m, [&](const std::string& name) {
+            const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
+            EXPECT_EQ(r.Period, p.period) << name;
+            EXPECT_GE(r.Max_Deg, p.min_deg) << name;
+            EXPECT_LE(r.Max_Deg, p.max_deg) << name;
+            if (p.reversals >= 0) {
+                EXPECT_NEAR(r.Reversals, p.reversals, 0.05) << name;
+            }
+            shipped::Expect_Turns(p.revs, r, MEASURED, name);
+        });
     });
     EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
 }

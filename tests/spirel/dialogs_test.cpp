@@ -95,6 +95,7 @@ TEST_F(SpirelDialogs, OptionsOKCommitsWhatTheBoxesShow) {
 
 struct Promise {
     const char* name;
+    const char* says;  // the words of the comment the run checks
     enum Kind {
         Linear,    // the linear oscillator's steady amplitude, within 1 %
         Swing,     // the largest deflection within [low, high] degrees
@@ -103,14 +104,17 @@ struct Promise {
         Settles,   // at rest in the well of the positive equilibrium
     } kind;
     double low = 0, high = 0;
+    // An example of the sets this one is driven more slowly and less far
+    // than.
+    const char* slower_than = nullptr;
 };
 const Promise PROMISES[] = {
-    {" Linear resonance", Promise::Linear},
-    {" Above resonance", Promise::Linear},
-    {" Hopping between the wells", Promise::Hopping},
-    {" Chaotic hopping", Promise::Chaos},
-    {" Resting in a well", Promise::Settles},
-    {" Stiffer with a positive debalance", Promise::Swing, 19, 23},
+    {" Linear resonance", "30 degrees", Promise::Linear},
+    {" Above resonance", "only 5 degrees", Promise::Linear},
+    {" Hopping between the wells", "twice in every period", Promise::Hopping},
+    {" Chaotic hopping", "a little slower and less far", Promise::Chaos, 0, 0, " Hopping between the wells"},
+    {" Resting in a well", "settles there", Promise::Settles},
+    {" Stiffer with a positive debalance", "about 21 degrees", Promise::Swing, 19, 23},
 };
 
 struct Run {
@@ -119,11 +123,10 @@ struct Run {
     std::vector<double> Swing;                      // largest |angle|, degrees, each period
 };
 
-// From the initial conditions (the angle moved by `nudge`), 100 steps a
-// period with the model's own step.
-Run Run_From_Start(model::Spirel_Model& m, Shared_State& S, int periods, double nudge = 0) {
-    S.Angle = S.Angle0 + nudge;
-    S.Velocity = S.Velocity0;
+// From the given start, 100 steps a period with the model's own step.
+Run Run_From_Start(model::Spirel_Model& m, Shared_State& S, int periods, double angle, double velocity) {
+    S.Angle = angle;
+    S.Velocity = velocity;
     m.Start_Drive();
     m.Set_Anim_Step(2 * PI / 100);
     Run r;
@@ -159,7 +162,8 @@ int Period_Of(const Run& r, double tol) {
 
 void Check_Promise(model::Spirel_Model& m, Shared_State& S, const Promise& p) {
     constexpr int PERIODS = 300, MEASURED = 100;
-    const Run r = Run_From_Start(m, S, PERIODS);
+    const double angle = S.Angle, velocity = S.Velocity;
+    const Run r = Run_From_Start(m, S, PERIODS, angle, velocity);
     const auto measured = [&](const std::vector<int>& v) {
         return std::vector<int>(v.end() - MEASURED, v.end());
     };
@@ -186,7 +190,7 @@ void Check_Promise(model::Spirel_Model& m, Shared_State& S, const Promise& p) {
             const std::vector<int> c = measured(r.Crossings);
             EXPECT_GT(std::count_if(c.begin(), c.end(), [](int n) { return n > 0; }), MEASURED / 2);
             // A millionth of a radian at the start ends far away.
-            const Run other = Run_From_Start(m, S, PERIODS, 1e-6);
+            const Run other = Run_From_Start(m, S, PERIODS, angle + 1e-6, velocity);
             double apart = 0;
             for (size_t i = 0; i < r.Bounds.size(); ++i)
                 apart = std::max(apart, std::fabs(r.Bounds[i].first - other.Bounds[i].first));
@@ -203,12 +207,25 @@ void Check_Promise(model::Spirel_Model& m, Shared_State& S, const Promise& p) {
 TEST_F(SpirelDialogs, EveryShippedExampleShowsWhatItsCommentSays) {
     const analysis::Example_Format& format = spirel::Spirel_Example_Format();
     int checked = 0;
+    std::vector<analysis::Example_Record> seen;
     shipped::Each_Record({"spirel1.dat", "spirel2.dat", "spirel3.dat"}, format, PROMISES, checked,
                          [&](const analysis::Example_Record& rec, const Promise& p) {
         SCOPED_TRACE(rec.Name);
-        analysis::Apply_Example(format, rec, S);
-        ASSERT_TRUE(m.Apply_Settings());
-        Check_Promise(m, S, p);
+        shipped::Expect_Says(rec.Comment, p.says, rec.Name);
+        if (p.slower_than) {
+            const auto other = std::find_if(seen.begin(), seen.end(), [&](const analysis::Example_Record& o) {
+                return o.Name == p.slower_than;
+            });
+            ASSERT_NE(other, seen.end()) << p.slower_than;
+            EXPECT_LT(num::read_plain(rec.Freq_Text), num::read_plain(other->Freq_Text));
+            EXPECT_LT(num::read_plain(rec.Ampl_Text), num::read_plain(other->Ampl_Text));
+        }
+        seen.push_back(rec);
+        // The example as stored, and started a little off.
+        shipped::Each_Start(format, rec, S, m, [&](const std::string& name) {
+            SCOPED_TRACE(name);
+            Check_Promise(m, S, p);
+        });
     });
     EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
 }

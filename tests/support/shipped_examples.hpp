@@ -54,6 +54,75 @@ struct Run_Result {
     long Total_Revs = 0;       // revolutions over the whole run
     double Max_Deg = 0;        // largest |angle| while measured
     double Reversals = 0;      // velocity reversals per drive period while measured
+    // The whole turns of each measured period, in order ('R' to the right,
+    // 'L' to the left), each in the period in which it passed the top; a
+    // period whose pass of the top was still unsettled when the run ended is
+    // left out, with the periods after it.
+    std::vector<std::string> Turn_Sequence;
+    long Whole_Turns = 0;  // whole turns over the whole run
+    // While measured, how far the pendulum got from the bottom it last
+    // swung about, degrees: on the side it went farther, and on the other.
+    double Far_Side_Deg = 0, Near_Side_Deg = 0;
+    std::vector<double> Swing_Deg;  // largest |angle| of each period of the whole run
+};
+
+// Whole turns as a user sees them: from the bottom the pendulum swings
+// about, over the top and down to the next bottom. A pass of the top that
+// falls back is none, though both revolution counters step for it.
+class Turn_Watch {
+public:
+    Turn_Watch(double angle, double two_pi) : Two_Pi_(two_pi), Home_(std::nearbyint(angle / two_pi)) {}
+
+    // A new drive period; `measured` when it counts toward the result.
+    void New_Period(Run_Result& r, bool measured) {
+        Measured_ = measured;
+        if (measured) {
+            Period_ = static_cast<long>(r.Turn_Sequence.size());
+            r.Turn_Sequence.emplace_back();
+        }
+    }
+
+    // The angle after a step, as turned through since the start (unwrapped).
+    void Step(Run_Result& r, double angle) {
+        for (;;) {
+            const double from_bottom = angle - Two_Pi_ * Home_;
+            const int side = from_bottom > Two_Pi_ / 2 ? 1 : from_bottom < -Two_Pi_ / 2 ? -1 : 0;
+            if (side != Top_Side_) Top_Period_ = Measured_ && side != 0 ? Period_ : -1;
+            Top_Side_ = side;
+            if (std::fabs(from_bottom) < Two_Pi_) {
+                if (Measured_) {
+                    const double deg = from_bottom * 360 / Two_Pi_;
+                    High_ = std::max(High_, deg);
+                    Low_ = std::min(Low_, deg);
+                }
+                return;
+            }
+            const int way = from_bottom > 0 ? 1 : -1;
+            Home_ += way;
+            ++r.Whole_Turns;
+            if (Top_Period_ >= 0) r.Turn_Sequence[static_cast<size_t>(Top_Period_)] += way > 0 ? 'R' : 'L';
+            Top_Side_ = 0;
+            Top_Period_ = -1;
+        }
+    }
+
+    // The end of the run: a pass of the top not yet settled leaves its
+    // period out; the reach to either side.
+    void Close(Run_Result& r) const {
+        if (Top_Side_ != 0 && Top_Period_ >= 0) r.Turn_Sequence.resize(static_cast<size_t>(Top_Period_));
+        if (High_ < Low_) return;
+        r.Far_Side_Deg = std::max(High_, -Low_);
+        r.Near_Side_Deg = std::min(High_, -Low_);
+    }
+
+private:
+    double Two_Pi_;
+    double Home_;  // the bottom swung about, in turns
+    bool Measured_ = false;
+    long Period_ = -1;      // index of the current measured period
+    int Top_Side_ = 0;      // beyond the top to the right (1), to the left (-1)
+    long Top_Period_ = -1;  // the measured period in which that top was passed
+    double High_ = -1e300, Low_ = 1e300;
 };
 
 // The end of a run: the reversals counted over `measured` periods, and the
@@ -66,8 +135,8 @@ inline void Close_Run(Run_Result& r, long reversals, int measured,
 
 // Turns over the top once settled: none; one a period to the right or to
 // the left; one each period, always the same way, either way; some, all one
-// way; one every second period; as many each way, one a period in all; some
-// each way.
+// way; one every second period; one each period, right, left, right, left;
+// some each way; passes of the top that fall back, never a whole turn.
 enum class Turns {
     Any,
     None,
@@ -77,7 +146,8 @@ enum class Turns {
     One_Way,
     Every_Second_Period,
     Alternate,
-    Both_Ways
+    Both_Ways,
+    Back_Over_The_Top
 };
 
 inline void Expect_Turns(Turns t, long right, long left, long measured, const std::string& name) {
@@ -100,16 +170,91 @@ inline void Expect_Turns(Turns t, long right, long left, long measured, const st
             EXPECT_EQ(std::min(right, left), 0) << name;
             EXPECT_GT(right + left, 0) << name;
             break;
-        case Turns::Every_Second_Period: EXPECT_EQ(right + left, measured / 2) << name; break;
+        case Turns::Every_Second_Period:
         case Turns::Alternate:
-            EXPECT_EQ(right, measured / 2) << name;
-            EXPECT_EQ(left, measured / 2) << name;
+        case Turns::Back_Over_The_Top:
+            // The counters step for a pass of the top that falls back just
+            // as for a turn: only the turns of each period tell.
+            ADD_FAILURE() << name << ": check the turns of each period (Expect_Turns with the Run_Result)";
             break;
         case Turns::Both_Ways:
             EXPECT_GT(right, 0) << name;
             EXPECT_GT(left, 0) << name;
             break;
     }
+}
+
+// The same claims read as a user sees them: the counters as above, and the
+// whole turns of each measured period.
+inline void Expect_Turns(Turns t, const Run_Result& r, long measured, const std::string& name) {
+    const std::vector<std::string>& seq = r.Turn_Sequence;
+    std::string all;
+    for (const std::string& p : seq) all += "[" + p + "]";
+    const std::string what = name + ", turns by period " + all;
+    const auto count = [&](char way) {
+        long n = 0;
+        for (const std::string& p : seq) n += std::count(p.begin(), p.end(), way);
+        return n;
+    };
+    const auto each_period = [&](auto&& ok) {
+        EXPECT_GE(static_cast<long>(seq.size()) + 1, measured) << what;
+        for (size_t i = 0; i < seq.size(); ++i)
+            if (!ok(i)) {
+                ADD_FAILURE() << what << ": period " << i + 1;
+                return;
+            }
+    };
+    switch (t) {
+        case Turns::Any: break;
+        case Turns::None:
+        case Turns::Right_Each_Period:
+        case Turns::Left_Each_Period:
+        case Turns::Locked_One_Way: Expect_Turns(t, r.Right, r.Left, measured, name); break;
+        default: break;
+    }
+    switch (t) {
+        case Turns::Any:
+        case Turns::None: break;
+        case Turns::Right_Each_Period: each_period([&](size_t i) { return seq[i] == "R"; }); break;
+        case Turns::Left_Each_Period: each_period([&](size_t i) { return seq[i] == "L"; }); break;
+        case Turns::Locked_One_Way:
+            each_period([&](size_t i) { return seq[i].size() == 1 && seq[i] == seq[0]; });
+            break;
+        case Turns::One_Way:
+            EXPECT_EQ(std::min(r.Right, r.Left), 0) << what;
+            EXPECT_EQ(std::min(count('R'), count('L')), 0) << what;
+            EXPECT_GT(count('R') + count('L'), 0) << what;
+            break;
+        case Turns::Every_Second_Period:
+            // A turn in one period, none in the next, and no other pass of
+            // the top: the counters step only for the turns.
+            EXPECT_EQ(r.Right + r.Left, measured / 2) << what;
+            each_period([&](size_t i) {
+                return seq[i].size() <= 1 && (i == 0 || seq[i].empty() != seq[i - 1].empty());
+            });
+            break;
+        case Turns::Alternate:
+            EXPECT_EQ(r.Right, measured / 2) << what;
+            EXPECT_EQ(r.Left, measured / 2) << what;
+            each_period([&](size_t i) { return seq[i].size() == 1 && (i == 0 || seq[i] != seq[i - 1]); });
+            break;
+        case Turns::Both_Ways:
+            EXPECT_GT(count('R'), 0) << what;
+            EXPECT_GT(count('L'), 0) << what;
+            break;
+        case Turns::Back_Over_The_Top:
+            EXPECT_EQ(count('R') + count('L'), 0) << what;
+            EXPECT_GT(r.Right, 0) << what;
+            EXPECT_EQ(r.Right, r.Left) << what;
+            break;
+    }
+}
+
+// The words of a comment that a check reads: a claim checked is a claim
+// the comment makes.
+inline void Expect_Says(const std::string& comment, const char* words, const std::string& name) {
+    if (!words) return;
+    EXPECT_NE(comment.find(words), std::string::npos) << name << " does not say \"" << words << "\"";
 }
 
 // Reads the basic, extended and custom sets `files` name, each under its
