@@ -717,8 +717,8 @@ struct Run_Result {
     int Period = 0;  // drive periods until the state repeats; 0 none up to 16
     long Right = 0, Left = 0;  // turns over the top while measured
     // Distance from hanging down, degrees (0 .. 180): while measured, and
-    // the least over the whole run.
-    double Low = 180, High = 0, Whole_Low = 180;
+    // the least and the largest over the whole run.
+    double Low = 180, High = 0, Whole_Low = 180, Whole_High = 0;
 };
 
 // The skip integrator of the model from the example's initial state.
@@ -736,6 +736,7 @@ Run_Result Run_Example(model::Dravik_Model& m, Shared_State& S, int transient, i
             const double turns = model::Wrap_Turns(x, S.Pi, S.Two_Pi);
             const double d = std::fabs(x) * 180 / S.Pi;
             r.Whole_Low = std::min(r.Whole_Low, d);
+            r.Whole_High = std::max(r.Whole_High, d);
             if (!measuring) continue;
             if (turns > 0) r.Right += static_cast<long>(turns);
             if (turns < 0) r.Left -= static_cast<long>(turns);
@@ -751,8 +752,9 @@ Run_Result Run_Example(model::Dravik_Model& m, Shared_State& S, int transient, i
 constexpr int ANY_PERIOD = -1;
 
 // What each shipped example's comment promises, in degrees from hanging
-// down: the least and the largest distance once settled, and the least over
-// the whole run (180 - the farthest it ever gets from the top).
+// down: the least and the largest distance once settled, the least over
+// the whole run (180 - the farthest it ever gets from the top), and the
+// largest over the whole run (the swing before it settles).
 struct Promise {
     const char* name;
     int period;  // 0: none; ANY_PERIOD: not checked
@@ -761,11 +763,12 @@ struct Promise {
     double high_lo, high_hi;
     double whole_low_min;
     bool inverted_dial;
+    double whole_high_lo = ANY, whole_high_hi = ANY;
 };
 const Promise PROMISES[] = {
     // dravik1.dat
-    {" Parametric resonance", 2, Revs::None, 0, 5, 77.5, 79.5, ANY, false},
-    {" Growth from a tiny deflection", 2, Revs::None, 0, 5, 77.5, 79.5, ANY, false},
+    {" Parametric resonance", 2, Revs::None, 0, 5, 77.5, 79.5, ANY, false, 90, 110},
+    {" Growth from a tiny deflection", 2, Revs::None, 0, 5, 77.5, 79.5, ANY, false, 90, 110},
     {" Below the threshold", ANY_PERIOD, Revs::None, 0, 0.5, 0, 0.5, ANY, false},
     {" Just above the threshold", 2, Revs::None, 0, 5, 23, 24.5, ANY, false},
     {" Inverted pendulum", ANY_PERIOD, Revs::Any, 179, 180, 179, 180, 160, true},
@@ -773,8 +776,8 @@ const Promise PROMISES[] = {
     {" Rotation", 1, Revs::Right_Each_Period, ANY, ANY, ANY, ANY, ANY, false},
     {" Chaotic motion", 0, Revs::Both_Ways, ANY, ANY, ANY, ANY, ANY, false},
     // dravik2.dat
-    {" Two motions at one frequency: rest", ANY_PERIOD, Revs::None, 0, 0.5, 0, 0.5, ANY, false},
-    {" Two motions at one frequency: swing", 2, Revs::None, 0, 5, 107, 108.5, ANY, false},
+    {" Two motions at one frequency: rest", ANY_PERIOD, Revs::None, 0, 0.5, 0, 0.5, ANY, false, 38, 47},
+    {" Two motions at one frequency: swing", 2, Revs::None, 0, 5, 107, 108.5, ANY, false, 120, 127},
     {" Upper edge of the resonance", 2, Revs::None, 0, 5, 5.5, 7, ANY, false},
     {" Upright, the axis starting up", ANY_PERIOD, Revs::Any, 177, 180, 177, 180, 145, true},
     {" No gravity: at rest upside down", ANY_PERIOD, Revs::Any, 179.5, 180, 179.5, 180, ANY, true},
@@ -805,10 +808,46 @@ TEST_F(Dravik_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
             if (!std::isnan(p->whole_low_min)) {
                 EXPECT_GE(r.Whole_Low, p->whole_low_min) << name;
             }
+            shipped::Expect_Within(r.Whole_High, p->whole_high_lo, p->whole_high_hi, name + " farthest of the run");
             shipped::Expect_Turns(p->revs, r.Right, r.Left, MEASURED, name);
         });
     });
     EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
+}
+
+// The inverted pendulum's threshold, about 9.5 times the natural frequency
+// at 15 percent, holds for a small deflection only: released 1 degree from
+// the top the pendulum stays up at 9.5 times and falls at 9.45 and 9;
+// released 10 degrees from the top, as the example starts, it still falls
+// at 9.5 times and needs 10.
+TEST_F(Dravik_Dialogs, TheInvertedPendulumsThresholdHoldsForSmallDeflections) {
+    constexpr int TRANSIENT = 300, MEASURED = 60;
+    const analysis::Example_Format& format = dravik::Dravik_Example_Format();
+    analysis::Example_Set set;
+    const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
+    ASSERT_TRUE(analysis::Examples_Read_File((bin / "dravik1.dat").string(), format, false, set).ok());
+    const auto rec = std::find_if(set.Records.begin(), set.Records.end(),
+                                  [](const analysis::Example_Record& r) { return r.Name == " Inverted pendulum"; });
+    ASSERT_NE(rec, set.Records.end());
+    const struct {
+        const char* freq;
+        const char* angle;
+        bool stays_up;
+    } starts[] = {{"9.5", "179", true}, {"9.45", "179", false}, {"9", "179", false},
+                  {"9.5", "170", false}, {"10", "170", true}};
+    for (const auto& c : starts) {
+        analysis::Example_Record r = *rec;
+        r.Freq_Text = c.freq;
+        r.Angle0_Text = c.angle;
+        analysis::Apply_Example(format, r, S);
+        ASSERT_TRUE(m.Apply_Settings()) << c.freq;
+        const Run_Result run = Run_Example(m, S, TRANSIENT, MEASURED);
+        if (c.stays_up) {
+            EXPECT_GE(run.Low, 179) << c.freq << " times, from " << c.angle;
+        } else {
+            EXPECT_LE(run.High, 10) << c.freq << " times, from " << c.angle;  // fallen: swinging about the bottom
+        }
+    }
 }
 
 }  // namespace

@@ -400,24 +400,31 @@ struct Run_Result {
     long Right = 0, Left = 0;
     double Mean = 0, Low = 1e9, High = -1e9;  // angle, degrees
     double Sin = 0, Cos = 0;  // first harmonic of the angle against sin tau and cos tau, degrees
+    double Whole_High = 0;    // the farthest from the vertical over the whole run, degrees
 };
 
-// The skip integrator of the model from the example's initial state: whole
-// periods of Step_Period, then measured periods step by step.
+// The skip integrator of the model from the example's initial state, step
+// by step: the transient, where only the farthest swing is kept, then the
+// measured periods.
 Run_Result Run_Example(model::Latvane_Model& m, Shared_State& S, int transient, int measured) {
-    for (int p = 0; p < transient; ++p) m.Step_Period();
     Run_Result r;
     std::vector<std::pair<double, double>> ends;
     const int n = S.Steps_Per_Period;
-    for (int p = 0; p < measured; ++p) {
+    for (int p = 0; p < transient + measured; ++p) {
+        const bool measuring = p >= transient;
         double x = S.Angle, v = S.Velocity;
         S.Skip_Phase = 0;
         S.Drive_Factor = 0;
         for (int i = 0; i < n; ++i) {
             m.Step_RK4(x, v);
-            if (x > S.Pi) x -= S.Two_Pi, ++r.Right;
-            if (x < -S.Pi) x += S.Two_Pi, ++r.Left;
+            long right = 0, left = 0;
+            if (x > S.Pi) x -= S.Two_Pi, ++right;
+            if (x < -S.Pi) x += S.Two_Pi, ++left;
             const double deg = x * 180 / S.Pi;
+            r.Whole_High = std::max(r.Whole_High, std::fabs(deg));
+            if (!measuring) continue;
+            r.Right += right;
+            r.Left += left;
             r.Mean += deg;
             r.Low = std::min(r.Low, deg);
             r.High = std::max(r.High, deg);
@@ -426,7 +433,7 @@ Run_Result Run_Example(model::Latvane_Model& m, Shared_State& S, int transient, 
         }
         S.Angle = x;
         S.Velocity = v;
-        ends.emplace_back(x, v);
+        if (measuring) ends.emplace_back(x, v);
     }
     const double samples = static_cast<double>(n) * measured;
     r.Mean /= samples;
@@ -445,19 +452,20 @@ struct Promise {
     double low_lo, low_hi;
     double high_lo, high_hi;
     Phase phase;
+    double whole_lo = ANY, whole_hi = ANY;  // the farthest swing of the whole run, before it settles
 };
 const Promise PROMISES[] = {
     {" Below resonance", 1, Revs::None, -0.5, 0.5, -6, -5, 5, 6, Phase::With_Axis},
     {" Resonance", 1, Revs::None, -0.5, 0.5, -12, -10.5, 10.5, 12, Phase::Quarter_Behind},
-    {" Above resonance: bob nearly still", 1, Revs::None, -0.5, 0.5, -7, -6, 6, 7, Phase::Against_Axis},
+    {" Above resonance: bob nearly still", 1, Revs::None, -0.5, 0.5, -7, -6, 6, 7, Phase::Against_Axis, 21, 29},
     {" Free damped oscillations", 1, Revs::None, -0.01, 0.01, -0.01, 0.01, -0.01, 0.01, Phase::Any},
     {" Fast shaking below the threshold", 1, Revs::None, -0.5, 0.5, -6.3, -5.3, 5.3, 6.3,
-     Phase::Against_Axis},
-    {" Fast shaking: tilted at 60 degrees", 1, Revs::None, 59, 61.5, 50, 60, 60, 70, Phase::Any},
-    {" Fast shaking: tilted at 77 degrees", 1, Revs::None, 76, 78.5, 70, 77, 77, 84, Phase::Any},
+     Phase::Against_Axis, 65, 73},
+    {" Fast shaking: tilted at 60 degrees", 1, Revs::None, 59, 61.5, 50, 60, 60, 70, Phase::Any, 80, 86},
+    {" Fast shaking: tilted at 77 degrees", 1, Revs::None, 76, 78.5, 70, 77, 77, 84, Phase::Any, 115, 125},
     {" Chaotic motion", 0, Revs::Both_Ways, ANY, ANY, ANY, ANY, ANY, ANY, Phase::Any},
-    {" Nonlinear resonance: small swing", 1, Revs::None, -0.5, 0.5, -28, -24, 24, 28, Phase::Any},
-    {" Nonlinear resonance: large swing", 1, Revs::None, -0.5, 0.5, -79, -75, 75, 79, Phase::Any},
+    {" Nonlinear resonance: small swing", 1, Revs::None, -0.5, 0.5, -28, -24, 24, 28, Phase::Any, 40, 48},
+    {" Nonlinear resonance: large swing", 1, Revs::None, -0.5, 0.5, -79, -75, 75, 79, Phase::Any, 90, 100},
     {" Tilted swings, moderate frequency", 1, Revs::None, 39, 41.5, 20, 24, 55, 59, Phase::Any},
     {" Rotation locked to the axis", 1, Revs::Right_Each_Period, ANY, ANY, ANY, ANY, ANY, ANY, Phase::Any},
     {" Rotation the other way", 1, Revs::Left_Each_Period, ANY, ANY, ANY, ANY, ANY, ANY, Phase::Any},
@@ -482,6 +490,7 @@ TEST_F(Latvane_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
             shipped::Expect_Within(r.Mean, p->mean_lo, p->mean_hi, name + " mean");
             shipped::Expect_Within(r.Low, p->low_lo, p->low_hi, name + " lowest");
             shipped::Expect_Within(r.High, p->high_lo, p->high_hi, name + " highest");
+            shipped::Expect_Within(r.Whole_High, p->whole_lo, p->whole_hi, name + " farthest of the run");
             const double swing = std::hypot(r.Sin, r.Cos);
             switch (p->phase) {
                 case Phase::Any: break;

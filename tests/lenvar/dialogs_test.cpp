@@ -519,30 +519,42 @@ TEST_F(Lenvar_Dialogs, HelpSharesThePaperAndSpeaksOfTheModulatedLength) {
 
 // ---------------------------------------------------------------- shipped examples
 
-// What each shipped example promises in its comment: the swing (the
-// largest deflection over a period, sampled each step) after the transient,
-// and the turns.
+// What each shipped example promises in its comment, in degrees: the swing
+// (the largest deflection over a period, sampled each step) once settled,
+// the largest swing of the whole run (the overshoot before it settles), the
+// swing in the first period, and the turns. A figure that holds only from
+// the stored start is checked there; started a little off, such an example
+// promises only that its swing stays below `others_high` without a turn.
+using shipped::ANY;
+using Turns = shipped::Turns;
 struct Promise {
     const char* name;
-    double low, high;  // the swing in degrees over the measured periods
-    enum { None, One_Per_Period } turns;
-    double start_low = 0;  // growth: the swing early in the run is below this
-    double beats = 0;      // the swing changes by at least this much while measured
+    Turns turns;
+    double low, high;            // the swing once settled
+    double whole_lo, whole_hi;   // the largest swing of the whole run
+    double first_lo, first_hi;   // the swing in the first period
+    double beats = 0;            // the swing changes by at least this much once settled
+    long total_turns = -1;       // turns over the whole run; -1 not promised
+    double others_high = ANY;    // not ANY: the figures hold only from the stored start
+    bool shortest_first = false; // the length starts at its shortest and grows
 };
+constexpr int TRANSIENT = 300, MEASURED = 100;
 const Promise PROMISES[] = {
-    {" Parametric resonance", 70, 78, Promise::None},
-    {" Growth from a tiny deflection", 70, 78, Promise::None, 10},
-    {" Outside the first zone", 0, 0.5, Promise::None},
-    {" Too short a period", 0, 0.5, Promise::None},
-    {" Rotation pumped by modulation", 0, 360, Promise::One_Per_Period},
-    {" Rotation dies without modulation", 0, 0.5, Promise::None},
-    {" Second resonance", 25, 40, Promise::None, 0, 5},
-    {" Decreasing length at the start", 70, 78, Promise::None},
+    {" Parametric resonance", Turns::None, 70, 78, 90, 100, ANY, ANY},
+    {" Growth from a tiny deflection", Turns::None, 70, 78, 90, 100, 0, 10},
+    {" Outside the first zone", Turns::None, 0, 0.5, ANY, ANY, ANY, ANY},
+    {" Too short a period", Turns::None, 0, 0.5, ANY, ANY, ANY, ANY},
+    // Over the top in the first period, and one turn each period from then on.
+    {" Rotation pumped by modulation", Turns::Right_Each_Period, ANY, ANY, ANY, ANY, ANY, ANY, 0,
+     TRANSIENT + MEASURED},
+    {" Rotation dies without modulation", Turns::None, 0, 0.5, ANY, ANY, ANY, ANY, 0, 5},
+    {" Modulation at the natural period", Turns::None, 27.5, 36.5, 27.5, 36.5, 27.5, 29.5, 5, -1, 40},
+    {" Shortest length at the start", Turns::None, 70, 78, 90, 100, ANY, ANY, 0, -1, ANY, true},
 };
 
 struct Run_Result {
-    double Swing_Low = 1e9, Swing_High = 0, Early = 0;
-    long Right = 0, Left = 0;
+    double Swing_Low = 1e9, Swing_High = 0, Whole_High = 0, First = 0;
+    long Right = 0, Left = 0, Total_Turns = 0;
 };
 
 // Steps the live state with the model's own step, 160 per period.
@@ -555,13 +567,17 @@ Run_Result Run_Example(model::Lenvar_Model& m, Shared_State& S, int transient, i
     const model::Wrap_Frame frame{0, S.Pi};
     for (int k = 0; k < transient + measured; ++k) {
         double swing = 0;
-        if (k == transient) right = left = 0;
+        if (k == transient) {
+            r.Total_Turns += right + left;
+            right = left = 0;
+        }
         for (int i = 0; i < S.Steps_Per_Period; ++i) {
             m.Step_Motion({x, v, p, &L}, c);
             model::Count_Turns(model::Wrap(x, frame, model::Wrap_Edge::Half_Open), right, left);
             swing = std::max(swing, std::fabs(x) * 180 / S.Pi);
         }
-        if (k < 2) r.Early = std::max(r.Early, swing);
+        if (k == 0) r.First = swing;
+        r.Whole_High = std::max(r.Whole_High, swing);
         if (k >= transient) {
             r.Swing_Low = std::min(r.Swing_Low, swing);
             r.Swing_High = std::max(r.Swing_High, swing);
@@ -569,33 +585,70 @@ Run_Result Run_Example(model::Lenvar_Model& m, Shared_State& S, int transient, i
     }
     r.Right = right;
     r.Left = left;
+    r.Total_Turns += right + left;
     return r;
 }
 
+// Each example as stored and started a degree or 0.05 off: a user who types
+// a start next to the stored one sees what the comment says.
 TEST_F(Lenvar_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
-    constexpr int TRANSIENT = 300, MEASURED = 100;
     const analysis::Example_Format& format = lenvar::Lenvar_Example_Format();
     int checked = 0;
     shipped::Each_Record({"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}, format, PROMISES, checked,
                          [&](const analysis::Example_Record& rec, const Promise& promise) {
         const Promise* p = &promise;
-        analysis::Apply_Example(format, rec, S);
-        ASSERT_TRUE(m.Apply_Settings()) << rec.Name;
-        const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
-        EXPECT_GE(r.Swing_Low, p->low) << rec.Name;
-        EXPECT_LE(r.Swing_High, p->high) << rec.Name;
-        if (p->start_low > 0) {
-            EXPECT_LT(r.Early, p->start_low) << rec.Name;
-        }
-        EXPECT_GE(r.Swing_High - r.Swing_Low, p->beats) << rec.Name;
-        if (p->turns == Promise::None) {
-            EXPECT_EQ(r.Right + r.Left, 0) << rec.Name;
-        } else {
-            EXPECT_EQ(r.Right + r.Left, MEASURED) << rec.Name;
-            EXPECT_TRUE(r.Right == 0 || r.Left == 0) << rec.Name;
-        }
+        shipped::Each_Start(format, rec, S, m, [&](const std::string& name) {
+            const bool stored = S.Angle == S.Angle0 && S.Velocity == S.Velocity0;
+            if (p->shortest_first && stored) {
+                EXPECT_DOUBLE_EQ(m.Length_At(0), 1 - 0.15) << name;
+                EXPECT_GT(m.Length_At(0.1), m.Length_At(0)) << name;
+            }
+            const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
+            shipped::Expect_Turns(p->turns, r.Right, r.Left, MEASURED, name);
+            if (!std::isnan(p->others_high) && !stored) {
+                EXPECT_LE(r.Whole_High, p->others_high) << name;
+                return;
+            }
+            shipped::Expect_Within(r.Swing_Low, p->low, p->high, name + " settled swing, least");
+            shipped::Expect_Within(r.Swing_High, p->low, p->high, name + " settled swing, largest");
+            shipped::Expect_Within(r.Whole_High, p->whole_lo, p->whole_hi, name + " largest swing of the run");
+            shipped::Expect_Within(r.First, p->first_lo, p->first_hi, name + " swing in the first period");
+            EXPECT_GE(r.Swing_High - r.Swing_Low, p->beats) << name;
+            if (p->total_turns >= 0) {
+                EXPECT_EQ(r.Total_Turns, p->total_turns) << name;
+            }
+        });
     });
     EXPECT_GE(checked, static_cast<int>(std::size(PROMISES)));
+}
+
+// "Outside the first zone" names the zone twice: the Settings panel's
+// estimate for its depth, and where the simulation's hanging position is
+// unstable (about 0.445 to 0.554 at 15 percent and Q = 18.1): a 2 degree
+// start grows just inside those edges and dies away just outside them.
+TEST_F(Lenvar_Dialogs, TheFirstZoneOfTheOutsideExampleIsTheSimulations) {
+    test_guards::Separator_Guard separator{'.'};
+    EXPECT_TRUE(Contains(lenvar::Compute_Advice(Input(15, 0.7, true, 18.1, 20, 0)).Info1,
+                         "Resonance  n = 1:     0.459   <  T  <   0.532\n"));
+    const struct {
+        const char* period;
+        bool grows;
+    } edges[] = {{" 0.44", false}, {" 0.45", true}, {" 0.55", true}, {" 0.56", false}};
+    for (const auto& e : edges) {
+        S.Freq_Text = e.period;
+        S.Ampl_Text = " 15.0";
+        S.Q_Text = " 18.1";
+        S.Friction_On = TRUE_FLAG;
+        S.Angle0_Text = " 2.0";
+        S.Velocity0_Text = " 0.0";
+        ASSERT_TRUE(m.Apply_Settings()) << e.period;
+        const Run_Result r = Run_Example(m, S, TRANSIENT, MEASURED);
+        if (e.grows) {
+            EXPECT_GT(r.Swing_Low, 10) << e.period;
+        } else {
+            EXPECT_LT(r.Swing_High, 0.5) << e.period;
+        }
+    }
 }
 
 }  // namespace
