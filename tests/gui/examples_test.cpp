@@ -513,10 +513,11 @@ TEST_F(ExamplesDialog, ExampleOfALowFrequencyRunIsKept) {
     EXPECT_NEAR(S.Velocity0 * S.Drive_Freq, velocity, 1e-6);
 }
 
-// A start beyond what the set's reader takes, the current one or the initial
-// conditions as they stand, is not made an example: Create says so and
-// leaves the set, its mark and the settings as they were.
-TEST_F(ExamplesDialog, CreateRefusesWhatTheSetCouldNotReadBack) {
+// A start beyond what an example can start from (O&K would refuse it), the
+// current one or the initial conditions as they stand, is not made an
+// example: Create says so and leaves the set, its mark and the settings as
+// they were.
+TEST_F(ExamplesDialog, CreateRefusesWhatOkWouldRefuse) {
     dlg.Show();
     dlg.Custom_Click();
     const analysis::Example_Set before = dlg.Set();
