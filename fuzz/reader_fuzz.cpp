@@ -8,7 +8,8 @@
 // was read writes back to bytes that read again to the same title and
 // records, apart from what the layout cannot hold: double quotes in the
 // title, a name or a comment (written as apostrophes) and blanks around a
-// setting text that stands unquoted. A period table that was read holds H + 1 periods
+// setting text that stands unquoted. A setting text is kept as it was read,
+// whether it is a number or not. A period table that was read holds H + 1 periods
 // within the graph and reads again, written one to a line, to itself.
 #include <sys/mman.h>
 #include <unistd.h>
@@ -41,8 +42,10 @@ void Fail(const char* what) {
 }
 
 // What a set holds after a write and a read: the title, names and comments
-// without double quotes, the setting texts written unquoted without surrounding blanks.
-analysis::Example_Set As_Written(analysis::Example_Set set, const Example_Format& format) {
+// without double quotes, the setting texts written unquoted (no comma or
+// line break in them as the file holds them, with "." for the locale's
+// separator, and no quote first) without surrounding blanks.
+analysis::Example_Set As_Written(analysis::Example_Set set, const Example_Format& format, bool comma) {
     const auto trim = [](std::string& t) {
         const std::size_t b = t.find_first_not_of(" \t");
         const std::size_t e = t.find_last_not_of(" \t");
@@ -53,7 +56,12 @@ analysis::Example_Set As_Written(analysis::Example_Set set, const Example_Format
         analysis::Examples_Fix_Quotes(r.Name);
         analysis::Examples_Fix_Quotes(r.Comment);
         for (std::string* t : analysis::Setting_Texts_Of(r, format)) {
-            if (t->find_first_of(",\"\r\n") == std::string::npos) trim(*t);
+            std::string filed = *t;
+            if (const std::size_t at = filed.find(','); comma && at != std::string::npos) filed[at] = '.';
+            const std::size_t first = filed.find_first_not_of(" \t");
+            const bool quoted = filed.find_first_of(",\r\n") != std::string::npos ||
+                                (first != std::string::npos && filed[first] == '"');
+            if (!quoted) trim(*t);
         }
     }
     return set;
@@ -78,7 +86,7 @@ void Example_Input(std::string_view bytes, bool comma) {
         std::fprintf(stderr, "%s\n", r2.Message.Text.c_str());
         Fail("a set written back does not read again");
     }
-    if (!(again == As_Written(set, format))) Fail("a set written back reads again to other records");
+    if (!(again == As_Written(set, format, comma))) Fail("a set written back reads again to other records");
 }
 
 // ---- pendulum's period table ----------------------------------------------------

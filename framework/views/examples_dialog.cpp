@@ -13,11 +13,12 @@
 #include "help_texts.hpp"
 #include "numbers.hpp"
 #include "program.hpp"
+#include "settings_dialog.hpp"
 
 namespace views {
 
 std::unique_ptr<Examples_Dialog> Program::Make_Examples(model::Model_Module& model) const {
-    return std::make_unique<Examples_Dialog>(model, Examples());
+    return std::make_unique<Examples_Dialog>(model, Examples(), analysis::Torvik_Example_Format(), Settings());
 }
 namespace {
 
@@ -66,8 +67,8 @@ void Inform(const std::string& text) { plat::Msg_Box(text, "Examples", Msg_Icon:
 }  // namespace
 
 Examples_Dialog::Examples_Dialog(model::Model_Module& model, const Example_Texts& texts,
-                                 const analysis::Example_Format& format)
-    : M(model), S(model.S), texts_(texts), format_(format) {
+                                 const analysis::Example_Format& format, Settings_Layout settings)
+    : M(model), S(model.S), texts_(texts), format_(format), settings_(std::move(settings)) {
     File_Box = [this](bool save, const std::string& preset) { return Desktop_File_Box(this, save, preset); };
 }
 
@@ -322,6 +323,13 @@ void Examples_Dialog::OK_Click() {
                       Msg_Icon::Exclamation);
         return;
     }
+    // An example of the set that cannot start is refused here, alone.
+    if (const std::optional<analysis::Example_Fault> fault =
+            analysis::Examples_Check_Record(set_.Records[i], format_, Comma())) {
+        plat::Set_Busy(false);
+        Refuse_Example(*fault);
+        return;
+    }
     if (On_Before_Apply) On_Before_Apply();
     // Nothing changes unless the model takes the example.
     const Shared_State before = S;
@@ -329,12 +337,30 @@ void Examples_Dialog::OK_Click() {
     if (!M.Apply_Settings()) {
         S = before;
         plat::Set_Busy(false);
-        plat::Msg_Box(std::string(analysis::CORRUPTED_EXAMPLE) + "Type mismatch", "Examples", Msg_Icon::Exclamation);
+        Refuse_Example({analysis::file_errors::Invalid_Value(), nullptr, std::nullopt});
         return;
     }
     S.Form_Code = "Ex";
     Hide();
     plat::Set_Busy(false);
+}
+
+void Examples_Dialog::Refuse_Example(const analysis::Example_Fault& fault) {
+    if (fault.Text && fault.Value) {
+        const double v = *fault.Value;
+        for (const Setting_Row& row : settings_.Rows) {
+            if (row.Text != fault.Text->Setting || Row_Admits(row, v)) continue;
+            // A row that brings such a value to its limit silently, or that
+            // wraps angles, has no message for it.
+            if (row.Rule == Setting_Rule::Clamped && !row.Clamp_Warns) break;
+            const std::string& text = Row_Range_Text(row, v);
+            if (text.empty()) break;
+            plat::Msg_Box(text, row.Warning_Title, Msg_Icon::Exclamation);
+            return;
+        }
+    }
+    plat::Msg_Box(std::string(analysis::CORRUPTED_EXAMPLE) + fault.Error.Description, "Examples",
+                  Msg_Icon::Exclamation);
 }
 
 void Examples_Dialog::Apply_Record(const Example_Record& r) {
@@ -559,8 +585,8 @@ void Examples_Dialog::Create_Click() {
         angle0 = num::Format(angle * 180 / S.Pi, Angle_Pattern());
         velocity0 = num::Format(S.Velocity * S.Drive_Freq, Velocity_Pattern());
     }
-    // An example the set's reader would refuse would make the whole set
-    // unreadable: it is not made, and the settings stay as they were.
+    // An example that O&K would refuse is not made, and the settings stay
+    // as they were.
     Example_Record candidate = analysis::Example_From_State(format_, S);
     candidate.Angle0_Text = angle0;
     candidate.Velocity0_Text = velocity0;

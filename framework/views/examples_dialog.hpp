@@ -8,9 +8,13 @@
 // remove it, and save the set.
 //
 // A set is read completely before it replaces the list; a missing, foreign or
-// damaged file changes nothing. A set that was edited is never replaced
-// before the user was asked, and stays when its saving failed or was
-// cancelled.
+// damaged file changes nothing. Its setting texts are kept as they were read
+// (and saved so): an example whose text is no number, or lies beyond what
+// its setting takes, is refused when O&K applies it, with the message the
+// program's Settings gives for that value; the dialog stays open with the
+// other examples, and nothing in the shared state changes. A set that was
+// edited is never replaced before the user was asked, and stays when its
+// saving failed or was cancelled.
 #pragma once
 
 #include <functional>
@@ -22,6 +26,7 @@
 #include "form.hpp"
 #include "model_module.hpp"
 #include "program.hpp"
+#include "settings_rows.hpp"
 
 class QAction;
 class QMenu;
@@ -35,8 +40,11 @@ inline constexpr const char* EXAMPLE_OUT_OF_RANGE =
 
 class Examples_Dialog : public plat::Form {
 public:
+    // settings: the program's Settings rows, whose range messages name a
+    // setting text an example cannot start from.
     explicit Examples_Dialog(model::Model_Module& model, const Example_Texts& texts = {},
-                             const analysis::Example_Format& format = analysis::Torvik_Example_Format());
+                             const analysis::Example_Format& format = analysis::Torvik_Example_Format(),
+                             Settings_Layout settings = Driven_Settings());
     ~Examples_Dialog() override;
 
     // Commands, as the controls and menus run them.
@@ -118,6 +126,7 @@ protected:
     Shared_State& S;
     const Example_Texts texts_;
     const analysis::Example_Format& format_;
+    const Settings_Layout settings_;
 
 private:
     void Build();
@@ -142,6 +151,10 @@ private:
     bool Write_Set(const std::string& path);
     // The save-as box, then Write_Set; false when cancelled or failed.
     bool Save_As_Box();
+    // Why an example cannot start: a number beyond its setting's range with
+    // the message that setting's row of Settings gives for it, anything else
+    // as corrupted example data with the error's description.
+    void Refuse_Example(const analysis::Example_Fault& fault);
     void Finish_Comment();  // O&K while the comment box is visible
     void Drop_Comment();    // Cancel while the comment box is visible
     void Open_Comment_Box(const std::string& text, bool select_all);

@@ -210,8 +210,8 @@ namespace {
 
 class Dravik_Examples final : public views::Parametric_Examples_Dialog {
 public:
-    Dravik_Examples(model::Model_Module& model, const views::Example_Texts& texts)
-        : Parametric_Examples_Dialog(model, texts, Dravik_Example_Format()) {}
+    Dravik_Examples(model::Model_Module& model, const views::Example_Texts& texts, views::Settings_Layout settings)
+        : Parametric_Examples_Dialog(model, texts, Dravik_Example_Format(), std::move(settings)) {}
 
 protected:
     // The current angle about the dial's zero, within the angle range.
@@ -221,7 +221,7 @@ protected:
 }  // namespace
 
 std::unique_ptr<views::Examples_Dialog> Dravik_Program::Make_Examples(model::Model_Module& model) const {
-    return std::make_unique<Dravik_Examples>(model, Examples());
+    return std::make_unique<Dravik_Examples>(model, Examples(), Settings());
 }
 
 // ---- help texts -------------------------------------------------------------------

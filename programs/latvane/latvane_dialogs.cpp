@@ -78,8 +78,8 @@ namespace {
 
 class Latvane_Examples final : public views::Examples_Dialog {
 public:
-    Latvane_Examples(model::Model_Module& model, const views::Example_Texts& texts)
-        : Examples_Dialog(model, texts, Latvane_Example_Format()) {}
+    Latvane_Examples(model::Model_Module& model, const views::Example_Texts& texts, views::Settings_Layout settings)
+        : Examples_Dialog(model, texts, Latvane_Example_Format(), std::move(settings)) {}
 
 protected:
     // The record's own Poincare flag (torvik switches the sections on).
@@ -91,7 +91,7 @@ protected:
 }  // namespace
 
 std::unique_ptr<views::Examples_Dialog> Latvane_Program::Make_Examples(model::Model_Module& model) const {
-    return std::make_unique<Latvane_Examples>(model, Examples());
+    return std::make_unique<Latvane_Examples>(model, Examples(), Settings());
 }
 
 // ---- help texts -------------------------------------------------------------------

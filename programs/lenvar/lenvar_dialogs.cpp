@@ -403,8 +403,8 @@ namespace {
 
 class Lenvar_Examples final : public views::Parametric_Examples_Dialog {
 public:
-    Lenvar_Examples(model::Model_Module& model, const views::Example_Texts& texts)
-        : Parametric_Examples_Dialog(model, texts, Lenvar_Example_Format()) {}
+    Lenvar_Examples(model::Model_Module& model, const views::Example_Texts& texts, views::Settings_Layout settings)
+        : Parametric_Examples_Dialog(model, texts, Lenvar_Example_Format(), std::move(settings)) {}
 
 protected:
     model::Wrap_Frame Example_Angle_Frame() const override { return {0, S.Wrap_Limit}; }
@@ -413,7 +413,7 @@ protected:
 }  // namespace
 
 std::unique_ptr<views::Examples_Dialog> Lenvar_Program::Make_Examples(model::Model_Module& model) const {
-    return std::make_unique<Lenvar_Examples>(model, Examples());
+    return std::make_unique<Lenvar_Examples>(model, Examples(), Settings());
 }
 
 // ---- help texts -------------------------------------------------------------------

@@ -143,7 +143,7 @@ void Spirel_Options::Build_Extras(QWidget* client, int top) {
 // ---- Examples ---------------------------------------------------------------
 
 std::unique_ptr<views::Examples_Dialog> Spirel_Program::Make_Examples(model::Model_Module& model) const {
-    return std::make_unique<Spirel_Examples>(model, Examples(), Spirel_Example_Format());
+    return std::make_unique<Spirel_Examples>(model, Examples(), Spirel_Example_Format(), Settings());
 }
 
 // ---- help texts -----------------------------------------------------------------

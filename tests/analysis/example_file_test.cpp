@@ -130,35 +130,7 @@ TEST(ExampleFile, MalformedFileChangesNothingAndSaysWhy) {
         {head + "-1\r\n2\r\n0\r\n0\r\n25\r\n0\r\n0\r\n", Example_Status::Damaged,
          "Invalid property value (Error  380)"},  // more periods than any view shows
     };
-    // Setting texts the model would refuse: the record is corrupted.
-    const std::string ints = "-1\r\n2\r\n0\r\n0\r\n8\r\n0\r\n0\r\n";
-    const auto rec = [&](const char* f, const char* a, const char* q, const char* x, const char* v) {
-        return "\"$&$\"\r\n\"T\"\r\n 0 \r\n\"n\"\r\n\"c\"\r\n" + std::string(f) + "\r\n" + a + "\r\n" + q +
-               "\r\n" + x + "\r\n" + v + "\r\n" + ints;
-    };
-    const std::string bad_value = std::string(CORRUPTED_EXAMPLE) + "Invalid property value (Error  380)";
-    const std::string no_number = std::string(CORRUPTED_EXAMPLE) + "Type mismatch (Error  13)";
-    const Case records[] = {
-        {rec("0.009", "10", "10", "0", "0"), Example_Status::Damaged, bad_value},  // frequency below 0.01
-        {rec("32.5", "10", "10", "0", "0"), Example_Status::Damaged, bad_value},
-        {rec("1", "10", "0.05", "0", "0"), Example_Status::Damaged, bad_value},  // Q below 0.1
-        {rec("1", "10", "10", "ten", "0"), Example_Status::Damaged, no_number},
-        {rec("1", "10", "10", "0", "1e999"), Example_Status::Damaged, no_number},
-        {rec("1", "", "10", "0", "0"), Example_Status::Damaged, no_number},
-        {rec("1", "1.5.2", "10", "0", "0"), Example_Status::Damaged, no_number},
-        // Finite, but beyond what the model follows: a glide or a scale
-        // toward 1e300 never ends.
-        {rec("1", "1e300", "10", "0", "0"), Example_Status::Damaged, bad_value},
-        {rec("1", "-1000.5", "10", "0", "0"), Example_Status::Damaged, bad_value},
-        {rec("1", "10", "2e6", "0", "0"), Example_Status::Damaged, bad_value},
-        {rec("1", "10", "10", "1e300", "0"), Example_Status::Damaged, bad_value},
-        {rec("1", "10", "10", "-3600.5", "0"), Example_Status::Damaged, bad_value},
-        {rec("1", "10", "10", "0", "1e300"), Example_Status::Damaged, bad_value},
-        {rec("1", "10", "10", "0", "10000.5"), Example_Status::Damaged, bad_value},
-    };
-    std::vector<Case> all(std::begin(cases), std::end(cases));
-    all.insert(all.end(), std::begin(records), std::end(records));
-    for (const Case& c : all) {
+    for (const Case& c : cases) {
         Example_Set set = Old_Set();
         const Example_Result r = Examples_Parse(c.bytes, "f.dat", Torvik_Example_Format(), false, set);
         EXPECT_EQ(r.Status, c.status) << c.bytes;
@@ -166,6 +138,65 @@ TEST(ExampleFile, MalformedFileChangesNothingAndSaysWhy) {
         EXPECT_EQ(r.Message.Title, c.status == Example_Status::Foreign ? "Open Examples" : "Examples");
         EXPECT_EQ(set, Old_Set()) << c.bytes;
     }
+}
+
+// A setting text the model would refuse does not refuse its set: it is kept
+// as read, written back as it stands, and refused when its example is
+// applied, naming the text and its value.
+TEST(ExampleFile, BadSettingTextsAreKeptAndRefusedWhenApplied) {
+    const auto rec = [](const char* f, const char* a, const char* q, const char* x, const char* v) {
+        return "\"$&$\"\r\n\"T\"\r\n 0 \r\n\"n\"\r\n\"c\"\r\n" + std::string(f) + "\r\n" + a + "\r\n" + q +
+               "\r\n" + x + "\r\n" + v + "\r\n-1 \r\n 2 \r\n 0 \r\n 0 \r\n 8 \r\n 0 \r\n 0 \r\n";
+    };
+    const std::optional<double> no_number;
+    const struct {
+        std::string bytes;
+        const char* error;
+        const char* field;
+        std::optional<double> value;
+    } cases[] = {
+        {rec("0.009", "10", "10", "0", "0"), "Invalid property value", "Freq_Text", 0.009},  // below 0.01
+        {rec("32.5", "10", "10", "0", "0"), "Invalid property value", "Freq_Text", 32.5},
+        {rec("1", "10", "0.05", "0", "0"), "Invalid property value", "Q_Text", 0.05},  // Q below 0.1
+        {rec("1", "10", "10", "ten", "0"), "Type mismatch", "Angle0_Text", no_number},
+        {rec("1", "10", "10", "0", "1e999"), "Type mismatch", "Velocity0_Text", no_number},
+        {rec("1", "", "10", "0", "0"), "Type mismatch", "Ampl_Text", no_number},
+        {rec("1", "1.5.2", "10", "0", "0"), "Type mismatch", "Ampl_Text", no_number},
+        {rec("1", "10\"", "10", "0", "0"), "Type mismatch", "Ampl_Text", no_number},
+        // Finite, but beyond what the model follows: a glide or a scale
+        // toward 1e300 never ends.
+        {rec("1", "1e300", "10", "0", "0"), "Invalid property value", "Ampl_Text", 1e300},
+        {rec("1", "-1000.5", "10", "0", "0"), "Invalid property value", "Ampl_Text", -1000.5},
+        {rec("1", "10", "2e6", "0", "0"), "Invalid property value", "Q_Text", 2e6},
+        {rec("1", "10", "10", "1e300", "0"), "Invalid property value", "Angle0_Text", 1e300},
+        {rec("1", "10", "10", "-3600.5", "0"), "Invalid property value", "Angle0_Text", -3600.5},
+        {rec("1", "10", "10", "0", "1e300"), "Invalid property value", "Velocity0_Text", 1e300},
+        {rec("1", "10", "10", "0", "10000.5"), "Invalid property value", "Velocity0_Text", 10000.5},
+        // The first fault in file order is named.
+        {rec("32.5", "x", "10", "0", "0"), "Invalid property value", "Freq_Text", 32.5},
+    };
+    for (const auto& c : cases) {
+        for (const bool comma : {false, true}) {
+            SCOPED_TRACE(c.bytes + (comma ? " comma" : ""));
+            Example_Set set = Old_Set();
+            ASSERT_TRUE(Examples_Parse(c.bytes, "f.dat", Torvik_Example_Format(), comma, set).ok());
+            ASSERT_EQ(set.Records.size(), 1u);
+            const std::optional<Example_Fault> fault =
+                Examples_Check_Record(set.Records[0], Torvik_Example_Format(), comma);
+            ASSERT_TRUE(fault.has_value());
+            EXPECT_EQ(fault->Error.Description, c.error);
+            ASSERT_NE(fault->Text, nullptr);
+            EXPECT_STREQ(fault->Text->Name, c.field);
+            EXPECT_EQ(fault->Value, c.value);
+            EXPECT_EQ(Examples_Format_File(set, Torvik_Example_Format(), comma), c.bytes);
+        }
+    }
+    // A record within every range can be applied.
+    Example_Set set;
+    ASSERT_TRUE(Examples_Parse(rec("32", "-1000", ".1", "3600", "-10000"), "f.dat", Torvik_Example_Format(), false,
+                               set)
+                    .ok());
+    EXPECT_FALSE(Examples_Check_Record(set.Records.at(0), Torvik_Example_Format(), false));
 }
 
 TEST(ExampleFile, EmptySetAndBoundaryValuesReadBack) {
@@ -334,12 +365,17 @@ TEST(ExampleFile, SixTextLayoutRoundTripsInEitherLocale) {
         EXPECT_EQ(back.Records, set.Records) << comma;
         EXPECT_EQ(back.Records[0].Debalance_Text, comma ? "0,5" : "0.5");
     }
-    // Out of its range, the sixth text makes the record corrupted; torvik's
-    // layout does not read the file at all.
+    // Out of its range, the sixth text refuses its example when it is
+    // applied; torvik's layout does not read the file at all.
     r.Debalance_Text = " 2.5";
     const std::string bad = Examples_Format_File({"Six", {r}, ""}, Six_Text_Format(), false);
+    Example_Set read;
+    ASSERT_TRUE(Examples_Parse(bad, "six.dat", Six_Text_Format(), false, read).ok());
+    const std::optional<Example_Fault> fault = Examples_Check_Record(read.Records.at(0), Six_Text_Format(), false);
+    ASSERT_TRUE(fault && fault->Text);
+    EXPECT_STREQ(fault->Text->Name, "Debalance_Text");
+    EXPECT_EQ(fault->Value, 2.5);
     Example_Set kept = Old_Set();
-    EXPECT_EQ(Examples_Parse(bad, "six.dat", Six_Text_Format(), false, kept).Status, Example_Status::Damaged);
     EXPECT_EQ(Examples_Parse(bad, "six.dat", Torvik_Example_Format(), false, kept).Status, Example_Status::Foreign);
     EXPECT_EQ(kept, Old_Set());
 }

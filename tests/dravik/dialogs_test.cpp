@@ -517,20 +517,40 @@ TEST(Dravik_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
     // Written again, the set is the same bytes.
     EXPECT_EQ(analysis::Examples_Format_File(good, format, false), Dravik_Set(" 0 ", GOOD));
 
+    // A setting text the model would refuse is kept as read; its example
+    // alone is refused, when it is applied.
+    const struct {
+        size_t item;
+        const char* value;
+        const char* error;
+    } texts[] = {
+        {0, "0.05", "Invalid property value"},  // frequency below 0.1
+        {0, "50.5", "Invalid property value"},  // above 50
+        {0, "fast", "Type mismatch"},
+        {1, "61", "Invalid property value"},    // amplitude above 60 percent
+        {1, "-5", "Invalid property value"},    // the axis's start is a code, never a sign
+        {2, "0.05", "Invalid property value"},  // Q below 0.1
+    };
+    for (const auto& c : texts) {
+        SCOPED_TRACE(c.value);
+        std::vector<std::string> items = GOOD;
+        items[c.item] = c.value;
+        analysis::Example_Set set;
+        ASSERT_TRUE(analysis::Examples_Parse(Dravik_Set(" 0 ", items), "text.dat", format, false, set).ok());
+        EXPECT_EQ(analysis::Examples_Format_File(set, format, false), Dravik_Set(" 0 ", items));
+        const std::optional<analysis::Example_Fault> fault =
+            analysis::Examples_Check_Record(set.Records.at(0), format, false);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(fault->Error.Description, c.error);
+    }
+
     const std::string bad_value = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value (Error  380)";
-    const std::string no_number = std::string(analysis::CORRUPTED_EXAMPLE) + "Type mismatch (Error  13)";
     const std::string past_end = std::string(analysis::CORRUPTED_EXAMPLE) + "Input past end of file (Error  62)";
     struct Case {
         size_t item;  // index into GOOD; npos: Last_Index
         const char* value;
         const std::string* message;
     } cases[] = {
-        {0, "0.05", &bad_value},  // frequency below 0.1
-        {0, "50.5", &bad_value},  // above 50
-        {0, "fast", &no_number},
-        {1, "61", &bad_value},    // amplitude above 60 percent
-        {1, "-5", &bad_value},    // the axis's start is a code, never a sign
-        {2, "0.05", &bad_value},  // Q below 0.1
         {5, " 1 ", &bad_value},   // flags are -1 or 0
         {6, "-1 ", &bad_value},   // no Mode_Code -1, -2, or below -4
         {6, "-2 ", &bad_value},
@@ -654,6 +674,67 @@ TEST_F(Examples_Fixture, DamagedSetChangesNothing) {
     EXPECT_EQ(examples->Set(), before);
     EXPECT_EQ(S.Freq_Text, state.Freq_Text);
     EXPECT_EQ(S.Gravity_On, state.Gravity_On);
+}
+
+// One bad setting text in the first example of a hand-edited set: the set
+// reads, its second example (no gravity, its codes unpacked) applies, and
+// the first is refused at OK with the message dravik's Settings gives for
+// that value, or as corrupted data where Settings has none (it brings an
+// amplitude above 60 to 60 without a word); the window stays open and the
+// settings stay as they were.
+TEST_F(Examples_Fixture, ABadSettingTextRefusesOnlyItsOwnExample) {
+    const struct {
+        size_t item;
+        const char* value;
+        std::string message;
+        const char* title;
+    } cases[] = {
+        {0, "0.05", "Admissible values of the axis frequency lie in the range 0.1 - 50 units of natural frequency.",
+         "Warning !"},
+        {1, "61", std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value", "Examples"},
+        {2, "fast", std::string(analysis::CORRUPTED_EXAMPLE) + "Type mismatch", "Examples"},
+    };
+    auto examples = Open_Examples();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::vector<std::string> bad = GOOD;
+        bad[c.item] = c.value;
+        std::string file = Dravik_Set(" 1 ", bad) + "\" Two\"\r\n\"Fine\"\r\n";
+        for (const std::string& i : GOOD) file += i + "\r\n";
+        std::ofstream(dir / "hand.dat", std::ios::binary) << file;
+        examples->Show();
+        examples->File_Box = [](bool, const std::string&) { return std::optional<std::string>("hand.dat"); };
+        script.Shown.clear();
+        examples->Open_Click();
+        EXPECT_TRUE(script.Shown.empty());
+        ASSERT_EQ(examples->List1->List_Count(), 2);
+
+        program_tests::Leave_Gravity(S, true);
+        S.Inverted_Dial = FALSE_FLAG;
+        S.Form_Code = "Sy";
+        const Shared_State before = S;
+        examples->List1->Set_List_Index(0);
+        examples->OK_Click();
+        ASSERT_EQ(script.Shown.size(), 1u);
+        EXPECT_EQ(script.Shown[0].Text, c.message);
+        EXPECT_EQ(script.Shown[0].Title, c.title);
+        EXPECT_TRUE(examples->isVisible());
+        EXPECT_EQ(S.Form_Code, "Sy");
+        EXPECT_EQ(S.Freq_Text, before.Freq_Text);
+        EXPECT_EQ(S.Ampl_Text, before.Ampl_Text);
+        EXPECT_EQ(S.Gravity_On, TRUE_FLAG);
+        EXPECT_EQ(S.Inverted_Dial, FALSE_FLAG);
+        EXPECT_EQ(S.Extended_Angle, FALSE_FLAG);
+        EXPECT_EQ(S.Drive_Ampl, before.Drive_Ampl);
+
+        examples->List1->Set_List_Index(1);
+        examples->OK_Click();
+        EXPECT_FALSE(examples->isVisible());
+        EXPECT_EQ(S.Form_Code, "Ex");
+        EXPECT_EQ(S.Gravity_On, FALSE_FLAG);
+        EXPECT_EQ(S.Inverted_Dial, TRUE_FLAG);
+        EXPECT_EQ(S.Extended_Angle, TRUE_FLAG);
+    }
 }
 
 // The pivot shaken fast and far swings the pendulum past a hundred natural

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "dialogs.hpp"
 #include "examples_dialog.hpp"
@@ -377,8 +379,8 @@ TEST_F(ExamplesDialog, ABadFileLeavesListTitleAndPathAsTheyWere) {
         size_t boxes;  // file boxes opened (the open command's own, and the one offered after)
     } cases[] = {
         {"\"$&$\"\r\n\"Cut\"\r\n 3 \r\n\" a\"\r\n", "Input past end of file (Error  62)", true, 1},
-        {"\"$&$\"\r\n\"T\"\r\n 0 \r\n\"n\"\r\n\"c\"\r\n0\r\n10\r\n10\r\n0\r\n0\r\n-1\r\n2\r\n0\r\n0\r\n8\r\n0\r\n0\r\n",
-         "This example data is corrupted!  Invalid property value (Error  380)", true, 1},
+        {"\"$&$\"\r\n\"T\"\r\n 0 \r\n\"n\"\r\n\"c\"\r\n1\r\n10\r\n10\r\n0\r\n0\r\n-1\r\n3\r\n0\r\n0\r\n8\r\n0\r\n0\r\n",
+         "Invalid property value (Error  380)", true, 1},  // Full_Mode 3
         {"\"other\"\r\n", "The file <bad.dat> is either corrupted or irrelevant.  Choose another file.", false, 2},
     };
     dlg.Show();
@@ -398,6 +400,97 @@ TEST_F(ExamplesDialog, ABadFileLeavesListTitleAndPathAsTheyWere) {
         EXPECT_EQ(dlg.Set(), before) << c.bytes;
         EXPECT_EQ(dlg.Label_Examples->Text(), caption);
         EXPECT_EQ(dlg.List1->List_Count(), static_cast<int>(before.Records.size()));
+    }
+}
+
+// A hand-edited set with one bad setting text in one example: the set reads
+// whole and its other examples apply; the bad one is refused at O&K with the
+// message Settings gives for that value (a text that is no number, or a
+// value Settings has no message for, as corrupted example data), the dialog
+// stays open and the settings stay as they were. Saved again, the set keeps
+// the text as it was read.
+TEST_F(ExamplesDialog, ABadSettingTextRefusesOnlyItsOwnExample) {
+    const auto record = [](const char* name, const std::vector<std::string>& texts, const char* ints) {
+        std::string r = "\"" + std::string(name) + "\"\r\n\"c\"\r\n";
+        for (const std::string& t : texts) r += t + "\r\n";
+        return r + ints;
+    };
+    const std::vector<std::string> good = {"0.8", "10", "10", "20", "0"};
+    const char* const good_ints = "-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    const char* const corrupted = "This example data is corrupted!  ";
+    const struct {
+        size_t text;  // freq, ampl, Q, angle, velocity
+        const char* value;
+        std::string message;
+        const char* title;
+    } cases[] = {
+        {0, "fast", std::string(corrupted) + "Type mismatch", "Examples"},
+        {0, "0", "Admissible values of the axis frequency lie in the range 0.01 - 32 units of natural frequency.",
+         "Warning !"},
+        {2, "0.05", "Values of Q smaller than 0.1 are inadmissible. ", "WARNING !"},
+        {3, "5000", std::string(corrupted) + "Invalid property value", "Examples"},  // any angle is typed
+        {4, "-2e4",
+         "Admissible values of the initial angular velocity \nlie in the interval (-100, 100) units of natural "
+         "frequency.",
+         "Warning!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::vector<std::string> bad = good;
+        bad[c.text] = c.value;
+        const std::string file = "\"$&$\"\r\n\"Hand-edited\"\r\n 2 \r\n" + record(" First", good, good_ints) +
+                                 record(" Edited", bad, "-1 \r\n 1 \r\n-1 \r\n 0 \r\n 7 \r\n 0 \r\n 0 \r\n") +
+                                 record(" Last", good, good_ints);
+        std::ofstream("hand.dat", std::ios::binary) << file;
+        dlg.Show();
+        script.Shown.clear();
+        box_answers = {std::string("hand.dat")};
+        dlg.Open_Click();
+        EXPECT_TRUE(script.Shown.empty()) << script.Shown.front().Text;
+        ASSERT_EQ(dlg.List1->List_Count(), 3);
+        EXPECT_EQ(dlg.Set().Records[1].Name, " Edited");
+
+        S.Form_Code = "Sy";
+        S.Poincare_On = FALSE_FLAG;
+        const Shared_State before = S;
+        dlg.List1->Set_List_Index(1);
+        dlg.OK_Click();
+        ASSERT_EQ(script.Shown.size(), 1u);
+        EXPECT_EQ(script.Shown[0].Text, c.message);
+        EXPECT_EQ(script.Shown[0].Title, c.title);
+        EXPECT_EQ(script.Shown[0].Icon, model::Msg_Icon::Exclamation);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.List1->List_Count(), 3);
+        for (std::string Shared_State::*t : {&Shared_State::Freq_Text, &Shared_State::Ampl_Text, &Shared_State::Q_Text,
+                                             &Shared_State::Angle0_Text, &Shared_State::Velocity0_Text})
+            EXPECT_EQ(S.*t, before.*t);
+        EXPECT_EQ(S.Form_Code, "Sy");
+        EXPECT_EQ(S.Poincare_On, FALSE_FLAG);
+        EXPECT_EQ(S.Full_Mode, before.Full_Mode);
+        EXPECT_EQ(S.Time_Scale, before.Time_Scale);
+        EXPECT_EQ(S.Friction_On, before.Friction_On);
+        EXPECT_EQ(S.Drive_Freq, before.Drive_Freq);
+        EXPECT_EQ(S.Angle, before.Angle);
+
+        // The example after it applies.
+        dlg.List1->Set_List_Index(2);
+        dlg.OK_Click();
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(S.Form_Code, "Ex");
+        EXPECT_EQ(S.Freq_Text, "0.8");
+        EXPECT_DOUBLE_EQ(S.Angle, 20 * S.Pi / 180);
+
+        // Saved (an example moved down and back up), the file is the same.
+        dlg.Show();
+        dlg.List1->Set_List_Index(0);
+        dlg.Down_Click();
+        dlg.Up_Click();
+        ASSERT_TRUE(dlg.Set_Changed());
+        script.Answer(Msg_Answer::Yes);  // overwrite hand.dat
+        dlg.Save_Click();
+        EXPECT_FALSE(dlg.Set_Changed());
+        EXPECT_EQ(Read("hand.dat"), file);
+        dlg.Cancel_Click();
     }
 }
 
@@ -533,10 +626,11 @@ TEST_F(ExamplesDialog, ExampleOfALowFrequencyRunIsKept) {
     EXPECT_NEAR(S.Velocity0 * S.Drive_Freq, velocity, 1e-6);
 }
 
-// A start beyond what the set's reader takes, the current one or the initial
-// conditions as they stand, is not made an example: Create says so and
-// leaves the set, its mark and the settings as they were.
-TEST_F(ExamplesDialog, CreateRefusesWhatTheSetCouldNotReadBack) {
+// A start beyond what an example can start from (O&K would refuse it), the
+// current one or the initial conditions as they stand, is not made an
+// example: Create says so and leaves the set, its mark and the settings as
+// they were.
+TEST_F(ExamplesDialog, CreateRefusesWhatOkWouldRefuse) {
     dlg.Show();
     dlg.Custom_Click();
     const analysis::Example_Set before = dlg.Set();

@@ -407,8 +407,24 @@ TEST(Lenvar_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
     struct Bad {
         size_t item;
         const char* value;
-    } bad[] = {{0, "12"},  {0, "0.05"}, {1, "90"}, {2, "0.1"}, {3, "400"}, {4, "10000.5"},
-               {4, "x"},   {5, "1"},    {9, "-1"}, {9, "99"}, {11, "0"},  {11, "2"}};
+    };
+    // A setting text beyond its range, or no number, is kept as read and
+    // refuses its example when it is applied.
+    const Bad texts[] = {{0, "12"}, {0, "0.05"}, {1, "90"}, {2, "0.1"}, {3, "400"}, {4, "10000.5"}, {4, "x"}};
+    for (const Bad& b : texts) {
+        std::vector<std::string> items = GOOD;
+        items[b.item] = b.value;
+        analysis::Example_Set set;
+        ASSERT_TRUE(analysis::Examples_Parse(Lenvar_Set("$9$", items), "text.dat", format, false, set).ok())
+            << b.item << " " << b.value;
+        EXPECT_EQ(analysis::Examples_Format_File(set, format, false), Lenvar_Set("$9$", items)) << b.value;
+        const std::optional<analysis::Example_Fault> fault =
+            analysis::Examples_Check_Record(set.Records.at(0), format, false);
+        ASSERT_TRUE(fault && fault->Text) << b.item << " " << b.value;
+        EXPECT_EQ(fault->Text, &format.Texts[b.item]) << b.value;
+    }
+    // An integer outside its table refuses the set.
+    const Bad bad[] = {{5, "1"}, {9, "-1"}, {9, "99"}, {11, "0"}, {11, "2"}};
     for (const Bad& b : bad) {
         std::vector<std::string> items = GOOD;
         items[b.item] = b.value;

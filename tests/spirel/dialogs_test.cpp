@@ -247,8 +247,9 @@ std::string One_Record_Set(const char* freq, const char* ampl, const char* k, co
 // A record is taken when the model can run it and the program itself could
 // have saved it (the Phase spins reach frequencies, amplitudes and
 // debalances beyond what Settings accepts, Create stores the unreduced
-// angle); a debalance beyond the spin's +-10 or an angle beyond a thousand
-// million degrees makes it corrupted and leaves the set in memory as it was.
+// angle); a debalance beyond the spin's +-10, an angle beyond a thousand
+// million degrees or a text that is no number is read as it stands and
+// refuses its example when it is applied.
 TEST_F(SpirelDialogs, ExampleRecordsInTheProgramsRanges) {
     struct Case {
         const char *freq, *ampl, *k, *angle;
@@ -264,18 +265,14 @@ TEST_F(SpirelDialogs, ExampleRecordsInTheProgramsRanges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.freq) + " " + c.ampl + " " + c.k + " " + c.angle);
         analysis::Example_Set set;
-        set.Title = "kept";
-        const analysis::Example_Result r =
-            analysis::Examples_Parse(One_Record_Set(c.freq, c.ampl, c.k, c.angle), "x.dat", format, false, set);
-        EXPECT_EQ(r.ok(), c.taken);
+        ASSERT_TRUE(
+            analysis::Examples_Parse(One_Record_Set(c.freq, c.ampl, c.k, c.angle), "x.dat", format, false, set).ok());
+        ASSERT_EQ(set.Records.size(), 1u);
+        EXPECT_EQ(set.Records[0].Debalance_Text, c.k);
+        EXPECT_EQ(!analysis::Examples_Check_Record(set.Records[0], format, false), c.taken);
         if (c.taken) {
-            ASSERT_EQ(set.Records.size(), 1u);
             analysis::Apply_Example(format, set.Records[0], S);
             EXPECT_TRUE(m.Apply_Settings());
-        } else {
-            EXPECT_EQ(r.Message.Text.rfind(analysis::CORRUPTED_EXAMPLE, 0), 0u) << r.Message.Text;
-            EXPECT_EQ(set.Title, "kept");
-            EXPECT_TRUE(set.Records.empty());
         }
     }
 }

@@ -274,6 +274,8 @@ void Each_Record(const char* const (&files)[3], const analysis::Example_Format& 
                                             [&](const Promise& q) { return rec.Name == q.name; });
             ASSERT_NE(p, std::end(promises)) << "no check for" << rec.Name;
             EXPECT_FALSE(rec.Comment.empty()) << rec.Name;
+            // Chosen with OK, the example starts (its texts within their ranges).
+            EXPECT_FALSE(analysis::Examples_Check_Record(rec, format, false)) << rec.Name;
             check(rec, *p);
             ++checked;
         }

@@ -136,20 +136,21 @@ Example_Result damaged(const File_Error& e) {
     return {Example_Status::Damaged, e, {error_text(e), "Examples", model::Msg_Icon::Exclamation}};
 }
 
-// A record whose setting texts the model would refuse.
+// A set file that a program with Faults_Corrupt reads as corrupted examples.
 Example_Result corrupted(const File_Error& e) {
     return {Example_Status::Damaged, e,
             {std::string(CORRUPTED_EXAMPLE) + error_text(e), "Examples", model::Msg_Icon::Exclamation}};
 }
 
-// The setting texts of a record as the file holds them ("." separator):
-// each a whole number within its range, or the record is corrupted.
-std::optional<File_Error> check_texts(Example_Record& r, const Example_Format& format) {
+// The setting texts of a record as the file holds them ("." separator): the
+// first that is no number or lies beyond its range.
+std::optional<Example_Fault> check_texts(Example_Record& r, const Example_Format& format) {
     const std::vector<std::string*> texts = Setting_Texts_Of(r, format);
     for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Example_Text_Field* field = &format.Texts[i];
         const std::optional<double> v = num::read_locale(*texts[i], '.');
-        if (!v || !std::isfinite(*v)) return file_errors::Type_Mismatch();
-        if (*v < format.Texts[i].Min || *v > format.Texts[i].Max) return file_errors::Invalid_Value();
+        if (!v || !std::isfinite(*v)) return Example_Fault{file_errors::Type_Mismatch(), field, std::nullopt};
+        if (*v < field->Min || *v > field->Max) return Example_Fault{file_errors::Invalid_Value(), field, *v};
     }
     return std::nullopt;
 }
@@ -177,10 +178,13 @@ std::string quoted(std::string text) {
     return To_File_Chars(out + "\"");
 }
 
-// A setting text stands unquoted; one that would not read back whole (a
-// comma, a quote or a line break in it) is quoted instead.
+// A setting text stands unquoted, as it was read, even one that is no
+// number; one that would not read back whole (a comma or a line break in it,
+// or a quote before anything else) is quoted instead.
 std::string setting_item(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") != std::string::npos) return quoted(text);
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (text.find_first_of(",\r\n") != std::string::npos || (first != std::string::npos && text[first] == '"'))
+        return quoted(text);
     return To_File_Chars(text);
 }
 
@@ -275,12 +279,13 @@ std::string Examples_List_Caption(const Example_Set& set) {
     return set.Title + " " + std::to_string(set.Last_Index());
 }
 
-std::optional<File_Error> Examples_Check_Record(const Example_Record& r, const Example_Format& format,
-                                                bool comma_decimal) {
+std::optional<Example_Fault> Examples_Check_Record(const Example_Record& r, const Example_Format& format,
+                                                   bool comma_decimal) {
     std::vector<Example_Record> as_filed{r};
     if (comma_decimal) Examples_To_Dots(as_filed, format);
     for (const Example_Integer_Field& f : format.Integers)
-        if (!In_Range(r.*(f.Field), f.Min, f.Max, f.Valid)) return file_errors::Invalid_Value();
+        if (!In_Range(r.*(f.Field), f.Min, f.Max, f.Valid))
+            return Example_Fault{file_errors::Invalid_Value(), nullptr, std::nullopt};
     return check_texts(as_filed.front(), format);
 }
 
@@ -301,7 +306,6 @@ Example_Result Examples_Parse(std::string_view bytes, const std::string& path, c
             r.Comment = in.text();
             for (std::string* t : Setting_Texts_Of(r, format)) *t = in.text();
             for (const Example_Integer_Field& f : format.Integers) r.*(f.Field) = in.integer(f.Min, f.Max, f.Valid);
-            if (auto e = check_texts(r, format)) return corrupted(*e);
             set.Records.push_back(std::move(r));
         }
     } catch (const Parse_Failure& failure) {

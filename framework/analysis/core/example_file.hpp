@@ -67,8 +67,9 @@ struct Example_Set {
 
 // One setting text of the file layout: the record's field, the setting it
 // fills, and the values it may hold, as the program's Settings dialog and
-// Apply_Settings accept them. A text that is no number, or one outside its
-// range, makes the record corrupted.
+// Apply_Settings accept them. A set keeps every text as it was read: a text
+// that is no number, or one outside its range, refuses only its own example,
+// when that example is applied.
 struct Example_Text_Field {
     std::string Example_Record::*Field;
     const char* Name;
@@ -99,9 +100,9 @@ struct Example_Format {
     std::string_view Tag;  // first item of the file, without quotes
     std::vector<Example_Text_Field> Texts;  // in file order
     std::array<Example_Integer_Field, 7> Integers;
-    // Every fault after the tag (a missing item, an item that is no number,
-    // a value outside its table, a bad count) is reported as corrupted
-    // example data, not only the setting texts.
+    // Every fault of the file after the tag (a missing item, an integer that
+    // is no number, a value outside its table, a bad count) is reported as
+    // corrupted example data, as an example that cannot be applied is.
     bool Faults_Corrupt = false;
 };
 
@@ -160,8 +161,7 @@ enum class Example_Status {
     Ok,
     Not_Found,  // the window says so and keeps its set
     Foreign,    // wrong tag: the window says so, then offers the open box
-    Damaged,    // the window says so and hides the dialog (a record whose
-                // setting texts fail their checks: CORRUPTED_EXAMPLE first)
+    Damaged,    // the window says so and hides the dialog
     Write_Failed,  // the window says so, then offers the save-as box
 };
 
@@ -172,14 +172,26 @@ struct Example_Result {
     bool ok() const { return Status == Example_Status::Ok; }
 };
 
-// Why a reader of the layout would refuse the record (its setting texts in
-// the locale's form with comma_decimal), or nothing: a record that fails
-// here would make its whole set unreadable.
-std::optional<File_Error> Examples_Check_Record(const Example_Record& r, const Example_Format& format,
-                                                bool comma_decimal);
+// Why an example cannot be applied: an integer outside its table (which no
+// set read from a file holds), or the first setting text, in file order,
+// that is no number or lies beyond its range.
+struct Example_Fault {
+    File_Error Error;
+    const Example_Text_Field* Text = nullptr;  // the text at fault; null for an integer
+    std::optional<double> Value;               // the text's number; none for a text that is no number
+};
+
+// The record's fault (its setting texts in the locale's form with
+// comma_decimal), or nothing when the example can be applied.
+std::optional<Example_Fault> Examples_Check_Record(const Example_Record& r, const Example_Format& format,
+                                                   bool comma_decimal);
 
 // Parses the bytes of a set file completely. With comma_decimal the setting
-// texts are converted to commas. Path only names the file in the messages.
+// texts are converted to commas. What the file could not hold refuses the
+// set (a missing item, a count or an integer that is no number or lies
+// outside its table); the setting texts are kept as they stand, for
+// Examples_Check_Record when an example is applied. Path only names the file
+// in the messages.
 Example_Result Examples_Parse(std::string_view bytes, const std::string& path, const Example_Format& format,
                               bool comma_decimal, Example_Set& into);
 
