@@ -292,11 +292,15 @@ void Live_View::Reset() {
 void Live_View::Restart_Click() {
     plat::Set_Busy(true);
     End_Glide();
+    const bool shows_start = program_.Live_Views().Restart_Shows_Start;
+    // Where Restart leaves Go's caption alone, a running view pauses as Go
+    // pauses it (caption "Go", Step available).
+    if (!shows_start && running_) Go_Click();
     Stop_Animation();
     Reset();
     Restart_Drawing();
     Label_Time->Set_Text(count_text(S.Period_Count));
-    Command_Go->Set_Caption(Is_Graph_View() ? "Start" : "&Start");
+    if (shows_start) Command_Go->Set_Caption(Is_Graph_View() ? "Start" : "&Start");
     // A pendulum released from rest starts towards the bottom: its release is
     // no reversal.
     Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
@@ -566,13 +570,19 @@ void Live_View::Wire_Periods_Box(plat::Text_Box* box, plat::Spin_Button* spin, i
                                  std::function<void(int)> apply) {
     auto lost = [this, box, max, apply] {
         const double v = num::read_plain(box->Text());
-        if (v < 1 || v > max) {
+        const bool clamps = program_.Live_Views().Periods_Clamp;
+        const bool outside = v < 1 || v > max;
+        if (outside) {
             plat::Msg_Box("Admissible values are from 1 to " + std::to_string(max), "TIME SCALE",
                           model::Msg_Icon::Information);
-            box->setFocus();
-            return;
+            if (!clamps) {
+                box->setFocus();
+                return;
+            }
         }
-        apply(num::cint(v));
+        apply(outside ? (v < 1 ? 1 : max) : static_cast<int>(num::cint(v)));
+        // The box shows the number the graphs now hold, however it was typed.
+        if (clamps) Set_Periods(periods_shown_);
     };
     Wire_Graph_Int_Box(box, periods_box_, 3, Command_Go, lost);
     box->On_Got_Focus = [this, box] {

@@ -82,6 +82,13 @@ struct Live_View_Rules {
     bool Skip_Clamps = false;
     // Energy: Options is shown modal (else beside the view).
     bool Energy_Options_Modal = false;
+    // The periods box of Plots, Energy and Phase brings a number out of range
+    // to the nearer limit, says so and lays the graphs out for it (else it
+    // says so and keeps the number it had, the focus back in the box).
+    bool Periods_Clamp = false;
+    // Restart shows "Start" on Go (Syst: "&Start"); else a running view
+    // pauses as Go does, with "Go", and a paused one keeps its caption.
+    bool Restart_Shows_Start = true;
     // Plots: Step stays available while the view runs (else Go disables the
     // button and the context menu's Step while it runs).
     bool Plots_Step_While_Running = true;

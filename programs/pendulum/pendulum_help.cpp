@@ -69,13 +69,21 @@ const char* const PRINTING =
     "space; the sheet is printed when you eject it. The data of the motion can also be written to a text file "
     "for use in other programs.";
 
-const char* const SYST_EXPLAIN =
+// The physics of the pendulum: the help file's page of the title and of the
+// physical system (context 1).
+const char* const PHYSICS_PAGE =
     "A physical pendulum is any rigid body which is able to turn freely in the field of gravity about a "
     "horizontal axis that does not pass through its centre of mass. The force of gravity creates a restoring "
     "torque proportional to the sine of the deflection angle.\n\n"
     "Small oscillations are nearly harmonic: their period T0 does not depend on the amplitude, and T0 is the "
     "unit of time in this program. At large amplitudes the period grows, becoming infinite as the amplitude "
-    "approaches 180 degrees. With a larger energy the pendulum does not oscillate but revolves about its axis.\n\n"
+    "approaches 180 degrees. With a larger energy the pendulum does not oscillate but revolves about its axis.";
+
+// The explanation of the physical system's view: the physics, then what the
+// view shows.
+const std::string SYST_EXPLAIN =
+    std::string(PHYSICS_PAGE) +
+    "\n\n"
     "The view shows the quality factor, the initial conditions, the maximal deflection angle and angular "
     "velocity reached from them, the time in periods of small oscillations and the numbers of oscillations and "
     "revolutions; the extreme angles of the last swings are shown under the dial.";
@@ -190,7 +198,7 @@ void Help_Spectr_Controls() { Instructions(SPECTR_CONTROLS); }
 void Help_Tutor_Controls() { Instructions(TUTOR_CONTROLS); }
 void Help_Portrait_Controls() { Instructions(PORTRAIT_CONTROLS); }
 
-void Help_Syst_Explain() { Explanation(SYST_EXPLAIN, 1); }
+void Help_Syst_Explain() { Explanation(SYST_EXPLAIN.c_str(), 1); }
 void Help_Plots_Free() { Explanation(PLOTS_FREE, 2); }
 void Help_Plots_Friction() { Explanation(PLOTS_FRICTION, 3); }
 void Help_Phase_Explain() { Explanation(PHASE_EXPLAIN, 4); }
@@ -199,22 +207,25 @@ void Help_Energy_Friction() { Explanation(ENERGY_FRICTION, 6); }
 void Help_Portrait_Explain() { Explanation(PORTRAIT_EXPLAIN, 7); }
 void Help_Spectr_Explain() { Explanation(SPECTR_EXPLAIN, 8); }
 
+std::string Help_Page(int context) {
+    switch (context) {
+        case SYST_HELP_CONTEXT: return PHYSICS_PAGE;
+        case 2: return PLOTS_FREE;
+        case 3: return PLOTS_FRICTION;
+        case PHASE_HELP_CONTEXT: return PHASE_EXPLAIN;
+        case 6: return ENERGY_FRICTION;
+        case 7: return PORTRAIT_EXPLAIN;
+        case SPECTR_HELP_CONTEXT: return SPECTR_EXPLAIN;
+        default: return {};
+    }
+}
+
 void Show_Help_Context(int context) {
     // The page of each context as the program's own box; the box shown over
     // an explanation is an instruction box, so Help never opens another Help.
-    const char* text = nullptr;
-    switch (context) {
-        case SYST_HELP_CONTEXT: text = SYST_EXPLAIN; break;
-        case 2: text = PLOTS_FREE; break;
-        case 3: text = PLOTS_FRICTION; break;
-        case PHASE_HELP_CONTEXT: text = PHASE_EXPLAIN; break;
-        case 6: text = ENERGY_FRICTION; break;
-        case 7: text = PORTRAIT_EXPLAIN; break;
-        case SPECTR_HELP_CONTEXT: text = SPECTR_EXPLAIN; break;
-        default: break;
-    }
-    if (text)
-        Instructions(text, "Help");
+    const std::string text = Help_Page(context);
+    if (!text.empty())
+        Instructions(text.c_str(), "Help");
     else
         plat::Msg_Box("The help file Pendulum.hlp is not available.", "Help", Msg_Icon::Information,
                       plat::Msg_Buttons::OK);
@@ -230,7 +241,7 @@ std::string Help_Text(void (*box)()) {
         {Help_Controls, CONTROLS},         {Help_Properties, PROPERTIES},
         {Help_Options, OPTIONS},           {Help_Printing, PRINTING},
         {Help_Spectr_Controls, SPECTR_CONTROLS}, {Help_Tutor_Controls, TUTOR_CONTROLS},
-        {Help_Portrait_Controls, PORTRAIT_CONTROLS}, {Help_Syst_Explain, SYST_EXPLAIN},
+        {Help_Portrait_Controls, PORTRAIT_CONTROLS}, {Help_Syst_Explain, SYST_EXPLAIN.c_str()},
         {Help_Plots_Free, PLOTS_FREE},     {Help_Plots_Friction, PLOTS_FRICTION},
         {Help_Phase_Explain, PHASE_EXPLAIN}, {Help_Energy_Free, ENERGY_FREE},
         {Help_Energy_Friction, ENERGY_FRICTION}, {Help_Portrait_Explain, PORTRAIT_EXPLAIN},

@@ -47,6 +47,10 @@ inline constexpr int PROBLEMS_HELP_CONTEXT = 10;
 // buttons): the program's box for it, else a message that the help file is
 // not available.
 void Show_Help_Context(int context);
+// The text of that box, empty for a context without a page. The page of
+// context 1 (the title and the physical system) is the physics of the
+// pendulum alone, without the explanation of what the view shows.
+std::string Help_Page(int context);
 
 // The text of each box, for the windows that show them in their own way.
 std::string Help_Text(void (*box)());

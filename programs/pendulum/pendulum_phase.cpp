@@ -192,27 +192,8 @@ void Pendulum_Phase::Load() {
     }
     Label_N1_Unit->setGeometry(Label_N1_Unit->x(), plat::Twips_To_Pixels(280), plat::Twips_To_Pixels(680),
                                plat::Twips_To_Pixels(520));
-    // A number of periods out of range is brought into it, not refused.
-    Wire_Graph_Int_Box(Text_N1, periods_box_, 3, Command_Go, [this] { Periods_Lost_Focus(); });
     Set_Periods(Phase_Default_Periods(S.Friction_On != FALSE_FLAG, S.Inv_Q));
     Phase_Show_Params();
-    Phase_Layout();
-    Phase_Draw_Axes();
-}
-
-void Pendulum_Phase::Periods_Lost_Focus() {
-    const double v = num::read_plain(Text_N1->Text());
-    int n = periods_shown_;
-    if (v < 1 || v > Max_Periods()) {
-        n = v < 1 ? 1 : Max_Periods();
-        plat::Msg_Box("Admissible values are from 1 to " + std::to_string(Max_Periods()), "TIME SCALE",
-                      plat::Msg_Icon::Information);
-    } else {
-        n = static_cast<int>(num::cint(v));
-    }
-    const bool changed = n != periods_shown_;
-    Set_Periods(n);
-    if (!changed) return;
     Phase_Layout();
     Phase_Draw_Axes();
 }
@@ -279,12 +260,10 @@ void Pendulum_Phase::Phase_Show_Params() {
     Label_Pos->Set_Text(pos);
     Label_Neg->Set_Text(neg);
     // The extremes' labels are added after the framework's part of the load.
+    // They show the extremes with their sign, as the other views do.
     if (Label_MaxAngle) {
-        const double a = std::fabs(S.Max_Angle_Init_Deg);
-        Label_MaxAngle->Set_Text(num::Format(a, a < 1 ? "0.0##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "###"));
-        // From 10 on the label keeps its text.
-        const double v = std::fabs(S.Max_Velocity_Init);
-        if (v < 10) Label_MaxVelocity->Set_Text(num::Format(v, v < 1 ? "0.0##" : "0.0#"));
+        Label_MaxAngle->Set_Text(Max_Angle_Text(S.Max_Angle_Init_Deg));
+        Label_MaxVelocity->Set_Text(Max_Velocity_Text(S.Max_Velocity_Init, Label_MaxVelocity->Text()));
     }
     Label_Time->Set_Text(std::to_string(S.Period_Count));
     Edit_Guard = true;
@@ -448,11 +427,9 @@ void Pendulum_Phase::Phase_Erase_Click() { Erase(S.Full_Mode == 0 || S.Full_Mode
 
 void Pendulum_Phase::Phase_Rest_Click() {
     End_Glide();
-    if (running_) {
-        Stop_Animation();
-        Command_Go->Set_Caption("Go");
-        if (Command_Step) Command_Step->setEnabled(true);
-    }
+    // A running view pauses as Go pauses it: "Go", and Step (button and
+    // pop-up) available.
+    if (running_) Go_Click();
     Reset();
     Phase_Draw_Axes();
     Command_Go->setEnabled(true);

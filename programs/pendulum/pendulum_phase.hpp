@@ -112,9 +112,6 @@ protected:
     void Phase_Restart_Drawing() override;
     void Phase_Show_Params() override;
 
-    // The number of periods typed, taken when the box loses the focus.
-    void Periods_Lost_Focus();
-
 private:
     // How the entries of the examples menu stop, keep the shown angle and
     // start the view again.

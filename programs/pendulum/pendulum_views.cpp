@@ -75,6 +75,10 @@ void Fill_View_Rules(views::Live_View_Rules& r) {
     r.Plots_Step_Ticks = 2;
     r.Skip_Clamps = true;
     r.Energy_Options_Modal = true;
+    // A number of periods out of range is brought into it, not refused; Restart
+    // leaves Go's caption as a pause leaves it.
+    r.Periods_Clamp = true;
+    r.Restart_Shows_Start = false;
     // The pop-up menus leave skipping to the skip button.
     r.Context_Skip = false;
     r.Plots_Width = 12000;
@@ -380,6 +384,7 @@ void Pendulum_Plots::Load() {
     const std::string code = S.Form_Code;
     Plots_View::Load();
     S.Form_Code = code;
+    Set_Caption("Plots of Time Dependence");
     Name_Pendulum_Frame(this);
     Add_Extreme_Labels(Command_Go->parentWidget(), 60, 3480, "Maximal Deflection:", "Maximal Velocity:");
     Wrap_Unit_Label(this, "periods of small oscillations", 2200, 140, 1860, 520);

@@ -30,7 +30,8 @@ namespace pendulum {
 
 // Plots' and Energy's part of the live views' rules: 96 view steps a
 // column in two advances of 6 groups, the units of the boxes, thick curves;
-// and the pop-up menus of Plots, Energy and Phase without "Skip".
+// and, for every view, the pop-up menus without "Skip", the skip and periods
+// boxes that bring a number to the nearer limit, and Restart without "Start".
 void Fill_View_Rules(views::Live_View_Rules& r);
 
 // The caption of the frame round the pendulum in Plots and Energy.

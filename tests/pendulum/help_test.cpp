@@ -47,19 +47,20 @@ TEST(PendulumHelp, EveryBoxHasItsTitleAndOpening) {
 TEST(PendulumHelp, HelpButtonShowsTheContextsBox) {
     struct Case {
         void (*box)();
-        void (*context_box)();
+        std::string page;
     };
     const Case cases[] = {
-        {pendulum::Help_Syst_Explain, pendulum::Help_Syst_Explain},
-        {pendulum::Help_Energy_Free, pendulum::Help_Plots_Free},  // context 2 is the free motion's page
-        {pendulum::Help_Spectr_Explain, pendulum::Help_Spectr_Explain},
+        // context 1 is the pendulum's physics, without what Syst shows
+        {pendulum::Help_Syst_Explain, pendulum::Help_Page(pendulum::SYST_HELP_CONTEXT)},
+        {pendulum::Help_Energy_Free, pendulum::Help_Text(pendulum::Help_Plots_Free)},  // context 2 is the free motion's page
+        {pendulum::Help_Spectr_Explain, pendulum::Help_Text(pendulum::Help_Spectr_Explain)},
     };
     for (const Case& c : cases) {
         plat::Dialog_Script script;
         script.Help_Presses = 2;  // pressed twice: the box stays open
         c.box();
         ASSERT_EQ(script.Shown.size(), 3u);
-        EXPECT_EQ(script.Shown[1].Text, pendulum::Help_Text(c.context_box));
+        EXPECT_EQ(script.Shown[1].Text, c.page);
         EXPECT_EQ(script.Shown[2].Text, script.Shown[1].Text);
     }
     // A context without a page of its own ("Proble&ms") says so.

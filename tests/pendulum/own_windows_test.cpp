@@ -423,31 +423,38 @@ TEST_F(TutorWindow, ExplanationFollowsThePage) {
 
 // Every window's "&Help on Physics", and F1 over it, show the program's help
 // of the window's context, never a physics box of the driven pendulum; the
-// title's "&Tutorial" is the tutorial window.
+// page of the title's context is the pendulum's physics, the opening of
+// Syst's explanation without what that view shows. The title's "&Tutorial"
+// is the tutorial window.
 TEST_F(OwnWindows, HelpOnPhysicsIsTheHelpOfTheWindowsContext) {
     views::Program_Windows windows(m, program);
     const bool friction = S.Friction_On == TRUE_FLAG;
+    const std::string physics = Help_Page(SYST_HELP_CONTEXT);
+    const std::string syst_explained = Help_Text(Help_Syst_Explain);
+    EXPECT_EQ(syst_explained.rfind(physics + "\n\n", 0), 0u);
+    EXPECT_GT(syst_explained.size(), physics.size() + 2);
+    EXPECT_EQ(physics.find("view"), std::string::npos);
     struct Case {
         const char* where;
         plat::Form* form;
-        void (*box)();
+        std::string help;
     };
     const Case cases[] = {
-        {"Title", &windows.Title(), Help_Syst_Explain},
-        {"Syst", &windows.Syst(), Help_Syst_Explain},
-        {"Plots", &windows.Plots(), friction ? Help_Plots_Friction : Help_Plots_Free},
-        {"Energy", &windows.Energy(), friction ? Help_Energy_Friction : Help_Energy_Free},
-        {"Phase", &windows.Phase(), Help_Phase_Explain},
-        {"Spectr", windows.Extra("Spectr"), Help_Spectr_Explain},
-        {"Portrait", windows.Extra(PORTRAIT_WINDOW), Help_Portrait_Explain},
-        {"Tutor", windows.Extra(TUTOR_WINDOW), Help_Syst_Explain},
+        {"Title", &windows.Title(), physics},
+        {"Syst", &windows.Syst(), physics},
+        {"Plots", &windows.Plots(), Help_Text(friction ? Help_Plots_Friction : Help_Plots_Free)},
+        {"Energy", &windows.Energy(), Help_Text(friction ? Help_Energy_Friction : Help_Energy_Free)},
+        {"Phase", &windows.Phase(), Help_Text(Help_Phase_Explain)},
+        {"Spectr", windows.Extra("Spectr"), Help_Text(Help_Spectr_Explain)},
+        {"Portrait", windows.Extra(PORTRAIT_WINDOW), Help_Text(Help_Portrait_Explain)},
+        {"Tutor", windows.Extra(TUTOR_WINDOW), physics},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         ASSERT_NE(c.form, nullptr);
         c.form->Show();
-        EXPECT_EQ(Shown_By(*c.form, script, "&Help", "&Help on Physics"), Help_Text(c.box));
-        EXPECT_EQ(Shown_By_F1(*c.form, script), Help_Text(c.box));
+        EXPECT_EQ(Shown_By(*c.form, script, "&Help", "&Help on Physics"), c.help);
+        EXPECT_EQ(Shown_By_F1(*c.form, script), c.help);
         c.form->Hide();
     }
     windows.Title().Show();
@@ -622,6 +629,7 @@ TEST_F(OwnWindows, TextsStandAsTheProgramWritesThem) {
 
     auto plots = program.Make_Plots(m, targets);
     plots->Show();
+    rows.push_back({"Plots' caption", plots->windowTitle().toStdString(), "Plots of Time Dependence"});
     rows.push_back({"Plots' legend", Label_Texts(*plots, "Angle  "), "Angle  Velocity"});
     rows.push_back({"Plots' view", Menu_Texts(*plots, "&View"),
                     "The Physical &System|Phase &Trajectory|&Energy Transformations|&Phase Portrait|"

@@ -30,7 +30,7 @@ struct Phase_Probe : Pendulum_Phase {
     void Type_Periods(const char* text) {
         Edit_Guard = true;
         Text_N1->Set_Text(text);
-        Periods_Lost_Focus();
+        Text_N1->On_Lost_Focus();
     }
 };
 
@@ -292,6 +292,29 @@ TEST_F(Pendulum_Phase_View, PeriodsTypedAreClamped) {
             EXPECT_EQ(script.Shown[0].Text, "Admissible values are from 1 to 16");
             EXPECT_EQ(script.Shown[0].Title, "TIME SCALE");
         }
+    }
+}
+
+// The extremes of the motion from the initial state keep their sign: a start
+// to the left, or one that swings there first, shows them negative, as the
+// other views do.
+TEST_F(Pendulum_Phase_View, ExtremesKeepTheirSign) {
+    struct Case {
+        const char *angle0, *vel0;
+        const char *max_angle, *max_velocity;
+    };
+    const Case cases[] = {
+        {" 35", " 0", "35.0", "-0.576"},   // swings to the left first
+        {" -165", " 0", "-165", "1.88"},   // from the left
+        {" 0", " -1", "-57.2", "-1.0"},    // pushed to the left
+        {" 0", " 0.5", "27.7", "0.5"},     // to the right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.angle0) + c.vel0);
+        Settings(" 18.12", c.angle0, c.vel0, true);
+        auto phase = Shown();
+        EXPECT_EQ(phase->Label_MaxAngle->Text(), c.max_angle);
+        EXPECT_EQ(phase->Label_MaxVelocity->Text(), c.max_velocity);
     }
 }
 

@@ -734,6 +734,95 @@ TEST_F(Pendulum_Views, SkipBoxesBringACountToTheNearerLimit) {
 }
 
 
+// Restart never shows "Start": a running view pauses as Go pauses it, with
+// "Go" and Step available; a paused one keeps "Start" before its first run
+// and "Go" after it.
+TEST_F(Pendulum_Views, RestartLeavesGoAsAPauseLeavesIt) {
+    auto syst = program.Make_Syst(m, targets);
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    auto phase = program.Make_Phase(m, targets);
+    for (views::Live_View* v : {static_cast<views::Live_View*>(syst.get()), static_cast<views::Live_View*>(plots.get()),
+                                static_cast<views::Live_View*>(energy.get()),
+                                static_cast<views::Live_View*>(phase.get())}) {
+        v->Show();
+        SCOPED_TRACE(v->windowTitle().toStdString());
+        Come_Back(*v, "St");  // new settings: the view waits with "Start"
+        ASSERT_EQ(v->Command_Go->Caption(), "Start");
+        v->Command_Rest->On_Click();
+        EXPECT_EQ(v->Command_Go->Caption(), "Start");
+        v->Command_Go->On_Click();
+        ASSERT_TRUE(v->Running());
+        for (int i = 0; i < 5; ++i) v->Tick();
+        v->Command_Rest->On_Click();
+        EXPECT_FALSE(v->Running());
+        EXPECT_EQ(v->Command_Go->Caption(), "Go");
+        if (v->Command_Step) EXPECT_TRUE(v->Command_Step->isEnabled());
+        if (v->Mnu_Step) EXPECT_TRUE(v->Mnu_Step->isEnabled());
+        EXPECT_EQ(S.Period_Count, 0);
+        EXPECT_EQ(S.Angle, S.Angle0);
+        v->Command_Rest->On_Click();
+        EXPECT_EQ(v->Command_Go->Caption(), "Go");
+        v->Hide();
+    }
+}
+
+// A number of periods typed out of range in Plots (1 to 32) or Energy (1 to
+// 14) is brought to the nearer limit with the message, stands in the box
+// and lays the graphs out for it, as one in range does.
+TEST_F(Pendulum_Views, PeriodsBoxesBringANumberToTheNearerLimit) {
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    // Pixel columns a period: the usable width W divided by the periods.
+    const auto columns = [](views::Live_View* v) {
+        if (auto* p = dynamic_cast<views::Plots_View*>(v)) return p->Columns_Per_Period();
+        return dynamic_cast<views::Energy_View*>(v)->Columns_Per_Period();
+    };
+    struct View {
+        views::Live_View* v;
+        int max;
+    };
+    for (const View& w : {View{plots.get(), 32}, View{energy.get(), 14}}) {
+        w.v->Show();
+        SCOPED_TRACE(w.v->windowTitle().toStdString());
+        const auto type = [&](const char* text) {
+            plat::Dialog_Script script;
+            w.v->Text_N1->On_Key_Press('1');  // typing
+            w.v->Text_N1->Set_Text(text);
+            w.v->Text_N1->On_Lost_Focus();
+            return script.Shown;
+        };
+        EXPECT_TRUE(type("7").empty());
+        ASSERT_EQ(w.v->Periods_Shown(), 7);
+        const int seven = columns(w.v);
+        int whole = 0;
+        struct Case {
+            const char* typed;
+            int periods;
+        };
+        for (const Case& c : {Case{"0", 1}, Case{"40", w.max}}) {
+            SCOPED_TRACE(c.typed);
+            const auto shown = type(c.typed);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].Text, "Admissible values are from 1 to " + std::to_string(w.max));
+            EXPECT_EQ(shown[0].Title, "TIME SCALE");
+            EXPECT_EQ(shown[0].Icon, plat::Msg_Icon::Information);
+            EXPECT_EQ(w.v->Periods_Shown(), c.periods);
+            EXPECT_EQ(w.v->Text_N1->Text(), std::to_string(c.periods));
+            // The graphs laid out again: one period takes the width 7 took,
+            // the most their share of it.
+            if (c.periods == 1) {
+                whole = columns(w.v);
+                EXPECT_GE(whole, 7 * seven);
+            } else {
+                EXPECT_LT(columns(w.v), seven);
+                EXPECT_LE(columns(w.v) * w.max, whole);
+            }
+        }
+        w.v->Hide();
+    }
+}
+
 // ---- the extremes ------------------------------------------------------------
 
 // Every window at the extremes pendulum reaches (the ends Settings admit, the
