@@ -264,7 +264,19 @@ Text_Box::Text_Box(QWidget* parent, const std::string& text, int left, int top, 
     });
 }
 
-void Text_Box::Set_Text(const std::string& text) { setText(QString::fromStdString(text)); }
+void Text_Box::Set_Text(const std::string& text) {
+    // A box whose whole text the user has selected (the focus came by Tab)
+    // keeps it selected, so typing replaces the new text as it would have
+    // replaced the old.
+    const bool all_selected = hasFocus() && hasSelectedText() && selectedText() == this->text();
+    setText(QString::fromStdString(text));
+    // A number longer than its box shows from its first digit, with the
+    // caret in front of it.
+    if (all_selected)
+        setSelection(static_cast<int>(this->text().size()), -static_cast<int>(this->text().size()));
+    else
+        setCursorPosition(0);
+}
 std::string Text_Box::Text() const { return text().toStdString(); }
 
 int Text_Box::Sel_Start() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }

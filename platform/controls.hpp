@@ -197,6 +197,8 @@ public:
 class Text_Box : public Control<QLineEdit> {
 public:
     Text_Box(QWidget* parent, const std::string& text, int left, int top, int width, int height);
+    // The box shows the text from its start, the caret in front of it; a
+    // box whose whole text was selected keeps the new text selected.
     void Set_Text(const std::string& text);
     std::string Text() const;
     // Caret position and selection, in characters.

@@ -29,6 +29,11 @@ QString latin1(const std::string& text) {
 
 }  // namespace
 
+double Pen_Width_Pixels(int draw_width, int dots_per_inch) {
+    const double pixels = std::max(1, draw_width);
+    return dots_per_inch > FINEST_READABLE_DPI ? pixels * dots_per_inch / PEN_DPI : pixels;
+}
+
 // ---- the sheet -------------------------------------------------------------
 
 int Printer_Page::Pixel_Width() const {
@@ -51,14 +56,16 @@ QPainter* Printer_Page::Pen(Color c) {
     QPainter* p = printer_.Painter();
     if (!p) return nullptr;
     QPen pen(To_QColor(c));
-    pen.setWidth(std::max(1, Draw_Width));
+    const double width = Pen_Width_Pixels(Draw_Width, printer_.Resolution());
+    pen.setWidthF(width);
     pen.setCapStyle(Draw_Width > 1 ? Qt::RoundCap : Qt::SquareCap);
     pen.setJoinStyle(Qt::RoundJoin);
     if (Style != Draw_Style::Solid) {
         // Dots and gaps of a fixed size on paper (a tenth and a third of a
         // millimetre's order), whatever the resolution: a pattern of single
-        // printer pixels would look solid at 1440 dots per inch.
-        const double unit = printer_.Resolution() / 1440.0 / std::max(1, Draw_Width);
+        // printer pixels would look solid at 1440 dots per inch. Qt counts
+        // them in widths of the pen.
+        const double unit = printer_.Resolution() / 1440.0 / width;
         if (Style == Draw_Style::Dot) pen.setDashPattern({10 * unit, 30 * unit});
         else pen.setDashPattern({60 * unit, 30 * unit});
     }

@@ -20,6 +20,16 @@ namespace plat {
 
 class Printer;
 
+// The width of a pen the figures give in printer pixels (1, 2 or 3 for
+// their thin, middle and thick curves), in pixels of a device of that many
+// dots per inch. On a printer of 300 to 600 dots per inch a pixel is a
+// line a reader sees, and the three widths stand apart; on a finer device
+// (the PDF file's 1440) they would all be hairlines, so there a pixel of
+// width is as wide as on a printer of 480 dots per inch.
+constexpr int FINEST_READABLE_DPI = 600;
+constexpr double PEN_DPI = 480;
+double Pen_Width_Pixels(int draw_width, int dots_per_inch);
+
 // The drawing surface over the printer's current sheet.
 class Printer_Page : public Surface {
 public:

@@ -157,6 +157,41 @@ TEST(Text_Box, KeyFilterDropsAndReplacesKeys) {
     EXPECT_EQ(box.Sel_Length(), 2);
 }
 
+// A number longer than its box, set by the program, shows from its first
+// character: the caret stands in front of it. A box whose whole text the
+// user selected (the focus came by Tab) keeps the new text selected, so
+// typing replaces it.
+TEST(Text_Box, TextSetByTheProgramShowsItsStart) {
+    plat::Form f;
+    plat::Text_Box box(&f, "", 0, 0, 900, 300);
+    plat::Text_Box other(&f, "", 0, 600, 900, 300);
+    f.Show();
+    plat::Do_Events();
+    ASSERT_TRUE(f.isActiveWindow());
+    for (const char* text : {"-113.5698864", " 839684.5464", "-0.79233826"}) {
+        box.Set_Text(text);
+        EXPECT_EQ(box.Sel_Start(), 0) << text;
+        EXPECT_EQ(box.Sel_Length(), 0) << text;
+    }
+    // The focus in the box with the caret at the end: the new text shows
+    // from its start all the same.
+    box.setFocus(Qt::MouseFocusReason);
+    box.end(false);
+    box.Set_Text("123456789.123456");
+    EXPECT_EQ(box.Sel_Start(), 0);
+    EXPECT_EQ(box.Sel_Length(), 0);
+
+    other.setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(other.Sel_Length(), 0);  // empty: nothing to select
+    other.Set_Text("42");
+    other.selectAll();
+    other.Set_Text("987654321.987654");
+    EXPECT_EQ(other.Sel_Length(), 16);
+    EXPECT_EQ(other.cursorPosition(), 0);
+    QTest::keyClicks(&other, "7");
+    EXPECT_EQ(other.Text(), "7");
+}
+
 TEST(Focus, LostFocusOnlyBetweenControls) {
     plat::Form f;
     plat::Text_Box first(&f, "", 0, 0, 1500, 300);

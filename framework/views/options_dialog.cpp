@@ -27,7 +27,6 @@ std::pair<plat::Option_Button*, plat::Option_Button*> Options_Dialog::Build_Two_
 Options_Rules Parametric_Options_Rules() {
     Options_Rules r;
     r.Auto_Velocity_Slide_Max = true;
-    r.Auto_Velocity_Slide_Only_Max = true;
     r.Strict_Velocity_Range = true;
     r.Extended_Angle_Box = true;
     r.Pending_Copies = true;
@@ -292,22 +291,21 @@ void Options_Dialog::Activate() {
 }
 
 void Options_Dialog::Activate_Velocity_Scroll() {
-    if (!rules_.Auto_Velocity_Slide_Max) {
-        Max_Vel_Scroll->Set_Value(analysis::Velocity_Slide_Position(value_of(committed_velocity_).value_or(0)));
+    if (rules_.Auto_Velocity_Slide_Max && S.Auto_Scale_On == TRUE_FLAG) {
+        // An automatic maximum above 4 natural units puts the slide at its
+        // end, and the box names that end whether the slide moved or stood
+        // there already; a smaller one puts the slide at it.
+        if (S.Custom_Max_Velocity > 4) {
+            Max_Vel_Scroll->Set_Value(analysis::VEL_SLIDE_MAX);
+            Velocity_Scroll_Changed();
+        } else {
+            Max_Vel_Scroll->Set_Value(analysis::Velocity_Slide_Position(S.Custom_Max_Velocity));
+        }
         return;
     }
-    if (S.Auto_Scale_On == TRUE_FLAG) {
-        if (S.Custom_Max_Velocity > 4)
-            Max_Vel_Scroll->Set_Value(analysis::VEL_SLIDE_MAX);
-        else if (!rules_.Auto_Velocity_Slide_Only_Max)
-            Max_Vel_Scroll->Set_Value(num::nint(1000.0 * S.Custom_Max_Velocity));
-    }
-    // The committed maximum moves the slide only when it lies off the slide.
-    const double v = num::read_locale(committed_velocity_).value_or(0);
-    if (1000 * v > analysis::VEL_SLIDE_MAX)
-        Max_Vel_Scroll->Set_Value(analysis::VEL_SLIDE_MAX);
-    else if (1000 * v < 10)
-        Max_Vel_Scroll->Set_Value(analysis::VEL_SLIDE_MIN);
+    // The slide stands at the maximum the box shows, at its end for one
+    // beyond it.
+    Max_Vel_Scroll->Set_Value(analysis::Velocity_Slide_Position(value_of(committed_velocity_).value_or(0)));
 }
 
 bool Options_Dialog::Angle_In_Range(double x) const {

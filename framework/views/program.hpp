@@ -135,13 +135,10 @@ struct Options_Rules {
     // The limits themselves are refused too (accepted only strictly inside).
     bool Strict_Ranges = false;
     // With automatic scales, maxima above 4 natural units put the velocity
-    // slide at its end.
+    // slide at its end (and the box shows that end).
     bool Auto_Velocity_Slide_Max = false;
     // The velocity's limits alone are refused too (the angle's are admitted).
     bool Strict_Velocity_Range = false;
-    // With Auto_Velocity_Slide_Max: automatic maxima up to 4 leave the
-    // velocity slide where it stands.
-    bool Auto_Velocity_Slide_Only_Max = false;
     // The "Extended Angle" box: ticked, the graphs wrap the angle beyond
     // +-2 pi (Wrap_Limit) instead of +-pi; it acts at once.
     bool Extended_Angle_Box = false;

@@ -47,7 +47,6 @@ Setting_Row Deflection_Angle_Row(const char* caption, const char* unit, const ch
     angle.Pending_Pattern = "##0.0#######";
     angle.Signed = true;
     angle.Value = [](const Shared_State& S) { return S.Angle0; };
-    angle.Activation_Slide = [](const Shared_State& S) { return num::nint(100 * (S.Angle0 * 180 / S.Pi)); };
     return angle;
 }
 
@@ -88,16 +87,11 @@ Settings_Layout Driven_Settings() {
                      "Warning !"};
     ampl.Slide_End = 100;
     ampl.Value = [](const Shared_State& S) { return S.Drive_Ampl; };
-    ampl.Activation_Slide = [](const Shared_State& S) { return num::nint(100 * (S.Drive_Ampl * 180 / S.Pi)); };
     ampl.Help = {"Settings", Msg_Icon::Information,
                  "The amplitutude of the driving torque which you are going to input must be expressed in degrees "
                  "of the pendulum's displacement under a static torque of the same value and should not exceed 40 "
                  "degrees."};
     Setting_Row q = Quality_Row(2640, 100, "###0.0##", Setting_Rule::Keep_Typed);
-    q.Activation_Slide = [](const Shared_State& S) {
-        const double v = 1 / S.Inv_Q;
-        return v <= 300 ? num::nint(100 * v) : 30000;
-    };
     q.Help = {"Settings", Msg_Icon::None,
               "The strength of viscous friction in an oscillatory system can be characterized either by the damping "
               "constant or by the dimensionless quality factor Q, the ratio of the natural frequency to twice the "
@@ -108,10 +102,6 @@ Settings_Layout Driven_Settings() {
                   "The initial deflection which you are going to input must be expressed in degrees of angle and  "
                   "lie somewhere within the interval (-360, 360). "};
     Setting_Row vel = Initial_Velocity_Row(" Angular Velocity:", " (natural frequency units) ", "##0.0#######");
-    vel.Activation_Slide = [](const Shared_State& S) {
-        const double v = S.Velocity0 * S.Drive_Freq;
-        return std::fabs(v) <= 5 ? num::nint(2000 * v) : (v > 0 ? 10000 : -10000);
-    };
     vel.Help = {"Context Help", Msg_Icon::Information,
                 "The initial angular velocity which you are going to input must be expressed in units of the "
                 "frequency of natural oscillations. "};
@@ -148,7 +138,6 @@ Settings_Layout Moving_Axis_Settings(const std::string& direction) {
     freq.Below_Text = freq_range;
     freq.Above_Text = freq_range;
     freq.Slide_From = -std::numeric_limits<double>::infinity();
-    freq.Activation_Slide = [](const Shared_State& S) { return num::nint(1000 * S.Drive_Freq); };
     freq.Help = {"Settings", Msg_Icon::Information,
                  "The frequency of forced " + direction + " oscillations of the pendulum pivot must be expressed in "
                  "units of the natural frequency and lay somewhere in the interval 0.1 -- 32. "};
@@ -168,9 +157,6 @@ Settings_Layout Moving_Axis_Settings(const std::string& direction) {
     ampl.Above_Text = "Ratio of the axis amplitude to the pendulum length shouldn't exceed 80 percent!";
     ampl.Warning_Title = "Warning !";
     ampl.Refusal_Keeps_Slide = true;
-    ampl.Activation_Slide = [](const Shared_State& S) {
-        return num::nint(800 * num::read_locale(S.Ampl_Text).value_or(0));
-    };
     ampl.Help = {"Settings", Msg_Icon::Information,
                  "The amplitutude of oscillations of the axis which you are going to input must be expressed in "
                  "percent of the pendulum length and should not exceed 40 percent."};
@@ -376,6 +362,15 @@ void Settings_Dialog::Set_Slide(int f, int value) {
     programmatic_ = false;
 }
 
+int Settings_Dialog::Slide_At(int f, double x) const {
+    const Setting_Row& row = Row(f);
+    if (x > row.Slide_End) return row.Slide.Max;
+    if (x < -row.Slide_End) return row.Slide.Min;
+    // Beyond the slide's own range it stands at the nearer end.
+    const double lo = std::min(row.Slide.Min, row.Slide.Max), hi = std::max(row.Slide.Min, row.Slide.Max);
+    return num::nint(std::clamp(row.Slide.Factor * x, lo, hi));
+}
+
 void Settings_Dialog::Slide_Changed(int f) {
     // The dialog's own moves of a slide keep the pending text as it is.
     if (programmatic_) return;
@@ -414,8 +409,12 @@ void Settings_Dialog::Activate() {
     Stash_From_State();
     Show_Flags();
     Show_Quality(Friction() != 0);
+    // Each slide stands at its setting as the box shows it (a value another
+    // window changed without applying it, a Q the Phase view's spin raised,
+    // included), at its end for a value beyond it.
     for (int f = 0; f < Rows(); ++f)
-        if (Row(f).Activation_Slide) Set_Slide(f, Row(f).Activation_Slide(S));
+        if (const std::optional<double> v = num::read_locale(trim(S.*(Row(f).Text))); v && std::isfinite(*v))
+            Set_Slide(f, Slide_At(f, *v));
     for (int f = 0; f < Rows(); ++f) {
         const Setting_Row& r = Row(f);
         if (r.Needs_Friction) continue;
@@ -551,13 +550,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
     }
     const double v = *value;
     const Setting_Slide& slide = row.Slide;
-    // The slide's position for an admitted value: the value's own up to
-    // Slide_End, the end of the slide beyond.
-    auto slide_at = [&](double x) {
-        if (x > row.Slide_End) return slide.Max;
-        if (x < -row.Slide_End) return slide.Min;
-        return num::nint(slide.Factor * x);
-    };
+    auto slide_at = [&](double x) { return Slide_At(f, x); };
     switch (rule) {
         case Setting_Rule::Refuse_Outside:
         case Setting_Rule::Keep_Typed: {

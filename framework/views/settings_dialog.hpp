@@ -119,6 +119,10 @@ private:
     // The box as it stands counts as checked (and not refused).
     void Mark_Checked(size_t k);
     void Set_Slide(int f, int value);
+    // Where the slide of row f stands for the value x: the value's own
+    // position up to the row's Slide_End, the slide's end beyond it or
+    // beyond the slide's range.
+    int Slide_At(int f, double x) const;
     void Slide_Changed(int f);
     int Key_Filter(int f, int key);
     void Got_Focus(int f);

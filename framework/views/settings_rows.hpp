@@ -56,7 +56,6 @@ struct Setting_Row {
     bool Signed = false;              // a minus may be typed
     bool Needs_Friction = false;      // the Q box: enabled with friction only
     double (*Value)(const Shared_State&) = nullptr;        // the model's value (its sign on activation)
-    int (*Activation_Slide)(const Shared_State&) = nullptr;  // the slide on activation; null leaves it
     Setting_Help Help{};
     // Refuse_Magnitude: a refused value leaves the slide where it stands.
     bool Refusal_Keeps_Slide = false;

@@ -145,9 +145,6 @@ views::Settings_Layout Dravik_Program::Settings() const {
     freq.Above_Text = freq_range;
     freq.Slide_End = 32;
     freq.Slide_Stays_Beyond = true;
-    freq.Activation_Slide = [](const Shared_State& S) {
-        return num::nint(1000 * num::read_locale(S.Freq_Text).value_or(0));
-    };
     freq.Needs_Flag = &Shared_State::Gravity_On;
     freq.Off_Text = "No gravity";
 
@@ -158,9 +155,6 @@ views::Settings_Layout Dravik_Program::Settings() const {
     ampl.Min = 0;
     ampl.Max = 60;
     ampl.Slide_End = 60;
-    ampl.Activation_Slide = [](const Shared_State& S) {
-        return num::nint(500 * std::fabs(num::read_locale(S.Ampl_Text).value_or(0)));
-    };
 
     // Any angle, folded into [-360, 360].
     angle.Wrap_Degrees = 360;

@@ -191,10 +191,12 @@ void Dravik_Energy::Energy_Draw_Well_Segment(int x, double a0, double a1) {
 
 namespace {
 
-// Energy's amplitude: b/l in percent with "%" while below one length.
+// Energy's amplitude: b/l in percent with "%" while below one length, its
+// magnitude as Settings and Phase show it: the axis starting up (a negative
+// b/l) is a box of Settings of its own.
 std::string Energy_Amplitude_Text(const Shared_State& S) {
-    const double a = S.Drive_Ampl;
-    const std::string t = std::fabs(a) < 1 ? num::Format(100 * a, "#0.0#") + "%" : num::Format(100 * a, "#0.0");
+    const double a = std::fabs(S.Drive_Ampl);
+    const std::string t = a < 1 ? num::Format(100 * a, "#0.0#") + "%" : num::Format(100 * a, "#0.0");
     return a > 0 ? " " + t : t;
 }
 

@@ -66,7 +66,6 @@ views::Settings_Layout Latvane_Program::Settings() const {
 views::Options_Rules Latvane_Program::Options() const {
     views::Options_Rules r;
     r.Auto_Velocity_Slide_Max = true;
-    r.Auto_Velocity_Slide_Only_Max = true;
     r.Strict_Velocity_Range = true;
     r.Extended_Angle_Box = true;
     return r;

@@ -246,9 +246,6 @@ views::Settings_Layout Lenvar_Program::Settings() const {
     clamped(freq, 0.1, 10, "#0.0#######",
             "Admissible values of the modulation period lie \nin the range 0.1 - 10 average natural periods.",
             "Warning!");
-    freq.Activation_Slide = [](const Shared_State& S) {
-        return num::nint(1000 * num::read_locale(S.Freq_Text).value_or(0));
-    };
     freq.Help = {"Settings", Msg_Icon::Information,
                  "The period of modulation of the rotor inertia moment \nmust be expressed in units of the average "
                  "natural \nperiod To and lay somewhere in the interval 0.1 -- 1.6. "};
@@ -258,9 +255,6 @@ views::Settings_Layout Lenvar_Program::Settings() const {
     ampl.Unit = " ( m value  in percent )";
     ampl.Slide = {0, 32000, 400, "##0.0###"};
     clamped(ampl, 0, 80, "##0.0######", "The depth of modulation shouldn't exceed 80 percent!", "Warning !");
-    ampl.Activation_Slide = [](const Shared_State& S) {
-        return num::nint(400 * num::read_locale(S.Ampl_Text).value_or(0));
-    };
     ampl.Help = {"Settings", Msg_Icon::Information,
                  "The depth of modulation of the weights distance from the axis of rotation which you are going to "
                  "input must be expressed in percent and should not exceed 80 percent."};
@@ -271,26 +265,16 @@ views::Settings_Layout Lenvar_Program::Settings() const {
     clamped(q, 0.2, model::MAX_Q, "#0.0#########", "Values of Q smaller than 0.2 are inadmissible. ", "Warning!");
     q.Above_Text = "Values of Q larger than " + num::plain(model::MAX_Q).substr(1) + " are inadmissible. ";
     q.Slide_End = 300;
-    q.Activation_Slide = [](const Shared_State& S) {
-        const double v = num::read_locale(S.Q_Text).value_or(0);
-        return v > 0.2 && v < 300 ? num::nint(100 * v) : (v >= 300 ? 30000 : 20);
-    };
 
     // The initial angle within one turn either way, the velocity within 10.
     angle.Slide = {-18000, 18000, 50, "##0.0###"};
     clamped(angle, -360, 360, "#0.0#########",
             "Admissible values of the initial angle \nare within the interval (-360, 360) degrees.", "Warning!");
-    angle.Activation_Slide = [](const Shared_State& S) {
-        return num::nint(50 * num::read_locale(S.Angle0_Text).value_or(0));
-    };
     vel.Slide = {-10000, 10000, 1000, "##0.0##"};
     clamped(vel, -10, 10, "0.0#######",
             "Admissible values of the initial velocity are within the interval (-10, 10) units of the frequency of "
             "natural oscillations.",
             "Warning!");
-    vel.Activation_Slide = [](const Shared_State& S) {
-        return num::nint(1000 * num::read_locale(S.Velocity0_Text).value_or(0));
-    };
 
     // Properties: depth, period, friction, Q.
     ampl.Top = 300;

@@ -75,10 +75,6 @@ views::Settings_Layout Pendulum_Program::Settings() const {
     q.Clamp_Warns = true;
     q.Box_Pattern = "#0.0#########";
     q.Pending_Pattern = "#0.0#########";
-    q.Activation_Slide = [](const Shared_State& S) {
-        const double v = S.Inv_Q > 0 ? 1 / S.Inv_Q : 0;
-        return S.Inv_Q > 0 && v <= 300 ? num::nint(100 * v) : 30000;
-    };
     q.Help = {"Settings", Msg_Icon::None,
               "The strength of viscous friction in an oscillatory  \n"
               "system can be characterized either by the damping  \n"
@@ -98,10 +94,6 @@ views::Settings_Layout Pendulum_Program::Settings() const {
         views::Initial_Velocity_Row("  Angular Velocity:", "  (natural frequency units) ", "##0.0##");
     vel.Slide_Stays_Beyond = true;
     vel.Box_Pattern = "0.0#######";
-    vel.Activation_Slide = [](const Shared_State& S) {
-        const double v = S.Velocity0;
-        return std::fabs(v) <= 5 ? num::nint(2000 * v) : (v > 0 ? 10000 : -10000);
-    };
     vel.Help = {"Context Help", Msg_Icon::Information,
                 "Initial angular velocity you are going    \nto input must be expressed in the units   \n"
                 "of the frequency of natural oscillations. "};

@@ -72,7 +72,6 @@ views::Settings_Layout Spirel_Program::Settings() const {
     freq.Below_Text = "Admissible values of the axis frequency lie " + freq_range;
     freq.Above_Text = "Admissible values of the driving frequency lie " + freq_range;
     freq.Slide_From = -std::numeric_limits<double>::infinity();
-    freq.Activation_Slide = [](const Shared_State& S) { return num::nint(1000 * S.Drive_Freq); };
 
     views::Setting_Row k{&Shared_State::Debalance_Text, 0, 2220, " Debalance Frequen.:",
                          " ( in units of natural freq. )", {-2000, 2000, 1000, "##0.0###"}, R::Clamped, -2, 2,
@@ -84,7 +83,6 @@ views::Settings_Layout Spirel_Program::Settings() const {
     k.Box_Pattern = "##0.0#######";
     k.Pending_Pattern = "##0.0###";
     k.Value = [](const Shared_State& S) { return S.Debalance_Freq; };
-    k.Activation_Slide = [](const Shared_State& S) { return num::nint(1000 * S.Debalance_Freq); };
     // The debalance has no help of its own: the friction box's stands for it.
     k.Help = driven.Checks.empty() ? views::Setting_Help{} : driven.Checks.front().Help;
 

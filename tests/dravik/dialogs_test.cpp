@@ -430,8 +430,8 @@ TEST_F(Options_Fixture, AutomaticMaximaHoldTheSlidesInRange) {
     } cases[] = {
         {0.001, 0.001, analysis::ANGLE_SLIDE_MIN, analysis::VEL_SLIDE_MIN},
         {5.5, 20, analysis::ANGLE_SLIDE_MAX, analysis::VEL_SLIDE_MAX},
-        // Up to 4 natural units the velocity slide stays where it stands.
-        {0.5, 3, 286, analysis::VEL_SLIDE_MAX},
+        // Up to 4 natural units the velocity slide stands at the maximum.
+        {0.5, 3, 286, 3000},
     };
     for (const Case& c : cases) {
         S.Auto_Max_Angle = static_cast<Single>(c.angle);

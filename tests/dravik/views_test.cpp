@@ -237,6 +237,20 @@ TEST_F(Dravik_Views, EnergyTutorialAndExamplesItems) {
 
 // ---- Energy ----------------------------------------------------------------
 
+// The panel names b/l as Settings and Phase do, whichever way the axis
+// starts (its start up is a box of Settings of its own).
+TEST_F(Dravik_Views, EnergyAmplitudeAsSettingsShowsIt) {
+    for (const bool up : {false, true}) {
+        SCOPED_TRACE(up ? "up" : "down");
+        S.Axis_Up = up ? TRUE_FLAG : FALSE_FLAG;
+        Settings(" 2", " 15", " 20", " 0");
+        ASSERT_EQ(S.Drive_Ampl < 0, up);
+        auto energy = Energy_On(400, "1");
+        EXPECT_EQ(energy->Label_Amplitude->Text(), " 15.0%");
+    }
+    S.Axis_Up = FALSE_FLAG;
+}
+
 // The bob's position as the picture draws it, in lengths of the pendulum:
 // the pivot at -A cos tau, the rod from it.
 struct Point {

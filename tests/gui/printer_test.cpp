@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "dialogs.hpp"
 #include "print_dialog.hpp"
@@ -32,6 +33,39 @@ int Pdf_Pages(const std::string& pdf) {
     int n = 0;
     for (auto it = page.globalMatch(QByteArray::fromStdString(pdf)); it.hasNext(); it.next()) ++n;
     return n;
+}
+
+// The line widths a PDF file's pages set ("w" operators), in the order they
+// stand, from its content streams (inflated where compressed).
+std::vector<double> Pdf_Line_Widths(const std::string& pdf) {
+    std::string content;
+    for (size_t at = pdf.find("stream"); at != std::string::npos; at = pdf.find("stream", at)) {
+        const size_t dict = pdf.rfind("<<", at);
+        size_t begin = at + 6;
+        if (pdf.compare(begin, 2, "\r\n") == 0) begin += 2;
+        else if (pdf.compare(begin, 1, "\n") == 0) begin += 1;
+        else {
+            at = begin;  // "endstream"
+            continue;
+        }
+        const size_t end = pdf.find("endstream", begin);
+        if (end == std::string::npos || dict == std::string::npos) break;
+        QByteArray data = QByteArray::fromStdString(pdf.substr(begin, end - begin));
+        if (pdf.substr(dict, at - dict).find("FlateDecode") != std::string::npos) {
+            // zlib data: qUncompress wants the size it may reach in front.
+            QByteArray sized(4, 0);
+            sized[1] = 0x10;  // 1 MiB
+            data = qUncompress(sized + data);
+        }
+        content += data.toStdString() + "\n";
+        at = end + 9;
+    }
+    std::vector<double> widths;
+    const QRegularExpression op(R"((?<![\w.])(\d+(?:\.\d+)?)\s+w\b)");
+    for (auto it = op.globalMatch(QString::fromLatin1(content.data(), static_cast<qsizetype>(content.size())));
+         it.hasNext();)
+        widths.push_back(it.next().captured(1).toDouble());
+    return widths;
 }
 
 // A folder of its own for the sheets and for the printer's temporary files
@@ -196,6 +230,22 @@ TEST_F(PdfPrinter, ThePrintWindowStacksFiguresOnOneSheet) {
     EXPECT_EQ(pdf_bytes.rfind("%PDF", 0), 0u);
     EXPECT_EQ(Pdf_Pages(pdf_bytes), 1);
     EXPECT_EQ(pdf->Failure(), "");
+}
+
+// The curves' widths on the PDF sheet: 1, 2 and 3 printer pixels are drawn
+// as wide as on a printer of 480 dots per inch (3, 6 and 9 twips), so a
+// reader tells them apart as on paper; dotted lines keep their widths too.
+TEST_F(PdfPrinter, PenWidthsStandApartAsOnAPrinter) {
+    plat::Surface& p = printer.Page();
+    for (int w = 1; w <= 3; ++w) {
+        p.Draw_Width = w;
+        p.Line(1440, 1440 * w, 1440 + 5000, 1440 * w, 0);
+    }
+    p.Draw_Width = 1;
+    script.Answer_Input((dir / "widths.pdf").string());
+    ASSERT_EQ(printer.End_Doc(), std::nullopt);
+    const std::vector<double> widths = Pdf_Line_Widths(Bytes(dir / "widths.pdf"));
+    EXPECT_EQ(widths, (std::vector<double>{3, 6, 9}));
 }
 
 }  // namespace

@@ -87,6 +87,37 @@ TEST_F(SettingsDialog, ValidatorsByBox) {
     }
 }
 
+// Opened after a created example with long values and a Q the Phase view's
+// spin raised (not applied yet): each box shows its number from the start,
+// and each slide stands at its box's value, at its end beyond its range.
+TEST_F(SettingsDialog, BoxesShowTheirStartAndSlidesStandAtTheirValues) {
+    dlg.Cancel_Click();
+    S.Friction_On = TRUE_FLAG;
+    S.Q_Text = " 2";
+    S.Angle0_Text = "-113.5698864";
+    S.Velocity0_Text = "-0.79233826";
+    ASSERT_TRUE(m.Apply_Settings());
+    S.Q_Text = " 839684.5464";
+    S.Freq_Text = " 1.25";
+    dlg.Show();
+    struct Case {
+        F field;
+        const char* box;
+        int slide;
+    } cases[] = {
+        {F::Freq, " 1.25", 1250},
+        {F::Qual, " 839684.5464", 30000},
+        {F::Angle, "-113.5698864", -11357},
+        {F::Vel, "-0.79233826", -1585},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        EXPECT_EQ(dlg.Box(c.field)->Text(), c.box);
+        EXPECT_EQ(dlg.Box(c.field)->cursorPosition(), 0);
+        EXPECT_EQ(dlg.Slide(c.field)->Value(), c.slide);
+    }
+}
+
 TEST(SettingsDialogUnbuilt, CancelBeforeTheFirstShowChangesNothing) {
     Shared_State S;
     model::Torvik_Model m{S};

@@ -257,19 +257,27 @@ TEST_F(Latvane_Dialogs, OptionsOKCommitsWhatTheBoxesShow) {
     });
 }
 
-// With automatic scales the velocity slide moves only to its end, when the
-// automatic maximum exceeds 4 natural units.
-TEST_F(Latvane_Dialogs, OptionsAutoVelocityMovesTheSlideOnlyToItsEnd) {
+// With automatic scales the velocity slide stands at the automatic maximum
+// the box shows; above 4 natural units at its end, the box naming that end
+// also when the slide stood there already.
+TEST_F(Latvane_Dialogs, OptionsAutoVelocitySlideFollowsTheBoxOrStandsAtItsEnd) {
     Options_Probe options{m};
     S.Auto_Scale_On = TRUE_FLAG;
-    S.Auto_Max_Velocity = static_cast<Single>(3 / S.Drive_Freq);
-    options.Show();
-    EXPECT_EQ(options.Max_Vel_Scroll->Value(), 2000);  // where loading put it
-    options.Cancel_Click();
-    S.Auto_Max_Velocity = static_cast<Single>(5 / S.Drive_Freq);
-    options.Show();
-    EXPECT_EQ(options.Max_Vel_Scroll->Value(), analysis::VEL_SLIDE_MAX);
-    EXPECT_EQ(options.Max_Velocity->Text(), " 10.0");
+    struct Case {
+        double velocity;
+        int slide;
+        const char* box;
+    } cases[] = {
+        {3, 3000, " 3.0"}, {5, analysis::VEL_SLIDE_MAX, " 10.0"}, {6, analysis::VEL_SLIDE_MAX, " 10.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.velocity);
+        S.Auto_Max_Velocity = static_cast<Single>(c.velocity / S.Drive_Freq);
+        options.Show();
+        EXPECT_EQ(options.Max_Vel_Scroll->Value(), c.slide);
+        EXPECT_EQ(options.Max_Velocity->Text(), c.box);
+        options.Cancel_Click();
+    }
 }
 
 TEST_F(Latvane_Dialogs, ExtendedAngleActsAtOnceAndStaysOnCancel) {

@@ -266,6 +266,20 @@ TEST_F(Quadrel, OptionsAutoVelocityAboveFourShowsTheSlideEnd) {
     EXPECT_EQ(options.Max_Velocity->Text(), " 10.0");
 }
 
+// A slide moved and cancelled: opened again, the box shows the committed
+// maximum and the slide stands at it.
+TEST_F(Quadrel, OptionsVelocitySlideFollowsTheCommittedMaximum) {
+    Options_Probe options{m};
+    S.Auto_Scale_On = FALSE_FLAG;
+    options.Show();
+    options.Max_Vel_Scroll->Set_Value(7500);
+    ASSERT_EQ(options.Max_Velocity->Text(), " 7.5");
+    options.Cancel_Click();
+    options.Show();
+    EXPECT_EQ(num::read_plain(options.Max_Velocity->Text()), 2.0);
+    EXPECT_EQ(options.Max_Vel_Scroll->Value(), 2000);
+}
+
 // ---------------------------------------------------------------- shipped sets
 
 using Run_Result = shipped::Run_Result;
