@@ -142,8 +142,12 @@ protected:
     // The progress box is shown only while a skip runs (Plots, Phase); else
     // it stays in sight, silver between skips (Syst, Energy).
     virtual bool Wait_Box_Only_While_Skipping() const { return Is_Graph_View(); }
-    // The paused time label: Drive_Phase / 2 pi in the view's format.
+    // The paused time label: the time in periods since the start, with the
+    // part of the current period, in the view's format.
     virtual std::string Paused_Time_Text() const;
+    // The time label while the view runs or stands at a period boundary:
+    // the whole periods since the start, never wrapping.
+    std::string Time_Text() const;
     virtual std::string Go_Caption() const { return "Go"; }
     virtual Dial_Params Dial() const = 0;
     // The largest number of periods the graphs show.

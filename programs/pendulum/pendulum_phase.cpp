@@ -420,7 +420,7 @@ void Pendulum_Phase::Phase_Draw_Angle_Row() {
 }
 
 void Pendulum_Phase::Phase_Period_End() {
-    ++S.Period_Count;
+    model::Count_Period(S, model::Period_Ring::None);
     Label_Time->Set_Text(std::to_string(S.Period_Count));
     M.Push_Checkpoint();
     ++S.Plot_Periods;
