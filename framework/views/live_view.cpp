@@ -314,7 +314,9 @@ QAction* Live_View::Item_For(const std::function<void()>& target, QAction* item)
 
 void Live_View::Leave(const std::function<void()>& target, bool hide) {
     End_Glide();
-    if (running_) Go_Click();
+    // Syst pauses through Go, which shows the time with its decimals; a
+    // graph view only stops its timer, its caption and time as they stood.
+    if (running_ && !Is_Graph_View()) Go_Click();
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     Restore_Point();

@@ -393,9 +393,38 @@ TYPED_TEST_P(Live_View_Cases, TimeGoesOnPastTheRingOfSamples) {
     }
 }
 
+// A graph view left while it runs (here for Settings, which leaves it in
+// sight) only stops its timer: Go keeps its caption and the time its whole
+// periods. Syst pauses through Go, which shows the time with its decimals.
+TYPED_TEST_P(Live_View_Cases, GraphViewsLeftRunningOnlyStop) {
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
+        SCOPED_TRACE(kind);
+        auto v = this->Make(kind);
+        if (!v) continue;
+        v->Show();
+        v->Command_Rest->On_Click();
+        Finish_Glide(*v);
+        v->Command_Go->On_Click();
+        for (int i = 0; i < 3; ++i) v->Tick();
+        ASSERT_TRUE(v->Running());
+        const std::string caption = v->Command_Go->Caption(), shown = v->Label_Time->Text();
+        v->Command_Change->On_Click();
+        EXPECT_FALSE(v->Running());
+        if (std::string(kind) == "Syst") {
+            EXPECT_EQ(v->Command_Go->Caption(), "Go");
+        } else {
+            EXPECT_EQ(v->Command_Go->Caption(), caption);
+            EXPECT_EQ(v->Label_Time->Text(), shown);
+        }
+        v->Hide();
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
                             SystCountsOnFromASkip, GraphsCountOnFromTheRestorePointWhenDrawnAgain,
                             GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,
-                            PhaseFrequencySpinKeepsTheTypedVelocity, TimeGoesOnPastTheRingOfSamples);
+                            PhaseFrequencySpinKeepsTheTypedVelocity, TimeGoesOnPastTheRingOfSamples,
+                            GraphViewsLeftRunningOnlyStop);
 
 }  // namespace program_tests
