@@ -629,7 +629,7 @@ void Energy_View::Activate() {
     S.Form_Code = "En";
     Speed_Scroll->Set_Value(S.Speed);
     Set_Timer_Interval();
-    Stop_Animation();
+    Stay_Paused();
     Command_Go->setFocus();
 }
 

@@ -63,6 +63,12 @@ void Live_View::Stop_Animation() {
     timer_.Set_Enabled(false);
 }
 
+void Live_View::Stay_Paused() {
+    Stop_Animation();
+    if (Command_Step) Command_Step->setEnabled(true);
+    if (Mnu_Step) Mnu_Step->setEnabled(true);
+}
+
 void Live_View::Timer_Event() {
     End_Glide();
     // A view that was paused or left while events were served does not tick.

@@ -195,6 +195,9 @@ protected:
     // The animation driver: by default the view's timer.
     virtual void Start_Animation();
     virtual void Stop_Animation();
+    // A graph view stays paused after its activation, with the commands of a
+    // paused view: a view left while it ran only stopped its timer.
+    void Stay_Paused();
     // The timer's interval before any paced delay, ms (at least 1).
     virtual int Base_Interval() const { return 2 * S.Speed + 1; }
     // Back to the restore point when the view stops for good (leaving,

@@ -362,7 +362,7 @@ void Phase_View::Activate() {
     Spin_Qual_Button->setEnabled(S.Friction_On != FALSE_FLAG);
     Spin_Freq_Button->setEnabled(true);
     S.Form_Code = "Ph";
-    Stop_Animation();
+    Stay_Paused();
     Speed_Scroll->Set_Value(S.Speed);
     Set_Timer_Interval();
     Phase_Set_Step();

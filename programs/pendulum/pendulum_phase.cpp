@@ -242,9 +242,8 @@ void Pendulum_Phase::Activate() {
     Schedule_Step = 0;
     S.Plot_Periods = 0;
     Speed_Scroll->Set_Value(S.Speed);
-    Stop_Animation();
+    Stay_Paused();
     Set_Timer_Interval();
-    if (Command_Step) Command_Step->setEnabled(true);
     Command_Go->setFocus();
 }
 

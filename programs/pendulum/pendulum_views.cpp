@@ -364,7 +364,7 @@ void Free_Graph_View<Base>::Free_Activate(int start_periods) {
     this->Show_Params();
     this->Speed_Scroll->Set_Value(S.Speed);
     this->Set_Timer_Interval();
-    this->Stop_Animation();
+    this->Stay_Paused();
     this->M.Set_Colors();
     this->Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
 }

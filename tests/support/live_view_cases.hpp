@@ -395,7 +395,8 @@ TYPED_TEST_P(Live_View_Cases, TimeGoesOnPastTheRingOfSamples) {
 
 // A graph view left while it runs (here for Settings, which leaves it in
 // sight) only stops its timer: Go keeps its caption and the time its whole
-// periods. Syst pauses through Go, which shows the time with its decimals.
+// periods; shown again it stands paused, Step at hand. Syst pauses through
+// Go, which shows the time with its decimals.
 TYPED_TEST_P(Live_View_Cases, GraphViewsLeftRunningOnlyStop) {
     ASSERT_NO_FATAL_FAILURE(this->Swinging());
     for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
@@ -417,6 +418,10 @@ TYPED_TEST_P(Live_View_Cases, GraphViewsLeftRunningOnlyStop) {
             EXPECT_EQ(v->Command_Go->Caption(), caption);
             EXPECT_EQ(v->Label_Time->Text(), shown);
         }
+        this->Come_Back(*v, "Tl");
+        EXPECT_FALSE(v->Running());
+        if (v->Command_Step) EXPECT_TRUE(v->Command_Step->isEnabled());
+        if (v->Mnu_Step) EXPECT_TRUE(v->Mnu_Step->isEnabled());
         v->Hide();
     }
 }
