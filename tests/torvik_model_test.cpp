@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "numbers.hpp"
+#include "period_clock.hpp"
 #include "reference_rk4.hpp"
 #include "support/model_fixture.hpp"
 #include "torvik_model.hpp"
@@ -178,9 +179,41 @@ TEST_F(TorvikModel, RestoreAfter1030PeriodsUsesTheRingIndex) {
     m.Restore_Checkpoint();
     EXPECT_EQ(S.Period_Count, 6);
     EXPECT_DOUBLE_EQ(S.Drive_Phase, 12 * PI);
+    // The time the restore point keeps does not wrap with the ring.
+    EXPECT_EQ(S.Elapsed_Periods, 1030);
+    EXPECT_DOUBLE_EQ(model::Elapsed_Time(S), 1030);
     EXPECT_EQ(S.Angle, a);
     EXPECT_EQ(S.Velocity, v);
     EXPECT_EQ(S.Tick_Count, 0);
+}
+
+// The time with the part of the current period, from a restore point and on
+// while the ring index runs round from 1023 to 0 during the motion; new
+// settings start it again.
+TEST_F(TorvikModel, ElapsedTimeGoesOnAcrossTheRing) {
+    struct Case {
+        Long ring;
+        LongLong elapsed;
+        double periods_run;  // drive phase run since the restore point
+        double time;
+    } cases[] = {{0, 0, 0.25, 0.25},          {176, 1200, 0, 1200},       {176, 1200, 0.5, 1200.5},
+                 {1020, 2044, 5.25, 2049.25}, {1023, 1023, 1.75, 1024.75}, {3, 1027, 1e-12, 1027}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        S.Period_Count = c.ring;
+        S.Elapsed_Periods = c.elapsed;
+        S.Drive_Phase = 2 * PI * static_cast<double>(c.ring);
+        // The period ends the motion passes, each through the one helper.
+        const int ends = static_cast<int>(c.periods_run);
+        for (int i = 0; i < ends; ++i) model::Count_Period(S);
+        S.Drive_Phase += 2 * PI * c.periods_run;
+        EXPECT_NEAR(model::Elapsed_Time(S), c.time, 1e-9);
+        EXPECT_EQ(S.Elapsed_Periods, c.elapsed + ends);
+        EXPECT_EQ(S.Period_Count, (c.ring + ends) % RING_SIZE);
+    }
+    ASSERT_TRUE(m.Apply_Settings());
+    EXPECT_EQ(S.Elapsed_Periods, 0);
+    EXPECT_EQ(model::Elapsed_Time(S), 0);
 }
 
 TEST_F(TorvikModel, PushShiftsTheBackHistory) {

@@ -14,6 +14,7 @@
 
 #include "model_module.hpp"
 #include "numbers.hpp"
+#include "period_clock.hpp"
 
 namespace model {
 
@@ -264,7 +265,7 @@ bool Model_Roles<Program>::Apply_Settings() {
     S.Tick_Count = 0;
     S.Rev_Right = 0;
     S.Rev_Left = 0;
-    S.Period_Count = 0;
+    Reset_Periods(S);
     S.Ring_Full = 0;
     S.Steady_State = FALSE_FLAG;
     S.Angle = S.Angle0;
@@ -418,9 +419,7 @@ void Model_Roles<Program>::End_Skip(const Skip_Run& r) {
     S.Osc_Count = r.osc;
     S.Rev_Right = r.right;
     S.Rev_Left = r.left;
-    S.Period_Count = S.Period_Count >= RING_SIZE - 1 ? 0 : static_cast<Integer>(S.Period_Count + 1);
-    S.Ring_Angle[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Angle);
-    S.Ring_Velocity[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Velocity);
+    End_Period(S);
 }
 
 template <class Program>
@@ -459,6 +458,7 @@ void Model_Roles<Program>::Push_Checkpoint() {
     S.Saved_Angle = S.Angle;
     S.Saved_Velocity = S.Velocity;
     S.Saved_Period_Count = S.Period_Count;
+    S.Saved_Elapsed_Periods = S.Elapsed_Periods;
     S.Saved_Osc_Count = S.Osc_Count;
     S.Saved_Rev_Right = S.Rev_Right;
     S.Saved_Rev_Left = S.Rev_Left;
@@ -469,6 +469,7 @@ void Model_Roles<Program>::Restore_Checkpoint() {
     S.Angle = S.Saved_Angle;
     S.Velocity = S.Saved_Velocity;
     S.Period_Count = S.Saved_Period_Count;
+    S.Elapsed_Periods = S.Saved_Elapsed_Periods;
     S.Osc_Count = S.Saved_Osc_Count;
     S.Rev_Right = S.Saved_Rev_Right;
     S.Rev_Left = S.Saved_Rev_Left;

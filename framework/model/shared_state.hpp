@@ -9,7 +9,8 @@
 // Widths follow the program's rules: Integer fields are 16-bit, Single fields
 // 32-bit floats (their rounding shows in results), flags are 16-bit with -1 for
 // true and 0 for false. Counters that grow with the length of a run are wider:
-// the completed periods 32-bit; the revolution counters and the whole degrees
+// the completed periods 32-bit, the periods elapsed that a user reads as the
+// time 64-bit; the revolution counters and the whole degrees
 // at the ends of the angle axes 64-bit, since a fast start at a low frequency
 // turns a million times a period (32 bits in a few long skips) and an angle
 // that is never wrapped (spirel) passes 16 bits of degrees within a few
@@ -121,6 +122,9 @@ struct Run_Counters {
     // program; a model without a drive counts on without wrapping, so the
     // counter is 32-bit.
     Long Period_Count = 0;
+    // The time a user reads: drive periods since the start or the last reset,
+    // never wrapping (period_clock.hpp advances it with the ring index).
+    LongLong Elapsed_Periods = 0;
     Integer Plot_Periods = 0; // periods drawn on the current plot
     LongLong Rev_Right = 0;   // revolutions through +pi
     LongLong Rev_Left = 0;    // revolutions through -pi
@@ -136,6 +140,7 @@ struct Checkpoint {
     double Saved_Velocity = 0;
     double Saved_Osc_Count = 0;
     Long Saved_Period_Count = 0;
+    LongLong Saved_Elapsed_Periods = 0;
     LongLong Saved_Revolution_Count = 0;
     LongLong Saved_Rev_Right = 0;
     LongLong Saved_Rev_Left = 0;

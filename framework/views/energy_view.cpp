@@ -9,6 +9,7 @@
 #include "graph_scales.hpp"
 #include "help.hpp"
 #include "numbers.hpp"
+#include "period_clock.hpp"
 
 namespace views {
 
@@ -35,8 +36,8 @@ Dial_Params Energy_View::Dial() const {
 }
 
 std::string Energy_View::Paused_Time_Text() const {
-    if (S.Period_Count >= 100) return std::to_string(S.Period_Count);
-    return num::Format(S.Drive_Phase / S.Two_Pi, "##0.0");
+    if (S.Elapsed_Periods >= 100) return Time_Text();
+    return num::Format(model::Elapsed_Time(S), "##0.0");
 }
 
 void Energy_View::Build() {
@@ -556,7 +557,7 @@ void Energy_View::Energy_Restart_Drawing() {
 void Energy_View::Energy_Show_Params() {
     Write_Param_Labels();
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
-    Label_Time->Set_Text(std::to_string(S.Period_Count));
+    Label_Time->Set_Text(Time_Text());
     Label_RevL->Set_Text(std::to_string(S.Rev_Left));
     Label_RevR->Set_Text(std::to_string(S.Rev_Right));
 }
@@ -628,7 +629,7 @@ void Energy_View::Activate() {
     S.Form_Code = "En";
     Speed_Scroll->Set_Value(S.Speed);
     Set_Timer_Interval();
-    Stop_Animation();
+    Stay_Paused();
     Command_Go->setFocus();
 }
 

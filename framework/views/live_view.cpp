@@ -10,12 +10,13 @@
 #include "dialogs.hpp"
 #include "help.hpp"
 #include "numbers.hpp"
+#include "period_clock.hpp"
 #include "vector_state.hpp"
 
 namespace views {
 namespace {
 constexpr Color WHITE = 0xFFFFFF, SILVER = 0xC0C0C0, BLUE = 0xFF0000, LIGHT_YELLOW = 0x0080FFFF;
-std::string count_text(long n) { return std::to_string(n); }
+std::string count_text(int64_t n) { return std::to_string(n); }
 }  // namespace
 
 Live_View::Live_View(model::Model_Module& model, const Program& program, const Targets& targets)
@@ -40,7 +41,9 @@ void Live_View::Make_Pictures(QWidget* parent, int left, int top, int width, int
     picture_->Setup_Scale();
 }
 
-std::string Live_View::Paused_Time_Text() const { return num::Format(S.Drive_Phase / S.Two_Pi, "##0.0"); }
+std::string Live_View::Paused_Time_Text() const { return num::Format(model::Elapsed_Time(S), "##0.0"); }
+
+std::string Live_View::Time_Text() const { return count_text(S.Elapsed_Periods); }
 
 void Live_View::Set_Timer_Interval() {
     timer_.Set_Interval(Base_Interval());
@@ -58,6 +61,12 @@ void Live_View::Start_Animation() {
 void Live_View::Stop_Animation() {
     running_ = false;
     timer_.Set_Enabled(false);
+}
+
+void Live_View::Stay_Paused() {
+    Stop_Animation();
+    if (Command_Step) Command_Step->setEnabled(true);
+    if (Mnu_Step) Mnu_Step->setEnabled(true);
 }
 
 void Live_View::Timer_Event() {
@@ -94,7 +103,7 @@ void Live_View::Fit_Numbers(std::initializer_list<plat::Label*> more) {
 void Live_View::Go_Click() {
     End_Glide();
     if (!running_) {
-        Label_Time->Set_Text(count_text(S.Period_Count));
+        Label_Time->Set_Text(Time_Text());
         Command_Go->Set_Caption("Pause");
         if (Command_Step) Command_Step->setEnabled(false);
         if (Mnu_Step) Mnu_Step->setEnabled(false);
@@ -116,11 +125,9 @@ void Live_View::Step_Click() {
 }
 
 void Live_View::Period_End() {
-    S.Period_Count = S.Period_Count >= RING_SIZE - 1 ? 0 : static_cast<Integer>(S.Period_Count + 1);
-    S.Ring_Angle[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Angle);
-    S.Ring_Velocity[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Velocity);
+    model::End_Period(S);
     if (Is_Graph_View()) ++S.Plot_Periods;
-    Label_Time->Set_Text(count_text(S.Period_Count));
+    Label_Time->Set_Text(Time_Text());
     M.Push_Checkpoint();
     if (Is_Graph_View()) Show_Revs_If_Counted();
 }
@@ -202,7 +209,7 @@ void Live_View::Skip_Click() {
     Label_Osc->Set_Text(num::plain(S.Osc_Count));
     Label_RevR->Set_Text(count_text(S.Rev_Right));
     Label_RevL->Set_Text(count_text(S.Rev_Left));
-    Label_Time->Set_Text(count_text(S.Period_Count));
+    Label_Time->Set_Text(Time_Text());
     // The skip ends on a period boundary and the motion goes on from it.
     M.Drive_Boundary();
     // The skipped periods counted their own reversals: the count goes on from
@@ -271,7 +278,7 @@ void Live_View::Reset() {
     S.Osc_Count = 0;
     // Syst writes the count in its usual form; the graph views a bare 0.
     Label_Osc->Set_Text(Is_Graph_View() ? "0" : num::Format(0, "##0.0"));
-    S.Period_Count = 0;
+    model::Reset_Periods(S);
     Label_Time->Set_Text("0");
     if (Is_Graph_View()) {
         S.Plot_Periods = 0;
@@ -299,7 +306,7 @@ void Live_View::Restart_Click() {
     Stop_Animation();
     Reset();
     Restart_Drawing();
-    Label_Time->Set_Text(count_text(S.Period_Count));
+    Label_Time->Set_Text(Time_Text());
     if (shows_start) Command_Go->Set_Caption(Is_Graph_View() ? "Start" : "&Start");
     // A pendulum released from rest starts towards the bottom: its release is
     // no reversal.
@@ -317,7 +324,9 @@ QAction* Live_View::Item_For(const std::function<void()>& target, QAction* item)
 
 void Live_View::Leave(const std::function<void()>& target, bool hide) {
     End_Glide();
-    if (running_) Go_Click();
+    // Syst pauses through Go, which shows the time with its decimals; a
+    // graph view only stops its timer, its caption and time as they stood.
+    if (running_ && !Is_Graph_View()) Go_Click();
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     Restore_Point();
@@ -375,7 +384,7 @@ void Live_View::Hide_Revs() {
 
 void Live_View::Show_Counters() {
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
-    Label_Time->Set_Text(count_text(S.Period_Count));
+    Label_Time->Set_Text(Time_Text());
     Label_RevR->Set_Text(count_text(S.Rev_Right));
     Label_RevL->Set_Text(count_text(S.Rev_Left));
     if (S.Rev_Right != 0 || S.Rev_Left != 0)

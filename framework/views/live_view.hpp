@@ -142,8 +142,12 @@ protected:
     // The progress box is shown only while a skip runs (Plots, Phase); else
     // it stays in sight, silver between skips (Syst, Energy).
     virtual bool Wait_Box_Only_While_Skipping() const { return Is_Graph_View(); }
-    // The paused time label: Drive_Phase / 2 pi in the view's format.
+    // The paused time label: the time in periods since the start, with the
+    // part of the current period, in the view's format.
     virtual std::string Paused_Time_Text() const;
+    // The time label while the view runs or stands at a period boundary:
+    // the whole periods since the start, never wrapping.
+    std::string Time_Text() const;
     virtual std::string Go_Caption() const { return "Go"; }
     virtual Dial_Params Dial() const = 0;
     // The largest number of periods the graphs show.
@@ -191,6 +195,9 @@ protected:
     // The animation driver: by default the view's timer.
     virtual void Start_Animation();
     virtual void Stop_Animation();
+    // A graph view stays paused after its activation, with the commands of a
+    // paused view: a view left while it ran only stopped its timer.
+    void Stay_Paused();
     // The timer's interval before any paced delay, ms (at least 1).
     virtual int Base_Interval() const { return 2 * S.Speed + 1; }
     // Back to the restore point when the view stops for good (leaving,

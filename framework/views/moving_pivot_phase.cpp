@@ -303,7 +303,7 @@ template <class Base>
 void Parametric_Phase<Base>::Activate() {
     Base::Activate();
     this->Spin_Freq_Button->setEnabled(this->S.Gravity_On != FALSE_FLAG);
-    if (this->S.Period_Count < this->Periods_Shown()) this->Mnu_FFT->setEnabled(false);
+    if (this->S.Elapsed_Periods < this->Periods_Shown()) this->Mnu_FFT->setEnabled(false);
 }
 
 template <class Base>

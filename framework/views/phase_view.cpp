@@ -11,6 +11,7 @@
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
+#include "period_clock.hpp"
 
 namespace views {
 
@@ -361,7 +362,7 @@ void Phase_View::Activate() {
     Spin_Qual_Button->setEnabled(S.Friction_On != FALSE_FLAG);
     Spin_Freq_Button->setEnabled(true);
     S.Form_Code = "Ph";
-    Stop_Animation();
+    Stay_Paused();
     Speed_Scroll->Set_Value(S.Speed);
     Set_Timer_Interval();
     Phase_Set_Step();
@@ -653,8 +654,8 @@ void Phase_View::Start_Animation() {
 }
 
 std::string Phase_View::Paused_Time_Text() const {
-    if (S.Period_Count >= 100) return std::to_string(S.Period_Count);
-    return num::Format(S.Drive_Phase / 2 / S.Pi, "##0.0");
+    if (S.Elapsed_Periods >= 100) return Time_Text();
+    return num::Format(model::Elapsed_Time(S), "##0.0");
 }
 
 void Phase_View::Phase_Step_Click() {
@@ -860,7 +861,7 @@ void Phase_View::Phase_Plot_Full() {
 
 void Phase_View::Show_Counter_Labels() {
     Label_Osc->Set_Text(num::plain(S.Osc_Count));
-    Label_Time->Set_Text(std::to_string(S.Period_Count));
+    Label_Time->Set_Text(Time_Text());
     Label_RevR->Set_Text(std::to_string(S.Rev_Right));
     Label_RevL->Set_Text(std::to_string(S.Rev_Left));
 }
@@ -1066,7 +1067,7 @@ void Phase_View::Spectr_Click() {
 }
 
 void Phase_View::FFT_Click() {
-    if (S.Period_Count <= 0) return;
+    if (S.Elapsed_Periods <= 0) return;
     Pause();
     Go_To(targets_.FFT);
 }

@@ -457,7 +457,7 @@ void Plots_View::Activate() {
     S.Form_Code = "Pl";
     Speed_Scroll->Set_Value(S.Speed);
     Set_Timer_Interval();
-    Stop_Animation();
+    Stay_Paused();
     M.Set_Colors();
     Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
     P_Ang->Set_Back_Color(S.Graph_Back_Color);

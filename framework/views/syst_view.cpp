@@ -8,6 +8,7 @@
 #include "dialogs.hpp"
 #include "events.hpp"
 #include "numbers.hpp"
+#include "period_clock.hpp"
 
 namespace views {
 
@@ -243,7 +244,7 @@ void Syst_View::Fill_Short_Context_Menu() { Fill_Context_Items(false, "Restart")
 
 void Syst_View::Set_Step() { M.Set_Anim_Step(S.Two_Pi / 20 / 64); }
 
-std::string Syst_View::Paused_Time_Text() const { return num::Format(S.Drive_Phase / S.Two_Pi, "#0.00"); }
+std::string Syst_View::Paused_Time_Text() const { return num::Format(model::Elapsed_Time(S), "#0.00"); }
 
 void Syst_View::Tick() {
     Advance();

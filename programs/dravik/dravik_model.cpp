@@ -67,10 +67,13 @@ void Dravik_Model::Auto_Scale(const Integer& n) {
 }
 
 void Dravik_Model::Restore_Checkpoint() {
-    // The period count goes on: a restored run keeps counting its periods.
-    const Integer periods = S.Period_Count;
+    // The period count goes on: a restored run keeps counting its periods,
+    // and its time with them.
+    const Long periods = S.Period_Count;
+    const LongLong elapsed = S.Elapsed_Periods;
     Model_Roles::Restore_Checkpoint();
     S.Period_Count = periods;
+    S.Elapsed_Periods = elapsed;
     S.Drive_Phase = 2 * S.Pi * periods;
     S.Restored_Periods = 0;
 }

@@ -195,7 +195,7 @@ void Dravik_Phase::Phase_Erase_Click() {
     Phase_Draw_Axes();
     Command_Go->Set_Caption("Go");
     Label_Osc->Set_Text(num::plain(S.Osc_Count));
-    Label_Time->Set_Text(std::to_string(S.Period_Count));
+    Label_Time->Set_Text(Time_Text());
     Label_RevR->Set_Text(std::to_string(S.Rev_Right));
     Label_RevL->Set_Text(std::to_string(S.Rev_Left));
     Command_Clear->On_Click();

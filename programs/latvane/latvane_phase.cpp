@@ -70,7 +70,7 @@ void Latvane_Phase::Load() {
         if (button == 2) plat::Popup_Menu(Mnu_Context);
     };
     P_Phase->setMouseTracking(false);
-    if (S.Period_Count < Periods_Shown()) Mnu_FFT->setEnabled(false);
+    if (S.Elapsed_Periods < Periods_Shown()) Mnu_FFT->setEnabled(false);
 }
 
 void Latvane_Phase::Spin_Ampl(bool up) {

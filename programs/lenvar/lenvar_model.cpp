@@ -58,7 +58,7 @@ bool Lenvar_Model::Apply_Settings() {
     S.Rev_Left = 0;
     S.Angle = S.Angle0;
     S.Velocity = S.Velocity0;
-    S.Period_Count = 0;
+    Reset_Periods(S);
     S.Ring_Index = 0;
     S.Ring_Full = 0;
     S.Ring_Angle[0] = static_cast<Single>(S.Angle);

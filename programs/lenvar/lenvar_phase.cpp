@@ -160,7 +160,7 @@ int Lenvar_Phase::Drive_Velocity_Px() const { return Pixel(-S.Drive_Ampl * std::
 
 void Lenvar_Phase::Phase_Advance() {
     Parametric_Phase::Phase_Advance();
-    Label_Time->Set_Text(Running_Time_Text(S.Drive_Phase, S.Period_Count));
+    Label_Time->Set_Text(Running_Time_Text(S));
 }
 
 void Lenvar_Phase::Phase_Take_Over_Params() {

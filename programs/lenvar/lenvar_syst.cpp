@@ -10,6 +10,7 @@
 #include "lenvar_views.hpp"
 #include "events.hpp"
 #include "numbers.hpp"
+#include "period_clock.hpp"
 #include "rk4.hpp"
 #include "rotor_picture.hpp"
 
@@ -143,7 +144,7 @@ std::vector<views::Param_Row> Lenvar_Syst::Panel_Rows(views::Param_Panel panel) 
 
 std::string Lenvar_Syst::Heading() const { return "The distance of the weight from the axis is modulated with time:"; }
 
-std::string Lenvar_Syst::Paused_Time_Text() const { return num::Format(S.Drive_Phase / S.Two_Pi, "##0.00"); }
+std::string Lenvar_Syst::Paused_Time_Text() const { return num::Format(model::Elapsed_Time(S), "##0.00"); }
 
 void Lenvar_Syst::Show_Time() { Label_Time->Set_Text(Paused_Time_Text()); }
 
@@ -206,7 +207,7 @@ void Lenvar_Syst::Syst_Advance() {
 void Lenvar_Syst::Syst_Count_Tick() {
     if (++S.Tick_Count < Ticks_Per_Period) return;
     S.Tick_Count = 0;
-    S.Period_Count = S.Period_Count >= RING_SIZE - 1 ? 0 : static_cast<Integer>(S.Period_Count + 1);
+    model::Count_Period(S);
     M.Push_Checkpoint();
     // The window's own place in the ring runs on whatever the period count
     // does.

@@ -6,6 +6,7 @@
 #include "graph_scales.hpp"
 #include "lenvar_program.hpp"
 #include "numbers.hpp"
+#include "period_clock.hpp"
 
 namespace lenvar {
 
@@ -13,8 +14,12 @@ using analysis::Pixel;
 
 int Mod_Amp_Px(double ampl, int half_height) { return num::cint(ampl * half_height); }
 
-std::string Running_Time_Text(double drive_phase, int period_count) {
-    return num::Format(drive_phase / (2 * M_PI), period_count >= 100 ? "##0.0" : "##0.00");
+std::string Running_Time_Text(double periods, LongLong periods_done) {
+    return num::Format(periods, periods_done >= 100 ? "##0.0" : "##0.00");
+}
+
+std::string Running_Time_Text(const Shared_State& S) {
+    return Running_Time_Text(model::Elapsed_Time(S), S.Elapsed_Periods);
 }
 
 Energy_Angle_Labels Energy_Angle_Texts(double max_angle_deg) {
@@ -48,7 +53,7 @@ void Lenvar_Plots::Plots_Tick() {
 
 void Lenvar_Plots::Plots_Advance() {
     Plots_View::Plots_Advance();
-    Label_Time->Set_Text(Running_Time_Text(S.Drive_Phase, S.Period_Count));
+    Label_Time->Set_Text(Running_Time_Text(S));
 }
 
 void Lenvar_Plots::Plots_Draw_Torque(plat::Picture* p, int n, int /*t1*/) {
@@ -85,7 +90,7 @@ void Lenvar_Plots::Plots_Restart_Drawing() {
 
 void Lenvar_Energy::Energy_Advance() {
     Energy_View::Energy_Advance();
-    Label_Time->Set_Text(Running_Time_Text(S.Drive_Phase, S.Period_Count));
+    Label_Time->Set_Text(Running_Time_Text(S));
 }
 
 void Lenvar_Energy::Compute_Energies() {

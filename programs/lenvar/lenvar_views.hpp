@@ -22,9 +22,11 @@ constexpr double MOD_CURVE_GAIN = 1.5;
 // The amplitude of Plots' length curves in pixels: A of the half height.
 int Mod_Amp_Px(double ampl, int half_height);
 
-// The time label while the motion runs: the drive phase in periods, two
-// decimals below 100 periods and one from 100 on.
-std::string Running_Time_Text(double drive_phase, int period_count);
+// The time label while the motion runs: the time in periods, two decimals
+// below 100 whole periods done and one from 100 on; for the state, its time
+// since the start.
+std::string Running_Time_Text(double periods, LongLong periods_done);
+std::string Running_Time_Text(const Shared_State& S);
 
 // The angle labels of Energy from the largest angle in degrees: one decimal
 // below 10 degrees ("0.0" below 1), whole degrees above.

@@ -169,7 +169,7 @@ void Pendulum_Model::Step_Period() {
     Counted_Run r = Begin_Counted();
     Counted_Steps(r, S.Steps_Per_Period);
     End_Counted(r);
-    ++S.Period_Count;
+    Count_Period(S, Period_Ring::None);
 }
 
 void Pendulum_Model::Push_Checkpoint() {
@@ -178,6 +178,7 @@ void Pendulum_Model::Push_Checkpoint() {
     S.Saved_Osc_Count = S.Osc_Count;
     S.Saved_Revolution_Count = S.Revolution_Count;
     S.Saved_Period_Count = S.Period_Count;
+    S.Saved_Elapsed_Periods = S.Elapsed_Periods;
     // The summed time steps drift by rounding; a period boundary is a whole
     // number of periods.
     S.Time_Periods = S.Period_Count;
@@ -189,6 +190,7 @@ void Pendulum_Model::Restore_Checkpoint() {
     S.Revolution_Count = S.Saved_Revolution_Count;
     S.Time_Periods = S.Period_Count;
     S.Period_Count = S.Saved_Period_Count;
+    S.Elapsed_Periods = S.Saved_Elapsed_Periods;
 }
 
 void Pendulum_Model::Restore_Motion() {

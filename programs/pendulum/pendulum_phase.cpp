@@ -223,9 +223,8 @@ void Pendulum_Phase::Activate() {
     Schedule_Step = 0;
     S.Plot_Periods = 0;
     Speed_Scroll->Set_Value(S.Speed);
-    Stop_Animation();
+    Stay_Paused();
     Set_Timer_Interval();
-    if (Command_Step) Command_Step->setEnabled(true);
     Command_Go->setFocus();
 }
 
@@ -399,7 +398,7 @@ void Pendulum_Phase::Phase_Draw_Angle_Row() {
 }
 
 void Pendulum_Phase::Phase_Period_End() {
-    ++S.Period_Count;
+    model::Count_Period(S, model::Period_Ring::None);
     Label_Time->Set_Text(std::to_string(S.Period_Count));
     M.Push_Checkpoint();
     ++S.Plot_Periods;

@@ -346,7 +346,7 @@ void Pendulum_Syst::Advance() {
 void Pendulum_Syst::Count_Tick() {
     if (++S.Tick_Count < Ticks_Per_Period) return;
     S.Tick_Count = 0;
-    ++S.Period_Count;
+    model::Count_Period(S, model::Period_Ring::None);
     M.Push_Checkpoint();
 }
 
@@ -355,7 +355,7 @@ void Pendulum_Syst::Timer_Click() {
     // gives the count back while the time stays 0.
     S.Tick_Count = 0;
     S.Time_Periods = 0;
-    S.Period_Count = 0;
+    model::Reset_Periods(S);
     Show_Time();
 }
 

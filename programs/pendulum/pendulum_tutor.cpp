@@ -380,7 +380,7 @@ void Tutor_Window::Reset() {
     Label_Neg->Set_Text("");
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     S.Tick_Count = 0;
-    S.Period_Count = 0;
+    model::Reset_Periods(S);
     S.Angle = S.Angle0;
     S.Velocity = S.Velocity0;
     last_sign_ = model::Start_Sign(S.Angle0, S.Velocity0);
@@ -518,7 +518,7 @@ void Tutor_Window::Integrate() {
 void Tutor_Window::Count() {
     if (++S.Tick_Count >= 60) {
         S.Tick_Count = 0;
-        ++S.Period_Count;
+        model::Count_Period(S, model::Period_Ring::None);
         M.Push_Checkpoint();
     }
 }

@@ -163,7 +163,7 @@ void Add_Context_Explain(QMenu* menu, std::function<void()> explain) {
 
 void Restart_Motion(model::Model_Module& model) {
     model.S.Last_Shown_Angle = static_cast<Single>(model.S.Angle);
-    model.S.Period_Count = 0;
+    model::Reset_Periods(model.S);
     model::Restart_Counts(model);
 }
 
@@ -230,7 +230,7 @@ void Free_Graph_View<Base>::Erase_Click() {
 
 template <class Base>
 void Free_Graph_View<Base>::Free_Period_End() {
-    ++S.Period_Count;
+    model::Count_Period(S, model::Period_Ring::None);
     ++S.Plot_Periods;
     this->Label_Time->Set_Text(std::to_string(S.Period_Count));
     this->M.Push_Checkpoint();
@@ -368,7 +368,7 @@ void Free_Graph_View<Base>::Free_Activate(int start_periods) {
     this->Show_Params();
     this->Speed_Scroll->Set_Value(S.Speed);
     this->Set_Timer_Interval();
-    this->Stop_Animation();
+    this->Stay_Paused();
     this->M.Set_Colors();
     this->Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
 }

@@ -361,6 +361,18 @@ TEST_F(SweepEngine, ChaoticOrUnsettledMotionDoesNotMoveTheFrequency) {
     EXPECT_EQ(S.Ampl_Up[0], 0.0f);
 }
 
+// The sweep's periods are time too: past the ring's 1024 entries the ring
+// index runs round and the whole ring is history, while the time, kept with
+// the restore point, goes on.
+TEST_F(SweepEngine, PeriodsCountOnPastTheRing) {
+    for (int p = 0; p < 1100; ++p)
+        for (int i = 0; i < e.Sweep_Steps_Per_Period; ++i) e.Step(rec);
+    EXPECT_EQ(S.Period_Count, 1100 - RING_SIZE);
+    EXPECT_EQ(S.Ring_Full, RING_SIZE - 1);
+    EXPECT_EQ(S.Elapsed_Periods, 1100);
+    EXPECT_EQ(S.Saved_Elapsed_Periods, 1100);
+}
+
 TEST_F(SweepEngine, UniformSweepStopsAtTheEndsOfItsWindow) {
     e.Steady_Mode = false;
     struct Case {

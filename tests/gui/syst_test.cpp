@@ -174,7 +174,7 @@ TEST_F(SystView, SkipShowsItsEndInOneShowingAndWaitsOnGoOnlyWhenLong) {
         plat::Do_Events();
         EXPECT_EQ(time.Paints, 1) << c.periods;  // nothing left for the events
         EXPECT_EQ(syst->Command_Go->Caption(), "Go");
-        EXPECT_EQ(syst->Label_Time->Text(), std::to_string(S.Period_Count));
+        EXPECT_EQ(syst->Label_Time->Text(), std::to_string(S.Elapsed_Periods));
     }
 }
 

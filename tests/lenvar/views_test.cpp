@@ -319,7 +319,7 @@ TEST_F(Lenvar_Views, TurnsStayWithinTheExtendedPlane) {
     program_tests::Expect_Turns_Within_The_Extended_Plane(*phase, 12 * phase->Rows_Per_Period);
 }
 
-// While the motion runs the time label shows the drive phase in periods:
+// While the motion runs the time label shows the time in periods:
 // two decimals below 100 periods, one from 100 on; in every view.
 TEST_F(Lenvar_Views, RunningTimeLabel) {
     struct Case {
@@ -327,7 +327,7 @@ TEST_F(Lenvar_Views, RunningTimeLabel) {
         int count;
         const char* text;
     } cases[] = {{0.25, 0, "0.25"}, {12.5, 12, "12.50"}, {99.996, 99, "100.00"}, {100.25, 100, "100.3"}};
-    for (const Case& c : cases) EXPECT_EQ(lenvar::Running_Time_Text(c.periods * 2 * PI, c.count), c.text);
+    for (const Case& c : cases) EXPECT_EQ(lenvar::Running_Time_Text(c.periods, c.count), c.text);
 
     auto plots = Plots_On(400, "2");
     plots->Restart_Click();
@@ -339,7 +339,7 @@ TEST_F(Lenvar_Views, RunningTimeLabel) {
     phase->Show();
     for (int i = 0; i < 1000 && S.Period_Count < 1; ++i) phase->Tick();
     phase->Tick();
-    EXPECT_EQ(phase->Label_Time->Text(), lenvar::Running_Time_Text(S.Drive_Phase, 1));
+    EXPECT_EQ(phase->Label_Time->Text(), lenvar::Running_Time_Text(S.Drive_Phase / (2 * PI), 1));
     EXPECT_NE(phase->Label_Time->Text(), "1");
 }
 

@@ -354,9 +354,82 @@ TYPED_TEST_P(Live_View_Cases, PhaseFrequencySpinKeepsTheTypedVelocity) {
     }
 }
 
+// The time a user reads is the periods since the start, whatever the ring
+// index of the boundary samples does: three skips of 400 periods read 1200,
+// not the index 176 the ring has run round to; paused a little later the
+// time goes on from there with the part of the period, and a view left and
+// shown again reads the periods completed (0 where it starts again).
+TYPED_TEST_P(Live_View_Cases, TimeGoesOnPastTheRingOfSamples) {
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    const auto time = [](views::Live_View& v) { return num::read_plain(v.Label_Time->Text()); };
+    for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
+        SCOPED_TRACE(kind);
+        auto v = this->Make(kind);
+        if (!v) continue;
+        v->Show();
+        v->Command_Rest->On_Click();
+        Finish_Glide(*v);
+        this->S.Skip_Periods = 400;
+        for (int i = 0; i < 3; ++i) {
+            v->Command_Skip->On_Click();
+            Finish_Glide(*v);
+        }
+        EXPECT_EQ(time(*v), 1200) << v->Label_Time->Text();
+        v->Command_Go->On_Click();
+        for (int i = 0; i < 2; ++i) v->Tick();
+        v->Command_Go->On_Click();
+        ASSERT_FALSE(v->Running());
+        EXPECT_GE(time(*v), 1200) << v->Label_Time->Text();
+        EXPECT_LT(time(*v), 1202) << v->Label_Time->Text();
+        const LongLong completed = this->S.Elapsed_Periods;
+        v->Leave({});
+        this->Come_Back(*v, "Tl");
+        Finish_Glide(*v);
+        // A view that starts again counts its swings afresh.
+        const bool restarted = this->S.Osc_Count == 0;
+        EXPECT_EQ(this->S.Elapsed_Periods, restarted ? 0 : completed);
+        EXPECT_EQ(time(*v), static_cast<double>(this->S.Elapsed_Periods)) << v->Label_Time->Text();
+        v->Hide();
+    }
+}
+
+// A graph view left while it runs (here for Settings, which leaves it in
+// sight) only stops its timer: Go keeps its caption and the time its whole
+// periods; shown again it stands paused, Step at hand. Syst pauses through
+// Go, which shows the time with its decimals.
+TYPED_TEST_P(Live_View_Cases, GraphViewsLeftRunningOnlyStop) {
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
+        SCOPED_TRACE(kind);
+        auto v = this->Make(kind);
+        if (!v) continue;
+        v->Show();
+        v->Command_Rest->On_Click();
+        Finish_Glide(*v);
+        v->Command_Go->On_Click();
+        for (int i = 0; i < 3; ++i) v->Tick();
+        ASSERT_TRUE(v->Running());
+        const std::string caption = v->Command_Go->Caption(), shown = v->Label_Time->Text();
+        v->Command_Change->On_Click();
+        EXPECT_FALSE(v->Running());
+        if (std::string(kind) == "Syst") {
+            EXPECT_EQ(v->Command_Go->Caption(), "Go");
+        } else {
+            EXPECT_EQ(v->Command_Go->Caption(), caption);
+            EXPECT_EQ(v->Label_Time->Text(), shown);
+        }
+        this->Come_Back(*v, "Tl");
+        EXPECT_FALSE(v->Running());
+        if (v->Command_Step) EXPECT_TRUE(v->Command_Step->isEnabled());
+        if (v->Mnu_Step) EXPECT_TRUE(v->Mnu_Step->isEnabled());
+        v->Hide();
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
                             SystCountsOnFromASkip, GraphsCountOnFromTheRestorePointWhenDrawnAgain,
                             GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,
-                            PhaseFrequencySpinKeepsTheTypedVelocity);
+                            PhaseFrequencySpinKeepsTheTypedVelocity, TimeGoesOnPastTheRingOfSamples,
+                            GraphViewsLeftRunningOnlyStop);
 
 }  // namespace program_tests

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "numbers.hpp"
+#include "period_clock.hpp"
 #include "rk4.hpp"
 
 namespace analysis {
@@ -461,14 +462,8 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
         Period_Point(c);
         S.Tick_Count = 0;
         M.Start_Drive();
-        if (S.Period_Count >= RING_SIZE - 1) {
-            S.Period_Count = 0;
-            S.Ring_Full = RING_SIZE - 1;
-        } else {
-            ++S.Period_Count;
-        }
-        S.Ring_Angle[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Angle);
-        S.Ring_Velocity[static_cast<size_t>(S.Period_Count)] = static_cast<Single>(S.Velocity);
+        // Once the ring ran round, the whole ring is history.
+        if (model::End_Period(S)) S.Ring_Full = RING_SIZE - 1;
         M.Push_Checkpoint();
         Lag_Pending = true;
     }
