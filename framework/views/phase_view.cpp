@@ -1005,7 +1005,7 @@ void Phase_View::Spin_Freq(int dir) {
     }
     Params_Pending = true;
     S.Freq_Text = " " + num::Format(*v, "#0.0###");
-    Label_Frequency->Set_Text(S.Freq_Text);
+    Label_Frequency->Set_Text(Spin_Label(&Shared_State::Freq_Text));
 }
 
 void Phase_View::Spin_Qual(int dir) {
@@ -1018,7 +1018,7 @@ void Phase_View::Spin_Qual(int dir) {
     }
     Params_Pending = true;
     S.Q_Text = " " + num::Format(*v, 1 / S.Inv_Q >= 1000 ? "##0" : "#0.0###");
-    Label_Quality->Set_Text(S.Q_Text);
+    Label_Quality->Set_Text(Spin_Label(&Shared_State::Q_Text));
 }
 
 void Phase_View::Spin_Ampl(bool up) {

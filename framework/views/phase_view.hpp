@@ -231,6 +231,9 @@ protected:
     // there. Spin_Admits beeps at a value beyond.
     Setting_Range Spin_Range(std::string Shared_State::*text) const;
     bool Spin_Admits(std::string Shared_State::*text, double value) const;
+    // What the frequency or quality spin's label shows of the setting text
+    // it just wrote: the text itself, unless the program's panel cuts it.
+    virtual std::string Spin_Label(std::string Shared_State::*text) const { return S.*text; }
 
     void Load() override;
     void Activate() override;

@@ -474,6 +474,23 @@ TEST_F(Lenvar_Views, PhasePendingPeriodAtThePeriodEnd) {
                                            {&Shared_State::Q_Text, " 0.4", -1, " 0.2"}});
 }
 
+// The period and Q spins write their labels as the panel shows them: five
+// characters of the formatted text.
+TEST_F(Lenvar_Views, PhaseSpinLabelsCutAsThePanel) {
+    Settings(" 0.4925", " 15", " 20", " 0");
+    S.Q_Text = " 990";
+    ASSERT_TRUE(m.Apply_Settings());
+    S.Form_Code = "St";
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    phase->Show();
+    phase->Spin_Freq(+1);
+    EXPECT_EQ(S.Freq_Text, " 0.5025");
+    EXPECT_EQ(phase->Label_Frequency->Text(), " 0.502");
+    phase->Spin_Qual(+1);
+    EXPECT_EQ(S.Q_Text, " 1000.0");
+    EXPECT_EQ(phase->Label_Quality->Text(), " 1000.");
+}
+
 // The depth spin acts at once and leaves the setting in percent, so the
 // settings read back the same depth (not the angle the driven pendulum's
 // amplitude is written in).
