@@ -549,7 +549,7 @@ void Phase_View::Phase_Scale_And_Labels() {
         const double m = std::fabs(S.Auto_Max_Velocity / fill * S.Drive_Freq);
         const bool small = S.Auto_Max_Velocity * S.Drive_Freq < 0.1;
         Label_Vel->Set_Text(num::Format(m, small ? "0.0#" : "0.0"));
-        Label_Vel_Neg->Set_Text(num::Format(m, small ? "-0.0#" : "-0.0"));
+        Label_Vel_Neg->Set_Text(num::Format(-m, small ? "0.0#" : "0.0"));
     } else {
         S.Auto_Max_Angle = S.Custom_Max_Angle;
         Angle_Scale = static_cast<Single>(Plane_Half_Width / static_cast<double>(S.Custom_Max_Angle));
@@ -557,7 +557,7 @@ void Phase_View::Phase_Scale_And_Labels() {
             static_cast<Single>(Plane_Half_Height / static_cast<double>(S.Custom_Max_Velocity) * S.Drive_Freq);
         S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
         Label_Vel->Set_Text(num::Format(std::fabs(S.Custom_Max_Velocity), "0.0"));
-        Label_Vel_Neg->Set_Text(num::Format(std::fabs(S.Custom_Max_Velocity), "-0.0"));
+        Label_Vel_Neg->Set_Text(num::Format(-std::fabs(S.Custom_Max_Velocity), "0.0"));
     }
     Label_Zero->Set_Text("0");
     if (rules.Phase_Angle_Label_Reached) {

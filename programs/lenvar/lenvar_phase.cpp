@@ -28,7 +28,7 @@ std::string Angle_Label(double deg, bool custom) {
 
 void Velocity_Labels(Phase_Scales& s, double natural) {
     s.Vel_Label = num::Format(natural, natural < 10 ? "0.0" : "##");
-    s.Vel_Neg_Label = num::Format(natural, natural < 10 ? "-0.0" : "-##");
+    s.Vel_Neg_Label = num::Format(-natural, natural < 10 ? "0.0" : "##");
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ Phase_Scales Auto_Phase_Scales(double max_angle, double max_velocity, double max
         s.Vel_Scale = static_cast<float>(half_height / d);
         s.Angle_Label = "0.1";
         s.Vel_Label = num::Format(d * drive_freq, ".0#");
-        s.Vel_Neg_Label = num::Format(d * drive_freq, "-.0#");
+        s.Vel_Neg_Label = num::Format(-d * drive_freq, ".0#");
         return s;
     }
     s.Max_Angle = std::fabs(max_angle);

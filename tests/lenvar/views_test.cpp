@@ -491,6 +491,18 @@ TEST_F(Lenvar_Views, PhaseSpinLabelsCutAsThePanel) {
     EXPECT_EQ(phase->Label_Quality->Text(), " 1000.");
 }
 
+// Energy's angle axis on a custom scale of half a degree reads 0.5 at its
+// ends, not 0.
+TEST_F(Lenvar_Views, EnergyHalfDegreeCustomScale) {
+    Settings(" 0.5", " 15", " 0", " 0");
+    S.Auto_Scale_On = FALSE_FLAG;
+    S.Custom_Max_Angle = static_cast<Single>(0.5 * PI / 180);
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    EXPECT_EQ(energy->Label_Max_Ang->Text(), "0.5");
+    EXPECT_EQ(energy->Label_Min_Ang->Text(), "-0.5");
+}
+
 // The depth spin acts at once and leaves the setting in percent, so the
 // settings read back the same depth (not the angle the driven pendulum's
 // amplitude is written in).
@@ -651,6 +663,11 @@ TEST_F(LenvarExtremes, EveryWindowShowsItsNumbersWhole) {
         {"the opposite start at the highest frequency, the lowest Q", {.Freq = " 10", .Ampl = " 80", .Q = " 0.2", .Angle0 = "-3600", .Velocity0 = "-10000", .Friction = true}, 0},
         {"a long run at the largest Q", {.Freq = " 2", .Ampl = " 80", .Q = " 1000000", .Angle0 = " 40", .Velocity0 = "-7", .Friction = true}, 2000},
     });
+}
+
+// At rest on the smallest scales no axis reads a minus before a zero.
+TEST_F(LenvarExtremes, SmallScalesShowNoMinusZero) {
+    program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
 }  // namespace
