@@ -170,8 +170,10 @@ protected:
     virtual void Phase_Draw_Section_Point();
     // A period end that announced a period, after the text is printed.
     virtual void Phase_Announced(const analysis::Detection_Result& /*r*/) {}
-    // Prints a found period ("Period = n") at the head of the velocity graph,
-    // over whatever an earlier announcement (Last_Announcement) left there.
+    // Prints a found period ("Period = n") at the left end of the velocity
+    // graph, its top 15 pixels above the bottom edge, over whatever an
+    // earlier announcement (Last_Announcement) left there; the curves go on
+    // over it.
     virtual void Phase_Print_Announcement(const std::string& text);
     virtual void Phase_Plot_Full();
     virtual void Phase_Layout();
