@@ -93,8 +93,6 @@ views::Settings_Layout Spirel_Program::Settings() const {
     // The debalance has no help of its own: the friction box's stands for it.
     k.Help = driven.Checks.empty() ? views::Setting_Help{} : driven.Checks.front().Help;
 
-    // Each row keeps the driven pendulum's spacing (name, box and slide);
-    // the friction box and Q come one row lower, below the debalance.
     // A negative angle or velocity begins with its minus. A fast start is
     // only warned of: the spring's model takes far more than the framework's
     // bound, and refuses with the range named only beyond that.
@@ -102,6 +100,8 @@ views::Settings_Layout Spirel_Program::Settings() const {
     vel.Box_Blank = views::Setting_Row::Blank::Not_Negative;
     views::Admit_Velocity_Up_To(vel, model::MAX_INITIAL_VELOCITY);
 
+    // Each row keeps the driven pendulum's spacing (name, box and slide);
+    // the friction box and Q come one row lower, below the debalance.
     const int row_step = freq.Top - ampl.Top;
     if (!l.Checks.empty()) l.Checks.front().Top = driven.Checks.front().Top + row_step;
     q.Top = driven.Rows[F::Qual].Top + row_step;
