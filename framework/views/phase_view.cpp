@@ -550,7 +550,7 @@ void Phase_View::Phase_Scale_And_Labels() {
         const double m = std::fabs(S.Auto_Max_Velocity / fill * S.Drive_Freq);
         const bool small = S.Auto_Max_Velocity * S.Drive_Freq < 0.1;
         Label_Vel->Set_Text(num::Format(m, small ? "0.0#" : "0.0"));
-        Label_Vel_Neg->Set_Text(num::Format(m, small ? "-0.0#" : "-0.0"));
+        Label_Vel_Neg->Set_Text(num::Format(-m, small ? "0.0#" : "0.0"));
     } else {
         S.Auto_Max_Angle = S.Custom_Max_Angle;
         Angle_Scale = static_cast<Single>(Plane_Half_Width / static_cast<double>(S.Custom_Max_Angle));
@@ -558,7 +558,7 @@ void Phase_View::Phase_Scale_And_Labels() {
             static_cast<Single>(Plane_Half_Height / static_cast<double>(S.Custom_Max_Velocity) * S.Drive_Freq);
         S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
         Label_Vel->Set_Text(num::Format(std::fabs(S.Custom_Max_Velocity), "0.0"));
-        Label_Vel_Neg->Set_Text(num::Format(std::fabs(S.Custom_Max_Velocity), "-0.0"));
+        Label_Vel_Neg->Set_Text(num::Format(-std::fabs(S.Custom_Max_Velocity), "0.0"));
     }
     Label_Zero->Set_Text("0");
     if (rules.Phase_Angle_Label_Reached) {
@@ -1006,7 +1006,7 @@ void Phase_View::Spin_Freq(int dir) {
     }
     Params_Pending = true;
     S.Freq_Text = " " + num::Format(*v, "#0.0###");
-    Label_Frequency->Set_Text(S.Freq_Text);
+    Label_Frequency->Set_Text(Spin_Label(&Shared_State::Freq_Text));
 }
 
 void Phase_View::Spin_Qual(int dir) {
@@ -1019,7 +1019,7 @@ void Phase_View::Spin_Qual(int dir) {
     }
     Params_Pending = true;
     S.Q_Text = " " + num::Format(*v, 1 / S.Inv_Q >= 1000 ? "##0" : "#0.0###");
-    Label_Quality->Set_Text(S.Q_Text);
+    Label_Quality->Set_Text(Spin_Label(&Shared_State::Q_Text));
 }
 
 void Phase_View::Spin_Ampl(bool up) {

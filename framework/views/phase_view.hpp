@@ -170,8 +170,10 @@ protected:
     virtual void Phase_Draw_Section_Point();
     // A period end that announced a period, after the text is printed.
     virtual void Phase_Announced(const analysis::Detection_Result& /*r*/) {}
-    // Prints a found period ("Period = n") at the head of the velocity graph,
-    // over whatever an earlier announcement (Last_Announcement) left there.
+    // Prints a found period ("Period = n") at the left end of the velocity
+    // graph, its top 15 pixels above the bottom edge, over whatever an
+    // earlier announcement (Last_Announcement) left there; the curves go on
+    // over it.
     virtual void Phase_Print_Announcement(const std::string& text);
     virtual void Phase_Plot_Full();
     virtual void Phase_Layout();
@@ -231,6 +233,9 @@ protected:
     // there. Spin_Admits beeps at a value beyond.
     Setting_Range Spin_Range(std::string Shared_State::*text) const;
     bool Spin_Admits(std::string Shared_State::*text, double value) const;
+    // What the frequency or quality spin's label shows of the setting text
+    // it just wrote: the text itself, unless the program's panel cuts it.
+    virtual std::string Spin_Label(std::string Shared_State::*text) const { return S.*text; }
 
     void Load() override;
     void Activate() override;

@@ -349,14 +349,14 @@ void Plots_View::Plots_Scale_And_Labels() {
         velocity_scale_ = static_cast<Single>(velocity_half_height_ / std::fabs(S.Auto_Max_Velocity));
         const double v = std::fabs(S.Auto_Max_Velocity * S.Drive_Freq);
         Label_Vel->Set_Text(num::Format(v, "0.0"));
-        Label_Vel_Neg->Set_Text(num::Format(v, "-0.0"));
+        Label_Vel_Neg->Set_Text(num::Format(-v, "0.0"));
     } else {
         angle_scale_ = static_cast<Single>(angle_half_height_ / S.Custom_Max_Angle);
         velocity_scale_ = static_cast<Single>(velocity_half_height_ / S.Custom_Max_Velocity * S.Drive_Freq);
         S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
         const double v = std::fabs(S.Custom_Max_Velocity);
         Label_Vel->Set_Text(num::Format(v, "0.0"));
-        Label_Vel_Neg->Set_Text(num::Format(v, "-0.0"));
+        Label_Vel_Neg->Set_Text(num::Format(-v, "0.0"));
     }
     const LongLong deg = std::abs(S.Angle_Label_Deg);
     Label_Zero->Set_Text("0");
@@ -370,7 +370,7 @@ void Plots_View::Plots_Floor_Velocity_Scale() {
     velocity_scale_ = static_cast<Single>(velocity_half_height_ / bound);
     const double v = std::fabs(bound * S.Drive_Freq);
     Label_Vel->Set_Text(num::Format(v, "0.0"));
-    Label_Vel_Neg->Set_Text(num::Format(v, "-0.0"));
+    Label_Vel_Neg->Set_Text(num::Format(-v, "0.0"));
 }
 
 void Plots_View::Plots_Restart_Drawing() {

@@ -24,5 +24,9 @@ Setting_Row Deflection_Angle_Row(const char* caption, const char* unit, const ch
 // accepted text "0.0#######". The caller adds the slide on activation and
 // the help.
 Setting_Row Initial_Velocity_Row(const char* caption, const char* unit, const char* slide_pattern);
+// The velocity row admits |v| up to `max` (beyond it refused with the
+// range named); a program whose model takes a wider start than the
+// framework's bound widens it.
+void Admit_Velocity_Up_To(Setting_Row& vel, double max);
 
 }  // namespace views

@@ -28,6 +28,14 @@ std::string trim(const std::string& s) {
     return t;
 }
 
+// A checked value's text in its box: behind a blank, unless its row keeps
+// the blank for values of the other sign.
+std::string Boxed(const Setting_Row& r, double v, const std::string& text) {
+    using B = Setting_Row::Blank;
+    const bool blank = r.Box_Blank == B::Always || (r.Box_Blank == B::Not_Negative ? v >= 0 : v > 0);
+    return blank ? " " + text : text;
+}
+
 }  // namespace
 
 Setting_Row Quality_Row(int top, int slide_min, const char* slide_pattern, Setting_Rule rule) {
@@ -50,14 +58,18 @@ Setting_Row Deflection_Angle_Row(const char* caption, const char* unit, const ch
     return angle;
 }
 
+void Admit_Velocity_Up_To(Setting_Row& vel, double max) {
+    const std::string max_velocity = num::plain(max).substr(1);
+    vel.Min = -max;
+    vel.Max = max;
+    vel.Above_Text = "Admissible values of the initial angular velocity \nlie in the interval (-" + max_velocity +
+                     ", " + max_velocity + ") units of natural frequency.";
+}
+
 Setting_Row Initial_Velocity_Row(const char* caption, const char* unit, const char* slide_pattern) {
-    const std::string max_velocity = num::plain(model::MAX_VELOCITY).substr(1);
     Setting_Row vel{&Shared_State::Velocity0_Text, 1, 1200, caption, unit,
-                    {-10000, 10000, 2000, slide_pattern}, Setting_Rule::Warn_Beyond, -model::MAX_VELOCITY,
-                    model::MAX_VELOCITY, "",
-                    "Admissible values of the initial angular velocity \nlie in the interval (-" + max_velocity +
-                        ", " + max_velocity + ") units of natural frequency.",
-                    "Warning!"};
+                    {-10000, 10000, 2000, slide_pattern}, Setting_Rule::Warn_Beyond, 0, 0, "", "", "Warning!"};
+    Admit_Velocity_Up_To(vel, model::MAX_VELOCITY);
     vel.Slide_End = 5;
     vel.Warn_Text = "Recommended values of the initial angular velocity \nlie in the interval (-5, 5) units of "
                     "natural frequency.";
@@ -592,14 +604,15 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
             if (a < -w) a += 2 * w;
             Set_Slide(f, num::nint(slide.Factor * a));
             stash_[k] = num::Format(a, row.Pending_Pattern);
-            b->Set_Text(" " + stash_[k]);
+            b->Set_Text(Boxed(row, a, stash_[k]));
             return true;
         }
         case Setting_Rule::Clamped: {
             const double x = std::clamp(v, row.Min, row.Max);
             Set_Slide(f, slide_at(x));
             stash_[k] = num::Format(x, row.Pending_Pattern);
-            b->Set_Text(" " + stash_[k]);
+            b->Set_Text(Boxed(row, x, stash_[k]));
+            if (row.Stores_Blank) stash_[k] = b->Text();
             Whiten(f, false);
             const std::string& warning = Row_Range_Text(row, v);
             if (row.Clamp_Warns && x != v && !on_ok && !warning.empty()) {
@@ -616,7 +629,7 @@ bool Settings_Dialog::Check_Value(int f, bool on_ok) {
                 return Refuse(f, row.Above_Text);
             }
             stash_[k] = num::Format(v, row.Pending_Pattern);
-            b->Set_Text(" " + stash_[k]);
+            b->Set_Text(Boxed(row, v, stash_[k]));
             if (!(row.Slide_Stays_Beyond && std::fabs(v) > row.Slide_End)) Set_Slide(f, slide_at(v));
             if (std::fabs(v) > row.Slide_End && !on_ok) {
                 checking_ = true;

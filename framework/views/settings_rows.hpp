@@ -75,9 +75,15 @@ struct Setting_Row {
     // or Above_Text under Warning_Title (the focus stays where it went).
     bool Clamp_Warns = false;
     plat::Msg_Icon Clamp_Icon = plat::Msg_Icon::Exclamation;  // that announcement's icon
-    // Refuse_Magnitude: an accepted value is stored as the box shows it, with
-    // its leading blank (the panels then read the text's length).
+    // Refuse_Magnitude and Clamped: an accepted value is stored as the box
+    // shows it, with its leading blank (the panels then read the text's
+    // length).
     bool Stores_Blank = false;
+    // Degrees_Wrapped, Clamped and Warn_Beyond: which checked values the box
+    // shows behind a blank (every one, only those not negative, or only the
+    // positive ones); the others begin with their minus, or 0 with its digit.
+    enum class Blank { Always, Not_Negative, Positive };
+    Blank Box_Blank = Blank::Always;
 };
 
 // A check box of the dialog: a flag of the shared state, stored by OK with

@@ -28,7 +28,7 @@ std::string Angle_Label(double deg, bool custom) {
 
 void Velocity_Labels(Phase_Scales& s, double natural) {
     s.Vel_Label = num::Format(natural, natural < 10 ? "0.0" : "##");
-    s.Vel_Neg_Label = num::Format(natural, natural < 10 ? "-0.0" : "-##");
+    s.Vel_Neg_Label = num::Format(-natural, natural < 10 ? "0.0" : "##");
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ Phase_Scales Auto_Phase_Scales(double max_angle, double max_velocity, double max
         s.Vel_Scale = static_cast<float>(half_height / d);
         s.Angle_Label = "0.1";
         s.Vel_Label = num::Format(d * drive_freq, ".0#");
-        s.Vel_Neg_Label = num::Format(d * drive_freq, "-.0#");
+        s.Vel_Neg_Label = num::Format(-d * drive_freq, ".0#");
         return s;
     }
     s.Max_Angle = std::fabs(max_angle);
@@ -82,7 +82,17 @@ std::string Lead_Cut(const std::string& text, const char* pattern, size_t n) {
     const double v = num::read_locale(text).value_or(num::read_plain(text));
     return " " + num::Format(v, pattern).substr(0, n);
 }
+// The period of the modulation and Q as the panel shows them, also after a
+// spin: five characters of the formatted text.
+std::string Panel_Period_Text(const Shared_State& s) { return Lead_Cut(s.Freq_Text, "0.0#####", 5); }
+std::string Panel_Q_Text(const Shared_State& s) { return Lead_Cut(s.Q_Text, "###0.0##", 5); }
 }  // namespace
+
+std::string Lenvar_Phase::Spin_Label(std::string Shared_State::*text) const {
+    if (text == &Shared_State::Freq_Text) return Panel_Period_Text(S);
+    if (text == &Shared_State::Q_Text) return Panel_Q_Text(S);
+    return Parametric_Phase::Spin_Label(text);
+}
 
 std::vector<views::Param_Row> Lenvar_Phase::Panel_Rows(views::Param_Panel panel) const {
     using V = views::Param_Value;
@@ -94,7 +104,7 @@ std::vector<views::Param_Row> Lenvar_Phase::Panel_Rows(views::Param_Panel panel)
             case V::Frequency:
                 r.Caption = "Period of Modulation:";
                 r.Unit = " (in natural periods) ";
-                r.Custom = [](const Shared_State& s) { return Lead_Cut(s.Freq_Text, "0.0#####", 5); };
+                r.Custom = Panel_Period_Text;
                 break;
             case V::Amplitude:
                 r.Caption = "Depth of Modulation:";
@@ -104,7 +114,7 @@ std::vector<views::Param_Row> Lenvar_Phase::Panel_Rows(views::Param_Panel panel)
             case V::Quality:
                 r.Caption = "Quality Factor:";
                 r.Off_Text = "    -  ";
-                r.Custom = [](const Shared_State& s) { return Lead_Cut(s.Q_Text, "###0.0##", 5); };
+                r.Custom = Panel_Q_Text;
                 break;
             case V::Angle:
                 r.Caption = "Deflection Angle:";

@@ -65,6 +65,8 @@ protected:
     // On both sides of a wrap, in the velocity's colour.
     Color Phase_Trajectory_Color() const override { return S.Curve_Color2; }
 
+    // The period and Q spins write their labels cut as the panel shows them.
+    std::string Spin_Label(std::string Shared_State::*text) const override;
     void Phase_Take_Over_Params() override;
     // The time label follows the drive phase at every sub-tick.
     void Phase_Advance() override;

@@ -23,9 +23,12 @@ std::string Running_Time_Text(const Shared_State& S) {
 }
 
 Energy_Angle_Labels Energy_Angle_Texts(double max_angle_deg) {
-    if (max_angle_deg < 1) return {num::Format(max_angle_deg, "0.0"), num::Format(max_angle_deg, "-0.0")};
-    if (max_angle_deg < 10) return {num::Format(max_angle_deg, "#.0"), num::Format(max_angle_deg, "-#.0")};
-    return {num::Format(max_angle_deg, "###"), num::Format(max_angle_deg, "-###")};
+    // The lower end is the negated angle: its minus stands only before a
+    // number that reads other than zero.
+    const double a = max_angle_deg;
+    if (a < 1) return {num::Format(a, "0.0"), num::Format(-a, "0.0")};
+    if (a < 10) return {num::Format(a, "#.0"), num::Format(-a, "#.0")};
+    return {num::Format(a, "###"), num::Format(-a, "###")};
 }
 
 namespace {
@@ -117,7 +120,10 @@ void Lenvar_Energy::Energy_Scale_And_Labels() {
         // The wells' energy at the custom angle, or the custom velocity's.
         energy_scale_ = static_cast<Single>(analysis::Energy_Scale(
             e, Custom_Energy_Bound(S.Custom_Max_Velocity, S.Custom_Max_Angle, S.Drive_Ampl, S.Inv_Freq_Sq)));
-        S.Max_Angle_Deg = static_cast<Single>(num::cint(180 / S.Pi * S.Custom_Max_Angle));
+        // The custom angle in degrees to the ten-thousandth Options keeps,
+        // not to the whole degree: a scale of half a degree reads 0.5 at its
+        // ends, not 0.
+        S.Max_Angle_Deg = static_cast<Single>(std::nearbyint(1e4 * 180 / S.Pi * S.Custom_Max_Angle) / 1e4);
     }
     const Energy_Angle_Labels labels = Energy_Angle_Texts(S.Max_Angle_Deg);
     Label_Max_Ang->Set_Text(labels.Max);

@@ -64,8 +64,8 @@ Phase_Extremes Phase_Scale_Extremes(bool auto_scale, bool known, double auto_ang
 }
 
 std::string Phase_Velocity_Label(double v, bool negative) {
-    const char* p = v < 1 ? (negative ? "-#.0#" : "#.0#") : v < 10 ? (negative ? "-0.0" : "0.0") : negative ? "-##" : "##";
-    return num::Format(v, p);
+    // The lower end negated: no minus before a number that reads zero.
+    return num::Format(negative ? -v : v, v < 1 ? "#.0#" : v < 10 ? "0.0" : "##");
 }
 
 std::string Phase_Angle_Label(double deg) { return num::Format(deg, deg < 1 ? "#.0#" : deg < 10 ? "0.0" : "###"); }

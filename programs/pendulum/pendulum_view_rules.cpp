@@ -74,25 +74,27 @@ bool Separatrix_Shown(double max_angle, double max_velocity) {
     return 2 * std::cos(std::fabs(max_angle) / 2) <= std::fabs(max_velocity);
 }
 
+// Each lower end is the value negated, so that no minus stands before a
+// reading of zero (a pendulum at rest).
 Axis_Texts Plots_Velocity_Texts(double v) {
     v = std::fabs(v);
-    if (v < 1) return {num::Format(v, "#.0#"), num::Format(v, "-#.0#")};
-    if (v < 10) return {num::Format(v, "0.0"), num::Format(v, "-0.0")};
-    return {num::Format(v, "##"), num::Format(v, "-##")};
+    if (v < 1) return {num::Format(v, "#.0#"), num::Format(-v, "#.0#")};
+    if (v < 10) return {num::Format(v, "0.0"), num::Format(-v, "0.0")};
+    return {num::Format(v, "##"), num::Format(-v, "##")};
 }
 
 Axis_Texts Plots_Angle_Texts(double deg) {
     deg = std::fabs(deg);
-    if (deg < 1) return {num::Format(deg, "#.00"), num::Format(deg, "-#.00")};
-    if (deg < 10) return {num::Format(deg, "0.0"), num::Format(deg, "-0.0")};
-    return {num::Format(deg, "###"), num::Format(deg, "-###")};
+    if (deg < 1) return {num::Format(deg, "#.00"), num::Format(-deg, "#.00")};
+    if (deg < 10) return {num::Format(deg, "0.0"), num::Format(-deg, "0.0")};
+    return {num::Format(deg, "###"), num::Format(-deg, "###")};
 }
 
 Axis_Texts Energy_Angle_Texts(double deg) {
     deg = std::fabs(deg);
-    if (deg < 1) return {num::Format(deg, "#.0#"), num::Format(deg, "-#.0#")};
-    if (deg < 10) return {num::Format(deg, "#.0"), num::Format(deg, "-#.0")};
-    return {num::Format(deg, "###"), num::Format(deg, "-###")};
+    if (deg < 1) return {num::Format(deg, "#.0#"), num::Format(-deg, "#.0#")};
+    if (deg < 10) return {num::Format(deg, "#.0"), num::Format(-deg, "#.0")};
+    return {num::Format(deg, "###"), num::Format(-deg, "###")};
 }
 
 std::string Max_Angle_Text(double deg) {

@@ -70,9 +70,12 @@ std::string Print_Values_Line(const Shared_State& S) {
 }
 
 std::string Data_Params_Line(const Shared_State& S) {
+    // The frequency's text stands behind its own blank, as the program
+    // writes it; a text from an example set may come without one.
+    const std::string freq = !S.Freq_Text.empty() && S.Freq_Text[0] == ' ' ? S.Freq_Text : " " + S.Freq_Text;
     return (S.Friction_On != FALSE_FLAG ? "Parameters:  quality factor " + S.Q_Text
                                         : std::string("Parameters:  no friction")) +
-           ", debalance " + S.Debalance_Text + ", drive frequency" + S.Freq_Text + ", drive amplitude " +
+           ", debalance " + S.Debalance_Text + ", drive frequency" + freq + ", drive amplitude " +
            num::general(S.Ampl_Deg) + ", initial deflection " + S.Angle0_Text +
            " degrees,  initial angular velocity " + S.Velocity0_Text;
 }

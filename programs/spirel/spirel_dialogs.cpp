@@ -6,6 +6,7 @@
 #include "examples_dialog.hpp"
 #include "help_texts.hpp"
 #include "numbers.hpp"
+#include "setting_row_kinds.hpp"
 #include "spirel_program.hpp"
 
 namespace spirel {
@@ -80,11 +81,22 @@ views::Settings_Layout Spirel_Program::Settings() const {
     k.Clamp_Warns = true;
     k.Clamp_Icon = Msg_Icon::Question;
     k.Signed = true;
+    // The debalance keeps the digits typed (up to eight decimals), and the
+    // box's text with its blank before a positive value is the setting.
     k.Box_Pattern = "##0.0#######";
-    k.Pending_Pattern = "##0.0###";
+    k.Pending_Pattern = "##0.0#######";
+    k.Stores_Blank = true;
+    k.Box_Blank = views::Setting_Row::Blank::Positive;
     k.Value = [](const Shared_State& S) { return S.Debalance_Freq; };
     // The debalance has no help of its own: the friction box's stands for it.
     k.Help = driven.Checks.empty() ? views::Setting_Help{} : driven.Checks.front().Help;
+
+    // A negative angle or velocity begins with its minus. A fast start is
+    // only warned of: the spring's model takes far more than the framework's
+    // bound, and refuses with the range named only beyond that.
+    angle.Box_Blank = views::Setting_Row::Blank::Not_Negative;
+    vel.Box_Blank = views::Setting_Row::Blank::Not_Negative;
+    views::Admit_Velocity_Up_To(vel, model::MAX_INITIAL_VELOCITY);
 
     // Each row keeps the driven pendulum's spacing (name, box and slide);
     // the friction box and Q come one row lower, below the debalance.

@@ -65,7 +65,7 @@ double Phase_Velocity_Scale(double max_velocity, int half_height) {
 Velocity_Labels Phase_Velocity_Labels(double max_velocity, double drive_freq) {
     const double m = std::fabs(max_velocity * drive_freq);
     const bool small = m < 0.1;
-    return {num::Format(m, small ? "0.0#" : "0.0"), num::Format(m, small ? "-0.0#" : "-0.0")};
+    return {num::Format(m, small ? "0.0#" : "0.0"), num::Format(-m, small ? "0.0#" : "0.0")};
 }
 
 std::vector<Plot_Point> Separatrix_Polyline(double g, double drive_freq, double min_angle, double max_angle,

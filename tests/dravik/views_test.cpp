@@ -440,4 +440,9 @@ TEST_F(DravikExtremes, EveryWindowShowsItsNumbersWhole) {
     });
 }
 
+// At rest on the smallest scales no axis reads a minus before a zero.
+TEST_F(DravikExtremes, SmallScalesShowNoMinusZero) {
+    program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
+}
+
 }  // namespace

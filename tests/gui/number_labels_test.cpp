@@ -130,4 +130,9 @@ TEST_F(TorvikExtremes, EveryWindowShowsItsNumbersWhole) {
     });
 }
 
+// At rest on the smallest scales no axis reads a minus before a zero.
+TEST_F(TorvikExtremes, SmallScalesShowNoMinusZero) {
+    program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
+}
+
 }  // namespace

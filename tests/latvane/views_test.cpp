@@ -564,6 +564,11 @@ TEST_F(LatvaneExtremes, EveryWindowShowsItsNumbersWhole) {
     });
 }
 
+// At rest on the smallest scales no axis reads a minus before a zero.
+TEST_F(LatvaneExtremes, SmallScalesShowNoMinusZero) {
+    program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
+}
+
 }  // namespace
 
 namespace program_tests {

@@ -474,6 +474,35 @@ TEST_F(Lenvar_Views, PhasePendingPeriodAtThePeriodEnd) {
                                            {&Shared_State::Q_Text, " 0.4", -1, " 0.2"}});
 }
 
+// The period and Q spins write their labels as the panel shows them: five
+// characters of the formatted text.
+TEST_F(Lenvar_Views, PhaseSpinLabelsCutAsThePanel) {
+    Settings(" 0.4925", " 15", " 20", " 0");
+    S.Q_Text = " 990";
+    ASSERT_TRUE(m.Apply_Settings());
+    S.Form_Code = "St";
+    auto phase = std::make_unique<Phase_Probe>(m, program, targets);
+    phase->Show();
+    phase->Spin_Freq(+1);
+    EXPECT_EQ(S.Freq_Text, " 0.5025");
+    EXPECT_EQ(phase->Label_Frequency->Text(), " 0.502");
+    phase->Spin_Qual(+1);
+    EXPECT_EQ(S.Q_Text, " 1000.0");
+    EXPECT_EQ(phase->Label_Quality->Text(), " 1000.");
+}
+
+// Energy's angle axis on a custom scale of half a degree reads 0.5 at its
+// ends, not 0.
+TEST_F(Lenvar_Views, EnergyHalfDegreeCustomScale) {
+    Settings(" 0.5", " 15", " 0", " 0");
+    S.Auto_Scale_On = FALSE_FLAG;
+    S.Custom_Max_Angle = static_cast<Single>(0.5 * PI / 180);
+    auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+    energy->Show();
+    EXPECT_EQ(energy->Label_Max_Ang->Text(), "0.5");
+    EXPECT_EQ(energy->Label_Min_Ang->Text(), "-0.5");
+}
+
 // The depth spin acts at once and leaves the setting in percent, so the
 // settings read back the same depth (not the angle the driven pendulum's
 // amplitude is written in).
@@ -634,6 +663,11 @@ TEST_F(LenvarExtremes, EveryWindowShowsItsNumbersWhole) {
         {"the opposite start at the highest frequency, the lowest Q", {.Freq = " 10", .Ampl = " 80", .Q = " 0.2", .Angle0 = "-3600", .Velocity0 = "-10000", .Friction = true}, 0},
         {"a long run at the largest Q", {.Freq = " 2", .Ampl = " 80", .Q = " 1000000", .Angle0 = " 40", .Velocity0 = "-7", .Friction = true}, 2000},
     });
+}
+
+// At rest on the smallest scales no axis reads a minus before a zero.
+TEST_F(LenvarExtremes, SmallScalesShowNoMinusZero) {
+    program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
 }  // namespace

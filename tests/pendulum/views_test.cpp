@@ -839,4 +839,9 @@ TEST_F(PendulumExtremes, EveryWindowShowsItsNumbersWhole) {
     });
 }
 
+// At rest on the smallest scales no axis reads a minus before a zero.
+TEST_F(PendulumExtremes, SmallScalesShowNoMinusZero) {
+    program_tests::Expect_Small_Scale_Labels(*this, {.Angle0 = " 0", .Velocity0 = " 0"});
+}
+
 }  // namespace

@@ -275,6 +275,17 @@ TEST_F(SpirelPrint, DataRowsNeverWrapAndTheTrailer) {
     EXPECT_EQ(rows[406].rfind("The columns in the file correspond to the following quantities:", 0), 0u);
 }
 
+// The trailer names the drive frequency behind one blank, whether its text
+// is one the program wrote (" 0.8") or one a shipped set stores ("1").
+TEST_F(SpirelAnalysis, TrailerNamesTheDriveFrequency) {
+    const std::pair<const char*, const char*> cases[] = {{" 0.8", ", drive frequency 0.8, "},
+                                                         {"1", ", drive frequency 1, "}};
+    for (const auto& [text, named] : cases) {
+        S.Freq_Text = text;
+        EXPECT_NE(spirel::Data_Params_Line(S).find(named), std::string::npos) << spirel::Data_Params_Line(S);
+    }
+}
+
 // The figures of a rotor that swings over the top: the angle curve (width 2
 // in figures 1 and 4, 3 in figure 3) runs on as one unbroken line, where a
 // wrap at a half turn would break it at the frame's edges.

@@ -28,13 +28,19 @@ constexpr double PI = 3.14159265358979323846;
 
 using SpirelDialogs = program_tests::Dialogs_Fixture<spirel::Spirel_Program, model::Spirel_Model>;
 
-// Each box on leaving it: a debalance beyond +-2 is clamped with a warning,
-// a frequency outside 0.1 .. 10 and an amplitude above 180 degrees are
-// refused, an angle is brought within a turn about 0.
+// Each box on leaving it: a debalance beyond +-2 is clamped with a warning
+// and keeps the digits typed, a frequency outside 0.1 .. 10 and an amplitude
+// above 180 degrees are refused, an angle is brought within a turn about 0,
+// a fast start is only warned of up to what the model takes. A negative
+// value begins with its minus, no blank before it.
 TEST_F(SpirelDialogs, SettingsChecksWhatIsTyped) {
     using spirel::Spirel_Row;
     const std::string k_range = "Admissible values of the debalance frequency lie in the unterval (-2, 2)";
     const std::string f_range = "in the range 0.1 - 10 units of natural frequency.";
+    const std::string v_warning =
+        "Recommended values of the initial angular velocity \nlie in the interval (-5, 5) units of natural frequency.";
+    const std::string v_range = "Admissible values of the initial angular velocity \nlie in the interval "
+                                "(-10000000, 10000000) units of natural frequency.";
     struct Case {
         Spirel_Row row;
         const char* typed;
@@ -44,7 +50,9 @@ TEST_F(SpirelDialogs, SettingsChecksWhatIsTyped) {
     };
     const Case cases[] = {
         {spirel::Debalance_Row, "2.5", true, " 2.0", k_range},
-        {spirel::Debalance_Row, "-1.5", true, " -1.5", ""},
+        {spirel::Debalance_Row, "-1.5", true, "-1.5", ""},
+        {spirel::Debalance_Row, "1.123456", true, " 1.123456", ""},
+        {spirel::Debalance_Row, "0", true, "0.0", ""},
         {spirel::Freq_Row, "12", false, nullptr, "Admissible values of the driving frequency lie " + f_range},
         {spirel::Freq_Row, "0.05", false, nullptr, "Admissible values of the axis frequency lie " + f_range},
         {spirel::Freq_Row, "10", true, " 10.0", ""},
@@ -52,6 +60,10 @@ TEST_F(SpirelDialogs, SettingsChecksWhatIsTyped) {
         {spirel::Ampl_Row, "181", false, nullptr, "The driving amplitude shouldn't exceed 180 degrees!"},
         {spirel::Angle_Row, "400", true, " 40.0", ""},
         {spirel::Angle_Row, "-200", true, " 160.0", ""},
+        {spirel::Angle_Row, "-30", true, "-30.0", ""},
+        {spirel::Vel_Row, "-1.5", true, "-1.5", ""},
+        {spirel::Vel_Row, "150", true, " 150.0", v_warning},
+        {spirel::Vel_Row, "-20000000", false, nullptr, v_range},
     };
     auto made = program.Make_Settings(m);
     views::Settings_Dialog& dlg = *made;
@@ -70,6 +82,22 @@ TEST_F(SpirelDialogs, SettingsChecksWhatIsTyped) {
         }
         dlg.Cancel_Click();
     }
+}
+
+// OK keeps what the boxes show: the debalance as typed, with its blank, and
+// a fast start the model then runs.
+TEST_F(SpirelDialogs, SettingsOKKeepsTheTypedDebalanceAndAFastStart) {
+    auto made = program.Make_Settings(m);
+    views::Settings_Dialog& dlg = *made;
+    dlg.Show();
+    dlg.Box(spirel::Debalance_Row)->Set_Text("1.123456");
+    dlg.Box(spirel::Vel_Row)->Set_Text("150");
+    dlg.OK_Click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(S.Debalance_Text, " 1.123456");
+    EXPECT_EQ(S.Debalance_Freq, 1.123456);
+    EXPECT_EQ(S.Velocity0_Text, "150.0");
+    EXPECT_DOUBLE_EQ(S.Velocity0 * S.Drive_Freq, 150);
 }
 
 // ---------------------------------------------------------------- shipped examples

@@ -335,6 +335,11 @@ TEST_F(SpirelExtremes, EveryWindowShowsItsNumbersWhole) {
     });
 }
 
+// At rest on the smallest scales no axis reads a minus before a zero.
+TEST_F(SpirelExtremes, SmallScalesShowNoMinusZero) {
+    program_tests::Expect_Small_Scale_Labels(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
+}
+
 }  // namespace
 
 namespace program_tests {

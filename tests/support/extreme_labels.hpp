@@ -54,6 +54,17 @@ inline bool Saturated(const std::string& t) {
     return false;
 }
 
+// A number with a minus that reads zero ("-0", "-0.0", "-.0").
+inline bool Minus_Zero(const std::string& t) {
+    std::istringstream words(t);
+    for (std::string w; words >> w;) {
+        const std::string rest = w.size() > 1 && w[0] == '-' ? w.substr(1) : std::string();
+        if (!rest.empty() && rest.find_first_not_of("0.,") == std::string::npos && rest.find('0') != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 // Where a label's text stands in `window`: its first line, placed in the
 // label's box by its alignment.
 inline QRect Text_Box(const QLabel* l, const QWidget* window) {
@@ -74,6 +85,7 @@ inline void Expect_Numbers_Whole(const QWidget* window, const std::string& what)
         if (!l->isVisibleTo(window) || !Numbers_Only(t)) continue;
         SCOPED_TRACE(what + " '" + t + "'");
         EXPECT_FALSE(Saturated(t));
+        EXPECT_FALSE(Minus_Zero(t));
         EXPECT_GE(l->font().pointSizeF(), 5);
         EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width() - 2 * l->margin());
         // Clear of the text of every other label.
@@ -160,6 +172,40 @@ void Expect_Extreme_Labels(Fixture& f, std::initializer_list<Extreme_Case> cases
             Expect_Numbers_Whole(sweep.get(), "Sweep");
             sweep->Hide();
         }
+    }
+}
+
+// Phase, Plots and Energy of a pendulum at rest (`at_rest`: no drive, no
+// start), on the smallest custom scales Options admit (half a degree and a
+// tenth of the natural frequency) and on the automatic scale, where the
+// pre-run finds only its floor: every label that shows numbers shows them
+// whole, none a minus before a zero.
+template <class Fixture>
+void Expect_Small_Scale_Labels(Fixture& f, const Typed& at_rest) {
+    Shared_State& S = f.S;
+    for (const bool custom : {true, false}) {
+        SCOPED_TRACE(custom ? "custom scales" : "automatic scales");
+        f.Accept(at_rest);
+        S.Auto_Scale_On = custom ? FALSE_FLAG : TRUE_FLAG;
+        S.Custom_Max_Angle = static_cast<Single>(0.5 * S.Pi / 180);
+        S.Custom_Max_Velocity = 0.1f;
+        S.Form_Code = "St";
+        auto phase = f.program.Make_Phase(f.m, f.targets);
+        phase->Show();
+        for (int i = 0; i < 6; ++i) phase->Tick();
+        Expect_Numbers_Whole(phase.get(), "Phase");
+        phase->Hide();
+        S.Form_Code = "Ph";
+        auto plots = f.program.Make_Plots(f.m, f.targets);
+        plots->Show();
+        for (int i = 0; i < 6; ++i) plots->Tick();
+        Expect_Numbers_Whole(plots.get(), "Plots");
+        plots->Hide();
+        auto energy = f.program.Make_Energy(f.m, f.targets);
+        energy->Show();
+        for (int i = 0; i < 6; ++i) energy->Tick();
+        Expect_Numbers_Whole(energy.get(), "Energy");
+        energy->Hide();
     }
 }
 
