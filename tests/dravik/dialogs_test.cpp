@@ -35,6 +35,7 @@
 #include "support/gravity_free_example.hpp"
 #include "support/help_boxes.hpp"
 #include "support/shipped_examples.hpp"
+#include "support/comments_shown.hpp"
 #include "support/typed_maxima.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
@@ -932,3 +933,8 @@ TEST_F(Dravik_Dialogs, TheInvertedPendulumsThresholdHoldsForSmallDeflections) {
 }
 
 }  // namespace
+
+TEST_F(Examples_Fixture, EveryShippedCommentShowsWhole) {
+    auto examples = Open_Examples();
+    shipped::Expect_Comments_Shown_Whole(*examples);
+}

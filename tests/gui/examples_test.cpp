@@ -19,6 +19,7 @@
 #include "numbers.hpp"
 #include "support/help_boxes.hpp"
 #include "support/shipped_examples.hpp"
+#include "support/comments_shown.hpp"
 #include "test_guards.hpp"
 #include "torvik_model.hpp"
 
@@ -837,3 +838,8 @@ TEST(HelpTexts, PhysicsOpensTheManualOnlyOnYes) {
 }
 
 }  // namespace
+
+TEST_F(ExamplesDialog, EveryShippedCommentShowsWhole) {
+    dlg.Show();
+    shipped::Expect_Comments_Shown_Whole(dlg);
+}

@@ -25,6 +25,7 @@
 #include "support/help_boxes.hpp"
 #include "support/window_texts.hpp"
 #include "support/shipped_examples.hpp"
+#include "support/comments_shown.hpp"
 #include "support/typed_maxima.hpp"
 #include "support/typed_settings.hpp"
 #include "test_guards.hpp"
@@ -513,3 +514,9 @@ TEST_F(Latvane_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
 }
 
 }  // namespace
+
+TEST_F(Latvane_Dialogs, EveryShippedCommentShowsWhole) {
+    const program_tests::Example_Folder folder("latvane_examples", {"latvane1.dat", "latvane2.dat", "latvane3.dat"});
+    auto examples = Open_Examples();
+    shipped::Expect_Comments_Shown_Whole(*examples);
+}

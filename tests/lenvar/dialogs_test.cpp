@@ -24,6 +24,7 @@
 #include "support/typed_maxima.hpp"
 #include "support/typed_settings.hpp"
 #include "support/shipped_examples.hpp"
+#include "support/comments_shown.hpp"
 #include "test_guards.hpp"
 
 #include <stdlib.h>
@@ -668,3 +669,8 @@ TEST_F(Lenvar_Dialogs, TheFirstZoneOfTheOutsideExampleIsTheSimulations) {
 }
 
 }  // namespace
+
+TEST_F(Examples_Fixture, EveryShippedCommentShowsWhole) {
+    auto examples = Open_Examples();
+    shipped::Expect_Comments_Shown_Whole(*examples);
+}

@@ -26,6 +26,7 @@
 #include "support/program_fixture.hpp"
 #include "support/revolution_labels.hpp"
 #include "support/shipped_examples.hpp"
+#include "support/comments_shown.hpp"
 #include "support/typed_maxima.hpp"
 #include "pendulum_picture.hpp"
 #include "recording_surface.hpp"
@@ -399,3 +400,10 @@ namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Live_View_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Window_Help_Cases, Quadrel);
 }  // namespace program_tests
+
+TEST_F(Quadrel, EveryShippedCommentShowsWhole) {
+    const program_tests::Example_Folder folder("quadrel_examples", {"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"});
+    auto examples = program.Make_Examples(m);
+    examples->Show();
+    shipped::Expect_Comments_Shown_Whole(*examples);
+}

@@ -17,6 +17,7 @@
 #include "spirel_program.hpp"
 #include "support/program_fixture.hpp"
 #include "support/shipped_examples.hpp"
+#include "support/comments_shown.hpp"
 #include "support/typed_maxima.hpp"
 #include "support/typed_settings.hpp"
 #include "test_guards.hpp"
@@ -348,4 +349,9 @@ TEST_F(SpirelExamples, ExampleOfALongResonanceRunIsKept) {
     ASSERT_LT(S.Angle * 180 / PI, -1e6);
     auto examples = Open_Examples();
     Expect_Run_Kept(*examples, "spirel3.dat", spirel::Spirel_Example_Format());
+}
+
+TEST_F(SpirelExamples, EveryShippedCommentShowsWhole) {
+    auto examples = Open_Examples();
+    shipped::Expect_Comments_Shown_Whole(*examples);
 }
