@@ -420,8 +420,12 @@ TYPED_TEST_P(Live_View_Cases, GraphViewsLeftRunningOnlyStop) {
         }
         this->Come_Back(*v, "Tl");
         EXPECT_FALSE(v->Running());
-        if (v->Command_Step) EXPECT_TRUE(v->Command_Step->isEnabled());
-        if (v->Mnu_Step) EXPECT_TRUE(v->Mnu_Step->isEnabled());
+        if (v->Command_Step) {
+            EXPECT_TRUE(v->Command_Step->isEnabled());
+        }
+        if (v->Mnu_Step) {
+            EXPECT_TRUE(v->Mnu_Step->isEnabled());
+        }
         v->Hide();
     }
 }
