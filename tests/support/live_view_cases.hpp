@@ -40,6 +40,16 @@ struct Live_View_Cases : Fixture {
         if (kind == "Energy") return this->program.Make_Energy(this->m, this->targets);
         return this->program.Make_Phase(this->m, this->targets);
     }
+    // The view of that kind shown and restarted, its glide to the start
+    // ended; none where the program has no such view.
+    std::unique_ptr<views::Live_View> Shown_At_Start(const std::string& kind) {
+        auto v = Make(kind);
+        if (!v) return v;
+        v->Show();
+        v->Command_Rest->On_Click();
+        Finish_Glide(*v);
+        return v;
+    }
     // A shown view restarted with the motion `beyond` radians past its
     // start: the drawn pendulum glides back from there.
     void Restart_From_Beyond(views::Live_View& v, double beyond) {
@@ -74,11 +84,8 @@ TYPED_TEST_P(Live_View_Cases, SkipMovesThePicture) {
     for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
         for (bool running : {false, true}) {
             SCOPED_TRACE(testing::Message() << kind << (running ? " running" : " stopped"));
-            auto v = this->Make(kind);
+            auto v = this->Shown_At_Start(kind);
             if (!v) continue;
-            v->Show();
-            v->Command_Rest->On_Click();
-            Finish_Glide(*v);
             // Mid-period, away from the boundary the skip rewinds to.
             for (int i = 0; i < 7; ++i) v->Tick();
             ASSERT_LT(Pixels_Off_The_Motion(*v), FEW_PIXELS);
@@ -364,11 +371,8 @@ TYPED_TEST_P(Live_View_Cases, TimeGoesOnPastTheRingOfSamples) {
     const auto time = [](views::Live_View& v) { return num::read_plain(v.Label_Time->Text()); };
     for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
         SCOPED_TRACE(kind);
-        auto v = this->Make(kind);
+        auto v = this->Shown_At_Start(kind);
         if (!v) continue;
-        v->Show();
-        v->Command_Rest->On_Click();
-        Finish_Glide(*v);
         this->S.Skip_Periods = 400;
         for (int i = 0; i < 3; ++i) {
             v->Command_Skip->On_Click();
@@ -401,11 +405,8 @@ TYPED_TEST_P(Live_View_Cases, GraphViewsLeftRunningOnlyStop) {
     ASSERT_NO_FATAL_FAILURE(this->Swinging());
     for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
         SCOPED_TRACE(kind);
-        auto v = this->Make(kind);
+        auto v = this->Shown_At_Start(kind);
         if (!v) continue;
-        v->Show();
-        v->Command_Rest->On_Click();
-        Finish_Glide(*v);
         v->Command_Go->On_Click();
         for (int i = 0; i < 3; ++i) v->Tick();
         ASSERT_TRUE(v->Running());
