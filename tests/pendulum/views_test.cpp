@@ -757,8 +757,12 @@ TEST_F(Pendulum_Views, RestartLeavesGoAsAPauseLeavesIt) {
         v->Command_Rest->On_Click();
         EXPECT_FALSE(v->Running());
         EXPECT_EQ(v->Command_Go->Caption(), "Go");
-        if (v->Command_Step) EXPECT_TRUE(v->Command_Step->isEnabled());
-        if (v->Mnu_Step) EXPECT_TRUE(v->Mnu_Step->isEnabled());
+        if (v->Command_Step) {
+            EXPECT_TRUE(v->Command_Step->isEnabled());
+        }
+        if (v->Mnu_Step) {
+            EXPECT_TRUE(v->Mnu_Step->isEnabled());
+        }
         EXPECT_EQ(S.Period_Count, 0);
         EXPECT_EQ(S.Angle, S.Angle0);
         v->Command_Rest->On_Click();
