@@ -107,6 +107,15 @@ inline void Expect_Names(const plat::Label* l, double value, const std::string& 
     EXPECT_NEAR(shown, std::fabs(value), std::max(1.0, 0.06 * std::fabs(value))) << what << " '" << l->Text() << "'";
 }
 
+// A live view shown and run `ticks` ticks: every label that shows numbers
+// shows them whole. The view stays shown for the caller's own checks.
+template <class View>
+void Run_Shown_Whole(View& v, int ticks, const std::string& what) {
+    v.Show();
+    for (int i = 0; i < ticks; ++i) v.Tick();
+    Expect_Numbers_Whole(&v, what);
+}
+
 struct Extreme_Case {
     const char* What;
     Typed Settings;
@@ -137,21 +146,15 @@ void Expect_Extreme_Labels(Fixture& f, std::initializer_list<Extreme_Case> cases
         phase->Hide();
         S.Form_Code = "Ph";
         auto plots = f.program.Make_Plots(f.m, f.targets);
-        plots->Show();
-        for (int i = 0; i < 30; ++i) plots->Tick();
-        Expect_Numbers_Whole(plots.get(), "Plots");
+        Run_Shown_Whole(*plots, 30, "Plots");
         Expect_Names(plots->Label_Ang, S.Auto_Max_Angle * 180 / S.Pi, "Plots angle");
         Expect_Names(plots->Label_Vel, S.Auto_Max_Velocity * w, "Plots velocity");
         plots->Hide();
         auto energy = f.program.Make_Energy(f.m, f.targets);
-        energy->Show();
-        for (int i = 0; i < 30; ++i) energy->Tick();
-        Expect_Numbers_Whole(energy.get(), "Energy");
+        Run_Shown_Whole(*energy, 30, "Energy");
         energy->Hide();
         auto syst = f.program.Make_Syst(f.m, f.targets);
-        syst->Show();
-        for (int i = 0; i < 30; ++i) syst->Tick();
-        Expect_Numbers_Whole(syst.get(), "Syst");
+        Run_Shown_Whole(*syst, 30, "Syst");
         syst->Hide();
         if (auto fft = f.program.Make_FFT(f.m, f.targets)) {
             fft->Show();
@@ -191,20 +194,14 @@ void Expect_Small_Scale_Labels(Fixture& f, const Typed& at_rest) {
         S.Custom_Max_Velocity = 0.1f;
         S.Form_Code = "St";
         auto phase = f.program.Make_Phase(f.m, f.targets);
-        phase->Show();
-        for (int i = 0; i < 6; ++i) phase->Tick();
-        Expect_Numbers_Whole(phase.get(), "Phase");
+        Run_Shown_Whole(*phase, 6, "Phase");
         phase->Hide();
         S.Form_Code = "Ph";
         auto plots = f.program.Make_Plots(f.m, f.targets);
-        plots->Show();
-        for (int i = 0; i < 6; ++i) plots->Tick();
-        Expect_Numbers_Whole(plots.get(), "Plots");
+        Run_Shown_Whole(*plots, 6, "Plots");
         plots->Hide();
         auto energy = f.program.Make_Energy(f.m, f.targets);
-        energy->Show();
-        for (int i = 0; i < 6; ++i) energy->Tick();
-        Expect_Numbers_Whole(energy.get(), "Energy");
+        Run_Shown_Whole(*energy, 6, "Energy");
         energy->Hide();
     }
 }
