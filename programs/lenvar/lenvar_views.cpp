@@ -22,13 +22,17 @@ std::string Running_Time_Text(const Shared_State& S) {
     return Running_Time_Text(model::Elapsed_Time(S), S.Elapsed_Periods);
 }
 
-Energy_Angle_Labels Energy_Angle_Texts(double max_angle_deg) {
+Angle_Axis_Labels Angle_Axis_Texts(double max_angle_deg) {
     // The lower end is the negated angle: its minus stands only before a
     // number that reads other than zero.
     const double a = max_angle_deg;
     if (a < 1) return {num::Format(a, "0.0"), num::Format(-a, "0.0")};
     if (a < 10) return {num::Format(a, "#.0"), num::Format(-a, "#.0")};
     return {num::Format(a, "###"), num::Format(-a, "###")};
+}
+
+double Custom_Angle_Deg(double custom_max_angle) {
+    return std::nearbyint(1e4 * 180 / M_PI * custom_max_angle) / 1e4;
 }
 
 namespace {
@@ -73,6 +77,12 @@ void Lenvar_Plots::Plots_Draw_Torque(plat::Picture* p, int n, int /*t1*/) {
 void Lenvar_Plots::Plots_Scale_And_Labels() {
     Plots_View::Plots_Scale_And_Labels();
     Plots_Floor_Velocity_Scale();
+    // The angle axis reads as Energy's: a scale below a degree (half a
+    // degree of Options, a pendulum at rest) names its end, not 0.
+    const double deg = S.Auto_Scale_On == TRUE_FLAG ? S.Max_Angle_Deg : Custom_Angle_Deg(S.Custom_Max_Angle);
+    const Angle_Axis_Labels labels = Angle_Axis_Texts(deg);
+    Label_Ang->Set_Text(labels.Max);
+    Label_AngN->Set_Text(labels.Min);
 }
 
 void Lenvar_Plots::Wrap_Turn_Labels(double turns) {
@@ -120,12 +130,10 @@ void Lenvar_Energy::Energy_Scale_And_Labels() {
         // The wells' energy at the custom angle, or the custom velocity's.
         energy_scale_ = static_cast<Single>(analysis::Energy_Scale(
             e, Custom_Energy_Bound(S.Custom_Max_Velocity, S.Custom_Max_Angle, S.Drive_Ampl, S.Inv_Freq_Sq)));
-        // The custom angle in degrees to the ten-thousandth Options keeps,
-        // not to the whole degree: a scale of half a degree reads 0.5 at its
-        // ends, not 0.
-        S.Max_Angle_Deg = static_cast<Single>(std::nearbyint(1e4 * 180 / S.Pi * S.Custom_Max_Angle) / 1e4);
+        // A scale of half a degree reads 0.5 at its ends, not 0.
+        S.Max_Angle_Deg = static_cast<Single>(Custom_Angle_Deg(S.Custom_Max_Angle));
     }
-    const Energy_Angle_Labels labels = Energy_Angle_Texts(S.Max_Angle_Deg);
+    const Angle_Axis_Labels labels = Angle_Axis_Texts(S.Max_Angle_Deg);
     Label_Max_Ang->Set_Text(labels.Max);
     Label_Zero->Set_Text("0");
     Label_Min_Ang->Set_Text(labels.Min);

@@ -350,7 +350,7 @@ TEST(LenvarEnergyLabels, ByTheLargestAngle) {
         const char *max, *min;
     } cases[] = {{0.5, "0.5", "-0.5"}, {5.25, "5.3", "-5.3"}, {20, "20", "-20"}, {180, "180", "-180"}};
     for (const Case& c : cases) {
-        const lenvar::Energy_Angle_Labels l = lenvar::Energy_Angle_Texts(c.deg);
+        const lenvar::Angle_Axis_Labels l = lenvar::Angle_Axis_Texts(c.deg);
         EXPECT_EQ(l.Max, c.max) << c.deg;
         EXPECT_EQ(l.Min, c.min) << c.deg;
     }
@@ -501,6 +501,41 @@ TEST_F(Lenvar_Views, EnergyHalfDegreeCustomScale) {
     energy->Show();
     EXPECT_EQ(energy->Label_Max_Ang->Text(), "0.5");
     EXPECT_EQ(energy->Label_Min_Ang->Text(), "-0.5");
+}
+
+// Plots' angle axis reads as Energy's: a scale below a degree names its
+// ends (half a degree of Options; a pendulum at rest on the automatic scale,
+// whose floor is a quarter of a degree), and a custom scale below 10 degrees
+// its tenth of a degree.
+TEST_F(Lenvar_Views, PlotsAngleAxisReadsAsEnergys) {
+    struct Case {
+        const char* what;
+        bool custom;
+        double deg;
+        const char* axis;  // top / middle / foot
+    } cases[] = {
+        {"half a degree of Options", true, 0.5, "0.5 / 0 / -0.5"},
+        {"at rest on the automatic scale", false, 0.5, "0.3 / 0 / -0.3"},
+        {"five and a half degrees of Options", true, 5.5, "5.5 / 0 / -5.5"},
+        {"ninety degrees of Options", true, 90, "90 / 0 / -90"},
+    };
+    const auto axis = [](const plat::Label* top, const plat::Label* middle, const plat::Label* foot) {
+        return top->Text() + " / " + middle->Text() + " / " + foot->Text();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings(" 0.5", " 15", " 0", " 0");
+        S.Auto_Scale_On = c.custom ? FALSE_FLAG : TRUE_FLAG;
+        S.Custom_Max_Angle = static_cast<Single>(c.deg * PI / 180);
+        auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+        plots->Show();
+        EXPECT_EQ(axis(plots->Label_Ang, plots->Label_Zero, plots->Label_AngN), c.axis) << "Plots";
+        plots->Hide();
+        auto energy = std::make_unique<Energy_Probe>(m, program, targets);
+        energy->Show();
+        EXPECT_EQ(axis(energy->Label_Max_Ang, energy->Label_Zero, energy->Label_Min_Ang), c.axis) << "Energy";
+        energy->Hide();
+    }
 }
 
 // The depth spin acts at once and leaves the setting in percent, so the
