@@ -536,16 +536,18 @@ TEST_F(Lenvar_Dialogs, HelpSharesThePaperAndSpeaksOfTheModulatedLength) {
 
 // ---------------------------------------------------------------- shipped examples
 
-// What each shipped example promises in its comment, in degrees: the swing
-// (the largest deflection over a period, sampled each step) once settled,
-// the largest swing of the whole run (the overshoot before it settles), the
-// swing in the first period, and the turns. A figure that holds only from
-// the stored start is checked there; started a little off, such an example
-// promises only that its swing stays below `others_high` without a turn.
+// What each shipped example promises in its comment (and the words that
+// say so), in degrees: the swing (the largest deflection over a period,
+// sampled each step) once settled, the largest swing of the whole run (the
+// overshoot before it settles), the swing in the first period, and the
+// turns. A figure that holds only from the stored start is checked there;
+// started a little off, such an example promises only that its swing stays
+// below `others_high` without a turn.
 using shipped::ANY;
 using Turns = shipped::Turns;
 struct Promise {
     const char* name;
+    const char* says;
     Turns turns;
     double low, high;            // the swing once settled
     double whole_lo, whole_hi;   // the largest swing of the whole run
@@ -554,23 +556,30 @@ struct Promise {
     long total_turns = -1;       // turns over the whole run; -1 not promised
     double others_high = ANY;    // not ANY: the figures hold only from the stored start
     bool shortest_first = false; // the length starts at its shortest and grows
+    bool first_other_side = false; // the first swing goes out on the side away from the start
 };
 constexpr int TRANSIENT = 300, MEASURED = 100;
 const Promise PROMISES[] = {
-    {" Parametric resonance", Turns::None, 70, 78, 90, 100, ANY, ANY},
-    {" Growth from a tiny deflection", Turns::None, 70, 78, 90, 100, 0, 10},
-    {" Outside the first zone", Turns::None, 0, 0.5, ANY, ANY, ANY, ANY},
-    {" Too short a period", Turns::None, 0, 0.5, ANY, ANY, ANY, ANY},
+    {" Parametric resonance", "settles at about 74 degrees", Turns::None, 70, 78, 90, 100, ANY, ANY},
+    {" Growth from a tiny deflection", "settles at the same 74 degrees", Turns::None, 70, 78, 90, 100, 0, 10},
+    {" Outside the first zone", "friction brings the pendulum from 20 degrees to rest", Turns::None, 0, 0.5, ANY,
+     ANY, ANY, ANY},
+    {" Too short a period", "comes to rest hanging down", Turns::None, 0, 0.5, ANY, ANY, ANY, ANY},
     // Over the top in the first period, and one turn each period from then on.
-    {" Rotation pumped by modulation", Turns::Right_Each_Period, ANY, ANY, ANY, ANY, ANY, ANY, 0,
-     TRANSIENT + MEASURED},
-    {" Rotation dies without modulation", Turns::None, 0, 0.5, ANY, ANY, ANY, ANY, 0, 5},
-    {" Modulation at the natural period", Turns::None, 27.5, 36.5, 27.5, 36.5, 27.5, 29.5, 5, -1, 40},
-    {" Shortest length at the start", Turns::None, 70, 78, 90, 100, ANY, ANY, 0, -1, ANY, true},
+    {" Rotation pumped by modulation", "one turn in each period of the modulation", Turns::Right_Each_Period, ANY,
+     ANY, ANY, ANY, ANY, ANY, 0, TRANSIENT + MEASURED},
+    {" Rotation dies without modulation", "makes five turns", Turns::None, 0, 0.5, ANY, ANY, ANY, ANY, 0, 5},
+    // The period of the record is the natural period itself; from 5 degrees
+    // the first swing goes out to about 29 degrees on the other side.
+    {" Modulation at the natural period", "between about 19 and 29 degrees", Turns::None, 18.5, 29.5, 28, 29.5, 28,
+     29.5, 9, -1, 36, false, true},
+    {" Shortest length at the start", "settles at the same 74 degrees", Turns::None, 70, 78, 90, 100, ANY, ANY, 0,
+     -1, ANY, true},
 };
 
 struct Run_Result {
     double Swing_Low = 1e9, Swing_High = 0, Whole_High = 0, First = 0;
+    double First_Farthest = 0;  // the angle farthest from the bottom in the first period, signed
     long Right = 0, Left = 0, Total_Turns = 0;
 };
 
@@ -592,6 +601,7 @@ Run_Result Run_Example(model::Lenvar_Model& m, Shared_State& S, int transient, i
             m.Step_Motion({x, v, p, &L}, c);
             model::Count_Turns(model::Wrap(x, frame, model::Wrap_Edge::Half_Open), right, left);
             swing = std::max(swing, std::fabs(x) * 180 / S.Pi);
+            if (k == 0 && std::fabs(x) * 180 / S.Pi >= swing) r.First_Farthest = x * 180 / S.Pi;
         }
         if (k == 0) r.First = swing;
         r.Whole_High = std::max(r.Whole_High, swing);
@@ -614,6 +624,11 @@ TEST_F(Lenvar_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
     shipped::Each_Record({"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}, format, PROMISES, checked,
                          [&](const analysis::Example_Record& rec, const Promise& promise) {
         const Promise* p = &promise;
+        shipped::Expect_Says(rec.Comment, p->says, rec.Name);
+        // A modulation named at the natural period has that period itself.
+        if (Contains(rec.Comment, "equals the natural period")) {
+            EXPECT_EQ(num::read_plain(rec.Freq_Text), 1.0) << rec.Name;
+        }
         shipped::Each_Start(format, rec, S, m, [&](const std::string& name) {
             const bool stored = S.Angle == S.Angle0 && S.Velocity == S.Velocity0;
             if (p->shortest_first && stored) {
@@ -630,6 +645,9 @@ TEST_F(Lenvar_Dialogs, EveryShippedExampleShowsWhatItsCommentSays) {
             shipped::Expect_Within(r.Swing_High, p->low, p->high, name + " settled swing, largest");
             shipped::Expect_Within(r.Whole_High, p->whole_lo, p->whole_hi, name + " largest swing of the run");
             shipped::Expect_Within(r.First, p->first_lo, p->first_hi, name + " swing in the first period");
+            if (p->first_other_side) {
+                EXPECT_LT(r.First_Farthest * S.Angle0, 0) << name << " first swing on the start's side";
+            }
             EXPECT_GE(r.Swing_High - r.Swing_Low, p->beats) << name;
             if (p->total_turns >= 0) {
                 EXPECT_EQ(r.Total_Turns, p->total_turns) << name;
