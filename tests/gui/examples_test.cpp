@@ -22,6 +22,7 @@
 #include "support/comments_shown.hpp"
 #include "test_guards.hpp"
 #include "torvik_model.hpp"
+#include "torvik_program.hpp"
 
 namespace {
 
@@ -248,6 +249,41 @@ TEST_F(ExamplesDialog, EveryShippedExampleShowsWhatItsCommentSays) {
     }
     EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
     EXPECT_TRUE(script.Shown.empty()) << script.Shown.front().Text;
+}
+
+// What Phase announces for an example as a student runs it (chosen, skipped
+// so many periods, then Go), and the words of the comment that say so.
+struct Phase_Promise {
+    const char* name;
+    const char* says;
+    int skipped;
+    const char* announced;
+};
+const Phase_Promise PHASE_PROMISES[] = {
+    {" Period doubling", "repeats only after two periods", 0, "Period = 2"},
+    {" Rotation with doubled period", "repeats only after two periods", 0, "Period = 2"},
+    // The slow transient still differs by 2e-4 after three periods and by
+    // less than 1e-4 after twelve, where Phase looks first.
+    {" Subharmonic resonance 1/3", "skip 200 periods twice, then Go, and Phase shows Period = 3", 400, "Period = 3"},
+    {" Subharmonic resonance 1/3", "run at once or after one skip it shows Period = 12", 0, "Period = 12"},
+    {" Subharmonic resonance 1/3", "run at once or after one skip it shows Period = 12", 200, "Period = 12"},
+};
+
+TEST_F(ExamplesDialog, ShippedPeriodsAreWhatPhaseAnnounces) {
+    const analysis::Example_Format& format = analysis::Torvik_Example_Format();
+    torvik::Torvik_Program program;
+    views::Targets targets;
+    auto phase = std::make_unique<views::Phase_View>(m, program, targets);
+    dlg.Show();
+    dlg.Extended_Click();
+    for (const Phase_Promise& p : PHASE_PROMISES) {
+        const auto& records = dlg.Set().Records;
+        const auto rec = std::find_if(records.begin(), records.end(),
+                                      [&](const analysis::Example_Record& r) { return r.Name == p.name; });
+        ASSERT_NE(rec, records.end()) << p.name;
+        shipped::Expect_Says(rec->Comment, p.says, rec->Name);
+        shipped::Expect_Phase_Announces(*phase, format, *rec, S, m, p.skipped, p.announced);
+    }
 }
 
 // A turn is what a user sees: over the top and down to the next bottom, in

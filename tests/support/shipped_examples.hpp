@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "example_file.hpp"
+#include "phase_view.hpp"
 
 namespace shipped {
 
@@ -293,6 +294,69 @@ void Each_Start(const analysis::Example_Format& format, const analysis::Example_
         S.Angle += d_angle * S.Pi / 180;
         S.Velocity += d_velocity / S.Drive_Freq;
         run(rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " + std::to_string(d_velocity));
+    }
+}
+
+// What Phase announced for an example run as a student runs it.
+struct Phase_Run {
+    std::string First;  // the first announcement, "" when none came
+    long long At = -1;  // the time (drive periods) at which it came
+    std::string Last;   // the announcement standing when the run ended
+};
+
+// The record chosen in the Examples window, so that Phase starts again from
+// its start moved by `d_angle` degrees and `d_velocity` natural units;
+// `skipped` periods skipped, in skips of at most what the skip box takes;
+// then the animation (Go) until Phase announces a period, for at most
+// `within` periods, and `after` periods more.
+template <class Model>
+Phase_Run Run_In_Phase(views::Phase_View& phase, const analysis::Example_Format& format,
+                       const analysis::Example_Record& rec, Shared_State& S, Model& m, double d_angle,
+                       double d_velocity, int skipped, int within, int after) {
+    // A Phase shown before restarts at the example's "Ex"; its first show
+    // would go on from the state as it stands.
+    phase.Show();
+    phase.Hide();
+    analysis::Apply_Example(format, rec, S);
+    Phase_Run r;
+    if (!m.Apply_Settings()) {
+        ADD_FAILURE() << rec.Name;
+        return r;
+    }
+    S.Angle0 += d_angle * S.Pi / 180;
+    S.Velocity0 += d_velocity / S.Drive_Freq;
+    S.Form_Code = "Ex";
+    phase.Show();
+    for (int left = skipped; left > 0; left -= m.Cfg.Skip_Max) {
+        S.Skip_Periods = static_cast<Integer>(std::min(left, m.Cfg.Skip_Max));
+        phase.Phase_Skip_Click();
+    }
+    long long end = S.Elapsed_Periods + within;
+    while (S.Elapsed_Periods < end) {
+        phase.Tick();
+        if (r.First.empty() && !phase.Last_Announcement.empty()) {
+            r.First = phase.Last_Announcement;
+            r.At = S.Elapsed_Periods;
+            end = r.At + after;
+        }
+    }
+    r.Last = phase.Last_Announcement;
+    phase.Hide();
+    return r;
+}
+
+// The record run in Phase from its start and from each start of OFFSETS:
+// Phase announces `announced` and keeps it.
+template <class Model>
+void Expect_Phase_Announces(views::Phase_View& phase, const analysis::Example_Format& format,
+                            const analysis::Example_Record& rec, Shared_State& S, Model& m, int skipped,
+                            const std::string& announced) {
+    for (const auto& [d_angle, d_velocity] : OFFSETS) {
+        const Phase_Run r = Run_In_Phase(phase, format, rec, S, m, d_angle, d_velocity, skipped, 600, 30);
+        const std::string name = rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " +
+                                 std::to_string(d_velocity) + ", " + std::to_string(skipped) + " periods skipped";
+        EXPECT_EQ(r.First, announced) << name << " at " << r.At;
+        EXPECT_EQ(r.Last, announced) << name;
     }
 }
 
