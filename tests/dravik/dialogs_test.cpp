@@ -932,6 +932,23 @@ TEST_F(Dravik_Dialogs, TheInvertedPendulumsThresholdHoldsForSmallDeflections) {
     }
 }
 
+// What Phase announces for the examples that name a period, as a student
+// runs them. The swings that settle slowly show it after the skip the box
+// offers (60 periods); from 1 degree below their starts they show 4 or 1
+// when run at once.
+const shipped::Phase_Promise PHASE_PROMISES[] = {
+    {" Parametric resonance", "skip 100 periods, then Go, and Phase shows Period = 2", 100, "Period = 2"},
+    {" Just above the threshold", "repeating after two periods", 0, "Period = 2"},
+    {" Two motions at one frequency: swing", "repeating after two periods", 60, "Period = 2"},
+    {" Upper edge of the resonance", "repeating after two periods", 60, "Period = 2"},
+};
+
+TEST_F(Dravik_Dialogs, ShippedPeriodsAreWhatPhaseAnnounces) {
+    auto phase = program.Make_Phase(m, targets);
+    shipped::Expect_Phase_Promises({"dravik1.dat", "dravik2.dat", "dravik3.dat"}, dravik::Dravik_Example_Format(),
+                                   PHASE_PROMISES, *phase, S, m);
+}
+
 }  // namespace
 
 TEST_F(Examples_Fixture, EveryShippedCommentShowsWhole) {

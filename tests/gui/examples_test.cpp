@@ -251,15 +251,9 @@ TEST_F(ExamplesDialog, EveryShippedExampleShowsWhatItsCommentSays) {
     EXPECT_TRUE(script.Shown.empty()) << script.Shown.front().Text;
 }
 
-// What Phase announces for an example as a student runs it (chosen, skipped
-// so many periods, then Go), and the words of the comment that say so.
-struct Phase_Promise {
-    const char* name;
-    const char* says;
-    int skipped;
-    const char* announced;
-};
-const Phase_Promise PHASE_PROMISES[] = {
+// What Phase announces for the examples that name a period, as a student
+// runs them.
+const shipped::Phase_Promise PHASE_PROMISES[] = {
     {" Period doubling", "repeats only after two periods", 0, "Period = 2"},
     {" Rotation with doubled period", "repeats only after two periods", 0, "Period = 2"},
     // The slow transient still differs by 2e-4 after three periods and by
@@ -270,20 +264,11 @@ const Phase_Promise PHASE_PROMISES[] = {
 };
 
 TEST_F(ExamplesDialog, ShippedPeriodsAreWhatPhaseAnnounces) {
-    const analysis::Example_Format& format = analysis::Torvik_Example_Format();
     torvik::Torvik_Program program;
     views::Targets targets;
     auto phase = std::make_unique<views::Phase_View>(m, program, targets);
-    dlg.Show();
-    dlg.Extended_Click();
-    for (const Phase_Promise& p : PHASE_PROMISES) {
-        const auto& records = dlg.Set().Records;
-        const auto rec = std::find_if(records.begin(), records.end(),
-                                      [&](const analysis::Example_Record& r) { return r.Name == p.name; });
-        ASSERT_NE(rec, records.end()) << p.name;
-        shipped::Expect_Says(rec->Comment, p.says, rec->Name);
-        shipped::Expect_Phase_Announces(*phase, format, *rec, S, m, p.skipped, p.announced);
-    }
+    shipped::Expect_Phase_Promises({"torvik1.dat", "torvik2.dat", "torvik3.dat"}, analysis::Torvik_Example_Format(),
+                                   PHASE_PROMISES, *phase, S, m);
 }
 
 // A turn is what a user sees: over the top and down to the next bottom, in

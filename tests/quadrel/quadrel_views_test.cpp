@@ -372,6 +372,18 @@ TEST_F(Quadrel, EveryShippedExampleShowsWhatItsCommentSays) {
     EXPECT_EQ(checked, static_cast<int>(std::size(PROMISES)));
 }
 
+// What Phase announces for the examples that name a period, as a student
+// runs them.
+const shipped::Phase_Promise PHASE_PROMISES[] = {
+    {" Rotation with doubled period", "repeats only after two periods", 0, "Period = 2"},
+    {" Period doubling", "repeats only after two periods", 0, "Period = 2"},
+};
+
+TEST_F(Quadrel, ShippedPeriodsAreWhatPhaseAnnounces) {
+    auto phase = program.Make_Phase(m, targets);
+    shipped::Expect_Phase_Promises({"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"}, analysis::Torvik_Example_Format(),
+                                   PHASE_PROMISES, *phase, S, m);
+}
 
 // ---- the extremes ------------------------------------------------------------
 

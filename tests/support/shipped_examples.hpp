@@ -360,4 +360,34 @@ void Expect_Phase_Announces(views::Phase_View& phase, const analysis::Example_Fo
     }
 }
 
+// What Phase announces for an example as a student runs it (chosen, so
+// many periods skipped, then Go), and the words of its comment that say so.
+struct Phase_Promise {
+    const char* name;
+    const char* says;
+    int skipped;
+    const char* announced;
+};
+
+// Each promise against the record of its name in the sets `files` name,
+// run in `phase`.
+template <std::size_t N, class Model>
+void Expect_Phase_Promises(const char* const (&files)[3], const analysis::Example_Format& format,
+                           const Phase_Promise (&promises)[N], views::Phase_View& phase, Shared_State& S, Model& m) {
+    const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
+    std::vector<analysis::Example_Record> records;
+    for (const char* file : files) {
+        analysis::Example_Set set;
+        ASSERT_TRUE(analysis::Examples_Read_File((bin / file).string(), format, false, set).ok()) << file;
+        records.insert(records.end(), set.Records.begin(), set.Records.end());
+    }
+    for (const Phase_Promise& p : promises) {
+        const auto rec = std::find_if(records.begin(), records.end(),
+                                      [&](const analysis::Example_Record& r) { return r.Name == p.name; });
+        ASSERT_NE(rec, records.end()) << p.name;
+        Expect_Says(rec->Comment, p.says, rec->Name);
+        Expect_Phase_Announces(phase, format, *rec, S, m, p.skipped, p.announced);
+    }
+}
+
 }  // namespace shipped
