@@ -1,8 +1,8 @@
 // What the live views of every program answer alike about skipping, coming
-// back and the spins taken over, typed over a program's Program_Fixture: a
-// test binary includes this once and instantiates the suite with its
-// fixture. The motion is a swing from 30 degrees at rest, with the
-// program's other settings as they stand.
+// back, the spins taken over and the numbers typed into their boxes, typed
+// over a program's Program_Fixture: a test binary includes this once and
+// instantiates the suite with its fixture. The motion is a swing from 30
+// degrees at rest, with the program's other settings as they stand.
 #pragma once
 
 #include <gtest/gtest.h>
