@@ -270,11 +270,14 @@ void Text_Box::Set_Text(const std::string& text) {
     // replaced the old.
     const bool all_selected = hasFocus() && hasSelectedText() && selectedText() == this->text();
     setText(QString::fromStdString(text));
-    // A number longer than its box shows from its first digit, with the
-    // caret in front of it.
+    const int length = static_cast<int>(this->text().size());
     if (all_selected)
-        setSelection(static_cast<int>(this->text().size()), -static_cast<int>(this->text().size()));
+        setSelection(length, -length);
+    else if (typing_caret_ >= 0 && hasFocus())
+        setCursorPosition(std::min(typing_caret_, length));
     else
+        // A number longer than its box shows from its first digit, with the
+        // caret in front of it.
         setCursorPosition(0);
 }
 std::string Text_Box::Text() const { return text().toStdString(); }
@@ -305,6 +308,13 @@ int Key_Ascii(const QKeyEvent* e) {
 
 void Text_Box::keyPressEvent(QKeyEvent* e) {
     if (On_Key_Down && On_Key_Down(e->key(), e->modifiers())) return;
+    // The caret where the key found it, for the texts set while it is handled.
+    struct Typing {
+        int& caret;
+        const int outer;
+        Typing(int& c, int at) : caret(c), outer(c) { caret = at; }
+        ~Typing() { caret = outer; }
+    } typing(typing_caret_, Sel_Start());
     const int code = Key_Ascii(e);
     if (code != 0 && On_Key_Press) {
         const int typed = On_Key_Press(code);

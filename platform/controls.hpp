@@ -198,7 +198,10 @@ class Text_Box : public Control<QLineEdit> {
 public:
     Text_Box(QWidget* parent, const std::string& text, int left, int top, int width, int height);
     // The box shows the text from its start, the caret in front of it; a
-    // box whose whole text was selected keeps the new text selected.
+    // box whose whole text was selected keeps the new text selected. A text
+    // set while the box handles a key the user typed in it (a change refused
+    // and the old text put back) keeps the caret where that key found it, so
+    // the user types on where he was.
     void Set_Text(const std::string& text);
     std::string Text() const;
     // Caret position and selection, in characters.
@@ -217,6 +220,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // While the box handles a typed key: the caret where the key found it.
+    int typing_caret_ = -1;
 };
 
 // Scroll bar (slide). Min may exceed Max: Min stands at the left (or top)

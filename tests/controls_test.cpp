@@ -192,6 +192,51 @@ TEST(Text_Box, TextSetByTheProgramShowsItsStart) {
     EXPECT_EQ(other.Text(), "7");
 }
 
+// A text the box's own handlers set while the user types in it (a change
+// refused and the old text put back, a key that rewrites the text) keeps the
+// caret where the key found it, within the new text: the user types on from
+// there, and a digit after a refused one is refused as well.
+TEST(Text_Box, TextPutBackWhileTypingKeepsTheCaret) {
+    plat::Form f;
+    plat::Text_Box box(&f, "", 0, 0, 900, 300);
+    f.Show();
+    plat::Do_Events();
+    ASSERT_TRUE(f.isActiveWindow());
+    box.setFocus(Qt::MouseFocusReason);
+    std::string kept = "14";
+    box.Set_Text(kept);
+    box.On_Change = [&] {
+        if (box.Text().size() < 3)
+            kept = box.Text();
+        else
+            box.Set_Text(kept);
+    };
+    box.On_Key_Press = [&](int k) {
+        if (k != 'x') return k;
+        box.Set_Text("9");
+        return 0;
+    };
+    struct Typing {
+        int caret;
+        const char* keys;
+        const char* text;
+        int caret_after;
+    };
+    for (const Typing& c : {Typing{2, "32", "14", 2}, Typing{1, "5", "14", 1}, Typing{0, "7", "14", 0},
+                            Typing{2, "x", "9", 1}}) {
+        SCOPED_TRACE(c.keys);
+        box.Set_Text("14");
+        box.Set_Sel_Start(c.caret);
+        QTest::keyClicks(&box, c.keys);
+        EXPECT_EQ(box.Text(), c.text);
+        EXPECT_EQ(box.Sel_Start(), c.caret_after);
+    }
+    // Set by the program between keys, the text shows its start again.
+    box.end(false);
+    box.Set_Text("12");
+    EXPECT_EQ(box.Sel_Start(), 0);
+}
+
 TEST(Focus, LostFocusOnlyBetweenControls) {
     plat::Form f;
     plat::Text_Box first(&f, "", 0, 0, 1500, 300);

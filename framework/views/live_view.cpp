@@ -562,9 +562,12 @@ void Live_View::Wire_Graph_Int_Box(plat::Text_Box* box, Int_Box_State& st, int m
             if (static_cast<int>(len) < max_len) {
                 st.stash = t;
             } else {
+                // Too long: the number and the caret come back, so the next
+                // digit is refused too instead of starting a new number.
                 plat::Beep();
                 Edit_Guard = false;
                 box->Set_Text(st.stash);
+                box->Set_Sel_Start(st.caret);
             }
         } else if (t != st.stash) {
             box->Set_Text(st.stash);

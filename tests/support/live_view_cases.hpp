@@ -1,8 +1,8 @@
 // What the live views of every program answer alike about skipping, coming
-// back and the spins taken over, typed over a program's Program_Fixture: a
-// test binary includes this once and instantiates the suite with its
-// fixture. The motion is a swing from 30 degrees at rest, with the
-// program's other settings as they stand.
+// back, the spins taken over and the numbers typed into their boxes, typed
+// over a program's Program_Fixture: a test binary includes this once and
+// instantiates the suite with its fixture. The motion is a swing from 30
+// degrees at rest, with the program's other settings as they stand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "energy_view.hpp"
 #include "glides.hpp"
 #include "harmonics_window.hpp"
+#include "keys_typed.hpp"
 #include "numbers.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
@@ -431,10 +432,53 @@ TYPED_TEST_P(Live_View_Cases, GraphViewsLeftRunningOnlyStop) {
     }
 }
 
+// A digit that would make a graph view's number too long beeps and puts
+// the number and the caret back: the caret stays at the number's end, so the
+// next digit is refused as well instead of starting a new number.
+TYPED_TEST_P(Live_View_Cases, ARefusedDigitKeepsTheNumber) {
+    struct Typing {
+        bool skip;  // the skip box, else the number-of-periods box
+        const char* shown;
+        const char* typed;
+        const char* kept;
+        int beeps;
+    };
+    const Typing cases[] = {
+        {false, "14", "32", "14", 2},
+        {false, " 1", "2345", " 12", 3},
+        {true, " 10", "005", " 100", 2},
+        {true, "2", "0000", "200", 2},
+    };
+    for (const char* kind : {"Plots", "Energy", "Phase"}) {
+        auto v = this->Shown_At_Start(kind);
+        if (!v) continue;
+        v->activateWindow();
+        plat::Do_Events();
+        for (const Typing& c : cases) {
+            SCOPED_TRACE(testing::Message() << kind << (c.skip ? " Skip \"" : " Text_N1 \"") << c.shown << "\" + "
+                                            << c.typed);
+            plat::Text_Box* box = c.skip ? v->Skip : v->Text_N1;
+            plat::Dialog_Script script;
+            box->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(box->hasFocus());
+            // The number as a spin leaves it, the caret put at its end.
+            box->Set_Text(c.shown);
+            box->Set_Sel_Start(static_cast<int>(std::string(c.shown).size()));
+            Type_Keys(box, c.typed);
+            EXPECT_EQ(box->Text(), c.kept);
+            EXPECT_EQ(script.Beeps, c.beeps);
+            EXPECT_EQ(box->Sel_Start(), static_cast<int>(box->Text().size()));
+            v->Command_Go->setFocus(Qt::MouseFocusReason);
+            EXPECT_TRUE(script.Shown.empty());
+        }
+        v->Hide();
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
                             SystCountsOnFromASkip, GraphsCountOnFromTheRestorePointWhenDrawnAgain,
                             GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,
                             PhaseFrequencySpinKeepsTheTypedVelocity, TimeGoesOnPastTheRingOfSamples,
-                            GraphViewsLeftRunningOnlyStop);
+                            GraphViewsLeftRunningOnlyStop, ARefusedDigitKeepsTheNumber);
 
 }  // namespace program_tests
