@@ -765,6 +765,20 @@ TEST_F(Examples_Fixture, AnIntegerOutsideItsValuesRefusesOnlyItsOwnExample) {
                                          {11, " 1 ", bad}});
 }
 
+// A velocity beyond what an example starts from (10,000 either way) is
+// refused as corrupted data: Settings' message names (-100, 100), less than
+// O&K takes. The frequency's message names what O&K takes.
+TEST_F(Examples_Fixture, ARefusedTextNamesTheRangeOkTakes) {
+    auto examples = Open_Examples();
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    program_tests::Expect_Refused_Alone(
+        *examples, script, S, dravik::Dravik_Example_Format(),
+        {{4, "2e4", bad},
+         {4, "-10000.5", bad},
+         {0, "51", "Admissible values of the axis frequency lie in the range 0.1 - 50 units of natural frequency.",
+          "Warning !"}});
+}
+
 // The pivot shaken fast and far swings the pendulum past a hundred natural
 // units (-103 after 10 periods at 50 and 60 percent): an example made there
 // is kept, and so is the rest of the custom set.

@@ -407,9 +407,10 @@ TEST_F(ExamplesDialog, ABadFileLeavesListTitleAndPathAsTheyWere) {
 
 // A hand-edited set with one bad setting text in one example: the set reads
 // whole and its other examples apply; the bad one is refused at O&K with the
-// message Settings gives for that value (a text that is no number, or a
-// value Settings has no message for, as corrupted example data), the dialog
-// stays open and the settings stay as they were. Saved again, the set keeps
+// message Settings gives for that value (a text that is no number, a value
+// Settings has no message for, or one whose message names less than O&K
+// takes, as corrupted example data), the dialog stays open and the settings
+// stay as they were. Saved again, the set keeps
 // the text as it was read.
 TEST_F(ExamplesDialog, ABadSettingTextRefusesOnlyItsOwnExample) {
     const auto record = [](const char* name, const std::vector<std::string>& texts, const char* ints) {
@@ -431,10 +432,9 @@ TEST_F(ExamplesDialog, ABadSettingTextRefusesOnlyItsOwnExample) {
          "Warning !"},
         {2, "0.05", "Values of Q smaller than 0.1 are inadmissible. ", "WARNING !"},
         {3, "5000", std::string(corrupted) + "Invalid property value", "Examples"},  // any angle is typed
-        {4, "-2e4",
-         "Admissible values of the initial angular velocity \nlie in the interval (-100, 100) units of natural "
-         "frequency.",
-         "Warning!"},
+        // Settings admits (-100, 100), an example as far as the model takes
+        // it: the range message would name less than O&K takes.
+        {4, "-2e4", std::string(corrupted) + "Invalid property value", "Examples"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

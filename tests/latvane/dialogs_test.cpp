@@ -385,6 +385,23 @@ TEST_F(Latvane_Dialogs, AnIntegerOutsideItsValuesRefusesOnlyItsOwnExample) {
                                         {{5, " 1 ", bad}, {6, " 3 ", bad}, {9, " 25 ", bad}, {11, " 25 ", bad}});
 }
 
+// A frequency below 0.01, an amplitude above 1000 percent or a velocity
+// beyond 10,000 either way is refused as corrupted data: Settings' messages
+// name 0.1, 80 and 100, less than O&K takes. The frequency's message above
+// 32 names what O&K takes.
+TEST_F(Latvane_Dialogs, ARefusedTextNamesTheRangeOkTakes) {
+    const program_tests::Example_Folder folder("latvane_examples", {"latvane1.dat", "latvane2.dat", "latvane3.dat"});
+    auto examples = Open_Examples();
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    program_tests::Expect_Refused_Alone(
+        *examples, script, S, latvane::Latvane_Example_Format(),
+        {{0, "0.005", bad},
+         {1, "1500", bad},
+         {4, "-2e4", bad},
+         {0, "40", "Admissible values of the axis frequency lie in the range 0.1 - 32 units of natural frequency.",
+          "Warning !"}});
+}
+
 // A pivot shaken fast swings the pendulum past a hundred natural units (124
 // after 6 periods at 32, 1000 percent and Q 10): an example made there is
 // kept, and so is the rest of the custom set.

@@ -493,6 +493,20 @@ TEST_F(Examples_Fixture, AnIntegerOutsideItsValuesRefusesOnlyItsOwnExample) {
                                         {{5, " 1 ", bad}, {9, " 25 ", bad}, {11, " 0 ", bad}, {11, " 2 ", bad}});
 }
 
+// A velocity of 20,000 is beyond what an example starts from (10,000 either
+// way, as far as the modulation pumps a run): it is refused as corrupted
+// data, since Settings' message names (-10, 10), less than O&K takes. The
+// angle's message names what O&K takes.
+TEST_F(Examples_Fixture, ARefusedTextNamesTheRangeOkTakes) {
+    auto examples = Open_Examples();
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    program_tests::Expect_Refused_Alone(
+        *examples, script, S, lenvar::Lenvar_Example_Format(),
+        {{4, "20000", bad},
+         {4, "-20000", bad},
+         {3, "400", "Admissible values of the initial angle \nare within the interval (-360, 360) degrees.", "Warning!"}});
+}
+
 // The modulation pumps a run past the velocity Settings admit (10.001 after
 // one period from 10 at the deepest modulation): an example made there is
 // kept, and so is the rest of the custom set.
