@@ -9,7 +9,8 @@
 // records, apart from what the layout cannot hold: double quotes in the
 // title, a name or a comment (written as apostrophes) and blanks around a
 // setting text that stands unquoted. A setting text is kept as it was read,
-// whether it is a number or not. A period table that was read holds H + 1 periods
+// whether it is a number or not, and so is any 16-bit integer, whether its
+// field's values hold it or not. A period table that was read holds H + 1 periods
 // within the graph and reads again, written one to a line, to itself.
 #include <sys/mman.h>
 #include <unistd.h>

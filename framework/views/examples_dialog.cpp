@@ -348,11 +348,17 @@ void Examples_Dialog::OK_Click() {
 void Examples_Dialog::Refuse_Example(const analysis::Example_Fault& fault) {
     if (fault.Text && fault.Value) {
         const double v = *fault.Value;
+        const analysis::Example_Text_Field& field = *fault.Text;
         for (const Setting_Row& row : settings_.Rows) {
-            if (row.Text != fault.Text->Setting || Row_Admits(row, v)) continue;
+            if (row.Text != field.Setting || Row_Admits(row, v)) continue;
             // A row that brings such a value to its limit silently, or that
             // wraps angles, has no message for it.
             if (row.Rule == Setting_Rule::Clamped && !row.Clamp_Warns) break;
+            // Its message names the row's limit on the value's side: where
+            // an example takes more than Settings (a velocity a run reached),
+            // that limit is not why O&K refuses.
+            const Setting_Range admitted = Admitted_Range(row);
+            if (v > field.Max ? admitted.Max != field.Max : admitted.Min != field.Min) break;
             const std::string& text = Row_Range_Text(row, v);
             if (text.empty()) break;
             plat::Msg_Box(text, row.Warning_Title, Msg_Icon::Exclamation);

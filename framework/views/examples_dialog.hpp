@@ -9,10 +9,12 @@
 //
 // A set is read completely before it replaces the list; a missing, foreign or
 // damaged file changes nothing. Its setting texts are kept as they were read
-// (and saved so): an example whose text is no number, or lies beyond what
-// its setting takes, is refused when O&K applies it, with the message the
-// program's Settings gives for that value; the dialog stays open with the
-// other examples, and nothing in the shared state changes. A set that was
+// (and saved so), and so are its integers: an example whose text is no
+// number, or lies beyond what its setting takes, or whose integer lies
+// outside its values, is refused when O&K applies it, with the message the
+// program's Settings gives for that value where that message names the
+// limit O&K applies, else as corrupted example data; the dialog stays open
+// with the other examples, and nothing in the shared state changes. A set that was
 // edited is never replaced before the user was asked, and stays when its
 // saving failed or was cancelled.
 #pragma once

@@ -18,7 +18,8 @@ const analysis::Example_Format& Dravik_Example_Format();
 //   3 and up  gravity, axis starting up, Full_Mode 0;
 //   -3        no gravity, axis starting up, Full_Mode 0;
 //   -4        no gravity, axis starting down, Full_Mode 0.
-// -1 and -2 mean nothing and are refused.
+// -1, -2 and codes below -4 mean nothing: an example holding one is refused
+// when it is applied.
 bool Mode_Code_Valid(Integer code);
 void Apply_Mode_Code(Shared_State& S, Integer code);
 Integer Make_Mode_Code(const Shared_State& S);

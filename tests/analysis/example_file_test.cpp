@@ -120,15 +120,12 @@ TEST(ExampleFile, MalformedFileChangesNothingAndSaysWhy) {
         {head + "-1\r\nyes\r\n", Example_Status::Damaged, "Type mismatch (Error  13)"},
         {head + "-1\r\n1.5\r\n", Example_Status::Damaged, "Type mismatch (Error  13)"},
         {head + "-1\r\n99999\r\n", Example_Status::Damaged, "Overflow (Error  6)"},
-        {head + "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", Example_Status::Damaged,
-         "Invalid property value (Error  380)"},  // a flag of 1
-        {head + "-1\r\n3\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", Example_Status::Damaged,
-         "Invalid property value (Error  380)"},  // Full_Mode 3
+        // Beyond 16 bits: no set file holds it.
+        {head + "-1\r\n2\r\n0\r\n0\r\n32768\r\n", Example_Status::Damaged, "Overflow (Error  6)"},
+        {head + "-32769\r\n", Example_Status::Damaged, "Overflow (Error  6)"},
         {"\"$&$\"\r\n\"T\"\r\n-2\r\n", Example_Status::Damaged, "Invalid property value (Error  380)"},
         {"\"$&$\"\r\n\"T\"\r\n 32000 \r\n", Example_Status::Damaged, "Input past end of file (Error  62)"},
         {"\"$&$\"\r\n\"T\r\n 0 \r\n", Example_Status::Damaged, "Input past end of file (Error  62)"},
-        {head + "-1\r\n2\r\n0\r\n0\r\n25\r\n0\r\n0\r\n", Example_Status::Damaged,
-         "Invalid property value (Error  380)"},  // more periods than any view shows
     };
     for (const Case& c : cases) {
         Example_Set set = Old_Set();
@@ -197,6 +194,47 @@ TEST(ExampleFile, BadSettingTextsAreKeptAndRefusedWhenApplied) {
                                set)
                     .ok());
     EXPECT_FALSE(Examples_Check_Record(set.Records.at(0), Torvik_Example_Format(), false));
+}
+
+// Any 16-bit integer reads, whatever its field holds: one outside the
+// field's values (a flag of 1, Full_Mode 3, more periods than any view
+// shows) is kept as read, written back so, and refused when its example is
+// applied.
+TEST(ExampleFile, IntegersOutsideTheirValuesAreKeptAndRefusedWhenApplied) {
+    const auto rec = [](size_t k, const char* value) {
+        std::string ints[] = {"-1 ", " 2 ", " 0 ", " 0 ", " 8 ", "-1 ", " 0 "};
+        ints[k] = value;
+        std::string s = "\"$&$\"\r\n\"T\"\r\n 0 \r\n\"n\"\r\n\"c\"\r\n1\r\n10\r\n10\r\n0\r\n0\r\n";
+        for (const std::string& i : ints) s += i + "\r\n";
+        return s;
+    };
+    const struct {
+        size_t integer;  // Friction_On, Full_Mode, Auto_Scale_On, Separatrix_On, Time_Scale, History_On, Reserved
+        const char* value;
+        bool refused;
+    } cases[] = {
+        {0, " 1 ", true},       {1, " 3 ", true},  {1, "-1 ", true},  {2, "-2 ", true},
+        {3, " 32767 ", true},   {4, " 25 ", true}, {4, "-1 ", true},  {5, "-32768 ", true},
+        {4, " 24 ", false},     // the most any view shows
+        {6, " 32767 ", false},  // Reserved: any value
+        {6, "-32768 ", false},
+    };
+    for (const auto& c : cases) {
+        for (const bool comma : {false, true}) {
+            SCOPED_TRACE(rec(c.integer, c.value) + (comma ? " comma" : ""));
+            Example_Set set = Old_Set();
+            ASSERT_TRUE(Examples_Parse(rec(c.integer, c.value), "f.dat", Torvik_Example_Format(), comma, set).ok());
+            ASSERT_EQ(set.Records.size(), 1u);
+            EXPECT_EQ(Examples_Format_File(set, Torvik_Example_Format(), comma), rec(c.integer, c.value));
+            const std::optional<Example_Fault> fault =
+                Examples_Check_Record(set.Records[0], Torvik_Example_Format(), comma);
+            ASSERT_EQ(fault.has_value(), c.refused);
+            if (!fault) continue;
+            EXPECT_EQ(fault->Error.Description, "Invalid property value");
+            EXPECT_EQ(fault->Error.Number, 380);
+            EXPECT_EQ(fault->Text, nullptr);
+        }
+    }
 }
 
 TEST(ExampleFile, EmptySetAndBoundaryValuesReadBack) {

@@ -33,6 +33,7 @@
 #include "support/program_fixture.hpp"
 #include "support/typed_settings.hpp"
 #include "support/gravity_free_example.hpp"
+#include "support/hand_edited_examples.hpp"
 #include "support/help_boxes.hpp"
 #include "support/shipped_examples.hpp"
 #include "support/comments_shown.hpp"
@@ -518,22 +519,34 @@ TEST(Dravik_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
     // Written again, the set is the same bytes.
     EXPECT_EQ(analysis::Examples_Format_File(good, format, false), Dravik_Set(" 0 ", GOOD));
 
-    // A setting text the model would refuse is kept as read; its example
-    // alone is refused, when it is applied.
+    // A setting text the model would refuse, or an integer outside its
+    // values, is kept as read; its example alone is refused, when it is
+    // applied.
     const struct {
         size_t item;
         const char* value;
         const char* error;
-    } texts[] = {
+    } kept[] = {
         {0, "0.05", "Invalid property value"},  // frequency below 0.1
         {0, "50.5", "Invalid property value"},  // above 50
         {0, "fast", "Type mismatch"},
         {1, "61", "Invalid property value"},    // amplitude above 60 percent
         {1, "-5", "Invalid property value"},    // the axis's start is a code, never a sign
         {2, "0.05", "Invalid property value"},  // Q below 0.1
+        {5, " 1 ", "Invalid property value"},   // flags are -1 or 0
+        {6, "-1 ", "Invalid property value"},   // no Mode_Code -1, -2, or below -4
+        {6, "-2 ", "Invalid property value"},
+        {6, "-5 ", "Invalid property value"},
+        {6, "-32768 ", "Invalid property value"},
+        {7, "-2 ", "Invalid property value"},
+        {8, " 1 ", "Invalid property value"},
+        {9, " 25 ", "Invalid property value"},  // Time_Scale 0 .. 24
+        {9, "-1 ", "Invalid property value"},
+        {10, "-2 ", "Invalid property value"},  // History_Code -1, 0 or above 0
+        {11, " 2 ", "Invalid property value"},  // Inverted_Dial -1 or 0
     };
-    for (const auto& c : texts) {
-        SCOPED_TRACE(c.value);
+    for (const auto& c : kept) {
+        SCOPED_TRACE(std::to_string(c.item) + ": " + c.value);
         std::vector<std::string> items = GOOD;
         items[c.item] = c.value;
         analysis::Example_Set set;
@@ -547,21 +560,16 @@ TEST(Dravik_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
 
     const std::string bad_value = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value (Error  380)";
     const std::string past_end = std::string(analysis::CORRUPTED_EXAMPLE) + "Input past end of file (Error  62)";
+    const std::string mismatch = std::string(analysis::CORRUPTED_EXAMPLE) + "Type mismatch (Error  13)";
+    const std::string overflow = std::string(analysis::CORRUPTED_EXAMPLE) + "Overflow (Error  6)";
     struct Case {
         size_t item;  // index into GOOD; npos: Last_Index
         const char* value;
         const std::string* message;
     } cases[] = {
-        {5, " 1 ", &bad_value},   // flags are -1 or 0
-        {6, "-1 ", &bad_value},   // no Mode_Code -1, -2, or below -4
-        {6, "-2 ", &bad_value},
-        {6, "-5 ", &bad_value},
-        {7, "-2 ", &bad_value},
-        {8, " 1 ", &bad_value},
-        {9, " 25 ", &bad_value},  // Time_Scale 0 .. 24
-        {9, "-1 ", &bad_value},
-        {10, "-2 ", &bad_value},  // History_Code -1, 0 or above 0
-        {11, " 2 ", &bad_value},  // Inverted_Dial -1 or 0
+        // What no set file holds: no integer, or one beyond 16 bits.
+        {6, "-1.5", &mismatch},
+        {9, " 32768 ", &overflow},
         {std::string::npos, "-2 ", &bad_value},
         {std::string::npos, " 1 ", &past_end},
     };
@@ -662,7 +670,7 @@ TEST_F(Examples_Fixture, DamagedSetChangesNothing) {
     auto examples = Open_Examples();
     const analysis::Example_Set before = examples->Set();
     std::vector<std::string> items = GOOD;
-    items[6] = "-2 ";
+    items[6] = "up";
     {
         std::ofstream f(dir / "bad.dat", std::ios::binary);
         f << Dravik_Set(" 0 ", items);
@@ -671,7 +679,7 @@ TEST_F(Examples_Fixture, DamagedSetChangesNothing) {
     examples->File_Box = [](bool, const std::string&) { return std::optional<std::string>("bad.dat"); };
     script.Shown.clear();
     examples->Open_Click();
-    EXPECT_TRUE(Shown(std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value (Error  380)", "Examples"));
+    EXPECT_TRUE(Shown(std::string(analysis::CORRUPTED_EXAMPLE) + "Type mismatch (Error  13)", "Examples"));
     EXPECT_EQ(examples->Set(), before);
     EXPECT_EQ(S.Freq_Text, state.Freq_Text);
     EXPECT_EQ(S.Gravity_On, state.Gravity_On);
@@ -736,6 +744,39 @@ TEST_F(Examples_Fixture, ABadSettingTextRefusesOnlyItsOwnExample) {
         EXPECT_EQ(S.Inverted_Dial, TRUE_FLAG);
         EXPECT_EQ(S.Extended_Angle, TRUE_FLAG);
     }
+}
+
+// A hand-edited set with one integer outside its values in one example (a
+// flag of 1, a Mode_Code that means nothing, a time scale beyond 24, a
+// History_Code below -1, a dial that is no flag): the set reads, that
+// example alone is refused as corrupted data, and the set saves as it was
+// read.
+TEST_F(Examples_Fixture, AnIntegerOutsideItsValuesRefusesOnlyItsOwnExample) {
+    auto examples = Open_Examples();
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    // After the five setting texts: Friction_On, Mode_Code, Auto_Scale_On,
+    // Separatrix_On, Time_Scale, History_Code, Inverted_Dial.
+    program_tests::Expect_Refused_Alone(*examples, script, S, dravik::Dravik_Example_Format(),
+                                        {{5, " 1 ", bad},
+                                         {6, "-1 ", bad},
+                                         {6, "-5 ", bad},
+                                         {9, " 25 ", bad},
+                                         {10, "-2 ", bad},
+                                         {11, " 1 ", bad}});
+}
+
+// A velocity beyond what an example starts from (10,000 either way) is
+// refused as corrupted data: Settings' message names (-100, 100), less than
+// O&K takes. The frequency's message names what O&K takes.
+TEST_F(Examples_Fixture, ARefusedTextNamesTheRangeOkTakes) {
+    auto examples = Open_Examples();
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    program_tests::Expect_Refused_Alone(
+        *examples, script, S, dravik::Dravik_Example_Format(),
+        {{4, "2e4", bad},
+         {4, "-10000.5", bad},
+         {0, "51", "Admissible values of the axis frequency lie in the range 0.1 - 50 units of natural frequency.",
+          "Warning !"}});
 }
 
 // The pivot shaken fast and far swings the pendulum past a hundred natural

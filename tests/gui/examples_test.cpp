@@ -17,6 +17,7 @@
 #include "help.hpp"
 #include "help_texts.hpp"
 #include "numbers.hpp"
+#include "support/hand_edited_examples.hpp"
 #include "support/help_boxes.hpp"
 #include "support/shipped_examples.hpp"
 #include "support/comments_shown.hpp"
@@ -401,8 +402,8 @@ TEST_F(ExamplesDialog, ABadFileLeavesListTitleAndPathAsTheyWere) {
         size_t boxes;  // file boxes opened (the open command's own, and the one offered after)
     } cases[] = {
         {"\"$&$\"\r\n\"Cut\"\r\n 3 \r\n\" a\"\r\n", "Input past end of file (Error  62)", true, 1},
-        {"\"$&$\"\r\n\"T\"\r\n 0 \r\n\"n\"\r\n\"c\"\r\n1\r\n10\r\n10\r\n0\r\n0\r\n-1\r\n3\r\n0\r\n0\r\n8\r\n0\r\n0\r\n",
-         "Invalid property value (Error  380)", true, 1},  // Full_Mode 3
+        {"\"$&$\"\r\n\"T\"\r\n 0 \r\n\"n\"\r\n\"c\"\r\n1\r\n10\r\n10\r\n0\r\n0\r\n-1\r\n40000\r\n0\r\n0\r\n8\r\n0\r\n0\r\n",
+         "Overflow (Error  6)", true, 1},  // beyond 16 bits
         {"\"other\"\r\n", "The file <bad.dat> is either corrupted or irrelevant.  Choose another file.", false, 2},
     };
     dlg.Show();
@@ -427,9 +428,10 @@ TEST_F(ExamplesDialog, ABadFileLeavesListTitleAndPathAsTheyWere) {
 
 // A hand-edited set with one bad setting text in one example: the set reads
 // whole and its other examples apply; the bad one is refused at O&K with the
-// message Settings gives for that value (a text that is no number, or a
-// value Settings has no message for, as corrupted example data), the dialog
-// stays open and the settings stay as they were. Saved again, the set keeps
+// message Settings gives for that value (a text that is no number, a value
+// Settings has no message for, or one whose message names less than O&K
+// takes, as corrupted example data), the dialog stays open and the settings
+// stay as they were. Saved again, the set keeps
 // the text as it was read.
 TEST_F(ExamplesDialog, ABadSettingTextRefusesOnlyItsOwnExample) {
     const auto record = [](const char* name, const std::vector<std::string>& texts, const char* ints) {
@@ -451,10 +453,9 @@ TEST_F(ExamplesDialog, ABadSettingTextRefusesOnlyItsOwnExample) {
          "Warning !"},
         {2, "0.05", "Values of Q smaller than 0.1 are inadmissible. ", "WARNING !"},
         {3, "5000", std::string(corrupted) + "Invalid property value", "Examples"},  // any angle is typed
-        {4, "-2e4",
-         "Admissible values of the initial angular velocity \nlie in the interval (-100, 100) units of natural "
-         "frequency.",
-         "Warning!"},
+        // Settings admits (-100, 100), an example as far as the model takes
+        // it: the range message would name less than O&K takes.
+        {4, "-2e4", std::string(corrupted) + "Invalid property value", "Examples"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -514,6 +515,25 @@ TEST_F(ExamplesDialog, ABadSettingTextRefusesOnlyItsOwnExample) {
         EXPECT_EQ(Read("hand.dat"), file);
         dlg.Cancel_Click();
     }
+}
+
+// A hand-edited set with one integer outside its values in one example (a
+// flag of 1, Full_Mode 3, a time scale beyond the 24 periods any view
+// shows): the set reads whole, and only that example is refused, at O&K, as
+// corrupted data. Any 16-bit integer is read and written back as it was.
+TEST_F(ExamplesDialog, AnIntegerOutsideItsValuesRefusesOnlyItsOwnExample) {
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    // After the five setting texts: Friction_On, Full_Mode, Auto_Scale_On,
+    // Separatrix_On, Time_Scale, History_On, Reserved.
+    program_tests::Expect_Refused_Alone(dlg, script, S, analysis::Torvik_Example_Format(),
+                                        {{5, " 1 ", bad},
+                                         {6, " 3 ", bad},
+                                         {6, "-32768 ", bad},
+                                         {7, " 1 ", bad},
+                                         {9, " 25 ", bad},
+                                         {9, " 32767 ", bad},
+                                         {9, "-1 ", bad},
+                                         {10, "-2 ", bad}});
 }
 
 // A damaged set chosen by its option button: the list keeps the set it

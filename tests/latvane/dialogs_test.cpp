@@ -22,6 +22,7 @@
 #include "recording_surface.hpp"
 #include "settings_dialog.hpp"
 #include "support/program_fixture.hpp"
+#include "support/hand_edited_examples.hpp"
 #include "support/help_boxes.hpp"
 #include "support/window_texts.hpp"
 #include "support/shipped_examples.hpp"
@@ -368,6 +369,37 @@ TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
     EXPECT_EQ(S.Poincare_On, FALSE_FLAG);
     EXPECT_EQ(S.Time_Scale, 5);
     EXPECT_EQ(S.Angle0_Text, "-151.3521102435");
+}
+
+// A hand-edited set with one integer outside its values in one example (a
+// flag of 1, Full_Mode 3, a Poincare flag or a time scale beyond the 24
+// periods any view shows): the set reads, that example alone is refused as
+// corrupted data, and the set saves as it was read.
+TEST_F(Latvane_Dialogs, AnIntegerOutsideItsValuesRefusesOnlyItsOwnExample) {
+    const program_tests::Example_Folder folder("latvane_examples", {"latvane1.dat", "latvane2.dat", "latvane3.dat"});
+    auto examples = Open_Examples();
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    // After the five setting texts: Friction_On, Full_Mode, Auto_Scale_On,
+    // Separatrix_On, Poincare_On, History_On, Time_Scale.
+    program_tests::Expect_Refused_Alone(*examples, script, S, latvane::Latvane_Example_Format(),
+                                        {{5, " 1 ", bad}, {6, " 3 ", bad}, {9, " 25 ", bad}, {11, " 25 ", bad}});
+}
+
+// A frequency below 0.01, an amplitude above 1000 percent or a velocity
+// beyond 10,000 either way is refused as corrupted data: Settings' messages
+// name 0.1, 80 and 100, less than O&K takes. The frequency's message above
+// 32 names what O&K takes.
+TEST_F(Latvane_Dialogs, ARefusedTextNamesTheRangeOkTakes) {
+    const program_tests::Example_Folder folder("latvane_examples", {"latvane1.dat", "latvane2.dat", "latvane3.dat"});
+    auto examples = Open_Examples();
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    program_tests::Expect_Refused_Alone(
+        *examples, script, S, latvane::Latvane_Example_Format(),
+        {{0, "0.005", bad},
+         {1, "1500", bad},
+         {4, "-2e4", bad},
+         {0, "40", "Admissible values of the axis frequency lie in the range 0.1 - 32 units of natural frequency.",
+          "Warning !"}});
 }
 
 // A pivot shaken fast swings the pendulum past a hundred natural units (124

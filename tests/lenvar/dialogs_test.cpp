@@ -19,6 +19,7 @@
 #include "lenvar_program.hpp"
 #include "numbers.hpp"
 #include "support/gravity_free_example.hpp"
+#include "support/hand_edited_examples.hpp"
 #include "support/help_boxes.hpp"
 #include "support/program_fixture.hpp"
 #include "support/typed_maxima.hpp"
@@ -409,10 +410,13 @@ TEST(Lenvar_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
         size_t item;
         const char* value;
     };
-    // A setting text beyond its range, or no number, is kept as read and
-    // refuses its example when it is applied.
-    const Bad texts[] = {{0, "12"}, {0, "0.05"}, {1, "90"}, {2, "0.1"}, {3, "400"}, {4, "10000.5"}, {4, "x"}};
-    for (const Bad& b : texts) {
+    // A setting text beyond its range, or no number, and an integer outside
+    // its values are kept as read and refuse their example when it is
+    // applied.
+    const Bad kept[] = {{0, "12"},    {0, "0.05"},  {1, "90"},      {2, "0.1"},     {3, "400"},
+                        {4, "10000.5"}, {4, "x"},   {5, " 1 "},     {9, "-1 "},     {9, " 99 "},
+                        {10, "-2 "},  {11, " 0 "},  {11, " 2 "},    {11, "-32768 "}};
+    for (const Bad& b : kept) {
         std::vector<std::string> items = GOOD;
         items[b.item] = b.value;
         analysis::Example_Set set;
@@ -421,11 +425,12 @@ TEST(Lenvar_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
         EXPECT_EQ(analysis::Examples_Format_File(set, format, false), Lenvar_Set("$9$", items)) << b.value;
         const std::optional<analysis::Example_Fault> fault =
             analysis::Examples_Check_Record(set.Records.at(0), format, false);
-        ASSERT_TRUE(fault && fault->Text) << b.item << " " << b.value;
-        EXPECT_EQ(fault->Text, &format.Texts[b.item]) << b.value;
+        ASSERT_TRUE(fault) << b.item << " " << b.value;
+        EXPECT_EQ(fault->Text, b.item < format.Texts.size() ? &format.Texts[b.item] : nullptr) << b.value;
     }
-    // An integer outside its table refuses the set.
-    const Bad bad[] = {{5, "1"}, {9, "-1"}, {9, "99"}, {11, "0"}, {11, "2"}};
+    // What no set file holds refuses the set: an integer item that is no
+    // integer, or one beyond 16 bits.
+    const Bad bad[] = {{5, "on"}, {9, "2.5"}, {11, "-32769"}, {6, "40000"}};
     for (const Bad& b : bad) {
         std::vector<std::string> items = GOOD;
         items[b.item] = b.value;
@@ -473,6 +478,33 @@ TEST_F(Examples_Fixture, ExampleWithoutGravityRoundTrips) {
     // Without gravity the time unit is the modulation's and nothing pulls.
     EXPECT_EQ(S.Inv_Freq_Sq, 0);
     EXPECT_DOUBLE_EQ(S.Length, 0.85);
+}
+
+// A hand-edited set with one integer outside its values in one example (a
+// flag of 1, a time scale beyond 24, a modulation that is neither +1 nor -1):
+// the set reads, that example alone is refused as corrupted data, and the
+// set saves as it was read.
+TEST_F(Examples_Fixture, AnIntegerOutsideItsValuesRefusesOnlyItsOwnExample) {
+    auto examples = Open_Examples();
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    // After the five setting texts: Friction_On, Mode_Code, Auto_Scale_On,
+    // Separatrix_On, Time_Scale, History_Code, Mod_Sign.
+    program_tests::Expect_Refused_Alone(*examples, script, S, lenvar::Lenvar_Example_Format(),
+                                        {{5, " 1 ", bad}, {9, " 25 ", bad}, {11, " 0 ", bad}, {11, " 2 ", bad}});
+}
+
+// A velocity of 20,000 is beyond what an example starts from (10,000 either
+// way, as far as the modulation pumps a run): it is refused as corrupted
+// data, since Settings' message names (-10, 10), less than O&K takes. The
+// angle's message names what O&K takes.
+TEST_F(Examples_Fixture, ARefusedTextNamesTheRangeOkTakes) {
+    auto examples = Open_Examples();
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    program_tests::Expect_Refused_Alone(
+        *examples, script, S, lenvar::Lenvar_Example_Format(),
+        {{4, "20000", bad},
+         {4, "-20000", bad},
+         {3, "400", "Admissible values of the initial angle \nare within the interval (-360, 360) degrees.", "Warning!"}});
 }
 
 // The modulation pumps a run past the velocity Settings admit (10.001 after

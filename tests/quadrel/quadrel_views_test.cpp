@@ -21,6 +21,7 @@
 #include "plots_view.hpp"
 #include "support/driven_texts.hpp"
 #include "support/extreme_labels.hpp"
+#include "support/hand_edited_examples.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
@@ -412,6 +413,19 @@ namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Live_View_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Window_Help_Cases, Quadrel);
 }  // namespace program_tests
+
+// quadrel reads torvik's record: a hand-edited set with one integer
+// outside its values in one example (a flag of 1, Full_Mode 3, a time scale
+// beyond 24) reads, and that example alone is refused as corrupted data.
+TEST_F(Quadrel, AnIntegerOutsideItsValuesRefusesOnlyItsOwnExample) {
+    const program_tests::Example_Folder folder("quadrel_examples", {"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"});
+    plat::Dialog_Script script;
+    auto examples = program.Make_Examples(m);
+    examples->Show();
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    program_tests::Expect_Refused_Alone(*examples, script, S, analysis::Torvik_Example_Format(),
+                                        {{5, " 1 ", bad}, {6, " 3 ", bad}, {9, " 25 ", bad}});
+}
 
 TEST_F(Quadrel, EveryShippedCommentShowsWhole) {
     const program_tests::Example_Folder folder("quadrel_examples", {"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"});

@@ -15,6 +15,7 @@
 #include "numbers.hpp"
 #include "spirel_dialogs.hpp"
 #include "spirel_program.hpp"
+#include "support/hand_edited_examples.hpp"
 #include "support/program_fixture.hpp"
 #include "support/shipped_examples.hpp"
 #include "support/comments_shown.hpp"
@@ -313,6 +314,34 @@ struct SpirelExamples : SpirelDialogs {
 };
 
 }  // namespace
+
+// A hand-edited set with one integer outside its values in one example (a
+// flag of 1, Full_Mode 3, a time scale beyond 24): the set reads, that
+// example alone is refused as corrupted data, and the set saves as it was
+// read.
+TEST_F(SpirelExamples, AnIntegerOutsideItsValuesRefusesOnlyItsOwnExample) {
+    auto examples = Open_Examples();
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    // After the six setting texts (frequency, amplitude, debalance, Q, angle,
+    // velocity): Friction_On, Full_Mode, Auto_Scale_On, Separatrix_On,
+    // Time_Scale, History_On, Reserved.
+    program_tests::Expect_Refused_Alone(*examples, script, S, spirel::Spirel_Example_Format(),
+                                        {{6, " 1 ", bad}, {7, " 3 ", bad}, {10, " 25 ", bad}});
+}
+
+// A frequency, an amplitude or a debalance beyond what an example takes (up
+// to 32, 1000 degrees either way, 10 either way) is refused as corrupted
+// data: Settings' messages name 10, 180 and 2, less than O&K takes. Q's
+// message names what O&K takes.
+TEST_F(SpirelExamples, ARefusedTextNamesTheRangeOkTakes) {
+    auto examples = Open_Examples();
+    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    program_tests::Expect_Refused_Alone(*examples, script, S, spirel::Spirel_Example_Format(),
+                                        {{0, "50", bad},
+                                         {1, "-1500", bad},
+                                         {2, "20", bad},
+                                         {3, "0.05", "Values of Q smaller than 0.1 are inadmissible. ", "WARNING !"}});
+}
 
 // The spring remembers every turn: a new example takes the angle the rotor
 // has turned through, above 360 degrees after two turns, and the example

@@ -110,12 +110,12 @@ public:
         return From_File_Chars(*item);
     }
 
-    Integer integer(Integer min, Integer max, bool (*valid)(Integer) = nullptr) {
+    Integer integer(Integer min, Integer max) {
         std::optional<std::string> item = items_.next();
         if (!item) throw Parse_Failure{file_errors::Input_Past_End()};
         long v = 0;
         if (auto e = parse_integer(*item, v)) throw Parse_Failure{*e};
-        if (!In_Range(v, min, max, valid)) throw Parse_Failure{file_errors::Invalid_Value()};
+        if (v < min || v > max) throw Parse_Failure{file_errors::Invalid_Value()};
         return static_cast<Integer>(v);
     }
 
@@ -305,7 +305,9 @@ Example_Result Examples_Parse(std::string_view bytes, const std::string& path, c
             r.Name = in.text();
             r.Comment = in.text();
             for (std::string* t : Setting_Texts_Of(r, format)) *t = in.text();
-            for (const Example_Integer_Field& f : format.Integers) r.*(f.Field) = in.integer(f.Min, f.Max, f.Valid);
+            // Any 16-bit integer is kept as read: one outside its field's
+            // values refuses only its own example, when it is applied.
+            for (const Example_Integer_Field& f : format.Integers) r.*(f.Field) = in.integer(INT_MIN16, INT_MAX16);
             set.Records.push_back(std::move(r));
         }
     } catch (const Parse_Failure& failure) {

@@ -79,8 +79,9 @@ struct Example_Text_Field {
 };
 
 // One integer of the file layout: the field it fills and the values it may
-// hold (a file with another value is reported as damaged). Applying an
-// example copies it into Setting, or unpacks it by Apply when it packs
+// hold. A set keeps any 16-bit integer as it was read: one outside these
+// values refuses only its own example, when that example is applied.
+// Applying an example copies it into Setting, or unpacks it by Apply when it packs
 // several settings; a new example takes Setting, or Make's code. A field
 // with neither is kept as read and is 0 in a new example.
 struct Example_Integer_Field {
@@ -101,7 +102,7 @@ struct Example_Format {
     std::vector<Example_Text_Field> Texts;  // in file order
     std::array<Example_Integer_Field, 7> Integers;
     // Every fault of the file after the tag (a missing item, an integer that
-    // is no number, a value outside its table, a bad count) is reported as
+    // is no number or lies beyond 16 bits, a bad count) is reported as
     // corrupted example data, as an example that cannot be applied is.
     bool Faults_Corrupt = false;
 };
@@ -172,9 +173,9 @@ struct Example_Result {
     bool ok() const { return Status == Example_Status::Ok; }
 };
 
-// Why an example cannot be applied: an integer outside its table (which no
-// set read from a file holds), or the first setting text, in file order,
-// that is no number or lies beyond its range.
+// Why an example cannot be applied: an integer outside its field's values,
+// or the first setting text, in file order, that is no number or lies beyond
+// its range.
 struct Example_Fault {
     File_Error Error;
     const Example_Text_Field* Text = nullptr;  // the text at fault; null for an integer
@@ -189,8 +190,8 @@ std::optional<Example_Fault> Examples_Check_Record(const Example_Record& r, cons
 // Parses the bytes of a set file completely. With comma_decimal the setting
 // texts are converted to commas. What the file could not hold refuses the
 // set (a missing item, a count or an integer that is no number or lies
-// outside its table); the setting texts are kept as they stand, for
-// Examples_Check_Record when an example is applied. Path only names the file
+// beyond 16 bits, a count below -1); the setting texts and the integers are
+// kept as they stand, for Examples_Check_Record when an example is applied. Path only names the file
 // in the messages.
 Example_Result Examples_Parse(std::string_view bytes, const std::string& path, const Example_Format& format,
                               bool comma_decimal, Example_Set& into);
