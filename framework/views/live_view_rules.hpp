@@ -59,6 +59,9 @@ struct Live_View_Rules {
     // the examples (else each stands there without an action).
     bool Energy_Tutorial_Acts = true;
     bool Energy_Examples_Acts = true;
+    // Energy's activation ends with the focus on Go (else the focus stays
+    // where the window had it).
+    bool Energy_Activation_Focuses_Go = true;
 
     // The turning-angle labels place the angle by the motion's frame (the
     // absolute deflection) in the graph views too, not by the graphs' frame.
