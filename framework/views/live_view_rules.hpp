@@ -92,6 +92,12 @@ struct Live_View_Rules {
     // Restart shows "Start" on Go (Syst: "&Start"); else a running view
     // pauses as Go does, with "Go", and a paused one keeps its caption.
     bool Restart_Shows_Start = true;
+    // Syst's Input and Exit pause a running view through Go, which shows the
+    // time with its decimals (else they only stop it, as every other way
+    // out of a view does).
+    bool Syst_Leaves_Through_Go = true;
+    // "&Print" leaves with Go reading "Go" (else Go keeps its caption).
+    bool Print_Shows_Go = false;
     // Plots: Step stays available while the view runs (else Go disables the
     // button and the context menu's Step while it runs).
     bool Plots_Step_While_Running = true;
