@@ -22,6 +22,7 @@
 #include "glides.hpp"
 #include "harmonics_window.hpp"
 #include "live_view_rules.hpp"
+#include "settings_dialog.hpp"
 #include "numbers.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
@@ -401,6 +402,54 @@ TYPED_TEST_P(Live_View_Cases, TimeGoesOnPastTheRingOfSamples) {
     }
 }
 
+// The frequency, amplitude and Q spun on Phase: Settings opened from there
+// and closed with Cancel, or with OK and nothing changed, leave the setting
+// texts as the spins set them, and Phase shows the pending frequency and Q
+// again as the spins wrote them; the next period end takes them over, the
+// labels staying.
+TYPED_TEST_P(Live_View_Cases, PhaseSpunValuesStayAfterSettingsClosedUnchanged) {
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    auto settings = this->program.Make_Settings(this->m);
+    ASSERT_NE(settings, nullptr);
+    std::string close;
+    this->targets.Settings_Modal = this->targets.Settings_Modeless = [&] {
+        settings->Show();
+        if (close == "Cancel")
+            settings->Cancel_Click();
+        else
+            settings->OK_Click();
+    };
+    for (const std::string how : {"Cancel", "OK"}) {
+        SCOPED_TRACE(how);
+        close = how;
+        auto v = this->Shown_At_Start("Phase");
+        auto* phase = dynamic_cast<views::Phase_View*>(v.get());
+        ASSERT_NE(phase, nullptr);
+        std::vector<std::pair<plat::Label*, std::string>> spun;
+        for (const auto& [spin, label] : {std::pair{phase->Spin_Freq_Button, phase->Label_Frequency},
+                                          std::pair{phase->Spin_Ampl_Button, static_cast<plat::Label*>(nullptr)},
+                                          std::pair{phase->Spin_Qual_Button, phase->Label_Quality}}) {
+            if (!spin->isVisibleTo(phase) || !spin->isEnabled()) continue;
+            for (int k = 0; k < 3; ++k) spin->On_Up();
+            if (label) spun.push_back({label, label->Text()});
+        }
+        if (spun.empty()) return;  // no live parameters
+        const std::string freq = this->S.Freq_Text, ampl = this->S.Ampl_Text, q = this->S.Q_Text;
+        phase->Command_Change->On_Click();
+        EXPECT_EQ(this->S.Freq_Text, freq);
+        EXPECT_EQ(this->S.Ampl_Text, ampl);
+        EXPECT_EQ(this->S.Q_Text, q);
+        const std::string code = this->S.Form_Code;
+        this->Come_Back(*phase, code.c_str());
+        for (const auto& [label, text] : spun) EXPECT_EQ(label->Text(), text);
+        const Long period = this->S.Period_Count;
+        for (int i = 0; i < 100000 && this->S.Period_Count == period; ++i) phase->Tick();
+        EXPECT_FALSE(phase->Params_Pending);
+        for (const auto& [label, text] : spun) EXPECT_EQ(label->Text(), text);
+        phase->Hide();
+    }
+}
+
 // The item of a window's menu bar with this text, in any of its menus.
 inline QAction* Menu_Item(plat::Form& form, const std::string& text) {
     std::vector<QMenu*> menus;
@@ -506,6 +555,7 @@ REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFr
                             SystCountsOnFromASkip, GraphsCountOnFromTheRestorePointWhenDrawnAgain,
                             GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,
                             PhaseFrequencySpinKeepsTheTypedVelocity, TimeGoesOnPastTheRingOfSamples,
-                            LeftRunningOnlySystsInputAndExitPauseThroughGo);
+                            LeftRunningOnlySystsInputAndExitPauseThroughGo,
+                            PhaseSpunValuesStayAfterSettingsClosedUnchanged);
 
 }  // namespace program_tests
