@@ -630,7 +630,7 @@ void Energy_View::Activate() {
     Speed_Scroll->Set_Value(S.Speed);
     Set_Timer_Interval();
     Stay_Paused();
-    Command_Go->setFocus();
+    if (program_.Live_Views().Energy_Activation_Focuses_Go) Command_Go->setFocus();
 }
 
 bool Energy_View::Query_Unload(plat::Unload_Reason) {

@@ -324,9 +324,8 @@ QAction* Live_View::Item_For(const std::function<void()>& target, QAction* item)
 
 void Live_View::Leave(const std::function<void()>& target, bool hide) {
     End_Glide();
-    // Syst pauses through Go, which shows the time with its decimals; a
-    // graph view only stops its timer, its caption and time as they stood.
-    if (running_ && !Is_Graph_View()) Go_Click();
+    // A view left while it runs only stops its timer, its caption and time
+    // as they stood (Syst's Input and Exit pause through Go first).
     Stop_Animation();
     S.Last_Shown_Angle = static_cast<Single>(S.Angle);
     Restore_Point();
@@ -732,8 +731,16 @@ void Live_View::Add_Help_Menu(QMenuBar* bar, const char* controls_caption, std::
 
 void Live_View::Add_File_Menu(QMenuBar* bar, std::function<void()> exit) {
     QMenu* file = plat::Add_Menu(bar, "&File");
-    plat::Add_Item(file, "&Print", [this] { Leave(targets_.Print, false); });
+    plat::Add_Item(file, "&Print", [this] { Print_Click(); });
     plat::Add_Item(file, "&Exit", std::move(exit));
+}
+
+void Live_View::Print_Click() {
+    if (program_.Live_Views().Print_Shows_Go) {
+        Stop_Animation();
+        Command_Go->Set_Caption("Go");
+    }
+    Leave(targets_.Print, false);
 }
 
 void Live_View::Add_Examples_Command(QMenuBar* bar) {

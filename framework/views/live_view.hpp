@@ -56,6 +56,9 @@ public:
     // Stops the animation, rewinds to the restore point and runs the target
     // (another view, a dialog, the title).
     void Leave(const std::function<void()>& target, bool hide = true);
+    // "&Print": leaves for the print window (Go reading "Go" where the
+    // program's rules say so).
+    void Print_Click();
     // One timer event: the view's ticks, each followed by serving events,
     // while the view still runs and is shown.
     void Timer_Event();

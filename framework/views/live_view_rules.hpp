@@ -59,6 +59,9 @@ struct Live_View_Rules {
     // the examples (else each stands there without an action).
     bool Energy_Tutorial_Acts = true;
     bool Energy_Examples_Acts = true;
+    // Energy's activation ends with the focus on Go (else the focus stays
+    // where the window had it).
+    bool Energy_Activation_Focuses_Go = true;
 
     // The turning-angle labels place the angle by the motion's frame (the
     // absolute deflection) in the graph views too, not by the graphs' frame.
@@ -89,6 +92,12 @@ struct Live_View_Rules {
     // Restart shows "Start" on Go (Syst: "&Start"); else a running view
     // pauses as Go does, with "Go", and a paused one keeps its caption.
     bool Restart_Shows_Start = true;
+    // Syst's Input and Exit pause a running view through Go, which shows the
+    // time with its decimals (else they only stop it, as every other way
+    // out of a view does).
+    bool Syst_Leaves_Through_Go = true;
+    // "&Print" leaves with Go reading "Go" (else Go keeps its caption).
+    bool Print_Shows_Go = false;
     // Plots: Step stays available while the view runs (else Go disables the
     // button and the context menu's Step while it runs).
     bool Plots_Step_While_Running = true;

@@ -332,6 +332,9 @@ void Phase_View::Load() {
 }
 
 void Phase_View::Activate() {
+    // New settings or an example have set the texts the spins had changed:
+    // nothing is left to take over.
+    if (S.Form_Code == "St" || S.Form_Code == "Ex") Params_Pending = false;
     Phase_Show_Params();
     Phase_Show_Poinc_Labels();
     const std::vector<std::string> restart = Restart_Codes();
@@ -388,6 +391,12 @@ void Phase_View::Set_Spin_Steps() {
 
 void Phase_View::Phase_Show_Params() {
     Write_Param_Labels();
+    // A text a spin changed stands in its label until the model takes it
+    // over at the next period end, whatever window was shown meanwhile.
+    if (Params_Pending) {
+        if (freq_spun_) Label_Frequency->Set_Text(Spin_Label(&Shared_State::Freq_Text));
+        if (q_spun_ && S.Friction_On != FALSE_FLAG) Label_Quality->Set_Text(Spin_Label(&Shared_State::Q_Text));
+    }
     Show_Counters();
 }
 
@@ -1004,7 +1013,7 @@ void Phase_View::Spin_Freq(int dir) {
         plat::Beep();
         return;
     }
-    Params_Pending = true;
+    Spun(freq_spun_);
     S.Freq_Text = " " + num::Format(*v, "#0.0###");
     Label_Frequency->Set_Text(Spin_Label(&Shared_State::Freq_Text));
 }
@@ -1017,9 +1026,15 @@ void Phase_View::Spin_Qual(int dir) {
         plat::Beep();
         return;
     }
-    Params_Pending = true;
+    Spun(q_spun_);
     S.Q_Text = " " + num::Format(*v, 1 / S.Inv_Q >= 1000 ? "##0" : "#0.0###");
     Label_Quality->Set_Text(Spin_Label(&Shared_State::Q_Text));
+}
+
+void Phase_View::Spun(bool& which) {
+    if (!Params_Pending) freq_spun_ = q_spun_ = false;
+    Params_Pending = true;
+    which = true;
 }
 
 void Phase_View::Spin_Ampl(bool up) {

@@ -254,7 +254,11 @@ private:
     void Draw_Zero_Lines();
     void Clear_Detection();
     void Show_Counter_Labels();
+    // A spin changed this setting text: pending, its label showing the text.
+    void Spun(bool& which);
     QSize laid_out_size_;
+    // Which texts the spins changed since the model last took them over.
+    bool freq_spun_ = false, q_spun_ = false;
 };
 
 }  // namespace views

@@ -222,7 +222,7 @@ void Syst_View::Build_Tutorial_Menus() {
     QMenu* view = plat::Add_Menu(bar, "&View");
     plat::Add_Item(view, "&Plots of Time Dependence", [this] {
         // Plots takes the restored angle as the one shown: it does not glide.
-        if (running_) Go_Click();
+        End_Glide();
         Stop_Animation();
         Restore_Point();
         S.Last_Shown_Angle = static_cast<Single>(S.Angle);
@@ -334,13 +334,26 @@ void Syst_View::Activate() {
     Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
     picture_->Draw_Dial();
     Speed_Scroll->Set_Value(S.Speed);
+    // Shown again, the view stands paused, Step at hand, however it was
+    // left.
+    Stay_Paused();
     Set_Timer_Interval();
     Command_Go->setFocus();
 }
 
-void Syst_View::Change_Click() { Leave(targets_.Settings_Modeless, false); }
+void Syst_View::Change_Click() {
+    Pause_To_Leave();
+    Leave(targets_.Settings_Modeless, false);
+}
 
-void Syst_View::Exit_Click() { Leave(targets_.Title); }
+void Syst_View::Exit_Click() {
+    Pause_To_Leave();
+    Leave(targets_.Title);
+}
+
+void Syst_View::Pause_To_Leave() {
+    if (program_.Live_Views().Syst_Leaves_Through_Go) Pause();
+}
 
 bool Syst_View::Query_Unload(plat::Unload_Reason) {
     Exit_Click();

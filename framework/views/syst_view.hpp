@@ -17,6 +17,9 @@ public:
     static constexpr int Blocks_Per_Tick = 5;
 
     void Tick() override;
+    // Exit and Input (with the menu items, labels and keys that stand for
+    // them): a running view pauses through Go first where the program's
+    // rules say so; every other way out only stops it.
     void Exit_Click();
     void Change_Click();
     // "&Options": leaves for the Options dialog, the Go caption reading "&Go".
@@ -94,6 +97,7 @@ protected:
 private:
     void Build();
     void Advance();
+    void Pause_To_Leave();
     void Hint(QWidget* w, std::function<std::string()> text);
 };
 

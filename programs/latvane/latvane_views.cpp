@@ -137,6 +137,7 @@ views::Live_View_Rules Latvane_Program::Live_Views() const {
     r.Energy_Well_Kinetic_Color = SILVER;
     r.Energy_Marks_Filled = false;
     r.Energy_History_Since_Count = true;
+    r.Energy_Activation_Focuses_Go = false;
     return r;
 }
 

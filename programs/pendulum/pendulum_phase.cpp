@@ -70,6 +70,16 @@ std::string Phase_Velocity_Label(double v, bool negative) {
 
 std::string Phase_Angle_Label(double deg) { return num::Format(deg, deg < 1 ? "#.0#" : deg < 10 ? "0.0" : "###"); }
 
+std::string Phase_Max_Angle_Text(double deg) {
+    return num::Format(deg, deg < 1 ? "0.0##" : deg < 10 ? "0.0#" : deg < 100 ? "#0.0" : "###");
+}
+
+std::string Phase_Max_Velocity_Text(double v, const std::string& previous) {
+    if (v < 1) return num::Format(v, "0.0##");
+    if (v < 10) return num::Format(v, "0.0#");
+    return previous;
+}
+
 std::string Phase_Turning_Text(double deg) {
     const double a = std::fabs(deg);
     return num::Format(deg, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
@@ -161,6 +171,7 @@ void Pendulum_Phase::Load() {
     Frame_Ang->Set_Caption("Angle");
     Label_N1_Unit->Set_Text("(natural periods)");
     Label_Skip_Unit->Set_Text("periods of small oscillations");
+    Command_Rest->Set_Caption("Restart");
     // No live parameters, no sections, no magnified band, one revolution
     // counter for both directions.
     for (QWidget* w : std::initializer_list<QWidget*>{Spin_Freq_Button, Spin_Ampl_Button, Spin_Qual_Button,
@@ -259,10 +270,10 @@ void Pendulum_Phase::Phase_Show_Params() {
     Label_Pos->Set_Text(pos);
     Label_Neg->Set_Text(neg);
     // The extremes' labels are added after the framework's part of the load.
-    // They show the extremes with their sign, as the other views do.
+    // They show the extremes with their sign.
     if (Label_MaxAngle) {
-        Label_MaxAngle->Set_Text(Max_Angle_Text(S.Max_Angle_Init_Deg));
-        Label_MaxVelocity->Set_Text(Max_Velocity_Text(S.Max_Velocity_Init, Label_MaxVelocity->Text()));
+        Label_MaxAngle->Set_Text(Phase_Max_Angle_Text(S.Max_Angle_Init_Deg));
+        Label_MaxVelocity->Set_Text(Phase_Max_Velocity_Text(S.Max_Velocity_Init, Label_MaxVelocity->Text()));
     }
     Label_Time->Set_Text(std::to_string(S.Period_Count));
     Edit_Guard = true;

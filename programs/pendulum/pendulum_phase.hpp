@@ -41,6 +41,13 @@ Phase_Extremes Phase_Scale_Extremes(bool auto_scale, bool known, double auto_ang
 std::string Phase_Velocity_Label(double v, bool negative);
 std::string Phase_Angle_Label(double deg);
 
+// The extremes of the motion from its initial state as the panel shows
+// them: the pattern goes by the signed value (an extreme to the left always
+// takes the finest, "-165.0"), and the velocity's label keeps its text
+// (`previous`) from 10 on.
+std::string Phase_Max_Angle_Text(double deg);
+std::string Phase_Max_Velocity_Text(double v, const std::string& previous);
+
 // A turning angle in degrees as its label shows it.
 std::string Phase_Turning_Text(double deg);
 // The turning angle in its label: `pos` for a turn on the positive side,

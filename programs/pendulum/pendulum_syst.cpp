@@ -227,9 +227,9 @@ void Pendulum_Syst::Load() {
 }
 
 void Pendulum_Syst::Activate() {
-    // No glide: the pendulum stands at the restore point at once.
-    Stop_Animation();
-    Command_Step->setEnabled(true);
+    // No glide: the pendulum stands at the restore point at once; paused,
+    // Step (button and pop-up) at hand.
+    Stay_Paused();
     Command_Timer->setEnabled(true);
     Command_Counter->setEnabled(true);
     Set_Step();

@@ -79,6 +79,9 @@ void Fill_View_Rules(views::Live_View_Rules& r) {
     // leaves Go's caption as a pause leaves it.
     r.Periods_Clamp = true;
     r.Restart_Shows_Start = false;
+    // Every way out of a view only stops it; the print item shows "Go".
+    r.Syst_Leaves_Through_Go = false;
+    r.Print_Shows_Go = true;
     // The pop-up menus leave skipping to the skip button.
     r.Context_Skip = false;
     r.Plots_Width = 12000;

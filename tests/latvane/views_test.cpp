@@ -547,6 +547,18 @@ TEST_F(Latvane_Views, EnergyLabelsShowTheSettingTexts) {
     }
 }
 
+// Energy's activation leaves the focus where the window had it (torvik's
+// gives it to Go), whether the view goes on or starts again.
+TEST_F(Latvane_Views, EnergyActivationLeavesTheFocus) {
+    auto energy = program.Make_Energy(m, targets);
+    energy->Show();
+    for (const char* code : {"Tl", "St"}) {
+        energy->Command_Erase->setFocus();
+        ASSERT_EQ(energy->focusWidget(), energy->Command_Erase);
+        Come_Back(*energy, code);
+        EXPECT_EQ(energy->focusWidget(), energy->Command_Erase) << code;
+    }
+}
 
 // ---- the extremes ------------------------------------------------------------
 

@@ -623,6 +623,7 @@ TEST_F(OwnWindows, TextsStandAsTheProgramWritesThem) {
                     "Choosing &Options|&Help on Physics|&About..."});
     rows.push_back({"Phase's counters", Counter_Texts(*phase), "Current time:|Oscillations:|Revolutions:|0"});
     rows.push_back({"Phase's extremes", Label_Texts(*phase, "Maximal"), "Maximal Deflection:|Maximal Velocity:"});
+    rows.push_back({"Phase's restart button", phase->Command_Rest->Caption(), "Restart"});
     rows.push_back({"Phase's pop-up", program_tests::Items(phase->Mnu_Context->actions()), graph_pop_up});
     rows.push_back({"Phase's pop-up explains", explained(*phase), Help_Text(Help_Phase_Explain)});
     phase->Hide();

@@ -296,18 +296,23 @@ TEST_F(Pendulum_Phase_View, PeriodsTypedAreClamped) {
 }
 
 // The extremes of the motion from the initial state keep their sign: a start
-// to the left, or one that swings there first, shows them negative, as the
-// other views do.
+// to the left, or one that swings there first, shows them negative. The
+// pattern goes by the signed value, so an extreme to the left takes the
+// finest ("-165.0", not "-165"); one at rest reads no minus before its zero.
 TEST_F(Pendulum_Phase_View, ExtremesKeepTheirSign) {
     struct Case {
         const char *angle0, *vel0;
         const char *max_angle, *max_velocity;
     };
     const Case cases[] = {
-        {" 35", " 0", "35.0", "-0.576"},   // swings to the left first
-        {" -165", " 0", "-165", "1.88"},   // from the left
-        {" 0", " -1", "-57.2", "-1.0"},    // pushed to the left
-        {" 0", " 0.5", "27.7", "0.5"},     // to the right
+        {" 35", " 0", "35.0", "-0.576"},     // swings to the left first
+        {" -165", " 0", "-165.0", "1.88"},   // from the left
+        {" -5", " 0", "-5.0", "0.084"},      // a small swing from the left
+        {" 0", " -1", "-57.177", "-1.0"},    // pushed to the left
+        {" 0", " -2.7", "180", "-2.7"},      // turning over to the left
+        {" 0", " -12", "180", "-12.0"},      // fast to the left
+        {" 0", " 0.5", "27.7", "0.5"},       // to the right
+        {" 0", " 0", "0.0", "0.0"},          // at rest at the bottom
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.angle0) + c.vel0);

@@ -9,7 +9,10 @@
 
 #include <QAction>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,10 +22,12 @@
 #include "glides.hpp"
 #include "harmonics_window.hpp"
 #include "keys_typed.hpp"
+#include "live_view_rules.hpp"
 #include "numbers.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "program_fixture.hpp"
+#include "settings_dialog.hpp"
 #include "syst_view.hpp"
 
 namespace program_tests {
@@ -398,37 +403,152 @@ TYPED_TEST_P(Live_View_Cases, TimeGoesOnPastTheRingOfSamples) {
     }
 }
 
-// A graph view left while it runs (here for Settings, which leaves it in
-// sight) only stops its timer: Go keeps its caption and the time its whole
-// periods; shown again it stands paused, Step at hand. Syst pauses through
-// Go, which shows the time with its decimals.
-TYPED_TEST_P(Live_View_Cases, GraphViewsLeftRunningOnlyStop) {
+// The frequency, amplitude and Q spun on Phase: Settings opened from there
+// and closed with Cancel, or with OK and nothing changed, leave the setting
+// texts as the spins set them, and Phase shows the pending frequency and Q
+// again as the spins wrote them; the next period end takes them over, the
+// labels staying.
+TYPED_TEST_P(Live_View_Cases, PhaseSpunValuesStayAfterSettingsClosedUnchanged) {
     ASSERT_NO_FATAL_FAILURE(this->Swinging());
-    for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
-        SCOPED_TRACE(kind);
-        auto v = this->Shown_At_Start(kind);
-        if (!v) continue;
-        v->Command_Go->On_Click();
-        for (int i = 0; i < 3; ++i) v->Tick();
-        ASSERT_TRUE(v->Running());
-        const std::string caption = v->Command_Go->Caption(), shown = v->Label_Time->Text();
-        v->Command_Change->On_Click();
-        EXPECT_FALSE(v->Running());
-        if (std::string(kind) == "Syst") {
-            EXPECT_EQ(v->Command_Go->Caption(), "Go");
-        } else {
-            EXPECT_EQ(v->Command_Go->Caption(), caption);
-            EXPECT_EQ(v->Label_Time->Text(), shown);
+    auto settings = this->program.Make_Settings(this->m);
+    ASSERT_NE(settings, nullptr);
+    std::string close;
+    this->targets.Settings_Modal = this->targets.Settings_Modeless = [&] {
+        settings->Show();
+        if (close == "Cancel")
+            settings->Cancel_Click();
+        else
+            settings->OK_Click();
+    };
+    for (const std::string how : {"Cancel", "OK"}) {
+        SCOPED_TRACE(how);
+        close = how;
+        auto v = this->Shown_At_Start("Phase");
+        auto* phase = dynamic_cast<views::Phase_View*>(v.get());
+        ASSERT_NE(phase, nullptr);
+        std::vector<std::pair<plat::Label*, std::string>> spun;
+        for (const auto& [spin, label] : {std::pair{phase->Spin_Freq_Button, phase->Label_Frequency},
+                                          std::pair{phase->Spin_Ampl_Button, static_cast<plat::Label*>(nullptr)},
+                                          std::pair{phase->Spin_Qual_Button, phase->Label_Quality}}) {
+            if (!spin->isVisibleTo(phase) || !spin->isEnabled()) continue;
+            for (int k = 0; k < 3; ++k) spin->On_Up();
+            if (label) spun.push_back({label, label->Text()});
         }
-        this->Come_Back(*v, "Tl");
-        EXPECT_FALSE(v->Running());
-        if (v->Command_Step) {
-            EXPECT_TRUE(v->Command_Step->isEnabled());
+        if (spun.empty()) return;  // no live parameters
+        const std::string freq = this->S.Freq_Text, ampl = this->S.Ampl_Text, q = this->S.Q_Text;
+        phase->Command_Change->On_Click();
+        EXPECT_EQ(this->S.Freq_Text, freq);
+        EXPECT_EQ(this->S.Ampl_Text, ampl);
+        EXPECT_EQ(this->S.Q_Text, q);
+        const std::string code = this->S.Form_Code;
+        this->Come_Back(*phase, code.c_str());
+        for (const auto& [label, text] : spun) EXPECT_EQ(label->Text(), text);
+        const Long period = this->S.Period_Count;
+        for (int i = 0; i < 100000 && this->S.Period_Count == period; ++i) phase->Tick();
+        EXPECT_FALSE(phase->Params_Pending);
+        for (const auto& [label, text] : spun) EXPECT_EQ(label->Text(), text);
+        phase->Hide();
+    }
+}
+
+// The item of a window's menu bar with this text, in any of its menus.
+inline QAction* Menu_Item(plat::Form& form, const std::string& text) {
+    std::vector<QMenu*> menus;
+    for (QAction* a : form.Menu_Bar()->actions())
+        if (a->menu()) menus.push_back(a->menu());
+    for (size_t i = 0; i < menus.size(); ++i)
+        for (QAction* a : menus[i]->actions()) {
+            if (a->menu()) menus.push_back(a->menu());
+            if (a->text().toStdString() == text) return a;
         }
-        if (v->Mnu_Step) {
-            EXPECT_TRUE(v->Mnu_Step->isEnabled());
+    return nullptr;
+}
+
+// Every way out of a view that runs: Input, Exit, "&Examples", "&Print" and
+// each item of "&View" that leads to a window. Syst's Input and Exit pause
+// it through Go, which shows the time with its decimals (where the
+// program's rules say so); every other way only stops it, Go keeping its
+// caption and the time as it stood ("&Print" reads "Go" where the rules
+// say so). Shown again, the view stands paused with Step at hand.
+TYPED_TEST_P(Live_View_Cases, LeftRunningOnlySystsInputAndExitPauseThroughGo) {
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    bool reached = false;
+    views::Targets& t = this->targets;
+    for (std::function<void()>* target : {&t.Title, &t.Syst, &t.Plots, &t.Phase, &t.Energy, &t.Sweep, &t.Spectr,
+                                          &t.Settings_Modal, &t.Settings_Modeless, &t.Examples, &t.Print})
+        *target = [&reached] { reached = true; };
+    const views::Live_View_Rules rules = this->program.Live_Views();
+    for (const std::string kind : {"Syst", "Plots", "Energy", "Phase"}) {
+        // The ways out: the two buttons, then the menu items by their text.
+        std::vector<std::string> ways = {"Input", "Exit"};
+        {
+            auto v = this->Make(kind);
+            if (!v) continue;
+            v->Show();
+            for (QAction* top : v->Menu_Bar()->actions()) {
+                const std::string menu = top->text().toStdString();
+                if (menu == "&Examples" && !top->menu()) ways.push_back(menu);
+                if (menu == "&File" && Menu_Item(*v, "&Print")) ways.push_back("&Print");
+                if (menu != "&View" || !top->menu()) continue;
+                std::vector<QMenu*> view = {top->menu()};
+                for (size_t i = 0; i < view.size(); ++i)
+                    for (QAction* a : view[i]->actions()) {
+                        if (a->menu()) view.push_back(a->menu());
+                        else if (!a->isSeparator()) ways.push_back(a->text().toStdString());
+                    }
+            }
+            v->Hide();
         }
-        v->Hide();
+        size_t left = 0;
+        for (const std::string& way : ways) {
+            SCOPED_TRACE(kind + ", " + way);
+            auto v = this->Shown_At_Start(kind);
+            v->Command_Go->On_Click();
+            for (int i = 0; i < 3; ++i) v->Tick();
+            ASSERT_TRUE(v->Running());
+            const std::string caption = v->Command_Go->Caption(), shown = v->Label_Time->Text();
+            reached = false;
+            if (way == "Input") {
+                v->Command_Change->On_Click();
+            } else if (way == "Exit") {
+                v->Command_Exit->On_Click();
+            } else {
+                QAction* item = way == "&Examples" ? nullptr : Menu_Item(*v, way);
+                if (!item)
+                    for (QAction* a : v->Menu_Bar()->actions())
+                        if (a->text().toStdString() == way) item = a;
+                ASSERT_NE(item, nullptr);
+                item->trigger();
+            }
+            if (!reached) {
+                // An item that leads to no window here (a step of the scan,
+                // a window the program adds); it is no way out.
+                if (v->Running()) v->Command_Go->On_Click();
+                v->Hide();
+                continue;
+            }
+            ++left;
+            EXPECT_FALSE(v->Running());
+            const bool through_go = kind == "Syst" && (way == "Input" || way == "Exit") && rules.Syst_Leaves_Through_Go;
+            if (through_go) {
+                EXPECT_EQ(v->Command_Go->Caption(), "Go");
+                EXPECT_NE(v->Label_Time->Text().find('.'), std::string::npos) << v->Label_Time->Text();
+            } else {
+                EXPECT_EQ(v->Command_Go->Caption(), way == "&Print" && rules.Print_Shows_Go ? "Go" : caption);
+                EXPECT_EQ(v->Label_Time->Text(), shown);
+            }
+            this->Come_Back(*v, "Tl");
+            EXPECT_FALSE(v->Running());
+            if (v->Command_Step) {
+                EXPECT_TRUE(v->Command_Step->isEnabled());
+            }
+            if (v->Mnu_Step) {
+                EXPECT_TRUE(v->Mnu_Step->isEnabled());
+            }
+            v->Hide();
+        }
+        // Input, Exit, "&Print" and a view at least.
+        EXPECT_GE(left, 4u) << kind;
     }
 }
 
@@ -479,6 +599,7 @@ REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFr
                             SystCountsOnFromASkip, GraphsCountOnFromTheRestorePointWhenDrawnAgain,
                             GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,
                             PhaseFrequencySpinKeepsTheTypedVelocity, TimeGoesOnPastTheRingOfSamples,
-                            GraphViewsLeftRunningOnlyStop, ARefusedDigitKeepsTheNumber);
+                            ARefusedDigitKeepsTheNumber, LeftRunningOnlySystsInputAndExitPauseThroughGo,
+                            PhaseSpunValuesStayAfterSettingsClosedUnchanged);
 
 }  // namespace program_tests
