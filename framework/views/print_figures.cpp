@@ -325,10 +325,12 @@ void Print_Figures::Axes() {
     const LongLong D = S.Angle_Label_Deg;
     const float Mv = S.Auto_Max_Velocity;
     const double v_label = static_cast<double>(Mv) * S.Drive_Freq;
-    // The angle limit in degrees: two decimals up to 9, one up to 99, none above.
+    // The angle limit in degrees: two decimals up to 9, one up to 99, none
+    // above. A lower end is the limit negated, so that its minus stands
+    // only before a number that reads other than zero (a pendulum at rest).
     const auto deg_text = [D](bool negative) {
         const char* f = D <= 9 ? "0.0#" : D <= 99 ? "#0.0" : negative ? "#00" : "000";
-        return (negative ? "-" : "") + num::Format(D, f);
+        return num::Format(negative ? -static_cast<double>(D) : static_cast<double>(D), f);
     };
     // An angle of many digits (a rotor turned far) moves left as far as it
     // needs, so that it ends clear of the frame as three digits do.
@@ -358,8 +360,8 @@ void Print_Figures::Axes() {
         Label(clear_of_frame(lx, deg_text(true)), ly_bottom, deg_text(true));
     }
     if (vel_fig) {
-        if (Mv < 10) Label(lx, ly_bottom, num::Format(v_label, "-0.00"));
-        else if (Mv < 100) Label(lx, ly_bottom, num::Format(v_label, "-#0.0"));
+        if (Mv < 10) Label(lx, ly_bottom, num::Format(-v_label, "0.00"));
+        else if (Mv < 100) Label(lx, ly_bottom, num::Format(-v_label, "#0.0"));
     }
     P.Line(L, top, L, bottom);
     if (fig == analysis::FIG_PHASE) Label(L - Dx(200), bottom + Dy(40), deg_text(true));

@@ -848,4 +848,9 @@ TEST_F(PendulumExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Angle0 = " 0", .Velocity0 = " 0"});
 }
 
+// A pendulum at rest prints no axis label with a minus before a zero.
+TEST_F(PendulumExtremes, PrintedFiguresShowNoMinusZero) {
+    program_tests::Expect_Printed_Small_Scale_Labels<pendulum::Pendulum_Print_Set>(*this, {.Angle0 = " 0", .Velocity0 = " 0"});
+}
+
 }  // namespace
