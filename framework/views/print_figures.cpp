@@ -322,15 +322,15 @@ void Print_Figures::Axes() {
     P.Line(L, top, L + W, top);
     S.Angle_Label_Deg = std::abs(S.Angle_Label_Deg);
     S.Auto_Max_Velocity = std::fabs(S.Auto_Max_Velocity);
-    const LongLong D = S.Angle_Label_Deg;
+    const double D = std::fabs(Angle_Label());
     const float Mv = S.Auto_Max_Velocity;
     const double v_label = static_cast<double>(Mv) * S.Drive_Freq;
-    // The angle limit in degrees: two decimals up to 9, one up to 99, none
+    // The angle limit in degrees: two decimals below 10, one below 100, none
     // above. A lower end is the limit negated, so that its minus stands
     // only before a number that reads other than zero (a pendulum at rest).
     const auto deg_text = [D](bool negative) {
-        const char* f = D <= 9 ? "0.0#" : D <= 99 ? "#0.0" : negative ? "#00" : "000";
-        return num::Format(negative ? -static_cast<double>(D) : static_cast<double>(D), f);
+        const char* f = D < 10 ? "0.0#" : D < 100 ? "#0.0" : negative ? "#00" : "000";
+        return num::Format(negative ? -D : D, f);
     };
     // An angle of many digits (a rotor turned far) moves left as far as it
     // needs, so that it ends clear of the frame as three digits do.
@@ -367,7 +367,7 @@ void Print_Figures::Axes() {
     if (fig == analysis::FIG_PHASE) Label(L - Dx(200), bottom + Dy(40), deg_text(true));
     P.Line(L + W, top, L + W, bottom);
     if (fig == analysis::FIG_PHASE) {
-        const char* f = D <= 9 ? "0.0#" : D <= 99 ? "#0.0" : "#00";
+        const char* f = D < 10 ? "0.0#" : D < 100 ? "#0.0" : "#00";
         Label(L + W - Dx(250), bottom + Dy(40), num::Format(D, f));
         P.Line(L + W / 2, top, L + W / 2, bottom);
         Label(L + W / 2 - Dx(100), bottom + Dy(40), analysis::Print_Integer(0));

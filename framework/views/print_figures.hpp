@@ -128,6 +128,10 @@ protected:
     // The potential energy of the energy figure, in the same unit:
     // 2 (1 - cos Angle).
     virtual float Potential_Energy() const;
+    // The angle the angle axis names at its ends, in degrees: the whole
+    // degrees the print window stored (made positive by Axes), or the exact
+    // extreme where a program's axis names it.
+    virtual double Angle_Label() const { return static_cast<double>(S.Angle_Label_Deg); }
     // The number under the separator of period i; `every` when each period
     // is numbered (else every second or fifth is).
     virtual std::string Period_Label(int32_t i, bool every) const;
