@@ -211,8 +211,8 @@ void Print_Figures::Energy_Plot() {
 }
 
 void Print_Figures::Marks(int32_t x, int32_t y) {
-    P.Circle(x, y, Mark_Radius(), BLACK);
-    P.Circle(x, y, 5, BLACK);
+    P.Circle(x, y, P.Mark_Size(Mark_Radius()), BLACK);
+    P.Circle(x, y, P.Mark_Size(5), BLACK);
 }
 
 void Print_Figures::Phase_Separatrix(const Phase_Rules& rules) {

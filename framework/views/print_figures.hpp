@@ -101,7 +101,8 @@ protected:
     // Before the start ordinates of the figures that draw the drive: every
     // stretch begins on a period boundary.
     void Start_Drive() { M.Drive_Boundary(); }
-    // The mark radii of the phase diagram (history, start, Poincare points).
+    // The mark radii of the phase diagram (history, start, Poincare points),
+    // in printer pixels; drawn through the page's Mark_Size.
     int Mark_Radius() const { return M.Cfg.Print_Mark_Radius; }
     // The samples j (1..S) of a drive period after which the phase diagram
     // marks a Poincare point: the period's end, and a held drive's every
