@@ -21,17 +21,18 @@ namespace plat {
 
 namespace {
 
-constexpr int PDF_DOTS_PER_INCH = 1440;
-
 QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
 
-double Pen_Width_Pixels(int draw_width, int dots_per_inch) {
-    const double pixels = std::max(1, draw_width);
+double Readable_Pixels(double pixels, int dots_per_inch) {
     return dots_per_inch > FINEST_READABLE_DPI ? pixels * dots_per_inch / PEN_DPI : pixels;
+}
+
+double Pen_Width_Pixels(int draw_width, int dots_per_inch) {
+    return Readable_Pixels(std::max(1, draw_width), dots_per_inch);
 }
 
 // ---- the sheet -------------------------------------------------------------
@@ -147,6 +148,10 @@ double Printer_Page::Text_Height(const std::string&) const {
     return std::fabs(fm.height() / Y_Factor());
 }
 
+double Printer_Page::Mark_Size(double pixels) const {
+    return Readable_Pixels(pixels, printer_.Resolution()) / std::fabs(X_Factor());
+}
+
 void Printer_Page::Cls() {
     Current_X = Scale_Left();
     Current_Y = Scale_Top();
@@ -154,7 +159,8 @@ void Printer_Page::Cls() {
 
 // ---- the printer -----------------------------------------------------------
 
-Printer::Printer() : qprinter_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+Printer::Printer(int pdf_dots_per_inch)
+    : qprinter_(std::make_unique<QPrinter>(QPrinter::HighResolution)), pdf_dots_per_inch_(pdf_dots_per_inch) {
     if (QPrinterInfo::availablePrinters().isEmpty()) Use_Pdf();
     qprinter_->setFullPage(true);
     page_.Scale_Pixels();
@@ -165,7 +171,7 @@ Printer::~Printer() { Abort_Doc(); }
 void Printer::Use_Pdf() {
     to_file_ = true;
     qprinter_->setOutputFormat(QPrinter::PdfFormat);
-    qprinter_->setResolution(PDF_DOTS_PER_INCH);
+    qprinter_->setResolution(pdf_dots_per_inch_);
 }
 
 int Printer::Resolution() const { return std::max(1, qprinter_->resolution()); }

@@ -20,14 +20,18 @@ namespace plat {
 
 class Printer;
 
-// The width of a pen the figures give in printer pixels (1, 2 or 3 for
-// their thin, middle and thick curves), in pixels of a device of that many
-// dots per inch. On a printer of 300 to 600 dots per inch a pixel is a
-// line a reader sees, and the three widths stand apart; on a finer device
-// (the PDF file's 1440) they would all be hairlines, so there a pixel of
-// width is as wide as on a printer of 480 dots per inch.
+// A size the figures give in printer pixels (a pen's width, a mark's
+// radius), in pixels of a device of that many dots per inch. On a printer
+// of 300 to 600 dots per inch a pixel is a dot a reader sees: the sizes
+// stand as given. On a finer device (the PDF file's 1440) the pens would
+// all be hairlines and the marks specks, so there a pixel is as wide as on
+// a printer of 480 dots per inch.
+constexpr int PDF_DOTS_PER_INCH = 1440;
 constexpr int FINEST_READABLE_DPI = 600;
 constexpr double PEN_DPI = 480;
+double Readable_Pixels(double pixels, int dots_per_inch);
+// The width of a pen the figures give in printer pixels (1, 2 or 3 for
+// their thin, middle and thick curves), so that the three stand apart.
 double Pen_Width_Pixels(int draw_width, int dots_per_inch);
 
 // The drawing surface over the printer's current sheet.
@@ -49,6 +53,8 @@ public:
     void Print_Inline(const std::string& text) override;
     double Text_Width(const std::string& text) const override;
     double Text_Height(const std::string& text) const override;
+    // A mark's size, readable as the pens are (Readable_Pixels).
+    double Mark_Size(double pixels) const override;
     // A printed sheet cannot be cleared: only the position returns home.
     void Cls() override;
 
@@ -61,8 +67,10 @@ private:
 
 class Printer : public Print_Device {
 public:
-    // The default printer, or the PDF file when the system has none.
-    Printer();
+    // The default printer, or the PDF file when the system has none, at
+    // `pdf_dots_per_inch` (1440; a test stands in a printer of another
+    // resolution with it).
+    explicit Printer(int pdf_dots_per_inch = PDF_DOTS_PER_INCH);
     ~Printer() override;
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
@@ -107,6 +115,7 @@ private:
     std::string failure_;
     QString last_folder_;
     std::string chosen_name_;
+    int pdf_dots_per_inch_;
 };
 
 }  // namespace plat

@@ -94,6 +94,11 @@ public:
     virtual void Print_Inline(const std::string& text) = 0;
     virtual double Text_Width(const std::string& text) const = 0;
     virtual double Text_Height(const std::string& text) const = 0;
+    // A mark's size given in pixels (a circle's radius that is no part of
+    // the drawing's scale), in x units: as many pixels as given; on a device
+    // whose pixels are too fine to read (a PDF sheet), as wide as so many
+    // pixels of a pen there.
+    virtual double Mark_Size(double pixels) const { return pixels; }
     virtual void Cls() = 0;
 
 private:

@@ -211,8 +211,8 @@ void Print_Figures::Energy_Plot() {
 }
 
 void Print_Figures::Marks(int32_t x, int32_t y) {
-    P.Circle(x, y, Mark_Radius(), BLACK);
-    P.Circle(x, y, 5, BLACK);
+    P.Circle(x, y, P.Mark_Size(Mark_Radius()), BLACK);
+    P.Circle(x, y, P.Mark_Size(5), BLACK);
 }
 
 void Print_Figures::Phase_Separatrix(const Phase_Rules& rules) {
@@ -322,13 +322,15 @@ void Print_Figures::Axes() {
     P.Line(L, top, L + W, top);
     S.Angle_Label_Deg = std::abs(S.Angle_Label_Deg);
     S.Auto_Max_Velocity = std::fabs(S.Auto_Max_Velocity);
-    const LongLong D = S.Angle_Label_Deg;
+    const double D = std::fabs(Angle_Label());
     const float Mv = S.Auto_Max_Velocity;
     const double v_label = static_cast<double>(Mv) * S.Drive_Freq;
-    // The angle limit in degrees: two decimals up to 9, one up to 99, none above.
+    // The angle limit in degrees: two decimals below 10, one below 100, none
+    // above. A lower end is the limit negated, so that its minus stands
+    // only before a number that reads other than zero (a pendulum at rest).
     const auto deg_text = [D](bool negative) {
-        const char* f = D <= 9 ? "0.0#" : D <= 99 ? "#0.0" : negative ? "#00" : "000";
-        return (negative ? "-" : "") + num::Format(D, f);
+        const char* f = D < 10 ? "0.0#" : D < 100 ? "#0.0" : negative ? "#00" : "000";
+        return num::Format(negative ? -D : D, f);
     };
     // An angle of many digits (a rotor turned far) moves left as far as it
     // needs, so that it ends clear of the frame as three digits do.
@@ -358,14 +360,14 @@ void Print_Figures::Axes() {
         Label(clear_of_frame(lx, deg_text(true)), ly_bottom, deg_text(true));
     }
     if (vel_fig) {
-        if (Mv < 10) Label(lx, ly_bottom, num::Format(v_label, "-0.00"));
-        else if (Mv < 100) Label(lx, ly_bottom, num::Format(v_label, "-#0.0"));
+        if (Mv < 10) Label(lx, ly_bottom, num::Format(-v_label, "0.00"));
+        else if (Mv < 100) Label(lx, ly_bottom, num::Format(-v_label, "#0.0"));
     }
     P.Line(L, top, L, bottom);
     if (fig == analysis::FIG_PHASE) Label(L - Dx(200), bottom + Dy(40), deg_text(true));
     P.Line(L + W, top, L + W, bottom);
     if (fig == analysis::FIG_PHASE) {
-        const char* f = D <= 9 ? "0.0#" : D <= 99 ? "#0.0" : "#00";
+        const char* f = D < 10 ? "0.0#" : D < 100 ? "#0.0" : "#00";
         Label(L + W - Dx(250), bottom + Dy(40), num::Format(D, f));
         P.Line(L + W / 2, top, L + W / 2, bottom);
         Label(L + W / 2 - Dx(100), bottom + Dy(40), analysis::Print_Integer(0));

@@ -101,7 +101,8 @@ protected:
     // Before the start ordinates of the figures that draw the drive: every
     // stretch begins on a period boundary.
     void Start_Drive() { M.Drive_Boundary(); }
-    // The mark radii of the phase diagram (history, start, Poincare points).
+    // The mark radii of the phase diagram (history, start, Poincare points),
+    // in printer pixels; drawn through the page's Mark_Size.
     int Mark_Radius() const { return M.Cfg.Print_Mark_Radius; }
     // The samples j (1..S) of a drive period after which the phase diagram
     // marks a Poincare point: the period's end, and a held drive's every
@@ -128,6 +129,10 @@ protected:
     // The potential energy of the energy figure, in the same unit:
     // 2 (1 - cos Angle).
     virtual float Potential_Energy() const;
+    // The angle the angle axis names at its ends, in degrees: the whole
+    // degrees the print window stored (made positive by Axes), or the exact
+    // extreme where a program's axis names it.
+    virtual double Angle_Label() const { return static_cast<double>(S.Angle_Label_Deg); }
     // The number under the separator of period i; `every` when each period
     // is numbered (else every second or fifth is).
     virtual std::string Period_Label(int32_t i, bool every) const;

@@ -223,7 +223,9 @@ void Dravik_Print_Figures::Trajectory_Plot() {
         P.Style = plat::Draw_Style::Solid;
     };
     Point last = bob();
-    P.Circle(last.x, last.y, 0.02 * R + 2, BLACK);
+    // Each mark is a share of the rod and a few printer pixels more, those
+    // as wide as the pens on the sheet (Mark_Size).
+    P.Circle(last.x, last.y, 0.02 * R + P.Mark_Size(2), BLACK);
     const int32_t parts[3] = {F.S / 4, F.S / 2, F.S / 4};
     for (int32_t k = 1; k <= F.N; ++k) {
         if (!Period_Start(k)) break;
@@ -242,15 +244,15 @@ void Dravik_Print_Figures::Trajectory_Plot() {
             if (F.Path_Marks && part < 2) rod(plat::Draw_Style::Dot);
         }
         if (F.Path_Marks) rod(plat::Draw_Style::Solid);
-        P.Circle(last.x, last.y, 0.03 * R + 2, BLACK);
+        P.Circle(last.x, last.y, 0.03 * R + P.Mark_Size(2), BLACK);
         Period_Done(k);
     }
     // The centre and the pivot's two extreme positions.
-    P.Circle(xc, yc, 0.03 * R + 6, BLACK);
-    P.Circle(xc, yc, 0.03 * R + 2, BLACK);
+    P.Circle(xc, yc, 0.03 * R + P.Mark_Size(6), BLACK);
+    P.Circle(xc, yc, 0.03 * R + P.Mark_Size(2), BLACK);
     for (const double y : {yc - D, yc + D}) {
-        P.Circle(xc, y, 0.03 * R + 5, BLACK);
-        P.Circle(xc, y, 0.03 * R + 2, BLACK);
+        P.Circle(xc, y, 0.03 * R + P.Mark_Size(5), BLACK);
+        P.Circle(xc, y, 0.03 * R + P.Mark_Size(2), BLACK);
     }
     P.Fill_Solid = false;
 }

@@ -188,7 +188,9 @@ void Lenvar_Print_Figures::Trajectory_Plot() {
         return Point{num::nint(xc + r * std::sin(S.Angle)), num::nint(yc + r * std::cos(S.Angle))};
     };
     Point last = bob();
-    P.Circle(last.x, last.y, 0.04 * R + 2, BLACK);
+    // Each mark is a share of the rod and a few printer pixels more, those
+    // as wide as the pens on the sheet (Mark_Size).
+    P.Circle(last.x, last.y, 0.04 * R + P.Mark_Size(2), BLACK);
     for (int32_t k = 1; k <= F.N; ++k) {
         if (!Period_Start(k)) break;
         P.Draw_Width = 2;
@@ -200,14 +202,14 @@ void Lenvar_Print_Figures::Trajectory_Plot() {
         }
         P.Draw_Width = 1;
         if (F.Path_Marks) {
-            P.Circle(last.x, last.y, 0.04 * R + 2, BLACK);
+            P.Circle(last.x, last.y, 0.04 * R + P.Mark_Size(2), BLACK);
             P.Fill_Solid = false;
         }
         Period_Done(k);
     }
     // The axis, filled as the last mark left the fill.
-    P.Circle(xc, yc, 0.03 * R + 6, BLACK);
-    P.Circle(xc, yc, 0.03 * R + 2, BLACK);
+    P.Circle(xc, yc, 0.03 * R + P.Mark_Size(6), BLACK);
+    P.Circle(xc, yc, 0.03 * R + P.Mark_Size(2), BLACK);
     P.Fill_Solid = false;
 }
 

@@ -564,7 +564,8 @@ void Pendulum_Print_Set::Print_Prepare() {
     scales_.Angle_Scale = p.Angle;
     scales_.Velocity_Scale = p.Velocity;
     scales_.Energy_Scale = p.Energy;
-    // The axes print the maxima the curves are scaled to.
+    // The axes print the maxima the curves are scaled to (the angle as it
+    // is, not in whole degrees: Pendulum_Print_Figures::Angle_Label).
     scales_.Angle_Label_Deg = num::nint64(std::fabs(static_cast<double>(S.Max_Angle_Init_Deg)));
     scales_.Max_Velocity = std::fabs(S.Max_Velocity_Init);
     S.Angle_Label_Deg = scales_.Angle_Label_Deg;

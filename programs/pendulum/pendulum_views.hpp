@@ -13,6 +13,7 @@
 // its menu with Add_Example_Menu.
 #pragma once
 
+#include <cmath>
 #include <functional>
 
 #include "energy_view.hpp"
@@ -176,7 +177,8 @@ protected:
 };
 
 // The figures of the free motion: the phase diagram shows the trajectory
-// alone.
+// alone, and the angle axis names the largest angle as the curve is scaled
+// to it, not rounded to whole degrees.
 class Pendulum_Print_Figures : public views::Print_Figures {
 public:
     using Print_Figures::Print_Figures;
@@ -187,6 +189,7 @@ protected:
         r.Separatrix = false;
         return r;
     }
+    double Angle_Label() const override { return std::fabs(static_cast<double>(S.Max_Angle_Init_Deg)); }
 };
 
 // The print window: five figures over 1 to 36 periods of small

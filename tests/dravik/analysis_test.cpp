@@ -20,6 +20,7 @@
 #include "dravik_program.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
+#include "support/pdf_sheet.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -368,6 +369,14 @@ TEST_F(DravikPrint, BobPathPointsPerPeriod) {
     EXPECT_EQ(sheet->Ops.size(), ops);
     EXPECT_EQ(dlg->Stretch_Count(), 2);
     EXPECT_NEAR(S.Drive_Phase, 2 * PI * 4 * 0.9, 1e-9);
+}
+
+// The marks of the bob's path (the start, each period's end, the centre
+// and the pivot's two ends: a share of the rod and a few printer pixels
+// more) on printers of 300 and 600 dots per inch, and on the PDF file with
+// their pixels as on paper at 480, like the pens.
+TEST_F(DravikAnalysis, BobPathMarksAreSizedAsOnAPrinter) {
+    pdf_sheet::Expect_Path_Marks<dravik::Dravik_Print_Set>(m, targets, {{0.02, 2}, {0.03, 2}, {0.03, 5}, {0.03, 6}});
 }
 
 // The harmonics are offered for figures 1 and 2 only right after the

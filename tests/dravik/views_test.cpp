@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs.hpp"
+#include "dravik_analysis.hpp"
 #include "dravik_program.hpp"
 #include "dravik_views.hpp"
 #include "graph_scales.hpp"
@@ -443,6 +444,11 @@ TEST_F(DravikExtremes, EveryWindowShowsItsNumbersWhole) {
 // At rest on the smallest scales no axis reads a minus before a zero.
 TEST_F(DravikExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
+}
+
+// A pendulum at rest prints no axis label with a minus before a zero.
+TEST_F(DravikExtremes, PrintedFiguresShowNoMinusZero) {
+    program_tests::Expect_Printed_Small_Scale_Labels<dravik::Dravik_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
 }  // namespace

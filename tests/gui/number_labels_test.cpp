@@ -12,6 +12,7 @@
 #include "energy_view.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
+#include "print_dialog.hpp"
 #include "syst_view.hpp"
 #include "torvik_program.hpp"
 #include "support/extreme_labels.hpp"
@@ -133,6 +134,11 @@ TEST_F(TorvikExtremes, EveryWindowShowsItsNumbersWhole) {
 // At rest on the smallest scales no axis reads a minus before a zero.
 TEST_F(TorvikExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
+}
+
+// A pendulum at rest prints no axis label with a minus before a zero.
+TEST_F(TorvikExtremes, PrintedFiguresShowNoMinusZero) {
+    program_tests::Expect_Printed_Small_Scale_Labels<views::Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
 }  // namespace

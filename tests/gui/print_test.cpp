@@ -258,6 +258,9 @@ TEST_F(PrintFigures, AxesLabelsByPeriodsAndMaxima) {
         {4, 50, 30, 100, 2, {"0", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}},
         {4, 50, 30, 100, 5, {" 0 ", " 1 ", " 2 ", " 3 ", " 4 "}},
         {4, 50, 30, 2.5f, 4, {"2.50", "0", "-2.50", "-30.0", "30.0", " 0 "}},
+        // At rest: the lower and left ends read zero without a minus.
+        {4, 50, 0, 0, 4, {"0.00", "0", "0.00", "0.0", "0.0", " 0 "}},
+        {4, 50, 0, 0, 1, {"0.0", "0", "0.0", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}},
     };
     S.Drive_Freq = 1;
     for (const Case& c : cases) {

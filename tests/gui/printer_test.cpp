@@ -15,6 +15,7 @@
 #include "dialogs.hpp"
 #include "print_dialog.hpp"
 #include "printer.hpp"
+#include "support/pdf_sheet.hpp"
 #include "test_guards.hpp"
 #include "torvik_model.hpp"
 
@@ -22,10 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+std::string Bytes(const fs::path& path) { return pdf_sheet::File_Bytes(path); }
 
 // Pages of a PDF file: its page objects ("/Type /Page", not "/Pages").
 int Pdf_Pages(const std::string& pdf) {
@@ -33,39 +31,6 @@ int Pdf_Pages(const std::string& pdf) {
     int n = 0;
     for (auto it = page.globalMatch(QByteArray::fromStdString(pdf)); it.hasNext(); it.next()) ++n;
     return n;
-}
-
-// The line widths a PDF file's pages set ("w" operators), in the order they
-// stand, from its content streams (inflated where compressed).
-std::vector<double> Pdf_Line_Widths(const std::string& pdf) {
-    std::string content;
-    for (size_t at = pdf.find("stream"); at != std::string::npos; at = pdf.find("stream", at)) {
-        const size_t dict = pdf.rfind("<<", at);
-        size_t begin = at + 6;
-        if (pdf.compare(begin, 2, "\r\n") == 0) begin += 2;
-        else if (pdf.compare(begin, 1, "\n") == 0) begin += 1;
-        else {
-            at = begin;  // "endstream"
-            continue;
-        }
-        const size_t end = pdf.find("endstream", begin);
-        if (end == std::string::npos || dict == std::string::npos) break;
-        QByteArray data = QByteArray::fromStdString(pdf.substr(begin, end - begin));
-        if (pdf.substr(dict, at - dict).find("FlateDecode") != std::string::npos) {
-            // zlib data: qUncompress wants the size it may reach in front.
-            QByteArray sized(4, 0);
-            sized[1] = 0x10;  // 1 MiB
-            data = qUncompress(sized + data);
-        }
-        content += data.toStdString() + "\n";
-        at = end + 9;
-    }
-    std::vector<double> widths;
-    const QRegularExpression op(R"((?<![\w.])(\d+(?:\.\d+)?)\s+w\b)");
-    for (auto it = op.globalMatch(QString::fromLatin1(content.data(), static_cast<qsizetype>(content.size())));
-         it.hasNext();)
-        widths.push_back(it.next().captured(1).toDouble());
-    return widths;
 }
 
 // A folder of its own for the sheets and for the printer's temporary files
@@ -244,8 +209,21 @@ TEST_F(PdfPrinter, PenWidthsStandApartAsOnAPrinter) {
     p.Draw_Width = 1;
     script.Answer_Input((dir / "widths.pdf").string());
     ASSERT_EQ(printer.End_Doc(), std::nullopt);
-    const std::vector<double> widths = Pdf_Line_Widths(Bytes(dir / "widths.pdf"));
+    const std::vector<double> widths = pdf_sheet::Line_Widths(Bytes(dir / "widths.pdf"));
     EXPECT_EQ(widths, (std::vector<double>{3, 6, 9}));
+}
+
+// The marks of torvik's phase diagram (rings of radius 10 and 5 printer
+// pixels at the start and the Poincare points) and the separatrix's dots on
+// printers of 300 and 600 dots per inch, and on the PDF file as on paper at
+// 480, like the pens: wide enough to read, the two rings apart.
+TEST_F(PdfPrinter, PhaseMarksAndDotsAreSizedAsOnAPrinter) {
+    Shared_State S;
+    model::Torvik_Model m{S};
+    m.Init_Defaults();
+    m.Set_Colors();
+    views::Targets targets;
+    pdf_sheet::Expect_Phase_Marks<views::Print_Set>(m, targets, 10, 5);
 }
 
 }  // namespace

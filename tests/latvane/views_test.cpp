@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs.hpp"
+#include "latvane_analysis.hpp"
 #include "latvane_program.hpp"
 #include "latvane_views.hpp"
 #include "numbers.hpp"
@@ -579,6 +580,11 @@ TEST_F(LatvaneExtremes, EveryWindowShowsItsNumbersWhole) {
 // At rest on the smallest scales no axis reads a minus before a zero.
 TEST_F(LatvaneExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
+}
+
+// A pendulum at rest prints no axis label with a minus before a zero.
+TEST_F(LatvaneExtremes, PrintedFiguresShowNoMinusZero) {
+    program_tests::Expect_Printed_Small_Scale_Labels<latvane::Latvane_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "rotor_reference.hpp"
 #include "numbers.hpp"
 #include "recording_surface.hpp"
+#include "support/pdf_sheet.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -246,6 +247,13 @@ TEST_F(LenvarPrint, BobPathOnePointAPixel) {
         dlg->Eject_Click();
         dlg->Hide();
     }
+}
+
+// The marks of the bob's path (its start, the axis: a share of the rod
+// and a few printer pixels more) on printers of 300 and 600 dots per inch,
+// and on the PDF file with their pixels as on paper at 480, like the pens.
+TEST_F(LenvarAnalysis, BobPathMarksAreSizedAsOnAPrinter) {
+    pdf_sheet::Expect_Path_Marks<lenvar::Lenvar_Print_Set>(m, targets, {{0.04, 2}, {0.03, 2}, {0.03, 6}});
 }
 
 // Figure 2: its thick curve is the rotor's angular velocity L/l^2, checked

@@ -16,6 +16,7 @@
 
 #include "dialogs.hpp"
 #include "graph_scales.hpp"
+#include "lenvar_analysis.hpp"
 #include "lenvar_energies.hpp"
 #include "lenvar_phase.hpp"
 #include "lenvar_program.hpp"
@@ -703,6 +704,11 @@ TEST_F(LenvarExtremes, EveryWindowShowsItsNumbersWhole) {
 // At rest on the smallest scales no axis reads a minus before a zero.
 TEST_F(LenvarExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
+}
+
+// A pendulum at rest prints no axis label with a minus before a zero.
+TEST_F(LenvarExtremes, PrintedFiguresShowNoMinusZero) {
+    program_tests::Expect_Printed_Small_Scale_Labels<lenvar::Lenvar_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
 }  // namespace

@@ -277,6 +277,46 @@ TEST_F(Pendulum_Print, AtRestEveryFigureIsFinite) {
     }
 }
 
+// The angle axis names the largest angle the curve is scaled to, not that
+// angle rounded to whole degrees: two decimals below 10 degrees, one below
+// 100, none above; the phase diagram's horizontal axis alike. Its ends lie
+// where the curve's scale puts that angle.
+TEST_F(Pendulum_Print, AngleAxisNamesTheLargestAngleAsScaled) {
+    struct Case {
+        const char* angle0;
+        const char* top;
+        const char* bottom;
+    } cases[] = {
+        {" 35.4", "35.4", "-35.4"}, {" 57.5", "57.5", "-57.5"}, {" 0.4", "0.4", "-0.4"},
+        {" 5.25", "5.25", "-5.25"}, {"-9.5", "9.5", "-9.5"},    {" 150.4", "150", "-150"},
+    };
+    dlg->Show();
+    dlg->Text_Scal->Set_Text("1");
+    dlg->Scale_Lost_Focus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle0);
+        Settings(true, " 18.12", c.angle0, " 0");
+        for (const int figure : {analysis::FIG_ANGLE, analysis::FIG_ANGVEL, analysis::FIG_PHASE}) {
+            SCOPED_TRACE(figure);
+            dlg->Figure_Option_Click(figure);
+            sheet->Ops.clear();
+            dlg->Go_Click();
+            std::vector<std::string> ends;
+            for (const plat::Drawn& d : sheet->Ops)
+                if (d.kind == plat::Drawn::Text && (d.text == c.top || d.text == c.bottom)) ends.push_back(d.text);
+            // Top and bottom; the phase diagram's left and right ends.
+            const std::vector<std::string> expected =
+                figure == analysis::FIG_PHASE ? std::vector<std::string>{c.bottom, c.top}
+                                              : std::vector<std::string>{c.top, c.bottom};
+            EXPECT_EQ(ends, expected);
+            const double room = figure == analysis::FIG_PHASE ? dlg->Geometry().Plot_Width / 2.0 - 2
+                                                              : dlg->Geometry().Half_Height;
+            EXPECT_NEAR(std::fabs(num::read_plain(c.angle0)) * PI / 180 * dlg->Scales().Angle_Scale, room, 0.5);
+            dlg->Eject_Click();
+        }
+    }
+}
+
 // The time scale takes 1 to 36 periods; 0, 37, an empty box and a text that
 // is no number are refused with the time scale's message.
 TEST_F(Pendulum_Print, TimeScaleOneToThirtySix) {
@@ -846,6 +886,11 @@ TEST_F(PendulumExtremes, EveryWindowShowsItsNumbersWhole) {
 // At rest on the smallest scales no axis reads a minus before a zero.
 TEST_F(PendulumExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Angle0 = " 0", .Velocity0 = " 0"});
+}
+
+// A pendulum at rest prints no axis label with a minus before a zero.
+TEST_F(PendulumExtremes, PrintedFiguresShowNoMinusZero) {
+    program_tests::Expect_Printed_Small_Scale_Labels<pendulum::Pendulum_Print_Set>(*this, {.Angle0 = " 0", .Velocity0 = " 0"});
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "recording_surface.hpp"
 #include "test_guards.hpp"
 #include "sheet_printer.hpp"
+#include "support/pdf_sheet.hpp"
 #include "support/sweep_fixture.hpp"
 #include "support/program_fixture.hpp"
 #include "support/window_texts.hpp"
@@ -391,6 +392,13 @@ TEST_F(QuadrelPrintFigures, PhaseDiagramMarksEveryHalfPeriod) {
     // The start and two marks in each of the two periods.
     EXPECT_EQ(big, 5);
     EXPECT_EQ(small, 5);
+}
+
+// The two rings of the marks (7 and 5 printer pixels) on printers of 300
+// and 600 dots per inch, and on the PDF file as on paper at 480: there they
+// no longer run into one under the widened pens.
+TEST_F(QuadrelAnalysis, PhaseRingsStandApartOnEveryPrinter) {
+    pdf_sheet::Expect_Phase_Marks<quadrel::Quadrel_Print_Set>(m, targets, 7, 5);
 }
 
 using test_printers::Sheet_Printer;

@@ -15,6 +15,7 @@
 #include "numbers.hpp"
 #include "examples_dialog.hpp"
 #include "options_dialog.hpp"
+#include "quadrel_analysis.hpp"
 #include "quadrel_program.hpp"
 #include "energy_view.hpp"
 #include "phase_view.hpp"
@@ -405,6 +406,11 @@ TEST_F(QuadrelExtremes, EveryWindowShowsItsNumbersWhole) {
 // At rest on the smallest scales no axis reads a minus before a zero.
 TEST_F(QuadrelExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
+}
+
+// A pendulum at rest prints no axis label with a minus before a zero.
+TEST_F(QuadrelExtremes, PrintedFiguresShowNoMinusZero) {
+    program_tests::Expect_Printed_Small_Scale_Labels<quadrel::Quadrel_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "dialogs.hpp"
 #include "graph_scales.hpp"
 #include "numbers.hpp"
+#include "spirel_analysis.hpp"
 #include "spirel_model.hpp"
 #include "spirel_program.hpp"
 #include "spirel_views.hpp"
@@ -338,6 +339,11 @@ TEST_F(SpirelExtremes, EveryWindowShowsItsNumbersWhole) {
 // At rest on the smallest scales no axis reads a minus before a zero.
 TEST_F(SpirelExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
+}
+
+// A pendulum at rest prints no axis label with a minus before a zero.
+TEST_F(SpirelExtremes, PrintedFiguresShowNoMinusZero) {
+    program_tests::Expect_Printed_Small_Scale_Labels<spirel::Spirel_Print_Set>(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
 }  // namespace

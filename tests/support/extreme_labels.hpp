@@ -24,6 +24,9 @@
 #include "numbers.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
+#include "print_layout.hpp"
+#include "recording_surface.hpp"
+#include "sheet_printer.hpp"
 #include "program_fixture.hpp"
 #include "sweep_window.hpp"
 #include "syst_view.hpp"
@@ -203,6 +206,46 @@ void Expect_Small_Scale_Labels(Fixture& f, const Typed& at_rest) {
         auto energy = f.program.Make_Energy(f.m, f.targets);
         Run_Shown_Whole(*energy, 6, "Energy");
         energy->Hide();
+    }
+}
+
+// Every printed figure of a pendulum at rest (`at_rest`), through the
+// program's print window (class Print_Set) on a recorded sheet, on the
+// smallest custom scales and on the automatic ones: every label that shows
+// numbers (the axes' ends, the zeros, the periods) reads no minus before a
+// zero.
+template <class Print_Set, class Fixture>
+void Expect_Printed_Small_Scale_Labels(Fixture& f, const Typed& at_rest) {
+    Shared_State& S = f.S;
+    plat::Dialog_Script script;
+    for (const bool custom : {true, false}) {
+        SCOPED_TRACE(custom ? "custom scales" : "automatic scales");
+        f.Accept(at_rest);
+        S.Auto_Scale_On = custom ? FALSE_FLAG : TRUE_FLAG;
+        S.Custom_Max_Angle = static_cast<Single>(0.5 * S.Pi / 180);
+        S.Custom_Max_Velocity = 0.1f;
+        auto printer = std::make_unique<test_printers::Sheet_Printer>();
+        const plat::Recording_Surface& sheet = printer->Sheet;
+        Print_Set print(f.m, f.targets, std::move(printer));
+        print.Show();
+        print.Text_Scal->Set_Text("1");
+        print.Scale_Lost_Focus();
+        for (int figure = analysis::FIG_ANGLE; figure <= analysis::FIG_ENERGY; ++figure) {
+            SCOPED_TRACE(figure);
+            print.Figure_Option_Click(figure);
+            const size_t from = sheet.Ops.size();
+            print.Go_Click();
+            int numbers = 0;
+            for (size_t i = from; i < sheet.Ops.size(); ++i) {
+                const plat::Drawn& d = sheet.Ops[i];
+                if (d.kind != plat::Drawn::Text || !Numbers_Only(d.text)) continue;
+                ++numbers;
+                EXPECT_FALSE(Minus_Zero(d.text)) << "'" << d.text << "'";
+            }
+            EXPECT_GT(numbers, 0) << "no labels printed";
+            print.Eject_Click();
+        }
+        print.Hide();
     }
 }
 
