@@ -199,6 +199,7 @@ void Print_Set::Reset_State() {
 
 void Print_Set::Load() {
     plat::Set_Busy(true);
+    Keep_Motion();
     if (!built_) {
         Build();
         built_ = true;
@@ -208,15 +209,37 @@ void Print_Set::Load() {
     plat::Set_Busy(false);
     if (!device_->Setup_Dialog()) {
         // Cancelled before the window was ever shown: it does not open.
+        Put_Back_Motion();
         Unload(plat::Unload_Reason::Code);
         return;
     }
     Print_Layout();
 }
 
+void Print_Set::Keep_Motion() {
+    if (!kept_) kept_ = Kept_Motion{S, S, S, S, S, S.Ring_Full, S.Steady_State};
+}
+
+void Print_Set::Put_Back_Motion() {
+    if (!kept_) return;
+    static_cast<Motion_State&>(S) = kept_->Motion;
+    static_cast<Run_Counters&>(S) = kept_->Counters;
+    static_cast<Checkpoint&>(S) = kept_->Restore_Point;
+    static_cast<Step_Constants&>(S) = kept_->Steps;
+    static_cast<Scale_Limits&>(S) = kept_->Limits;
+    S.Ring_Full = kept_->Ring_Full;
+    if (kept_->Steady_Cleared) S.Steady_State = kept_->Steady_State;
+    kept_.reset();
+}
+
 void Print_Set::Update_Harmonics_Box() {
     Check_Harmonics->setEnabled(false);
-    if (S.Fourier_Done == 0) S.Steady_State = FALSE_FLAG;
+    if (S.Fourier_Done == 0 && S.Steady_State != 0) {
+        // The figures start from the initial state; the motion behind keeps
+        // its steady state.
+        S.Steady_State = FALSE_FLAG;
+        if (kept_) kept_->Steady_Cleared = true;
+    }
     if (S.Steady_State != 0 && (g_.Figure_Type == analysis::FIG_ANGLE || g_.Figure_Type == analysis::FIG_VELOCITY))
         Check_Harmonics->setEnabled(true);
 }
@@ -232,6 +255,7 @@ void Print_Set::Activate() {
         layout_waiting_ = true;
         return;
     }
+    Keep_Motion();
     Set_Progress_Idle();
     Label_Ready->hide();
     Label_Time->hide();
@@ -246,6 +270,14 @@ void Print_Set::Activate() {
     plat::Set_Busy(false);
 }
 
+void Print_Set::Deactivate() {
+    // Left for another window: a job stops first, and the motion it moved
+    // goes back to the window it belongs to; More has nothing to go on with.
+    job_.Request_Stop();
+    Command_More->setEnabled(false);
+    Put_Back_Motion();
+}
+
 bool Print_Set::Query_Unload(plat::Unload_Reason reason) {
     if (reason == plat::Unload_Reason::Code) return true;
     Close_Click();
@@ -257,6 +289,7 @@ void Print_Set::Close_Click() {
     // and its document stay open.
     job_.Request_Stop();
     Hide();
+    Put_Back_Motion();
 }
 
 // ---- layout ----------------------------------------------------------------
@@ -462,7 +495,9 @@ void Print_Set::End_Job_Controls() {
     plat::Set_Busy(false);
     if (layout_waiting_) {
         layout_waiting_ = false;
-        if (isVisible()) Activate();
+        // Only while it is still the active window: one left meanwhile has
+        // given the motion back already.
+        if (isVisible() && plat::Activation::Current() == this) Activate();
     }
 }
 
@@ -621,6 +656,7 @@ void Print_Set::Go_Click() {
     Label_Time->show();
     Set_Progress_Working();
     stretch_count_ = 0;
+    Keep_Motion();
     Print_Prepare();
     if (Check_Write->Checked()) {
         if (Confirm_Write()) {

@@ -10,6 +10,15 @@
 // the controls that would start a second job or change its layout wait, and
 // closing the window or quitting stops the job first.
 //
+// Printing changes nothing of the motion of the window it stands over. The
+// figures and the data file integrate the shared motion from their own start
+// while the print window is the active one; it keeps what it may change of
+// that window's motion (the motion, counters, restore point and its history,
+// steps, scales, the ring's history mark and the steady state it clears) and
+// puts it back as it goes: leaving it for another window (the view behind
+// it, Settings, Options) or closing it stops a job and restores the
+// window's motion, which then goes on by its own rule from where it stood.
+//
 // A program whose printing differs overrides the hooks: its preparation of
 // the motion and scales, its layout rules, its figure routines (through
 // Make_Figures), its header, caption and parameter line, and its data rows.
@@ -21,6 +30,7 @@
 #include <QAction>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "controls.hpp"
@@ -145,6 +155,7 @@ public:
 protected:
     void Load() override;
     void Activate() override;
+    void Deactivate() override;
     bool Query_Unload(plat::Unload_Reason reason) override;
 
     // ---- the program's hooks ----
@@ -221,6 +232,24 @@ protected:
     bool layout_waiting_ = false;  // an activation came while a job ran
 
 private:
+    // What printing may change of the motion of the window the print window
+    // stands over, as that window left it.
+    struct Kept_Motion {
+        Motion_State Motion;
+        Run_Counters Counters;
+        Checkpoint Restore_Point;
+        Step_Constants Steps;
+        Scale_Limits Limits;
+        Integer Ring_Full = 0;
+        Flag Steady_State = 0;
+        bool Steady_Cleared = false;  // the print window's own rule cleared it
+    };
+    std::optional<Kept_Motion> kept_;
+    // Kept before anything of it changes (once until it is put back), and
+    // put back when the print window is left.
+    void Keep_Motion();
+    void Put_Back_Motion();
+
     void Build();
     void Reset_State();
     bool Job_Stopped_Or_Failed();
