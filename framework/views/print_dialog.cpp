@@ -216,20 +216,40 @@ void Print_Set::Load() {
     Print_Layout();
 }
 
+// ---- the motion of the window behind ---------------------------------------
+
+Print_Set::Kept_Motion Print_Set::Take_Motion() const { return {S, S, S, S, S, S.Ring_Full, S.Steady_State}; }
+
+void Print_Set::Put_Motion(const Kept_Motion& k) {
+    static_cast<Motion_State&>(S) = k.Motion;
+    static_cast<Run_Counters&>(S) = k.Counters;
+    static_cast<Checkpoint&>(S) = k.Restore_Point;
+    static_cast<Step_Constants&>(S) = k.Steps;
+    static_cast<Scale_Limits&>(S) = k.Limits;
+    S.Ring_Full = k.Ring_Full;
+    if (steady_cleared_) S.Steady_State = k.Steady_State;
+}
+
 void Print_Set::Keep_Motion() {
-    if (!kept_) kept_ = Kept_Motion{S, S, S, S, S, S.Ring_Full, S.Steady_State};
+    if (kept_) return;
+    kept_ = Take_Motion();
+    steady_cleared_ = false;
 }
 
 void Print_Set::Put_Back_Motion() {
     if (!kept_) return;
-    static_cast<Motion_State&>(S) = kept_->Motion;
-    static_cast<Run_Counters&>(S) = kept_->Counters;
-    static_cast<Checkpoint&>(S) = kept_->Restore_Point;
-    static_cast<Step_Constants&>(S) = kept_->Steps;
-    static_cast<Scale_Limits&>(S) = kept_->Limits;
-    S.Ring_Full = kept_->Ring_Full;
-    if (kept_->Steady_Cleared) S.Steady_State = kept_->Steady_State;
+    Put_Motion(*kept_);
     kept_.reset();
+    steady_cleared_ = false;
+}
+
+void Print_Set::Serve_Events() {
+    if (!kept_) return plat::Do_Events();
+    const Kept_Motion job = Take_Motion();
+    Put_Motion(*kept_);
+    plat::Do_Events();
+    *kept_ = Take_Motion();
+    Put_Motion(job);
 }
 
 void Print_Set::Update_Harmonics_Box() {
@@ -238,7 +258,7 @@ void Print_Set::Update_Harmonics_Box() {
         // The figures start from the initial state; the motion behind keeps
         // its steady state.
         S.Steady_State = FALSE_FLAG;
-        if (kept_) kept_->Steady_Cleared = true;
+        steady_cleared_ = kept_.has_value();
     }
     if (S.Steady_State != 0 && (g_.Figure_Type == analysis::FIG_ANGLE || g_.Figure_Type == analysis::FIG_VELOCITY))
         Check_Harmonics->setEnabled(true);
@@ -251,6 +271,7 @@ bool Print_Set::Harmonics_Drawn() const {
 void Print_Set::Activate() {
     // A job in progress keeps its layout; the activation's steps follow
     // when it ends.
+    away_ = false;
     if (job_.Running()) {
         layout_waiting_ = true;
         return;
@@ -271,9 +292,11 @@ void Print_Set::Activate() {
 }
 
 void Print_Set::Deactivate() {
-    // Left for another window: a job stops first, and the motion it moved
-    // goes back to the window it belongs to; More has nothing to go on with.
-    job_.Request_Stop();
+    // Left for another window: the motion goes back to the window it belongs
+    // to (a job running gives it back when it ends), and More has nothing to
+    // go on with.
+    away_ = true;
+    if (job_.Running()) return;
     Command_More->setEnabled(false);
     Put_Back_Motion();
 }
@@ -289,7 +312,7 @@ void Print_Set::Close_Click() {
     // and its document stay open.
     job_.Request_Stop();
     Hide();
-    Put_Back_Motion();
+    if (!job_.Running()) Put_Back_Motion();
 }
 
 // ---- layout ----------------------------------------------------------------
@@ -493,11 +516,11 @@ void Print_Set::Set_Job_Controls(bool running) {
 void Print_Set::End_Job_Controls() {
     Set_Job_Controls(false);
     plat::Set_Busy(false);
+    // Left while the job ran: the motion goes back now.
+    if (away_) Put_Back_Motion();
     if (layout_waiting_) {
         layout_waiting_ = false;
-        // Only while it is still the active window: one left meanwhile has
-        // given the motion back already.
-        if (isVisible() && plat::Activation::Current() == this) Activate();
+        if (isVisible() && !away_) Activate();
     }
 }
 
@@ -692,7 +715,7 @@ void Print_Set::Go_Click() {
     figures_->F.Harmonics = Harmonics_Drawn();
     figures_->F.Path_Marks = Check_Marks && Check_Marks->Checked();
     figures_->On_Period_Start = [this](int32_t k) {
-        plat::Do_Events();
+        Serve_Events();
         Label_Time->Set_Text(std::to_string(k + stretch_count_ * g_.Periods));
         // A printer that failed draws nothing more: the figure is abandoned.
         return !job_.Stop_Requested() && device_->Failure().empty();
@@ -727,11 +750,12 @@ void Print_Set::Go_Click() {
     if (rules_.Figure_Clears_Ring) S.Ring_Full = 0;
     End_Job_Controls();
     Command_Eject->setEnabled(true);
-    Command_More->setEnabled(true);
+    Command_More->setEnabled(kept_.has_value());
 }
 
 void Print_Set::More_Click() {
-    if (job_.Running() || !figures_ || !Command_More->isEnabled()) return;
+    // The printed motion it goes on with is gone once the window was left.
+    if (job_.Running() || !figures_ || !kept_ || !Command_More->isEnabled()) return;
     auto run = job_.Start();
     if (!run) return;
     Set_Job_Controls(true);
@@ -834,7 +858,7 @@ void Print_Set::Write_Data_File() {
                     Progress_Box(periods_done);
                     Label_Time->Set_Text(std::to_string(periods_done));
                 }
-                plat::Do_Events();
+                Serve_Events();
                 return !job_.Stop_Requested();
             });
         if (r.Status == analysis::Motion_Status::Stopped) return cancelled();

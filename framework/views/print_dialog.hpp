@@ -15,9 +15,11 @@
 // while the print window is the active one; it keeps what it may change of
 // that window's motion (the motion, counters, restore point and its history,
 // steps, scales, the ring's history mark and the steady state it clears) and
-// puts it back as it goes: leaving it for another window (the view behind
-// it, Settings, Options) or closing it stops a job and restores the
-// window's motion, which then goes on by its own rule from where it stood.
+// puts it back when the user leaves it for another window (the view behind
+// it, Settings, Options) or closes it: that window then goes on by its own
+// rule from where it stood. While a job serves events the shared motion is
+// that window's too, and a job that runs on when the print window was left
+// gives it back at its end.
 //
 // A program whose printing differs overrides the hooks: its preparation of
 // the motion and scales, its layout rules, its figure routines (through
@@ -232,8 +234,8 @@ protected:
     bool layout_waiting_ = false;  // an activation came while a job ran
 
 private:
-    // What printing may change of the motion of the window the print window
-    // stands over, as that window left it.
+    // What printing may change of the shared motion: that of the window the
+    // print window stands over is kept as that window left it.
     struct Kept_Motion {
         Motion_State Motion;
         Run_Counters Counters;
@@ -242,13 +244,20 @@ private:
         Scale_Limits Limits;
         Integer Ring_Full = 0;
         Flag Steady_State = 0;
-        bool Steady_Cleared = false;  // the print window's own rule cleared it
     };
     std::optional<Kept_Motion> kept_;
+    bool steady_cleared_ = false;  // the window's own rule cleared the steady state kept
+    bool away_ = false;            // another window is the active one
+    Kept_Motion Take_Motion() const;
+    void Put_Motion(const Kept_Motion& k);
     // Kept before anything of it changes (once until it is put back), and
     // put back when the print window is left.
     void Keep_Motion();
     void Put_Back_Motion();
+    // A job's pause for the events that wait: meanwhile the shared motion is
+    // the window behind's, which a window activated then finds and moves as
+    // its own, and the job goes on with its own afterwards.
+    void Serve_Events();
 
     void Build();
     void Reset_State();

@@ -9,8 +9,11 @@
 
 #include <QAction>
 #include <QImage>
+#include <QTimer>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -85,15 +88,31 @@ struct Live_View_Cases : Fixture {
         plat::Activation::Window_Activated(&window);
         return true;
     }
-    // In the print window: the data file written (under `path`), then the
-    // figure printed.
-    static void Write_And_Print(views::Print_Set& print, plat::Dialog_Script& script, const std::string& path) {
+    // In the print window: the data file written under `path`; its text.
+    static std::string Written(views::Print_Set& print, plat::Dialog_Script& script, const std::string& path) {
         std::filesystem::remove(path);
         print.Check_Write->Set_Checked(true);
         script.Answer_Input(path);
         print.Go_Click();
-        EXPECT_TRUE(std::filesystem::exists(path));
+        std::string text;
+        {
+            std::ifstream in(path, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
         std::filesystem::remove(path);
+        return text;
+    }
+    // In the print window over `behind`: the data file written twice, the
+    // second time with `behind` activated meanwhile (a click on it while the
+    // rows are computed), which changes nothing of the file; then, the print
+    // window active again, a figure printed.
+    static void Write_And_Print(views::Print_Set& print, QWidget& behind, plat::Dialog_Script& script,
+                                const std::string& path) {
+        const std::string plain = Written(print, script, path);
+        EXPECT_GT(plain.size(), 1000u);
+        QTimer::singleShot(0, &behind, [&behind] { plat::Activation::Window_Activated(&behind); });
+        EXPECT_EQ(Written(print, script, path), plain) << "with the window behind activated meanwhile";
+        plat::Activation::Window_Activated(&print);
         print.Go_Click();
         EXPECT_EQ(print.Label_Ready->Text(), "Ready");
     }
@@ -507,12 +526,13 @@ TYPED_TEST_P(Live_View_Cases, GraphViewsLeftRunningOnlyStop) {
 
 // Printing changes nothing of the motion of the window it was opened over.
 // A view run to mid-motion (a skip, some ticks) is printed from while it
-// runs: the data file written and a figure printed, each integrated from
-// the initial state. Closing the print window, the view goes on from where
-// it was left and runs on over two period ends: its motion, time, counters,
-// restore point, period detection, step and scales are those of a twin run
-// that opened the print window and printed nothing. A change of settings
-// made from the print window still starts the view again.
+// runs: the data file written (once with the view clicked meanwhile) and a
+// figure printed, each integrated from the initial state. Closing the print
+// window, the view goes on from where it was left and runs on over two
+// period ends: its motion, time, counters, restore point, period detection,
+// step and scales are those of a twin run that opened the print window and
+// printed nothing. A change of settings made from the print window still
+// starts the view again.
 TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheViewWhereItWas) {
     plat::Dialog_Script script;
     const std::string file = testing::TempDir() + this->program.Name() + "_printed_run.dat";
@@ -523,21 +543,20 @@ TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheViewWhereItWas) {
         this->S = start;
         auto v = this->Shown_At_Start(kind);
         if (!v) return seen;
+        // Its ticks one by one, no timer's between them.
         v->Command_Skip->On_Click();
         Finish_Glide(*v);
-        v->Command_Go->On_Click();
         for (int i = 0; i < 7; ++i) v->Tick();
+        v->Command_Go->On_Click();
         const bool printed = this->Print_Over(*v, [&](views::Print_Set& p) {
-            if (print) this->Write_And_Print(p, script, file);
+            if (print) this->Write_And_Print(p, *v, script, file);
         });
         EXPECT_TRUE(printed) << "no print item";
         Finish_Glide(*v);
+        EXPECT_FALSE(v->Running());
         const LongLong from = this->S.Elapsed_Periods;
-
-        if (!v->Running()) v->Command_Go->On_Click();
         for (int i = 0; i < 100000 && this->S.Elapsed_Periods < from + 2; ++i) v->Tick();
         for (int i = 0; i < 5; ++i) v->Tick();
-        v->Command_Go->On_Click();
         seen = View_Seen(this->S, *v);
         v->Hide();
         return seen;
@@ -555,7 +574,7 @@ TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheViewWhereItWas) {
     Finish_Glide(*v);
     ASSERT_GT(this->S.Elapsed_Periods, 0);
     this->Print_Over(*v, [&](views::Print_Set& p) {
-        this->Write_And_Print(p, script, file);
+        this->Write_And_Print(p, *v, script, file);
         plat::Form settings;
         settings.Show();
         this->S.Angle0_Text = " 20";
@@ -592,7 +611,7 @@ TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheHarmonicsWhereTheyWere) {
         spectr->Show();
         Finish_Glide(*spectr);
         if (!this->Print_Over(*spectr, [&](views::Print_Set& p) {
-                if (print) this->Write_And_Print(p, script, file);
+                if (print) this->Write_And_Print(p, *spectr, script, file);
             }))
             return seen;
         Finish_Glide(*spectr);
