@@ -312,6 +312,7 @@ void Print_Set::Close_Click() {
     // and its document stay open.
     job_.Request_Stop();
     Hide();
+    away_ = true;
     if (!job_.Running()) Put_Back_Motion();
 }
 
@@ -781,7 +782,7 @@ void Print_Set::More_Click() {
     Label_Ready->setVisible(!stopped);
     End_Job_Controls();
     Command_Eject->setEnabled(true);
-    Command_More->setEnabled(!stopped);
+    Command_More->setEnabled(!stopped && kept_.has_value());
 }
 
 void Print_Set::Eject_Click() {

@@ -64,8 +64,9 @@ struct Print_Rules {
     // Twips the sheet moves down after a figure printed without its line of
     // parameter values.
     int32_t Skip_Without_Values = 500;
-    // A printed figure empties the ring of period samples (Phase then draws
-    // its history afresh).
+    // A printed figure clears the mark of a ring of period samples that a
+    // sweep ran round (Ring_Full); the window behind gets its own back when
+    // the print window is left.
     bool Figure_Clears_Ring = true;
     // The width's refusal and the title of the time scale's refusal where a
     // program words them otherwise (empty: the framework's).
