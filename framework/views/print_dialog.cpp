@@ -199,6 +199,7 @@ void Print_Set::Reset_State() {
 
 void Print_Set::Load() {
     plat::Set_Busy(true);
+    Keep_Motion();
     if (!built_) {
         Build();
         built_ = true;
@@ -208,15 +209,57 @@ void Print_Set::Load() {
     plat::Set_Busy(false);
     if (!device_->Setup_Dialog()) {
         // Cancelled before the window was ever shown: it does not open.
+        Put_Back_Motion();
         Unload(plat::Unload_Reason::Code);
         return;
     }
     Print_Layout();
 }
 
+// ---- the motion of the window behind ---------------------------------------
+
+Print_Set::Kept_Motion Print_Set::Take_Motion() const { return {S, S, S, S, S, S.Ring_Full, S.Steady_State}; }
+
+void Print_Set::Put_Motion(const Kept_Motion& k) {
+    static_cast<Motion_State&>(S) = k.Motion;
+    static_cast<Run_Counters&>(S) = k.Counters;
+    static_cast<Checkpoint&>(S) = k.Restore_Point;
+    static_cast<Step_Constants&>(S) = k.Steps;
+    static_cast<Scale_Limits&>(S) = k.Limits;
+    S.Ring_Full = k.Ring_Full;
+    if (steady_cleared_) S.Steady_State = k.Steady_State;
+}
+
+void Print_Set::Keep_Motion() {
+    if (kept_) return;
+    kept_ = Take_Motion();
+    steady_cleared_ = false;
+}
+
+void Print_Set::Put_Back_Motion() {
+    if (!kept_) return;
+    Put_Motion(*kept_);
+    kept_.reset();
+    steady_cleared_ = false;
+}
+
+void Print_Set::Serve_Events() {
+    if (!kept_) return plat::Do_Events();
+    const Kept_Motion job = Take_Motion();
+    Put_Motion(*kept_);
+    plat::Do_Events();
+    *kept_ = Take_Motion();
+    Put_Motion(job);
+}
+
 void Print_Set::Update_Harmonics_Box() {
     Check_Harmonics->setEnabled(false);
-    if (S.Fourier_Done == 0) S.Steady_State = FALSE_FLAG;
+    if (S.Fourier_Done == 0 && S.Steady_State != 0) {
+        // The figures start from the initial state; the motion behind keeps
+        // its steady state.
+        S.Steady_State = FALSE_FLAG;
+        steady_cleared_ = kept_.has_value();
+    }
     if (S.Steady_State != 0 && (g_.Figure_Type == analysis::FIG_ANGLE || g_.Figure_Type == analysis::FIG_VELOCITY))
         Check_Harmonics->setEnabled(true);
 }
@@ -228,10 +271,12 @@ bool Print_Set::Harmonics_Drawn() const {
 void Print_Set::Activate() {
     // A job in progress keeps its layout; the activation's steps follow
     // when it ends.
+    away_ = false;
     if (job_.Running()) {
         layout_waiting_ = true;
         return;
     }
+    Keep_Motion();
     Set_Progress_Idle();
     Label_Ready->hide();
     Label_Time->hide();
@@ -246,6 +291,16 @@ void Print_Set::Activate() {
     plat::Set_Busy(false);
 }
 
+void Print_Set::Deactivate() {
+    // Left for another window: the motion goes back to the window it belongs
+    // to (a job running gives it back when it ends), and More has nothing to
+    // go on with.
+    away_ = true;
+    if (job_.Running()) return;
+    Command_More->setEnabled(false);
+    Put_Back_Motion();
+}
+
 bool Print_Set::Query_Unload(plat::Unload_Reason reason) {
     if (reason == plat::Unload_Reason::Code) return true;
     Close_Click();
@@ -257,6 +312,8 @@ void Print_Set::Close_Click() {
     // and its document stay open.
     job_.Request_Stop();
     Hide();
+    away_ = true;
+    if (!job_.Running()) Put_Back_Motion();
 }
 
 // ---- layout ----------------------------------------------------------------
@@ -460,9 +517,11 @@ void Print_Set::Set_Job_Controls(bool running) {
 void Print_Set::End_Job_Controls() {
     Set_Job_Controls(false);
     plat::Set_Busy(false);
+    // Left while the job ran: the motion goes back now.
+    if (away_) Put_Back_Motion();
     if (layout_waiting_) {
         layout_waiting_ = false;
-        if (isVisible()) Activate();
+        if (isVisible() && !away_) Activate();
     }
 }
 
@@ -621,6 +680,7 @@ void Print_Set::Go_Click() {
     Label_Time->show();
     Set_Progress_Working();
     stretch_count_ = 0;
+    Keep_Motion();
     Print_Prepare();
     if (Check_Write->Checked()) {
         if (Confirm_Write()) {
@@ -656,7 +716,7 @@ void Print_Set::Go_Click() {
     figures_->F.Harmonics = Harmonics_Drawn();
     figures_->F.Path_Marks = Check_Marks && Check_Marks->Checked();
     figures_->On_Period_Start = [this](int32_t k) {
-        plat::Do_Events();
+        Serve_Events();
         Label_Time->Set_Text(std::to_string(k + stretch_count_ * g_.Periods));
         // A printer that failed draws nothing more: the figure is abandoned.
         return !job_.Stop_Requested() && device_->Failure().empty();
@@ -691,11 +751,12 @@ void Print_Set::Go_Click() {
     if (rules_.Figure_Clears_Ring) S.Ring_Full = 0;
     End_Job_Controls();
     Command_Eject->setEnabled(true);
-    Command_More->setEnabled(true);
+    Command_More->setEnabled(kept_.has_value());
 }
 
 void Print_Set::More_Click() {
-    if (job_.Running() || !figures_ || !Command_More->isEnabled()) return;
+    // The printed motion it goes on with is gone once the window was left.
+    if (job_.Running() || !figures_ || !kept_ || !Command_More->isEnabled()) return;
     auto run = job_.Start();
     if (!run) return;
     Set_Job_Controls(true);
@@ -721,7 +782,7 @@ void Print_Set::More_Click() {
     Label_Ready->setVisible(!stopped);
     End_Job_Controls();
     Command_Eject->setEnabled(true);
-    Command_More->setEnabled(!stopped);
+    Command_More->setEnabled(!stopped && kept_.has_value());
 }
 
 void Print_Set::Eject_Click() {
@@ -798,7 +859,7 @@ void Print_Set::Write_Data_File() {
                     Progress_Box(periods_done);
                     Label_Time->Set_Text(std::to_string(periods_done));
                 }
-                plat::Do_Events();
+                Serve_Events();
                 return !job_.Stop_Requested();
             });
         if (r.Status == analysis::Motion_Status::Stopped) return cancelled();

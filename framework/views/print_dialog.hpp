@@ -10,6 +10,17 @@
 // the controls that would start a second job or change its layout wait, and
 // closing the window or quitting stops the job first.
 //
+// Printing changes nothing of the motion of the window it stands over. The
+// figures and the data file integrate the shared motion from their own start
+// while the print window is the active one; it keeps what it may change of
+// that window's motion (the motion, counters, restore point and its history,
+// steps, scales, the ring's history mark and the steady state it clears) and
+// puts it back when the user leaves it for another window (the view behind
+// it, Settings, Options) or closes it: that window then goes on by its own
+// rule from where it stood. While a job serves events the shared motion is
+// that window's too, and a job that runs on when the print window was left
+// gives it back at its end.
+//
 // A program whose printing differs overrides the hooks: its preparation of
 // the motion and scales, its layout rules, its figure routines (through
 // Make_Figures), its header, caption and parameter line, and its data rows.
@@ -21,6 +32,7 @@
 #include <QAction>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "controls.hpp"
@@ -52,8 +64,9 @@ struct Print_Rules {
     // Twips the sheet moves down after a figure printed without its line of
     // parameter values.
     int32_t Skip_Without_Values = 500;
-    // A printed figure empties the ring of period samples (Phase then draws
-    // its history afresh).
+    // A printed figure clears the mark of a ring of period samples that a
+    // sweep ran round (Ring_Full); the window behind gets its own back when
+    // the print window is left.
     bool Figure_Clears_Ring = true;
     // The width's refusal and the title of the time scale's refusal where a
     // program words them otherwise (empty: the framework's).
@@ -145,6 +158,7 @@ public:
 protected:
     void Load() override;
     void Activate() override;
+    void Deactivate() override;
     bool Query_Unload(plat::Unload_Reason reason) override;
 
     // ---- the program's hooks ----
@@ -221,6 +235,31 @@ protected:
     bool layout_waiting_ = false;  // an activation came while a job ran
 
 private:
+    // What printing may change of the shared motion: that of the window the
+    // print window stands over is kept as that window left it.
+    struct Kept_Motion {
+        Motion_State Motion;
+        Run_Counters Counters;
+        Checkpoint Restore_Point;
+        Step_Constants Steps;
+        Scale_Limits Limits;
+        Integer Ring_Full = 0;
+        Flag Steady_State = 0;
+    };
+    std::optional<Kept_Motion> kept_;
+    bool steady_cleared_ = false;  // the window's own rule cleared the steady state kept
+    bool away_ = false;            // another window is the active one
+    Kept_Motion Take_Motion() const;
+    void Put_Motion(const Kept_Motion& k);
+    // Kept before anything of it changes (once until it is put back), and
+    // put back when the print window is left.
+    void Keep_Motion();
+    void Put_Back_Motion();
+    // A job's pause for the events that wait: meanwhile the shared motion is
+    // the window behind's, which a window activated then finds and moves as
+    // its own, and the job goes on with its own afterwards.
+    void Serve_Events();
+
     void Build();
     void Reset_State();
     bool Job_Stopped_Or_Failed();

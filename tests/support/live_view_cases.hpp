@@ -11,11 +11,17 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "energy_view.hpp"
@@ -26,6 +32,7 @@
 #include "numbers.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
+#include "print_dialog.hpp"
 #include "program_fixture.hpp"
 #include "settings_dialog.hpp"
 #include "syst_view.hpp"
@@ -62,7 +69,93 @@ struct Live_View_Cases : Fixture {
         this->S.Angle = this->S.Angle0 + beyond;
         v.Command_Rest->On_Click();
     }
+    // The program's print window opened over `window` through the window's
+    // own "&Print" item (on the system printer, its dialogs answered by the
+    // script), `job` run in it, and the window closed: `window` is active
+    // again. False when `window` has no print item.
+    template <class Window, class Job>
+    bool Print_Over(Window& window, const Job& job) {
+        QAction* item = nullptr;
+        for (QAction* a : window.template findChildren<QAction*>())
+            if (a->text().startsWith("&Print")) item = a;
+        if (!item) return false;
+        auto print = this->program.Make_Print_Set(this->m, this->targets);
+        EXPECT_NE(print, nullptr);
+        if (!print) return false;
+        this->targets.Print = [&print] { print->Show(); };
+        item->trigger();
+        EXPECT_TRUE(print->isVisible());
+        // The window system's reports settle with the print window active.
+        plat::Do_Events();
+        plat::Activation::Window_Activated(print.get());
+        job(*print);
+        print->Close_Click();
+        this->targets.Print = nullptr;
+        plat::Activation::Window_Activated(&window);
+        return true;
+    }
+    // In the print window: the data file written under `path`; its text.
+    static std::string Written(views::Print_Set& print, plat::Dialog_Script& script, const std::string& path) {
+        std::filesystem::remove(path);
+        print.Check_Write->Set_Checked(true);
+        script.Answer_Input(path);
+        print.Go_Click();
+        std::string text;
+        {
+            std::ifstream in(path, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::filesystem::remove(path);
+        return text;
+    }
+    // In the print window over `behind`: the data file written twice, the
+    // second time with `behind` activated meanwhile (a click on it while the
+    // rows are computed), which changes nothing of the file; then, the print
+    // window active again, a figure printed.
+    static void Write_And_Print(views::Print_Set& print, QWidget& behind, plat::Dialog_Script& script,
+                                const std::string& path) {
+        const std::string plain = Written(print, script, path);
+        EXPECT_GT(plain.size(), 1000u);
+        QTimer::singleShot(0, &behind, [&behind] { plat::Activation::Window_Activated(&behind); });
+        EXPECT_EQ(Written(print, script, path), plain) << "with the window behind activated meanwhile";
+        plat::Activation::Window_Activated(&print);
+        print.Go_Click();
+        EXPECT_EQ(print.Label_Ready->Text(), "Ready");
+    }
 };
+
+// Named values, each written in full, for comparing what two runs left.
+using Seen = std::vector<std::pair<std::string, std::string>>;
+inline std::string Full(double x) {
+    std::ostringstream o;
+    o.precision(17);
+    o << x;
+    return o.str();
+}
+
+// What a view shows and keeps as it runs on: the motion and its drive, the
+// time and the counters, the restore point and its history, the period
+// detection, the step and scales it draws with, and its labels.
+inline Seen View_Seen(const Shared_State& S, const views::Live_View& v) {
+    return {{"Angle", Full(S.Angle)},
+            {"Velocity", Full(S.Velocity)},
+            {"Drive_Phase", Full(S.Drive_Phase)},
+            {"Drive_Factor", Full(S.Drive_Factor)},
+            {"Elapsed_Periods", Full(static_cast<double>(S.Elapsed_Periods))},
+            {"Period_Count", Full(S.Period_Count)},
+            {"Osc_Count", Full(S.Osc_Count)},
+            {"Revolutions", Full(static_cast<double>(S.Rev_Right)) + " " + Full(static_cast<double>(S.Rev_Left))},
+            {"Saved_Angle", Full(S.Saved_Angle)},
+            {"Saved_Velocity", Full(S.Saved_Velocity)},
+            {"Back_Angle[1]", Full(S.Back_Angle[1])},
+            {"Steady", Full(S.Steady_State) + " " + Full(S.Steady_Period)},
+            {"Ring_Full", Full(S.Ring_Full)},
+            {"Anim_Step", Full(S.Anim_Step)},
+            {"Auto_Max", Full(S.Auto_Max_Angle) + " " + Full(S.Auto_Max_Velocity)},
+            {"Angle_Label_Deg", Full(static_cast<double>(S.Angle_Label_Deg))},
+            {"Time", v.Label_Time->Text()},
+            {"Oscillations", v.Label_Osc->Text()}};
+}
 
 // How many pixels of the visible picture change when the pendulum is drawn
 // again where the motion stands: none or a few where it shows the motion
@@ -595,11 +688,117 @@ TYPED_TEST_P(Live_View_Cases, ARefusedDigitKeepsTheNumber) {
     }
 }
 
+// Printing changes nothing of the motion of the window it was opened over.
+// A view run to mid-motion (a skip, some ticks) is printed from while it
+// runs: the data file written (once with the view clicked meanwhile) and a
+// figure printed, each integrated from the initial state. Closing the print
+// window, the view goes on from where it was left and runs on over two
+// period ends: its motion, time, counters, restore point, period detection,
+// step and scales are those of a twin run that opened the print window and
+// printed nothing. A change of settings made from the print window still
+// starts the view again.
+TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheViewWhereItWas) {
+    plat::Dialog_Script script;
+    const std::string file = testing::TempDir() + this->program.Name() + "_printed_run.dat";
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    const Shared_State start = this->S;
+    const auto run = [&](const char* kind, bool print) {
+        Seen seen;
+        this->S = start;
+        auto v = this->Shown_At_Start(kind);
+        if (!v) return seen;
+        // Its ticks one by one, no timer's between them.
+        v->Command_Skip->On_Click();
+        Finish_Glide(*v);
+        for (int i = 0; i < 7; ++i) v->Tick();
+        v->Command_Go->On_Click();
+        const bool printed = this->Print_Over(*v, [&](views::Print_Set& p) {
+            if (print) this->Write_And_Print(p, *v, script, file);
+        });
+        EXPECT_TRUE(printed) << "no print item";
+        Finish_Glide(*v);
+        EXPECT_FALSE(v->Running());
+        const LongLong from = this->S.Elapsed_Periods;
+        for (int i = 0; i < 100000 && this->S.Elapsed_Periods < from + 2; ++i) v->Tick();
+        for (int i = 0; i < 5; ++i) v->Tick();
+        seen = View_Seen(this->S, *v);
+        v->Hide();
+        return seen;
+    };
+    for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(run(kind, true), run(kind, false));
+    }
+
+    // Settings changed in between (their dialog over the print window):
+    // the view's own rule starts it again from the new initial state.
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    auto v = this->Shown_At_Start("Plots");
+    v->Command_Skip->On_Click();
+    Finish_Glide(*v);
+    ASSERT_GT(this->S.Elapsed_Periods, 0);
+    this->Print_Over(*v, [&](views::Print_Set& p) {
+        this->Write_And_Print(p, *v, script, file);
+        plat::Form settings;
+        settings.Show();
+        this->S.Angle0_Text = " 20";
+        ASSERT_TRUE(this->m.Apply_Settings());
+        this->S.Form_Code = "St";
+        settings.Hide();
+        p.Show();
+    });
+    Finish_Glide(*v);
+    EXPECT_EQ(this->S.Elapsed_Periods, 0);
+    EXPECT_EQ(this->S.Angle, this->S.Angle0);
+    EXPECT_NEAR(this->S.Angle0 * 180 / this->S.Pi, 20, 1e-9);
+    v->Hide();
+}
+
+// Printing from the harmonics window: coming back, the window goes on with
+// the steady period it analysed and its harmonics, not with those of the
+// motion the print window started again.
+TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheHarmonicsWhereTheyWere) {
+    plat::Dialog_Script script;
+    const std::string file = testing::TempDir() + this->program.Name() + "_printed_harmonics.dat";
+    // A steady period of one drive period after twelve from the start.
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    for (int i = 0; i < 12; ++i) this->m.Step_Period();
+    this->m.Push_Checkpoint();
+    this->S.Steady_State = TRUE_FLAG;
+    this->S.Steady_Period = 1;
+    const Shared_State start = this->S;
+    const auto run = [&](bool print) {
+        Seen seen;
+        this->S = start;
+        auto spectr = this->program.Make_Spectr(this->m, this->targets);
+        if (!spectr) return seen;
+        spectr->Show();
+        Finish_Glide(*spectr);
+        if (!this->Print_Over(*spectr, [&](views::Print_Set& p) {
+                if (print) this->Write_And_Print(p, *spectr, script, file);
+            }))
+            return seen;
+        Finish_Glide(*spectr);
+        const Shared_State& T = this->S;
+        seen = {{"Saved", Full(T.Saved_Angle) + " " + Full(T.Saved_Velocity)},
+                {"Start", Full(T.Spectr_Start_Angle) + " " + Full(T.Spectr_Start_Velocity)},
+                {"Steady", Full(T.Steady_State) + " " + Full(T.Steady_Period) + " " + Full(T.Fourier_Done)},
+                {"Angle harmonic 1", Full(T.Angle_Cos_Coef[1]) + " " + Full(T.Angle_Sin_Coef[1])},
+                {"Velocity harmonic 1", Full(T.Vel_Cos_Coef[1]) + " " + Full(T.Vel_Sin_Coef[1])},
+                {"Angle", Full(T.Angle)},
+                {"Anim_Step", Full(T.Anim_Step)}};
+        spectr->Hide();
+        return seen;
+    };
+    EXPECT_EQ(run(true), run(false));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
                             SystCountsOnFromASkip, GraphsCountOnFromTheRestorePointWhenDrawnAgain,
                             GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,
                             PhaseFrequencySpinKeepsTheTypedVelocity, TimeGoesOnPastTheRingOfSamples,
                             ARefusedDigitKeepsTheNumber, LeftRunningOnlySystsInputAndExitPauseThroughGo,
-                            PhaseSpunValuesStayAfterSettingsClosedUnchanged);
+                            PhaseSpunValuesStayAfterSettingsClosedUnchanged, PrintingLeavesTheViewWhereItWas,
+                            PrintingLeavesTheHarmonicsWhereTheyWere);
 
 }  // namespace program_tests
