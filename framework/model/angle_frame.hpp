@@ -136,10 +136,11 @@ enum class Frame_Use { Motion, Graph, Phase };
 
 // How near an edge of the frame an angle may lie and still be at that edge:
 // EDGE_BAND_ULPS units in the last place of the largest angle the frame's
-// arithmetic holds (its zero and its limit). A swing that has died away at
-// an edge (a pendulum hanging down on the inverted dial, or held up on the
-// ordinary one) goes on moving within about a hundred of them, kept up by
-// the steps' rounding alone; a pendulum a user sees swing moves far beyond.
+// arithmetic holds (its zero and its limit): 2e-13 to 1e-12 radians. A swing
+// that has died away at an edge (a pendulum hanging down on the inverted
+// dial, or held up on the ordinary one) goes on moving within a few hundred
+// of them, kept up by the steps' rounding alone, even at a Q of 1000; a
+// pendulum a user sees swing moves far beyond.
 constexpr double EDGE_BAND_ULPS = 512;
 inline double Edge_Band(const Wrap_Frame& f) {
     const double reach = std::fabs(f.Zero) + f.Limit;
