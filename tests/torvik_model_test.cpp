@@ -137,6 +137,8 @@ TEST_F(TorvikModel, StartFromRestCountsHalfInTheFirstStepOnly) {
     EXPECT_EQ(S.Osc_Count, 0.5f);
 }
 
+// A pendulum standing exactly on the top counts its turn once it goes on
+// from there, not while it stands on the edge.
 TEST_F(TorvikModel, WrapsAtPlusPiButKeepsMinusPi) {
     // Free motion with no forces: a step keeps the angle where it is.
     Rest(0);
@@ -147,9 +149,14 @@ TEST_F(TorvikModel, WrapsAtPlusPiButKeepsMinusPi) {
     S.Rev_Right = 32767;  // past a 16-bit counter
     m.Step_Period();
     EXPECT_DOUBLE_EQ(S.Angle, -S.Pi);
-    EXPECT_EQ(S.Rev_Right, 32768);
     m.Step_Period();
     EXPECT_DOUBLE_EQ(S.Angle, -S.Pi);
+    EXPECT_EQ(S.Rev_Right, 32767);
+    EXPECT_EQ(S.Rev_Left, 0);
+    S.Velocity = 0.01;
+    m.Step_Period();
+    EXPECT_GT(S.Angle, -S.Pi);
+    EXPECT_EQ(S.Rev_Right, 32768);
     EXPECT_EQ(S.Rev_Left, 0);
 }
 

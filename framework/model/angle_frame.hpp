@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace model {
@@ -131,6 +132,46 @@ enum class Frame_Use { Motion, Graph, Phase };
     const double turns = turns_of(y);
     if (turns != 0) x = y + f.Zero;
     return turns;
+}
+
+// How near an edge of the frame an angle may lie and still be at that edge:
+// EDGE_BAND_ULPS units in the last place of the largest angle the frame's
+// arithmetic holds (its zero and its limit): 2e-13 to 1e-12 radians. A swing
+// that has died away at an edge (a pendulum hanging down on the inverted
+// dial, or held up on the ordinary one) goes on moving within a few hundred
+// of them, kept up by the steps' rounding alone, even at a Q of 1000; a
+// pendulum a user sees swing moves far beyond.
+constexpr double EDGE_BAND_ULPS = 512;
+inline double Edge_Band(const Wrap_Frame& f) {
+    const double reach = std::fabs(f.Zero) + f.Limit;
+    return EDGE_BAND_ULPS * (std::nextafter(reach, HUGE_VAL) - reach);
+}
+
+// Whether an angle lies within that band of either edge of the frame.
+inline bool At_Edge(double x, const Wrap_Frame& f) {
+    const double y = x - f.Zero, band = Edge_Band(f);
+    return std::fabs(y - f.Limit) <= band || std::fabs(y + f.Limit) <= band;
+}
+
+// The turns a wrap took off (Wrap's result) as the revolution counters take
+// them, with `held` the turns taken off while the angle stayed at an edge.
+// A turn that leaves the angle at an edge (x, as wrapped) is held: rounding
+// alone may carry an angle at an edge across it and back, step after step,
+// and a turn back cancels one held. Once the angle has left the edge, every
+// turn still held is counted, so a motion that really crosses an edge, fast
+// or slowly, is counted once for each crossing, and a crossing that rounding
+// alone makes counts nothing, as a velocity that rounding alone reverses
+// counts no oscillation (Reverses). The angle itself wraps as Wrap says.
+inline double Counted_Turns(double turns, double x, const Wrap_Frame& f, int64_t& held) {
+    if (turns == 0 && held == 0) return 0;
+    // A step of more than a turn is no rounding's.
+    if (std::fabs(turns) <= 1 && At_Edge(x, f)) {
+        held += static_cast<int64_t>(turns);
+        return 0;
+    }
+    const double counted = turns + static_cast<double>(held);
+    held = 0;
+    return counted;
 }
 
 }  // namespace model

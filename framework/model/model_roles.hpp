@@ -116,17 +116,19 @@ protected:
     struct Skip_Run {
         double x, v;
         double osc;
-        LongLong right, left;
+        LongLong right, left, held;
         int direction;
     };
     Skip_Run Begin_Skip() const {
-        return {S.Angle, S.Velocity, S.Osc_Count, S.Rev_Right, S.Rev_Left, sign_of(S.Velocity)};
+        return {S.Angle, S.Velocity, S.Osc_Count, S.Rev_Right, S.Rev_Left, S.Edge_Turns, sign_of(S.Velocity)};
     }
     // What each skip step counts once it has moved the run: a reversal is
-    // half an oscillation, each turn the wrap takes off a revolution.
+    // half an oscillation, each turn the wrap takes off a revolution (none
+    // that rounding alone makes at an edge, Counted_Turns).
     static void Count_Skip_Step(Skip_Run& r, const Wrap_Frame& frame) {
         if (Reverses(r.direction, r.v, First_Swing::Counted)) r.osc += 0.5;
-        Count_Turns(Wrap(r.x, frame, Wrap_Edge::Half_Open), r.right, r.left);
+        const double turns = Wrap(r.x, frame, Wrap_Edge::Half_Open);
+        Count_Turns(Counted_Turns(turns, r.x, frame, r.held), r.right, r.left);
     }
     // n steps; with a drive table (from Skip_Drive_Table, the run starting at
     // Skip_Phase 0) its values stand for the computed ones.
@@ -265,6 +267,7 @@ bool Model_Roles<Program>::Apply_Settings() {
     S.Tick_Count = 0;
     S.Rev_Right = 0;
     S.Rev_Left = 0;
+    S.Edge_Turns = 0;
     Reset_Periods(S);
     S.Ring_Full = 0;
     S.Steady_State = FALSE_FLAG;
@@ -419,6 +422,7 @@ void Model_Roles<Program>::End_Skip(const Skip_Run& r) {
     S.Osc_Count = r.osc;
     S.Rev_Right = r.right;
     S.Rev_Left = r.left;
+    S.Edge_Turns = r.held;
     End_Period(S);
 }
 
@@ -462,6 +466,7 @@ void Model_Roles<Program>::Push_Checkpoint() {
     S.Saved_Osc_Count = S.Osc_Count;
     S.Saved_Rev_Right = S.Rev_Right;
     S.Saved_Rev_Left = S.Rev_Left;
+    S.Saved_Edge_Turns = S.Edge_Turns;
 }
 
 template <class Program>
@@ -473,6 +478,7 @@ void Model_Roles<Program>::Restore_Checkpoint() {
     S.Osc_Count = S.Saved_Osc_Count;
     S.Rev_Right = S.Saved_Rev_Right;
     S.Rev_Left = S.Saved_Rev_Left;
+    S.Edge_Turns = S.Saved_Edge_Turns;
     S.Tick_Count = 0;
     S.Drive_Phase = 2 * S.Pi * S.Period_Count;
 }

@@ -128,6 +128,10 @@ struct Run_Counters {
     Integer Plot_Periods = 0; // periods drawn on the current plot
     LongLong Rev_Right = 0;   // revolutions through +pi
     LongLong Rev_Left = 0;    // revolutions through -pi
+    // Turns the wrap took off while the angle stayed at an edge of its
+    // frame, which the revolution counters take once it has left the edge
+    // (model::Counted_Turns); reset and restored with the counters.
+    LongLong Edge_Turns = 0;
     Long Restored_Periods = 0; // periods since the last restore (dravik)
     LongLong Revolution_Count = 0; // revolutions in both directions together (pendulum)
 };
@@ -144,6 +148,7 @@ struct Checkpoint {
     LongLong Saved_Revolution_Count = 0;
     LongLong Saved_Rev_Right = 0;
     LongLong Saved_Rev_Left = 0;
+    LongLong Saved_Edge_Turns = 0;
     std::array<double, MAX_BACK_DEPTH + 1> Back_Angle{};
     std::array<double, MAX_BACK_DEPTH + 1> Back_Velocity{};
 };

@@ -288,6 +288,7 @@ void Live_View::Reset() {
     Label_Neg->Set_Text("");
     S.Rev_Right = 0;
     S.Rev_Left = 0;
+    S.Edge_Turns = 0;
     Label_RevR->Set_Text("0");
     Label_RevL->Set_Text("0");
     Hide_Revs();
@@ -351,9 +352,10 @@ void Live_View::Show_Turning_Angle() {
 
 int Live_View::Wrap_Revolution() {
     // All the turns made since the last wrap, however many.
-    const double turns = model::Wrap(S.Angle, Angle_Frame(), model::Wrap_Edge::Open);
-    if (turns == 0) return 0;
-    Count_Revolutions(turns);
+    const model::Wrap_Frame frame = Angle_Frame();
+    const double turns = model::Wrap(S.Angle, frame, model::Wrap_Edge::Open);
+    const double counted = model::Counted_Turns(turns, S.Angle, frame, S.Edge_Turns);
+    if (counted != 0) Count_Revolutions(counted);
     return -num::nint(turns);
 }
 

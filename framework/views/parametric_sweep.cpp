@@ -15,9 +15,9 @@ constexpr double PI = 3.14159265358979323846;
 // ---- Scales --------------------------------------------------------------------
 
 double Sweep_Expected_Range(double inv_q, double drive_ampl) {
-    // The pivot's amplitude counts by its size: the axis starting up only
-    // turns its sign.
-    return inv_q > 0.1 && std::fabs(drive_ampl) < 0.2 ? 2.0 : 3.0;
+    // The signed amplitude: an axis starting up (a modulation starting
+    // short) is below 0.2 whatever its size.
+    return inv_q > 0.1 && drive_ampl < 0.2 ? 2.0 : 3.0;
 }
 
 void Sweep_Turn_Over(const Shared_State& S, LongLong label_deg, analysis::Sweep_Scales& sc) {

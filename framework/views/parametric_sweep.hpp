@@ -32,7 +32,8 @@ constexpr int SWEEP_SCALE_MAX_DEG = 180;
 constexpr double PARAMETRIC_LIFTED_AMPL = 0.1;
 
 // The range of angle (radians) the scales are made for: 2 for a well damped
-// pendulum on a small pivot motion (1/Q above 0.1, b/l below 0.2), else 3.
+// pendulum on a small pivot motion (1/Q above 0.1, the signed b/l below 0.2,
+// so any axis starting up), else 3.
 double Sweep_Expected_Range(double inv_q, double drive_ampl);
 
 // The phase plane's angle labels and the sign of its scales: about 0, or

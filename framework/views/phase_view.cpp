@@ -728,21 +728,28 @@ void Phase_View::Phase_Draw_Trajectory() {
     double wrapped = S.Angle;
     const double turns = model::Wrap(wrapped, frame, model::Wrap_Edge::Open);
     const int wrap = model::sign_of(turns);
+    int x_unwrapped = 0;
     if (wrap != 0) {
         trace_->Before_Wrap(wrap);
         // The angle graph carries the unwrapped segment to the edge.
         const int old_x = Prev_Angle_X;
-        const int x_unwrapped = Pixel(Graph_Angle(S.Angle) * Angle_Scale);
+        x_unwrapped = Pixel(Graph_Angle(S.Angle) * Angle_Scale);
         P_Ang->Draw_Width = S.Thin_Lines + 2;
         P_Ang->Line(old_x, Row, x_unwrapped, Row + 1, S.Curve_Color);
         S.Angle = wrapped;
-        model::Count_Turns(turns, S.Rev_Right, S.Rev_Left);
-        if (wrap > 0)
+    }
+    // A crossing that rounding alone makes at an edge counts nothing.
+    const double counted = model::Counted_Turns(turns, S.Angle, frame, S.Edge_Turns);
+    if (counted != 0) {
+        model::Count_Turns(counted, S.Rev_Right, S.Rev_Left);
+        if (counted > 0)
             Label_RevR->Set_Text(std::to_string(S.Rev_Right));
         else
             Label_RevL->Set_Text(std::to_string(S.Rev_Left));
         Label_Pos->Set_Text("");
         Label_Neg->Set_Text("");
+    }
+    if (wrap != 0) {
         const double shift = -turns * static_cast<double>(Angle_Scale) * frame.Span();
         Prev_Angle_X = Pixel(Prev_Angle_X + shift);
         a = Pixel(a + shift);

@@ -156,10 +156,13 @@ bool Dravik_Syst::Syst_Pass() {
     pass_ = 0;
     Show_Revs_If_Counted();
     // Within a half turn of the dial's zero, whatever the angle range of the
-    // graphs; every turn made since the last wrap is counted.
-    const double turns = model::Wrap(S.Angle, {S.Angle_Zero, S.Pi}, model::Wrap_Edge::Open);
-    if (turns != 0) {
-        Count_Revolutions(turns);
+    // graphs; every turn made since the last wrap is counted, none that
+    // rounding alone makes at an edge.
+    const model::Wrap_Frame frame{S.Angle_Zero, S.Pi};
+    const double turns = model::Wrap(S.Angle, frame, model::Wrap_Edge::Open);
+    const double counted = model::Counted_Turns(turns, S.Angle, frame, S.Edge_Turns);
+    if (counted != 0) {
+        Count_Revolutions(counted);
         Show_Revs();
     }
     return true;

@@ -141,11 +141,14 @@ void Latvane_Phase::Phase_Draw_Angle_Row() {
     Moving_Pivot_Phase::Phase_Draw_Angle_Row();
     // Beyond Wrap_Limit from the equilibrium the angle is taken back by whole
     // turns, each a revolution; the curves go on from where the turn puts them.
-    const double limit = M.Frame(model::Frame_Use::Phase).Limit;
+    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Phase);
+    const double limit = frame.Limit;
     const double turns = model::Whole_Turns_Beyond(Graph_Angle(S.Angle), limit, S.Two_Pi, true);
+    if (turns != 0) S.Angle -= turns * S.Two_Pi;
+    // A crossing that rounding alone makes at an edge counts nothing.
+    const double counted = model::Counted_Turns(turns, S.Angle, frame, S.Edge_Turns);
+    if (counted != 0) Count_Revolutions(counted);
     if (turns == 0) return;
-    S.Angle -= turns * S.Two_Pi;
-    Count_Revolutions(turns);
     const double shift = -turns * S.Two_Pi * static_cast<double>(Angle_Scale);
     const int from = Pixel(a + shift);
     Prev_Angle_X = Pixel(Prev_Angle_X + shift);

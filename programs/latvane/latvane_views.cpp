@@ -59,7 +59,8 @@ void Latvane_Syst::Tick() {
     Show_Revs_If_Counted();
     // The first revolutions show the counters at once, however many the
     // unwrapped first period made.
-    if (Wrap_Revolution() != 0) Show_Revs();
+    Wrap_Revolution();
+    Show_Revs_If_Counted();
 }
 
 // ---- Plots -----------------------------------------------------------------

@@ -56,6 +56,7 @@ bool Lenvar_Model::Apply_Settings() {
     S.Osc_Count = 0;
     S.Rev_Right = 0;
     S.Rev_Left = 0;
+    S.Edge_Turns = 0;
     S.Angle = S.Angle0;
     S.Velocity = S.Velocity0;
     Reset_Periods(S);

@@ -188,16 +188,17 @@ void Lenvar_Syst::Syst_Advance() {
         }
         picture_->Draw_Pendulum();
     }
-    // Within a half turn of the bottom; every turn since the last wrap counts.
-    while (S.Angle > S.Pi) {
-        S.Angle -= S.Two_Pi;
-        ++S.Rev_Right;
+    // Within a half turn of the bottom; every turn since the last wrap
+    // counts, none that rounding alone makes at the top.
+    const model::Wrap_Frame frame{0, S.Pi};
+    const double turns = model::Wrap(S.Angle, frame, model::Wrap_Edge::Open);
+    const double counted = model::Counted_Turns(turns, S.Angle, frame, S.Edge_Turns);
+    if (counted > 0) {
+        model::Count_Turns(counted, S.Rev_Right, S.Rev_Left);
         Label_RevR->Set_Text(std::to_string(S.Rev_Right));
         Label_Pos->Set_Text(num::Format(180, "##0.0"));
-    }
-    while (S.Angle < -S.Pi) {
-        S.Angle += S.Two_Pi;
-        ++S.Rev_Left;
+    } else if (counted < 0) {
+        model::Count_Turns(counted, S.Rev_Right, S.Rev_Left);
         Label_RevL->Set_Text(std::to_string(S.Rev_Left));
         Label_Neg->Set_Text(num::Format(-180, "##0.0"));
     }

@@ -98,6 +98,7 @@ bool Pendulum_Model::Apply_Settings() {
 void Restart_Counts(Model_Module& model) {
     Shared_State& S = model.S;
     S.Revolution_Count = 0;
+    S.Edge_Turns = 0;
     S.Osc_Count = 0;
     S.Time_Periods = 0;
     S.Angle = S.Angle0;
@@ -111,12 +112,13 @@ void Restart_Counts(Model_Module& model) {
 // step.
 struct Pendulum_Model::Counted_Run {
     double x, v, p, t, osc;
-    LongLong rev;
+    LongLong rev, held;
     int sign;
 };
 
 Pendulum_Model::Counted_Run Pendulum_Model::Begin_Counted() const {
-    return {S.Angle, S.Velocity, S.Skip_Phase, S.Time_Periods, S.Osc_Count, S.Revolution_Count, S.Velocity_Sign};
+    return {S.Angle,     S.Velocity,         S.Skip_Phase,   S.Time_Periods,
+            S.Osc_Count, S.Revolution_Count, S.Edge_Turns, S.Velocity_Sign};
 }
 
 void Pendulum_Model::End_Counted(const Counted_Run& r) {
@@ -126,6 +128,7 @@ void Pendulum_Model::End_Counted(const Counted_Run& r) {
     S.Time_Periods = r.t;
     S.Osc_Count = r.osc;
     S.Revolution_Count = r.rev;
+    S.Edge_Turns = r.held;
     S.Velocity_Sign = r.sign;
 }
 
@@ -136,19 +139,16 @@ void Pendulum_Model::Counted_Steps(Counted_Run& r, int n) {
     const RK4_Coeffs c = Skip_Coeffs();
     const auto accel = Skip_Accel();
     const auto f = [&accel](double xx, double vv) { return accel(xx, vv, 0.0); };
-    const double pi = S.Pi, two_pi = S.Two_Pi, dt = S.Skip_Dt;
+    const double dt = S.Skip_Dt;
+    // Into [-pi, pi] (exactly pi and -pi stay), each turn through either
+    // edge one revolution, none that rounding alone makes at an edge.
+    const Wrap_Frame frame{0, S.Pi};
     for (int i = 0; i < n; ++i) {
         RK4_Substeps(r.x, r.v, r.p, c, sub, f, [](double) {});
         r.t += dt;
-        // Exactly pi and -pi stay.
-        if (r.x > pi) {
-            r.x -= two_pi;
-            ++r.rev;
-        }
-        if (r.x < -pi) {
-            r.x += two_pi;
-            ++r.rev;
-        }
+        const double turns = Wrap(r.x, frame, Wrap_Edge::Open);
+        const double counted = Counted_Turns(turns, r.x, frame, r.held);
+        if (counted != 0) Count_Turns(std::fabs(counted), r.rev, r.rev);
         if (Reverses(r.sign, r.v)) r.osc += 0.5;
     }
 }
@@ -177,6 +177,7 @@ void Pendulum_Model::Push_Checkpoint() {
     S.Saved_Velocity = S.Velocity;
     S.Saved_Osc_Count = S.Osc_Count;
     S.Saved_Revolution_Count = S.Revolution_Count;
+    S.Saved_Edge_Turns = S.Edge_Turns;
     S.Saved_Period_Count = S.Period_Count;
     S.Saved_Elapsed_Periods = S.Elapsed_Periods;
     // The summed time steps drift by rounding; a period boundary is a whole
@@ -188,6 +189,7 @@ void Pendulum_Model::Restore_Checkpoint() {
     Restore_Motion();
     S.Osc_Count = S.Saved_Osc_Count;
     S.Revolution_Count = S.Saved_Revolution_Count;
+    S.Edge_Turns = S.Saved_Edge_Turns;
     S.Time_Periods = S.Period_Count;
     S.Period_Count = S.Saved_Period_Count;
     S.Elapsed_Periods = S.Saved_Elapsed_Periods;

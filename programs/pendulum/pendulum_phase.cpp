@@ -390,10 +390,15 @@ void Pendulum_Phase::Phase_Draw_Angle_Row() {
     P_Ang->Line(Prev_Angle_X, r - 1, x, r, S.Curve_Color);
     // Into (-pi, pi], all the turns of the row counted (a fast rotation may
     // make more than one).
-    const double turns = model::Wrap(S.Angle, {0, S.Pi}, model::Wrap_Edge::Open);
-    if (turns != 0) {
-        model::Count_Turns(std::fabs(turns), S.Revolution_Count, S.Revolution_Count);
+    const model::Wrap_Frame frame{0, S.Pi};
+    const double turns = model::Wrap(S.Angle, frame, model::Wrap_Edge::Open);
+    // A crossing that rounding alone makes at an edge counts nothing.
+    const double counted = model::Counted_Turns(turns, S.Angle, frame, S.Edge_Turns);
+    if (counted != 0) {
+        model::Count_Turns(std::fabs(counted), S.Revolution_Count, S.Revolution_Count);
         Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
+    }
+    if (turns != 0) {
         const int shift = Pixel(-turns * Pixel(S.Two_Pi * Angle_Scale));
         x += shift;
         Prev_Angle_X += shift;

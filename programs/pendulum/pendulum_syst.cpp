@@ -324,14 +324,13 @@ void Pendulum_Syst::Advance() {
             M.View_Step();
             S.Time_Periods += S.Anim_Dt;
         }
-        if (S.Angle > S.Pi) {
-            S.Angle -= S.Two_Pi;
-            ++S.Revolution_Count;
-            Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
-        }
-        if (S.Angle < -S.Pi) {
-            S.Angle += S.Two_Pi;
-            ++S.Revolution_Count;
+        // Into [-pi, pi], each turn through either edge one revolution, none
+        // that rounding alone makes at an edge.
+        const model::Wrap_Frame frame{0, S.Pi};
+        const double turns = model::Wrap(S.Angle, frame, model::Wrap_Edge::Open);
+        const double counted = model::Counted_Turns(turns, S.Angle, frame, S.Edge_Turns);
+        if (counted != 0) {
+            model::Count_Turns(std::fabs(counted), S.Revolution_Count, S.Revolution_Count);
             Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
         }
         if (model::Reverses(sign_, S.Velocity)) {
@@ -364,6 +363,8 @@ void Pendulum_Syst::Counter_Click() {
     S.Saved_Osc_Count = 0;
     S.Revolution_Count = 0;
     S.Saved_Revolution_Count = 0;
+    S.Edge_Turns = 0;
+    S.Saved_Edge_Turns = 0;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
     Label_RevL->Set_Text("0");
 }

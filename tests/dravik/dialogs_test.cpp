@@ -895,7 +895,7 @@ const Promise PROMISES[] = {
     {" Below the threshold", ANY_PERIOD, Revs::None, 0, 0.5, 0, 0.5, ANY, false},
     {" Just above the threshold", 2, Revs::None, 0, 5, 23, 24.5, ANY, false},
     {" Inverted pendulum", ANY_PERIOD, Revs::Any, 179, 180, 179, 180, 160, true},
-    {" Too slow to hold it up", ANY_PERIOD, Revs::None, 0, 1, 0, 1, ANY, true},
+    {" Too slow to hold it up", ANY_PERIOD, Revs::None, 0, 1, 0, 1, ANY, false},
     {" Rotation", 1, Revs::Right_Each_Period, ANY, ANY, ANY, ANY, ANY, false},
     {" Chaotic motion", 0, Revs::Both_Ways, ANY, ANY, ANY, ANY, ANY, false},
     // dravik2.dat

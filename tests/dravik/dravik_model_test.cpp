@@ -134,6 +134,42 @@ TEST_F(DravikModel, AutoScaleLabelsTheLargestAngleReached) {
     }
 }
 
+// A pendulum that falls from near the top of the inverted dial and comes to
+// rest hanging down, on the dial's edge: its decaying swing through the
+// bottom crosses the edge, counted as before, about 40 times each way every
+// 250 periods while it can still be told from rest; then the angle lies
+// within rounding of the edge, and the steps that carry it across and back
+// by rounding alone count nothing. A pendulum at rest on the edge, stored a
+// turn up as a wrap leaves it, counts no revolution either.
+TEST_F(DravikModel, RoundingAtTheInvertedDialsEdgeCountsNoRevolution) {
+    S.Angle_Zero = PI;
+    Set(" 9", " 15", " 170", " 0");
+    for (int period = 1; period <= 2000; ++period) {
+        m.Step_Period();
+        if (period == 1500) {
+            EXPECT_EQ(S.Rev_Right, 232);
+            EXPECT_EQ(S.Rev_Left, 232);
+        }
+        if (period == 1750) {
+            // The last swings wide enough to tell from rest.
+            EXPECT_LE(S.Rev_Right, 240);
+            EXPECT_LE(S.Rev_Left, 240);
+        }
+    }
+    const LongLong right = S.Rev_Right, left = S.Rev_Left;
+    for (int period = 0; period < 250; ++period) m.Step_Period();
+    EXPECT_EQ(S.Rev_Right, right);
+    EXPECT_EQ(S.Rev_Left, left);
+
+    Set(" 9", " 15", " 0", " 0");
+    S.Angle = 2 * PI;
+    m.Push_Checkpoint();
+    for (int period = 0; period < 60; ++period) m.Step_Period();
+    EXPECT_EQ(S.Rev_Right, 0);
+    EXPECT_EQ(S.Rev_Left, 0);
+    S.Angle_Zero = 0;
+}
+
 // Restoring after some periods puts the drive back at the start of the
 // restored period: the phase is whole periods, 2 pi for each, and the period
 // count goes on.

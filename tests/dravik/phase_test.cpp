@@ -5,13 +5,19 @@
 
 #include <QImage>
 #include <QFontMetrics>
+#include <QCoreApplication>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "dialogs.hpp"
+#include "dravik_examples.hpp"
 #include "dravik_phase.hpp"
 #include "dravik_program.hpp"
+#include "example_file.hpp"
 #include "moving_pivot_picture.hpp"
 #include "numbers.hpp"
 #include "pivot_program.hpp"
@@ -130,6 +136,52 @@ TEST_F(DravikPhase, CountersInSightWhileItTurns) {
     Show();
     const long turns = program_tests::Expect_Counters_In_Sight(*phase, S, 3, [this] { phase->Tick(); }, Tick_Limit);
     EXPECT_GT(turns, 3);
+}
+
+// The basic set's "Too slow to hold it up" skipped through 2,000 periods as
+// a user does: the pendulum falls and comes to rest hanging down, on the
+// dial it is shipped with without a revolution. On the inverted dial, whose
+// edge it then rests on, its decaying swing through the bottom is counted
+// each way up to period 1500, as before, and not the rounding that carries
+// it across the edge afterwards.
+TEST_F(DravikPhase, TooSlowToHoldItUpCountsNoRounding) {
+    const analysis::Example_Format& format = dravik::Dravik_Example_Format();
+    analysis::Example_Set set;
+    const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
+    ASSERT_TRUE(analysis::Examples_Read_File((bin / "dravik1.dat").string(), format, false, set).ok());
+    const auto rec = std::find_if(set.Records.begin(), set.Records.end(),
+                                  [](const analysis::Example_Record& r) { return r.Name == " Too slow to hold it up"; });
+    ASSERT_NE(rec, set.Records.end());
+    analysis::Apply_Example(format, *rec, S);
+    ASSERT_TRUE(m.Apply_Settings());
+    const auto skip_to = [&](int period) {
+        while (S.Elapsed_Periods < period) {
+            S.Skip_Periods = static_cast<Integer>(std::min<LongLong>(200, period - S.Elapsed_Periods));
+            phase->Phase_Skip_Click();
+        }
+    };
+    Show("Ex");
+    skip_to(2000);
+    EXPECT_EQ(S.Rev_Right, 0);
+    EXPECT_EQ(S.Rev_Left, 0);
+    EXPECT_FALSE(phase->Label_RevR->isVisible());
+    EXPECT_LT(std::fabs(std::remainder(S.Angle, 2 * PI)), 1e-6);  // hanging down
+
+    S.Inverted_Dial = TRUE_FLAG;
+    Show("Op");
+    ASSERT_EQ(S.Angle_Zero, PI);
+    skip_to(1500);
+    EXPECT_EQ(S.Rev_Right, 232);
+    EXPECT_EQ(S.Rev_Left, 232);
+    skip_to(1750);
+    EXPECT_LE(S.Rev_Right, 240);
+    EXPECT_LE(S.Rev_Left, 240);
+    const LongLong right = S.Rev_Right, left = S.Rev_Left;
+    skip_to(2000);
+    EXPECT_EQ(S.Rev_Right, right);
+    EXPECT_EQ(S.Rev_Left, left);
+    EXPECT_EQ(phase->Label_RevR->Text(), std::to_string(right));
+    EXPECT_EQ(phase->Label_RevL->Text(), std::to_string(left));
 }
 
 // ---- the schedule --------------------------------------------------------

@@ -473,7 +473,9 @@ TEST_F(DravikSweepWindow, Scales) {
     } cases[] = {
         {"defaults: Q above 10", true, 0, " 18.1", " 15", false, 170},
         {"damped, small axis", true, 0, " 5", " 15", false, 110},
-        {"damped, large axis starting up", true, 0, " 5", " 25", true, 170},
+        {"damped, large axis starting down", true, 0, " 5", " 25", false, 170},
+        // The signed amplitude, -0.25, is below 0.2: the range of a small one.
+        {"damped, large axis starting up", true, 0, " 5", " 25", true, 110},
         {"custom 3 degrees", false, 3, " 5", " 15", false, 10},
         {"custom 90 degrees", false, 90, " 5", " 15", false, 90},
     };

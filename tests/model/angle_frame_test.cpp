@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "angle_frame.hpp"
 #include "model_module.hpp"
@@ -80,6 +82,60 @@ TEST(AngleFrame, EdgesTurnsAndZero) {
     EXPECT_EQ(pm_pi.Reentry(-1), pi);
     EXPECT_EQ(turning.Reentry(1), 0);
     EXPECT_EQ(turning.Reentry(-1), 0);
+}
+
+// The revolutions a motion's steps count: after each step the angle is
+// wrapped and its turns counted as every counting window does
+// (Counted_Turns). A turn that leaves the angle within rounding of an edge
+// waits: rounding that carries an angle at the edge across and back counts
+// nothing, a motion that goes on across counts once, when it has left the
+// edge.
+TEST(AngleFrame, RoundingAloneCountsNoTurn) {
+    const double pi = 4 * std::atan(1.0);
+    const double ulp = std::nextafter(2 * pi, 8.0) - 2 * pi;
+    const Wrap_Frame ordinary{0, pi}, inverted{pi, pi};
+    struct Case {
+        const char* what;
+        Wrap_Frame f;
+        Wrap_Edge e;
+        double start;
+        std::vector<double> steps;  // what each step adds to the angle
+        int right, left;            // counted at the end
+    };
+    const Case cases[] = {
+        // Hanging down on the inverted dial, a few units in the last place
+        // either side of the edge, step after step.
+        {"at rest at the inverted dial's edge", inverted, Wrap_Edge::Half_Open, 0,
+         {-2 * ulp, 3 * ulp, -3 * ulp, 3 * ulp, -3 * ulp, 2 * ulp}, 0, 0},
+        {"the same, the views' edge", inverted, Wrap_Edge::Open, 0, {-2 * ulp, 3 * ulp, -3 * ulp, 3 * ulp}, 0, 0},
+        {"flipped across the top and back, then down", ordinary, Wrap_Edge::Open, pi - ulp,
+         {2 * ulp, -2 * ulp, -0.5}, 0, 0},
+        {"across the top by rounding, then on", ordinary, Wrap_Edge::Open, pi - ulp, {2 * ulp, 1e-6}, 1, 0},
+        {"a swing across the bottom of the inverted dial", inverted, Wrap_Edge::Open, 0.2, {-0.3, -0.1}, 0, 1},
+        {"a step ending exactly on the edge, then on", ordinary, Wrap_Edge::Half_Open, pi - 0.5, {0.5, 0.1}, 1, 0},
+        {"a turn and more each step", ordinary, Wrap_Edge::Half_Open, 0, {5.0, 5.0, 5.0, 5.0}, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int64_t right = 0, left = 0, held = 0;
+        double x = c.start;
+        for (const double dx : c.steps) {
+            x += dx;
+            const double turns = Wrap(x, c.f, c.e);
+            model::Count_Turns(model::Counted_Turns(turns, x, c.f, held), right, left);
+        }
+        EXPECT_EQ(right, c.right);
+        EXPECT_EQ(left, c.left);
+    }
+    // A step that ends exactly on the edge waits there, and is counted as
+    // soon as the motion goes on.
+    int64_t held = 0;
+    double x = pi;
+    EXPECT_EQ(model::Counted_Turns(Wrap(x, ordinary, Wrap_Edge::Half_Open), x, ordinary, held), 0);
+    EXPECT_EQ(held, 1);
+    x += 0.01;
+    EXPECT_EQ(model::Counted_Turns(Wrap(x, ordinary, Wrap_Edge::Half_Open), x, ordinary, held), 1);
+    EXPECT_EQ(held, 0);
 }
 
 TEST(AngleFrame, ModelFramesFollowTheSettings) {

@@ -505,11 +505,15 @@ void Sweep_Engine::Plot_Phase(Sweep_Canvas& c) {
     // All the turns made since the last wrap, however many.
     double wrapped = S.Angle;
     const double dir = model::Wrap(wrapped, frame, model::Wrap_Edge::Open);
-    if (dir != 0) {
-        S.Angle -= dir * frame.Span();
-        model::Count_Turns(dir, S.Rev_Right, S.Rev_Left);
+    if (dir != 0) S.Angle -= dir * frame.Span();
+    // A crossing that rounding alone makes at an edge counts nothing.
+    const double counted = model::Counted_Turns(dir, S.Angle, frame, S.Edge_Turns);
+    if (counted != 0) {
+        model::Count_Turns(counted, S.Rev_Right, S.Rev_Left);
         c.Show_Label(Sweep_Label::Pos, "");
         c.Show_Label(Sweep_Label::Neg, "");
+    }
+    if (dir != 0) {
         x0 = num::nint(x0 - dir * shift);
         Phase_X = num::nint(Phase_X - dir * shift);
         if (!poincare) c.Phase_Segment(x0, y0, Phase_X, Phase_Y, Trace_Color);
