@@ -319,8 +319,7 @@ void Examples_Dialog::OK_Click() {
     const int i = List1->List_Index();
     if (i < 0 || i >= static_cast<int>(set_.Records.size())) {
         plat::Set_Busy(false);
-        plat::Msg_Box(std::string(analysis::CORRUPTED_EXAMPLE) + "Subscript out of range", "Examples",
-                      Msg_Icon::Exclamation);
+        plat::Msg_Box(Corrupted_Message("Subscript out of range"), "Examples", Msg_Icon::Exclamation);
         return;
     }
     // An example of the set that cannot start is refused here, alone.
@@ -365,8 +364,7 @@ void Examples_Dialog::Refuse_Example(const analysis::Example_Fault& fault) {
             return;
         }
     }
-    plat::Msg_Box(std::string(analysis::CORRUPTED_EXAMPLE) + fault.Error.Description, "Examples",
-                  Msg_Icon::Exclamation);
+    plat::Msg_Box(Corrupted_Message(fault.Error.Description), "Examples", Msg_Icon::Exclamation);
 }
 
 void Examples_Dialog::Apply_Record(const Example_Record& r) {

@@ -123,6 +123,11 @@ protected:
     // an example's initial angle (about 0 by pi).
     virtual model::Wrap_Frame Example_Angle_Frame() const { return {0, S.Pi}; }
     virtual std::string Velocity_Pattern() const { return "#0.00######"; }
+    // What O&K says of an example that cannot start, with the error's
+    // description.
+    virtual std::string Corrupted_Message(const std::string& error) const {
+        return analysis::CORRUPTED_EXAMPLE + error;
+    }
 
     model::Model_Module& M;
     Shared_State& S;

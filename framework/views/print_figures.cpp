@@ -245,7 +245,7 @@ void Print_Figures::Phase_Plot() {
     if (rules.Separatrix && !rules.Separatrix_Last) Phase_Separatrix(rules);
     P.Fill_Solid = true;
     P.Fill_Color = WHITE;
-    if (S.History_On != 0) {
+    if (rules.Marks && S.History_On != 0) {
         for (int i = 0; i <= S.Period_Count && i < RING_SIZE; ++i) {
             const size_t r = static_cast<size_t>(i);
             if (rules.History_Within_Frame &&
@@ -259,7 +259,7 @@ void Print_Figures::Phase_Plot() {
         }
     }
     int32_t xp = px(S.Angle), yp = Velocity_Y(S.Velocity);
-    Marks(xp, yp);
+    if (rules.Marks) Marks(xp, yp);
     const double top = frame.Zero + frame.Limit, bottom = frame.Zero - frame.Limit;
     for (int32_t k = 1; k <= F.N && !stopped_; ++k) {
         if (!Period_Start(k)) break;
@@ -287,7 +287,7 @@ void Print_Figures::Phase_Plot() {
                 yp = ny;
             }
             P.Draw_Width = 1;
-            if (S.Poincare_On != 0 && Poincare_Sample(j)) Marks(px(S.Angle), Velocity_Y(S.Velocity));
+            if (rules.Marks && S.Poincare_On != 0 && Poincare_Sample(j)) Marks(px(S.Angle), Velocity_Y(S.Velocity));
         }
         Period_Done(k);
     }

@@ -86,6 +86,9 @@ protected:
         bool Separatrix = true;            // the free pendulum's separatrix at all
         // History marks only for ring states inside the frame's maxima.
         bool History_Within_Frame = false;
+        // The rings of the start, the history and the sections (the free
+        // pendulum's diagram is its trajectory alone).
+        bool Marks = true;
     };
     virtual Phase_Rules Phase_Plot_Rules() const { return {}; }
     // The free pendulum's separatrix, +-2 cos(x/2) in natural units, across

@@ -85,6 +85,11 @@ protected:
     void Apply_Record(const analysis::Example_Record& r) override { analysis::Apply_Example(Format(), r, S); }
     std::string Angle_Pattern() const override { return "##0.0#########"; }
     std::string Velocity_Pattern() const override { return "#0.00#########"; }
+    // The error first, then what it means for the example, on a line of its
+    // own so the two read apart.
+    std::string Corrupted_Message(const std::string& error) const override {
+        return error + "\n" + analysis::CORRUPTED_EXAMPLE;
+    }
 };
 
 }  // namespace

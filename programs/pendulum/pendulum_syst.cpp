@@ -386,8 +386,15 @@ void Pendulum_Syst::Fill_Context_Menu() {
     plat::Add_Item(Mnu_Context, "Restart", [this] { Command_Rest->On_Click(); });
     plat::Add_Item(Mnu_Context, "Explain", [] { Help_Syst_Explain(); });
     plat::Add_Item(Mnu_Context, "Input", [this] { Change_Click(); });
-    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Click(); });
+    plat::Add_Item(Mnu_Context, "Options", [this] { Options_Over_Motion(); });
     plat::Add_Item(Mnu_Context, "Exit", [this] { Exit_Click(); });
+}
+
+void Pendulum_Syst::Options_Over_Motion() {
+    End_Glide();
+    Stop_Animation();
+    S.Last_Shown_Angle = static_cast<Single>(S.Angle);
+    views::Go_To(targets_.Options_Modal);
 }
 
 void Pendulum_Syst::Build_Menus() {
@@ -427,7 +434,7 @@ void Pendulum_Syst::Build_Menus() {
     Item_For(targets_.Spectr,
              plat::Add_Item(view, "Spectrum of &Oscillations", [this] { Leave(targets_.Spectr); }));
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
-    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
+    plat::Add_Bar_Command(bar, "&Options", [this] { Options_Over_Motion(); });
     plat::Add_Bar_Command(bar, "E&xplanation", [] { Help_Syst_Explain(); });
     plat::Add_Bar_Command(bar, "Proble&ms", [] { Show_Help_Context(PROBLEMS_HELP_CONTEXT); });
     Fill_Help_Menu(*this, plat::Add_Menu(bar, "&Help"),

@@ -73,6 +73,9 @@ protected:
     void Fill_Context_Menu() override;
 
 private:
+    // Options over the running pendulum: it stops where it is (the caption
+    // as it stood, no return to the period's start; coming back restores).
+    void Options_Over_Motion();
     void Advance();
     void Count_Tick();
     void Show_Turn(double angle);

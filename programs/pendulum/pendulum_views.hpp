@@ -187,6 +187,7 @@ protected:
     Phase_Rules Phase_Plot_Rules() const override {
         Phase_Rules r;
         r.Separatrix = false;
+        r.Marks = false;
         return r;
     }
     double Angle_Label() const override { return std::fabs(static_cast<double>(S.Max_Angle_Init_Deg)); }

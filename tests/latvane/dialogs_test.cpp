@@ -378,7 +378,8 @@ TEST_F(Latvane_Dialogs, CreatedExampleKeepsPoincareAndTimeScale) {
 TEST_F(Latvane_Dialogs, AnIntegerOutsideItsValuesRefusesOnlyItsOwnExample) {
     const program_tests::Example_Folder folder("latvane_examples", {"latvane1.dat", "latvane2.dat", "latvane3.dat"});
     auto examples = Open_Examples();
-    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    // latvane names the error first, then the corrupted data.
+    const std::string bad = std::string("Invalid property value\n") + analysis::CORRUPTED_EXAMPLE;
     // After the five setting texts: Friction_On, Full_Mode, Auto_Scale_On,
     // Separatrix_On, Poincare_On, History_On, Time_Scale.
     program_tests::Expect_Refused_Alone(*examples, script, S, latvane::Latvane_Example_Format(),
@@ -392,7 +393,7 @@ TEST_F(Latvane_Dialogs, AnIntegerOutsideItsValuesRefusesOnlyItsOwnExample) {
 TEST_F(Latvane_Dialogs, ARefusedTextNamesTheRangeOkTakes) {
     const program_tests::Example_Folder folder("latvane_examples", {"latvane1.dat", "latvane2.dat", "latvane3.dat"});
     auto examples = Open_Examples();
-    const std::string bad = std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value";
+    const std::string bad = std::string("Invalid property value\n") + analysis::CORRUPTED_EXAMPLE;
     program_tests::Expect_Refused_Alone(
         *examples, script, S, latvane::Latvane_Example_Format(),
         {{0, "0.005", bad},

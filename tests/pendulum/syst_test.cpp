@@ -174,6 +174,38 @@ TEST_F(PendulumSyst, ActivationStandsAtTheRestorePointWithoutAGlide) {
     EXPECT_EQ(syst->Command_Go->Caption(), "Start");
 }
 
+// Options over the running pendulum stop it where it stands: the dialog
+// opens over the motion as it was, the caption untouched; coming back
+// stands at the restore point with "Go".
+TEST_F(PendulumSyst, OptionsStopTheMotionWhereItStands) {
+    Settings(" 60", " 0");
+    auto syst = Syst();
+    syst->Command_Go->On_Click();
+    ASSERT_TRUE(syst->Running());
+    for (int i = 0; i < 150; ++i) syst->Tick();
+    const double angle = S.Angle, saved = S.Saved_Angle;
+    ASSERT_NE(angle, saved);
+    std::string caption;
+    double angle_seen = 0;
+    bool running_seen = true;
+    targets.Options_Modal = [&] {
+        caption = syst->Command_Go->Caption();
+        angle_seen = S.Angle;
+        running_seen = syst->Running();
+    };
+    for (QAction* a : syst->Mnu_Context->actions())
+        if (a->text() == "Options") a->trigger();
+    // The dialog closed: Syst is activated again.
+    S.Form_Code = "Op";
+    syst->Hide();
+    syst->Show();
+    EXPECT_FALSE(running_seen);
+    EXPECT_EQ(caption, "Pause");
+    EXPECT_EQ(angle_seen, angle);
+    EXPECT_EQ(S.Angle, saved);
+    EXPECT_EQ(syst->Command_Go->Caption(), "Go");
+}
+
 // ---- the title ----------------------------------------------------------------
 
 TEST_F(PendulumSyst, TitleSwingsFreelyFrom2Point5AndKeepsTheFolder) {

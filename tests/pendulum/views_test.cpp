@@ -317,6 +317,26 @@ TEST_F(Pendulum_Print, AngleAxisNamesTheLargestAngleAsScaled) {
     }
 }
 
+// The phase diagram of the free pendulum is its trajectory alone: no ring
+// marks its start, however the history and the sections stand.
+TEST_F(Pendulum_Print, PhaseDiagramIsTheTrajectoryAlone) {
+    Settings(true, " 18.12", " 60", " 0");
+    S.History_On = TRUE_FLAG;
+    S.Poincare_On = TRUE_FLAG;
+    dlg->Show();
+    dlg->Figure_Option_Click(analysis::FIG_PHASE);
+    sheet->Ops.clear();
+    dlg->Go_Click();
+    size_t lines = 0, circles = 0;
+    for (const plat::Drawn& d : sheet->Ops) {
+        lines += d.kind == plat::Drawn::Line;
+        circles += d.kind == plat::Drawn::Circle;
+    }
+    EXPECT_GT(lines, 100u);
+    EXPECT_EQ(circles, 0u);
+    dlg->Eject_Click();
+}
+
 // The time scale takes 1 to 36 periods; 0, 37, an empty box and a text that
 // is no number are refused with the time scale's message.
 TEST_F(Pendulum_Print, TimeScaleOneToThirtySix) {
