@@ -181,6 +181,17 @@ void Expect_Extreme_Labels(Fixture& f, std::initializer_list<Extreme_Case> cases
     }
 }
 
+// The pendulum at rest on the smallest custom scales Options admit, or on
+// the automatic ones.
+template <class Fixture>
+void Rest_On_Small_Scales(Fixture& f, const Typed& at_rest, bool custom) {
+    Shared_State& S = f.S;
+    f.Accept(at_rest);
+    S.Auto_Scale_On = custom ? FALSE_FLAG : TRUE_FLAG;
+    S.Custom_Max_Angle = static_cast<Single>(0.5 * S.Pi / 180);
+    S.Custom_Max_Velocity = 0.1f;
+}
+
 // Phase, Plots and Energy of a pendulum at rest (`at_rest`: no drive, no
 // start), on the smallest custom scales Options admit (half a degree and a
 // tenth of the natural frequency) and on the automatic scale, where the
@@ -191,10 +202,7 @@ void Expect_Small_Scale_Labels(Fixture& f, const Typed& at_rest) {
     Shared_State& S = f.S;
     for (const bool custom : {true, false}) {
         SCOPED_TRACE(custom ? "custom scales" : "automatic scales");
-        f.Accept(at_rest);
-        S.Auto_Scale_On = custom ? FALSE_FLAG : TRUE_FLAG;
-        S.Custom_Max_Angle = static_cast<Single>(0.5 * S.Pi / 180);
-        S.Custom_Max_Velocity = 0.1f;
+        Rest_On_Small_Scales(f, at_rest, custom);
         S.Form_Code = "St";
         auto phase = f.program.Make_Phase(f.m, f.targets);
         Run_Shown_Whole(*phase, 6, "Phase");
@@ -216,14 +224,10 @@ void Expect_Small_Scale_Labels(Fixture& f, const Typed& at_rest) {
 // zero.
 template <class Print_Set, class Fixture>
 void Expect_Printed_Small_Scale_Labels(Fixture& f, const Typed& at_rest) {
-    Shared_State& S = f.S;
     plat::Dialog_Script script;
     for (const bool custom : {true, false}) {
         SCOPED_TRACE(custom ? "custom scales" : "automatic scales");
-        f.Accept(at_rest);
-        S.Auto_Scale_On = custom ? FALSE_FLAG : TRUE_FLAG;
-        S.Custom_Max_Angle = static_cast<Single>(0.5 * S.Pi / 180);
-        S.Custom_Max_Velocity = 0.1f;
+        Rest_On_Small_Scales(f, at_rest, custom);
         auto printer = std::make_unique<test_printers::Sheet_Printer>();
         const plat::Recording_Surface& sheet = printer->Sheet;
         Print_Set print(f.m, f.targets, std::move(printer));
