@@ -233,7 +233,6 @@ void Pendulum_Syst::Activate() {
     Command_Timer->setEnabled(true);
     Command_Counter->setEnabled(true);
     Set_Step();
-    Show_Params();
     if (S.Form_Code != "St" && S.Form_Code != "Tut") {
         Command_Go->Set_Caption("Go");
         M.Restore_Checkpoint();
@@ -246,6 +245,8 @@ void Pendulum_Syst::Activate() {
         Command_Go->Set_Caption("Start");
         Reset();
     }
+    // The panel and the counters as the motion now stands.
+    Show_Params();
     M.Set_Colors();
     Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
     picture_->Draw_Dial();

@@ -176,13 +176,15 @@ TEST_F(PendulumSyst, ActivationStandsAtTheRestorePointWithoutAGlide) {
 
 // Options over the running pendulum stop it where it stands: the dialog
 // opens over the motion as it was, the caption untouched; coming back
-// stands at the restore point with "Go".
+// stands at the restore point with "Go", its counters as they were there
+// (a turn made since is no longer shown).
 TEST_F(PendulumSyst, OptionsStopTheMotionWhereItStands) {
-    Settings(" 60", " 0");
+    Settings(" 0", " 2.5");
     auto syst = Syst();
     syst->Command_Go->On_Click();
     ASSERT_TRUE(syst->Running());
-    for (int i = 0; i < 150; ++i) syst->Tick();
+    for (int i = 0; i < 50; ++i) syst->Tick();
+    ASSERT_EQ(S.Revolution_Count, 1);
     const double angle = S.Angle, saved = S.Saved_Angle;
     ASSERT_NE(angle, saved);
     std::string caption;
@@ -204,6 +206,9 @@ TEST_F(PendulumSyst, OptionsStopTheMotionWhereItStands) {
     EXPECT_EQ(angle_seen, angle);
     EXPECT_EQ(S.Angle, saved);
     EXPECT_EQ(syst->Command_Go->Caption(), "Go");
+    EXPECT_EQ(S.Revolution_Count, 0);
+    EXPECT_FALSE(syst->Label_RevL->isVisibleTo(syst.get()));
+    EXPECT_EQ(syst->Label_Time->Text(), "0.00");
 }
 
 // ---- the title ----------------------------------------------------------------
