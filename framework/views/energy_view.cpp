@@ -186,13 +186,11 @@ void Energy_View::Build_Menus() {
         Add_Examples_Command(bar);
     else
         plat::Add_Bar_Command(bar, "&Examples");
-    QMenu* view = Add_View_Menu(bar,
-                                {{"Physical &System", &targets_.Syst},
-                                 {"Plots of Time &Dependence", &targets_.Plots},
-                                 {"&Phase Trajectory", &targets_.Phase}},
-                                program_.Live_Views().Graphs_Sweep_Item);
-    // Opening the menu stops the animation (the caption stays).
-    QObject::connect(view, &QMenu::aboutToShow, this, [this] { Stop_Animation(); });
+    Add_View_Menu(bar,
+                  {{"Physical &System", &targets_.Syst},
+                   {"Plots of Time &Dependence", &targets_.Plots},
+                   {"&Phase Trajectory", &targets_.Phase}},
+                  program_.Live_Views().Graphs_Sweep_Item);
     plat::Add_Bar_Command(bar, "&Settings", [this] { Change_Click(); });
     plat::Add_Bar_Command(bar, "&Options", [this] { Options_Click(); });
     // The program's help file is not shipped: the physics item says so, as

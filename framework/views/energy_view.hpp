@@ -68,6 +68,8 @@ protected:
     bool Is_Graph_View() const override { return true; }
     bool Wait_Box_Only_While_Skipping() const override { return false; }
     std::string Paused_Time_Text() const override;
+    // Opening "&View" stops the animation; Go keeps its caption.
+    void View_Menu_Opened() override { Stop_Animation(); }
 
     // The view's procedures; a program whose energy view differs overrides
     // the ones that differ.

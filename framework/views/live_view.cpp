@@ -751,6 +751,7 @@ void Live_View::Add_Examples_Command(QMenuBar* bar) {
 
 QMenu* Live_View::Add_View_Menu(QMenuBar* bar, std::initializer_list<View_Item> views, bool sweep) {
     QMenu* view = plat::Add_Menu(bar, "&View");
+    QObject::connect(view, &QMenu::aboutToShow, this, [this] { View_Menu_Opened(); });
     for (const View_Item& v : views) plat::Add_Item(view, v.Caption, [this, t = v.Target] { Leave(*t); });
     if (sweep)
         Item_For(targets_.Sweep, plat::Add_Item(view, "&Nonlinear Resonance", [this] { Leave(targets_.Sweep); }));

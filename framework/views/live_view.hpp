@@ -324,12 +324,15 @@ protected:
     void Add_Examples_Command(QMenuBar* bar);
     // The views' "&View" menu: the other live views, each under its caption,
     // then "&Nonlinear Resonance" where the program has a sweep (unless
-    // `sweep` leaves it out).
+    // `sweep` leaves it out). Opening it runs View_Menu_Opened.
     struct View_Item {
         const char* Caption;
         const std::function<void()>* Target;
     };
     QMenu* Add_View_Menu(QMenuBar* bar, std::initializer_list<View_Item> views, bool sweep = true);
+    // What opening the "&View" menu does to a running view: nothing by
+    // default (Energy stops).
+    virtual void View_Menu_Opened() {}
     // A unit too long for one line beside its box takes the lines it needs,
     // centred on the box within its frame.
     static void Fit_Unit_Label(plat::Label* unit, const QWidget* box);

@@ -428,6 +428,12 @@ void Pendulum_Syst::Build_Menus() {
                       },
                       {}});
     QMenu* view = plat::Add_Menu(bar, "&View");
+    // Opening it pauses as Go pauses: Step at hand, Go reading "Go".
+    QObject::connect(view, &QMenu::aboutToShow, this, [this] {
+        if (Running()) Command_Go->On_Click();
+        Stay_Paused();
+        Command_Go->Set_Caption("Go");
+    });
     plat::Add_Item(view, "Plots of &Time Dependence", [this] { Leave(targets_.Plots); });
     plat::Add_Item(view, "Phase &Trajectory", [this] { Leave(targets_.Phase); });
     plat::Add_Item(view, "&Energy Transformations", [this] { Leave(targets_.Energy); });

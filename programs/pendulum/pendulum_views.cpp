@@ -73,6 +73,8 @@ void Fill_View_Rules(views::Live_View_Rules& r) {
     r.Energy_Advance_Blocks = ADVANCE_GROUPS;
     r.Reversal_Each_Block = true;
     r.Plots_Step_Ticks = 2;
+    // Step (button and pop-up) only while Plots is paused.
+    r.Plots_Step_While_Running = false;
     r.Skip_Clamps = true;
     r.Energy_Options_Modal = true;
     // A number of periods out of range is brought into it, not refused; Restart
@@ -272,10 +274,13 @@ void Free_Graph_View<Base>::Free_Example_Menu(Example_Window w) {
                           this->Activate();
                           this->Command_Go->setFocus();
                       },
-                      [this] {
-                          this->Pause();
-                          this->Command_Go->Set_Caption("Go");
-                      }});
+                      [this] { Menu_Pause(); }});
+}
+
+template <class Base>
+void Free_Graph_View<Base>::Menu_Pause() {
+    this->Pause();
+    this->Command_Go->Set_Caption("Go");
 }
 
 template <class Base>

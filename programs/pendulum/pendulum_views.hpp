@@ -120,6 +120,10 @@ protected:
     // Go, and an applied example starts again through the activation with
     // the focus on Go.
     void Free_Example_Menu(Example_Window w);
+    // Opening "&View" or "&Examples": a running view pauses as Go pauses it
+    // (Step at hand), and Go reads "Go".
+    void Menu_Pause();
+    void View_Menu_Opened() override { Menu_Pause(); }
     // Energy's captions of the help entries (else Plots').
     virtual bool Energy_Help_Captions() const { return false; }
 

@@ -29,6 +29,7 @@
 #include "harmonics_window.hpp"
 #include "keys_typed.hpp"
 #include "live_view_rules.hpp"
+#include "menu_openings.hpp"
 #include "numbers.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
@@ -645,6 +646,73 @@ TYPED_TEST_P(Live_View_Cases, LeftRunningOnlySystsInputAndExitPauseThroughGo) {
     }
 }
 
+// Opening a menu of a running view's bar: the menus the program's rules
+// name stop it (Go keeps "Pause") or pause it as Go does ("Go", Step at
+// hand); every other menu lets it run on. While it runs, Step (the button
+// and the pop-up menu's item) is at hand only where the rules keep it so.
+TYPED_TEST_P(Live_View_Cases, OpeningAMenuStopsOrPausesAsTheRulesSay) {
+    ASSERT_NO_FATAL_FAILURE(this->Swinging());
+    const std::string program = this->program.Name();
+    for (const std::string kind : {"Syst", "Plots", "Energy", "Phase"}) {
+        std::vector<std::string> menus;
+        {
+            auto v = this->Make(kind);
+            if (!v) continue;
+            v->Show();
+            for (QAction* top : v->Menu_Bar()->actions())
+                if (top->menu()) menus.push_back(top->text().toStdString());
+            v->Hide();
+        }
+        ASSERT_FALSE(menus.empty()) << kind;
+        const Step_While_Running step = Step_Rule_Of(program, kind);
+        for (const std::string& menu : menus) {
+            SCOPED_TRACE(kind + ", " + menu);
+            auto v = this->Shown_At_Start(kind);
+            QAction* popup_step = nullptr;
+            for (QAction* a : v->Mnu_Context->actions())
+                if (a->text() == "Step") popup_step = a;
+            QMenu* opened = nullptr;
+            for (QAction* top : v->Menu_Bar()->actions())
+                if (top->text().toStdString() == menu) opened = top->menu();
+            ASSERT_NE(opened, nullptr);
+            v->Command_Go->On_Click();
+            for (int i = 0; i < 3; ++i) v->Tick();
+            ASSERT_TRUE(v->Running());
+            if (v->Command_Step) {
+                EXPECT_EQ(v->Command_Step->isEnabled(), step.Button) << "Step button while running";
+            }
+            if (popup_step) {
+                EXPECT_EQ(popup_step->isEnabled(), step.Popup) << "pop-up Step while running";
+            }
+            const std::string caption = v->Command_Go->Caption();
+            emit opened->aboutToShow();
+            switch (Opening_Of(program, kind, menu)) {
+                case Opening::Runs_On:
+                    EXPECT_TRUE(v->Running());
+                    EXPECT_EQ(v->Command_Go->Caption(), caption);
+                    break;
+                case Opening::Stops:
+                    EXPECT_FALSE(v->Running());
+                    EXPECT_EQ(v->Command_Go->Caption(), caption);
+                    break;
+                case Opening::Pauses:
+                    EXPECT_FALSE(v->Running());
+                    EXPECT_EQ(v->Command_Go->Caption(), "Go");
+                    if (v->Command_Step) {
+                        EXPECT_TRUE(v->Command_Step->isEnabled());
+                    }
+                    if (popup_step) {
+                        EXPECT_TRUE(popup_step->isEnabled());
+                    }
+                    break;
+            }
+            emit opened->aboutToHide();
+            if (v->Running()) v->Command_Go->On_Click();
+            v->Hide();
+        }
+    }
+}
+
 // A digit that would make a graph view's number too long beeps and puts
 // the number and the caret back: the caret stays at the number's end, so the
 // next digit is refused as well instead of starting a new number.
@@ -798,6 +866,7 @@ REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFr
                             GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,
                             PhaseFrequencySpinKeepsTheTypedVelocity, TimeGoesOnPastTheRingOfSamples,
                             ARefusedDigitKeepsTheNumber, LeftRunningOnlySystsInputAndExitPauseThroughGo,
+                            OpeningAMenuStopsOrPausesAsTheRulesSay,
                             PhaseSpunValuesStayAfterSettingsClosedUnchanged, PrintingLeavesTheViewWhereItWas,
                             PrintingLeavesTheHarmonicsWhereTheyWere);
 
