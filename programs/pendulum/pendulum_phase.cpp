@@ -74,10 +74,10 @@ std::string Phase_Max_Angle_Text(double deg) {
     return num::Format(deg, deg < 1 ? "0.0##" : deg < 10 ? "0.0#" : deg < 100 ? "#0.0" : "###");
 }
 
-std::string Phase_Max_Velocity_Text(double v, const std::string& previous) {
+std::string Phase_Max_Velocity_Text(double v) {
     if (v < 1) return num::Format(v, "0.0##");
     if (v < 10) return num::Format(v, "0.0#");
-    return previous;
+    return num::Format(v, "#0.0");
 }
 
 std::string Phase_Turning_Text(double deg) {
@@ -273,7 +273,7 @@ void Pendulum_Phase::Phase_Show_Params() {
     // They show the extremes with their sign.
     if (Label_MaxAngle) {
         Label_MaxAngle->Set_Text(Phase_Max_Angle_Text(S.Max_Angle_Init_Deg));
-        Label_MaxVelocity->Set_Text(Phase_Max_Velocity_Text(S.Max_Velocity_Init, Label_MaxVelocity->Text()));
+        Label_MaxVelocity->Set_Text(Phase_Max_Velocity_Text(S.Max_Velocity_Init));
     }
     Label_Time->Set_Text(std::to_string(S.Period_Count));
     Edit_Guard = true;

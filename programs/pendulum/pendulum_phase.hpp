@@ -43,10 +43,10 @@ std::string Phase_Angle_Label(double deg);
 
 // The extremes of the motion from its initial state as the panel shows
 // them: the pattern goes by the signed value (an extreme to the left always
-// takes the finest, "-165.0"), and the velocity's label keeps its text
-// (`previous`) from 10 on.
+// takes the finest, "-165.0"), and the velocity from 10 on is shown in
+// tenths, as Syst shows it.
 std::string Phase_Max_Angle_Text(double deg);
-std::string Phase_Max_Velocity_Text(double v, const std::string& previous);
+std::string Phase_Max_Velocity_Text(double v);
 
 // A turning angle in degrees as its label shows it.
 std::string Phase_Turning_Text(double deg);

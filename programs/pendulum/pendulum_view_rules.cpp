@@ -105,11 +105,11 @@ std::string Max_Angle_Text(double deg) {
     return num::Format(deg, "###");
 }
 
-std::string Max_Velocity_Text(double v, const std::string& previous) {
+std::string Max_Velocity_Text(double v) {
     const double a = std::fabs(v);
     if (a < 1) return num::Format(v, "0.0##");
     if (a < 10) return num::Format(v, "0.0#");
-    return previous;
+    return num::Format(v, "#0.0");
 }
 
 // ---- The example menus ----------------------------------------------------

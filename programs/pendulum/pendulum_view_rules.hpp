@@ -55,8 +55,8 @@ double Angle_Scale_Floor();
 bool Separatrix_Shown(double max_angle, double max_velocity);
 
 // Axis texts: Plots' velocity and angle labels, Energy's angle labels, and
-// the panel's maximal deflection and velocity (the velocity's text is kept
-// from 10 on: `previous` comes back).
+// the panel's maximal deflection and velocity (from 10 on the velocity in
+// tenths, as Syst shows it).
 struct Axis_Texts {
     std::string Max, Min;
 };
@@ -64,7 +64,7 @@ Axis_Texts Plots_Velocity_Texts(double max_velocity);
 Axis_Texts Plots_Angle_Texts(double angle_deg);
 Axis_Texts Energy_Angle_Texts(double angle_deg);
 std::string Max_Angle_Text(double max_angle_deg);
-std::string Max_Velocity_Text(double max_velocity, const std::string& previous);
+std::string Max_Velocity_Text(double max_velocity);
 
 // --- the example menus
 

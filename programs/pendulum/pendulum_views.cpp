@@ -337,7 +337,7 @@ void Free_Graph_View<Base>::Free_Menus(const char* portrait_caption, void (*fric
 template <class Base>
 void Free_Graph_View<Base>::Show_Extremes() {
     if (Label_MaxAngle) Label_MaxAngle->Set_Text(Max_Angle_Text(S.Max_Angle_Init_Deg));
-    if (Label_MaxVel) Label_MaxVel->Set_Text(Max_Velocity_Text(S.Max_Velocity_Init, Label_MaxVel->Text()));
+    if (Label_MaxVel) Label_MaxVel->Set_Text(Max_Velocity_Text(S.Max_Velocity_Init));
     this->Show_Revs();
 }
 

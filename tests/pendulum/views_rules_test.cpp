@@ -87,8 +87,9 @@ TEST(PendulumViewRules, AxisAndPanelTexts) {
     EXPECT_EQ(Max_Angle_Text(0.5), "0.5");
     EXPECT_EQ(Max_Angle_Text(-35), "-35.0");
     EXPECT_EQ(Max_Angle_Text(180), "180");
-    EXPECT_EQ(Max_Velocity_Text(2, "x"), "2.0");
-    EXPECT_EQ(Max_Velocity_Text(12.5, "9.99"), "9.99");  // kept from 10 on
+    EXPECT_EQ(Max_Velocity_Text(2), "2.0");
+    EXPECT_EQ(Max_Velocity_Text(12.54), "12.5");  // tenths from 10 on
+    EXPECT_EQ(Max_Velocity_Text(-12), "-12.0");
 }
 
 TEST(PendulumViewRules, SeparatrixDotsOnlyWhereTheyCrossThePlane) {

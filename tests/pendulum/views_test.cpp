@@ -644,6 +644,46 @@ TEST_F(Pendulum_Views, ExtremesRowTextsDoNotOverlap) {
 }
 
 
+// "Maximal Velocity" names the motion each view shows, from 10 on too (in
+// tenths, as Syst shows it), never the number of a motion before: starts
+// without friction at 0.5, then 12, then -3, then 10.5 and the fastest,
+// each read whole in its label in Plots, Energy and Phase.
+TEST_F(Pendulum_Views, MaximalVelocityIsThatOfTheMotionShown) {
+    auto plots = program.Make_Plots(m, targets);
+    auto energy = program.Make_Energy(m, targets);
+    auto phase = program.Make_Phase(m, targets);
+    // The value beside its caption on the caption's row.
+    const auto value_of = [](plat::Form& f) -> plat::Label* {
+        plat::Label* caption = nullptr;
+        for (plat::Label* l : f.findChildren<plat::Label*>())
+            if (l->Text().starts_with("Maximal Velocity")) caption = l;
+        if (!caption) return nullptr;
+        plat::Label* value = nullptr;
+        for (plat::Label* l : caption->parentWidget()->findChildren<plat::Label*>(Qt::FindDirectChildrenOnly))
+            if (l->y() == caption->y() && l->x() > caption->x() && (!value || l->x() < value->x())) value = l;
+        return value;
+    };
+    struct Case {
+        const char* velocity0;
+        const char* shown;
+    };
+    for (const Case& c : {Case{" 0.5", "0.5"}, Case{" 12", "12.0"}, Case{" -3", "-3.0"}, Case{" 10.5", "10.5"},
+                          Case{" 100", "100.0"}}) {
+        Settings(false, " 25", " 0", c.velocity0);
+        for (plat::Form* f : {static_cast<plat::Form*>(plots.get()), static_cast<plat::Form*>(energy.get()),
+                              static_cast<plat::Form*>(phase.get())}) {
+            SCOPED_TRACE(f->windowTitle().toStdString() + ", start at" + c.velocity0);
+            S.Form_Code = "St";
+            f->Show();
+            plat::Label* value = value_of(*f);
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value->Text(), c.shown);
+            EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->contentsRect().width());
+            f->Hide();
+        }
+    }
+}
+
 // "Rotations and Damped Oscillations": Reset, Erase and every arrival count
 // the turns from 0 again; the restore point keeps no old count for them to
 // come back from.
