@@ -573,6 +573,9 @@ void Portrait_Window::Start_Run() {
     run_pending_ = false;
     Pic_Plots->Line(0, -1, 3 * p_, -1, S.Axis_Color);
     energy_level_ = static_cast<float>(4 * Energy_Text_Value().value_or(energy_level_ / 4.0));
+    // The energy may come from a row's click, which writes only the box:
+    // the extremes shown are this run's, as the box writes them.
+    Show_Amplitude();
     run_ = Portrait_Run(energy_level_, Check_Clockwise->Checked(), p_);
     Label_Time->Set_Text(num::Format(0, "0.0###"));
     last_sign_ = Sign(run_.Start_Speed);

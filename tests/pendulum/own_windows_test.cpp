@@ -189,6 +189,42 @@ TEST_F(PortraitWindow, LoadListsTheDemonstrationAndARunWritesItsPeriod) {
     EXPECT_EQ(S.Angle, S.Angle0);
 }
 
+// A row's click puts its energy into the box; the run that takes it shows
+// that energy's maximal deflection and velocity as the box writes them when
+// it is left: 0.250 and then the row of 0.998 (to 175 degrees), the last
+// row, and the first again clockwise (the speed as a magnitude).
+TEST_F(PortraitWindow, RunFromAChosenRowShowsItsExtremes) {
+    // What the box writes for the row's energy when it is left.
+    const auto as_the_box_writes = [&](int row) {
+        Portrait_Window twin{m, program, targets};
+        twin.Show();
+        twin.Text_Energy->Set_Text(w.List_Data->Item_Text(row).substr(0, 6));
+        twin.Energy_Validate();
+        return std::pair{twin.Label_MaxAng->Text(), twin.Label_MaxVel->Text()};
+    };
+    struct Case {
+        int row;
+        bool clockwise;
+        const char *angle, *speed;
+    };
+    for (const Case& c : {Case{0, false, "60.0", "1.0"}, Case{3, false, "174.87", "1.998"},
+                          Case{5, false, "180.0", "2.4495"}, Case{0, true, "60.0", "1.0"}}) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << (c.clockwise ? " clockwise" : ""));
+        const auto written = as_the_box_writes(c.row);
+        w.Show();
+        w.List_Data->Set_List_Index(c.row);
+        w.List_Click();
+        w.Check_Clockwise->Set_Checked(c.clockwise);
+        w.Go_Click();
+        EXPECT_EQ(w.Label_MaxAng->Text(), c.angle);
+        EXPECT_EQ(w.Label_MaxVel->Text(), c.speed);
+        EXPECT_EQ(std::pair(w.Label_MaxAng->Text(), w.Label_MaxVel->Text()), written);
+        Run_To_End();
+        EXPECT_EQ(w.Label_MaxAng->Text(), c.angle);
+    }
+    EXPECT_EQ(w.List_Data->Item_Text(3).substr(0, 19), " 0.998    175    2.");
+}
+
 TEST_F(PortraitWindow, RunWithoutAChosenRowJoinsTheList) {
     w.List_Data->Set_List_Index(-1);
     w.Text_Energy->Set_Text(" 0.5");
