@@ -245,8 +245,11 @@ void Pendulum_Syst::Activate() {
         Command_Go->Set_Caption("Start");
         Reset();
     }
-    // The panel and the counters as the motion now stands.
+    // The panel and the counters as the motion now stands; a pendulum that
+    // stands at rest there stands at a turning point, shown at once as
+    // Restart shows it.
     Show_Params();
+    if (S.Velocity == 0) Show_Turn(S.Angle);
     M.Set_Colors();
     Pic_Osc->Set_Back_Color(S.Picture_Back_Color);
     picture_->Draw_Dial();

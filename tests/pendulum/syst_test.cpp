@@ -102,6 +102,45 @@ TEST_F(PendulumSyst, AtRestTheStartIsTheFirstTurningPoint) {
     EXPECT_EQ(S.Osc_Count, 0.5);
 }
 
+// A start at rest shows its turning angle as soon as Syst stands there:
+// after new settings, after another window that left the restore point at
+// that start, and after Restart. Once the motion has left it, coming back
+// to a later period's boundary shows no turning angle.
+TEST_F(PendulumSyst, AtRestTheTurningAngleShowsAsSystComes) {
+    struct Case {
+        const char* angle0;
+        const char* code;  // the window Syst comes from
+        const char *pos, *neg;
+    };
+    const Case cases[] = {
+        {" 35", "St", "35.0", ""},
+        {" 35", "Pl", "35.0", ""},
+        {" -35", "St", "", "-35.0"},
+        {" -35", "Tl", "", "-35.0"},
+        {" 5.5", "Tut", "5.5", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.angle0) + " from " + c.code);
+        Settings(c.angle0, " 0");
+        S.Form_Code = c.code;
+        auto syst = Syst();
+        EXPECT_EQ(syst->Label_Pos->Text(), c.pos);
+        EXPECT_EQ(syst->Label_Neg->Text(), c.neg);
+        EXPECT_EQ(syst->Label_Time->Text(), "0.00");
+        syst->Command_Rest->On_Click();
+        EXPECT_EQ(syst->Label_Pos->Text(), c.pos);
+        EXPECT_EQ(syst->Label_Neg->Text(), c.neg);
+        // A period and a half on: the restore point moves on with the swing.
+        for (int i = 0; i < 150; ++i) syst->Tick();
+        ASSERT_EQ(S.Saved_Period_Count, 1);
+        syst->Hide();
+        Come_Back(*syst, "Tl");
+        EXPECT_EQ(syst->Label_Pos->Text(), "");
+        EXPECT_EQ(syst->Label_Neg->Text(), "");
+        EXPECT_EQ(syst->Label_Time->Text(), "1.00");
+    }
+}
+
 TEST_F(PendulumSyst, ResetTimerKeepsCountersAndTheRestorePointItsCount) {
     auto syst = Syst();
     for (int i = 0; i < 250; ++i) syst->Tick();  // 2.5 periods
