@@ -197,10 +197,18 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e) {
     QLabel::mouseDoubleClickEvent(e);
 }
 
-void Click_On_Esc(Command_Button* button) {
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
+void On_Esc(QWidget* window, std::function<void()> action) {
+    // Two shortcuts of one key in one window would leave Esc to neither.
+    static const char* const NAME = "Esc_Action";
+    for (QShortcut* old : window->findChildren<QShortcut*>(NAME, Qt::FindDirectChildrenOnly)) delete old;
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    esc->setObjectName(NAME);
     esc->setContext(Qt::WindowShortcut);
-    QObject::connect(esc, &QShortcut::activated, button, [button] {
+    QObject::connect(esc, &QShortcut::activated, window, [action = std::move(action)] { action(); });
+}
+
+void Click_On_Esc(Command_Button* button) {
+    On_Esc(button->window(), [button] {
         if (!button->isEnabled() || !button->isVisible()) return;
         button->setFocus(Qt::ShortcutFocusReason);
         button->click();

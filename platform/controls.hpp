@@ -102,6 +102,11 @@ public:
     std::function<void()> On_Click;
 };
 
+// Esc anywhere in `window`, wherever the focus stands, runs `action`: what
+// the window's Cancel or Close does, or its way out. A window has one such
+// action; a later one takes the place of the earlier. An open menu or a
+// message box takes Esc for itself first.
+void On_Esc(QWidget* window, std::function<void()> action);
 // Esc anywhere in the button's window does what a click on the button does
 // (a dialog's Cancel or Close), as long as the button is enabled and shown.
 // The focus moves to the button first, as with a click.

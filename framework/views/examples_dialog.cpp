@@ -124,6 +124,8 @@ void Examples_Dialog::Build() {
     Command_OK->On_Click = [this] { OK_Click(); };
     Command_Cancel->On_Click = [this] { Cancel_Click(); };
     plat::Set_Skips_Checks(Command_Cancel);
+    // Esc is Cancel: nothing applied, a comment being typed dropped.
+    plat::Click_On_Esc(Command_Cancel);
 
     QMenuBar* bar = Menu_Bar();
     QMenu* file = plat::Add_Menu(bar, "&File");

@@ -153,6 +153,8 @@ void Spectr_Window::Build() {
 
     Wire_Harmonics_Commands(*this);
     Command_Exit->On_Click = [this] { Exit_Click(); };
+    // Esc leaves the window as Exit does.
+    plat::Click_On_Esc(Command_Exit);
     Speed_Scroll1->On_Change = [this] { Speed_Changed(); };
 
     Build_Menus();

@@ -4,7 +4,6 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -207,8 +206,7 @@ void Phase_View::Build() {
     Spin_Ampl_Button->On_Down = [this] { Spin_Ampl(false); };
     Wire_Skip_Box();
     Wire_Periods_Box(Text_N1, Spin_N1, Max_Periods(), [this](int n) { Periods_Changed(n); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    QObject::connect(esc, &QShortcut::activated, this, [this] { Exit_Click(); });
+    plat::On_Esc(this, [this] { Exit_Click(); });
 
     trace_ = std::make_unique<Phase_Trace>(S, *P_Phase, *Pic_Trace, *Frame_Trace);
     trace_->Running = [this] { return running_; };

@@ -129,6 +129,8 @@ void Print_Set::Build() {
     Command_Eject->On_Click = [this] { Eject_Click(); };
     Command_Cancel->On_Click = [this] { Close_Click(); };
     plat::Set_Skips_Checks(Command_Cancel);
+    // Esc closes the window as Close does, a job running stopped first.
+    plat::Click_On_Esc(Command_Cancel);
 
     Picture_Go = new plat::Picture(c);
     Picture_Go->Set_Twips_Geometry(120, 5040, 3780, 420);

@@ -227,6 +227,8 @@ void Sweep_Window::Build_Menus() {
         Go_To(targets_.Options_Modal);
     });
     plat::Add_Bar_Command(bar, "&Close", [this] { Close_Click(); });
+    // Esc closes the window as "&Close" does, a sweep running stopped first.
+    plat::On_Esc(this, [this] { Close_Click(); });
 }
 
 // ---- Load, activation, leaving --------------------------------------------

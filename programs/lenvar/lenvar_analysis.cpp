@@ -17,6 +17,10 @@ void Sample_Steady_Period(model::Lenvar_Model& m, analysis::Spectr_Data& d, int 
     const model::RK4_Coeffs c = m.Anim_Coeffs();
     S.Angle = S.Spectr_Start_Angle;
     S.Velocity = S.Spectr_Start_Velocity;
+    // The period starts at the restore point, a period boundary, and so at
+    // the drive phase the restore point's period count gives: the phase a
+    // run of the window left mid-period has nothing to do with it.
+    S.Drive_Phase = 2 * S.Pi * S.Saved_Period_Count;
     S.Length = m.Length_At(S.Drive_Phase);
     S.Length_Sq = S.Length * S.Length;
     S.Ang_Momentum = S.Velocity * S.Length_Sq;

@@ -36,9 +36,10 @@ constexpr int FFT_STEPS_PER_SAMPLE = 60;
 constexpr int FFT_RANGE = 6;
 
 // One steady period of n drive periods from Spectr_Start_Angle/Velocity into
-// the samples: the momentum is rebuilt from the start velocity at the length
-// of the drive phase as the restore point left it (a whole number of
-// periods); after each substep the angle is brought into the graphs' frame.
+// the samples: the drive phase starts at the restore point's, a whole number
+// of periods (2 pi Saved_Period_Count), whatever phase the window's own run
+// left, and the momentum is rebuilt from the start velocity at the length
+// there; after each substep the angle is brought into the graphs' frame.
 // Leaves the motion at the period's end and the view step at h.
 void Sample_Steady_Period(model::Lenvar_Model& m, analysis::Spectr_Data& d, int n);
 

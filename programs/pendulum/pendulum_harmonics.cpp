@@ -141,6 +141,8 @@ void Free_Spectr_Window::Build() {
     Command_Change->On_Click = [this] { Change_Click(); };
     views::Wire_Harmonics_Commands(*this);
     Command_Exit->On_Click = [this] { Leave(targets_.Title, true); };
+    // Esc leaves the window as Exit does, from the amplitude box too.
+    plat::Click_On_Esc(Command_Exit);
     Speed_Scroll1->On_Change = [this] {
         S.Speed = static_cast<Integer>(Speed_Scroll1->Value());
         timer_.Set_Interval(2 * S.Speed + 1);

@@ -209,6 +209,8 @@ void Portrait_Window::Build() {
     Command_Clear->On_Click = [this] { Clear_Click(); };
     Command_Remove->On_Click = [this] { Remove_Click(); };
     Command_Exit->On_Click = [this] { Exit_Click(); };
+    // Esc leaves the window as Exit does.
+    plat::Click_On_Esc(Command_Exit);
     Check_Clockwise->On_Click = [this](bool) { Clockwise_Click(); };
     Check_PlotT->On_Click = [this](bool) { Plot_T_Click(); };
     Check_Demo->On_Click = [this](bool) { Demo_Click(); };

@@ -18,6 +18,7 @@
 #include "numbers.hpp"
 #include "recording_surface.hpp"
 #include "support/live_view_cases.hpp"
+#include "support/esc_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
@@ -449,4 +450,5 @@ TEST_F(DravikSyst, PanelShowsTheSettingTexts) {
 namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Live_View_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Window_Help_Cases, DravikSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Esc_Cases, DravikSyst);
 }  // namespace program_tests

@@ -20,6 +20,7 @@
 #include "settings_dialog.hpp"
 #include "support/extreme_labels.hpp"
 #include "support/live_view_cases.hpp"
+#include "support/esc_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/view_probes.hpp"
@@ -592,4 +593,5 @@ TEST_F(LatvaneExtremes, PrintedFiguresShowNoMinusZero) {
 namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Live_View_Cases, Latvane_Views);
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Window_Help_Cases, Latvane_Views);
+INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Esc_Cases, Latvane_Views);
 }  // namespace program_tests

@@ -144,12 +144,14 @@ TEST_F(LenvarSpectr, DemonstrationCase) {
 }
 
 // The sampled period is the motion in angle and momentum from the start,
-// rebuilt at the length of the phase the restore point left; the angle is
+// rebuilt at the length of the restore point's phase, a period boundary,
+// whatever phase a run of the window left in the motion; the angle is
 // brought back into the frame after each substep.
 TEST_F(LenvarAnalysis, SampledPeriodFollowsTheMomentum) {
     S.Spectr_Start_Angle = 3.0f;
     S.Spectr_Start_Velocity = 0.8f;
-    S.Drive_Phase = 2 * PI * 3;
+    S.Saved_Period_Count = 3;
+    S.Drive_Phase = 2 * PI * 3 + 1.3;
     analysis::Spectr_Data d;
     lenvar::Sample_Steady_Period(m, d, 2);
     double x = S.Spectr_Start_Angle, mom = S.Spectr_Start_Velocity * std::pow(1 + S.Drive_Ampl, 2), tau = 0;

@@ -20,6 +20,7 @@
 #include "pendulum_syst.hpp"
 #include "recording_surface.hpp"
 #include "support/live_view_cases.hpp"
+#include "support/esc_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/window_texts.hpp"
@@ -318,4 +319,5 @@ TEST_F(PendulumSyst, TitleDialHasNoInitialAngleMark) {
 namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Pendulum, Live_View_Cases, PendulumSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Pendulum, Window_Help_Cases, PendulumSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Pendulum, Esc_Cases, PendulumSyst);
 }  // namespace program_tests

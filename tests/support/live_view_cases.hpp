@@ -822,43 +822,71 @@ TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheViewWhereItWas) {
     v->Hide();
 }
 
-// Printing from the harmonics window: coming back, the window goes on with
-// the steady period it analysed and its harmonics, not with those of the
-// motion the print window started again.
+// Printing from the harmonics window: coming back, the window shows the
+// steady period it analysed and its harmonics as it showed them before,
+// whatever it did between its activation and the print (harmonics drawn,
+// added and skipped, a run stopped mid-period), for a steady period of one
+// drive period and of two, whether the print window was only opened and
+// closed, printed a figure, or wrote the data file twice (the window behind
+// clicked meanwhile) and printed. "Add all" then draws the sum of those
+// harmonics.
 TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheHarmonicsWhereTheyWere) {
     plat::Dialog_Script script;
     const std::string file = testing::TempDir() + this->program.Name() + "_printed_harmonics.dat";
-    // A steady period of one drive period after twelve from the start.
+    // The motion after twelve drive periods from the start, as a view that
+    // skipped them leaves it at its restore point.
     ASSERT_NO_FATAL_FAILURE(this->Swinging());
     for (int i = 0; i < 12; ++i) this->m.Step_Period();
     this->m.Push_Checkpoint();
-    this->S.Steady_State = TRUE_FLAG;
-    this->S.Steady_Period = 1;
-    const Shared_State start = this->S;
-    const auto run = [&](bool print) {
-        Seen seen;
-        this->S = start;
-        auto spectr = this->program.Make_Spectr(this->m, this->targets);
-        if (!spectr) return seen;
-        spectr->Show();
-        Finish_Glide(*spectr);
-        if (!this->Print_Over(*spectr, [&](views::Print_Set& p) {
-                if (print) this->Write_And_Print(p, *spectr, script, file);
-            }))
-            return seen;
-        Finish_Glide(*spectr);
+    this->m.Restore_Checkpoint();
+    const Shared_State skipped = this->S;
+    const auto shown = [&](views::Spectr_Window& w) {
         const Shared_State& T = this->S;
-        seen = {{"Saved", Full(T.Saved_Angle) + " " + Full(T.Saved_Velocity)},
-                {"Start", Full(T.Spectr_Start_Angle) + " " + Full(T.Spectr_Start_Velocity)},
-                {"Steady", Full(T.Steady_State) + " " + Full(T.Steady_Period) + " " + Full(T.Fourier_Done)},
-                {"Angle harmonic 1", Full(T.Angle_Cos_Coef[1]) + " " + Full(T.Angle_Sin_Coef[1])},
-                {"Velocity harmonic 1", Full(T.Vel_Cos_Coef[1]) + " " + Full(T.Vel_Sin_Coef[1])},
-                {"Angle", Full(T.Angle)},
-                {"Anim_Step", Full(T.Anim_Step)}};
-        spectr->Hide();
+        Seen seen = {{"Start", Full(T.Spectr_Start_Angle) + " " + Full(T.Spectr_Start_Velocity)},
+                     {"Steady", Full(T.Steady_State) + " " + Full(T.Steady_Period) + " " + Full(T.Fourier_Done)},
+                     {"Means", Full(T.Angle_Cos_Coef[0]) + " " + Full(T.Vel_Cos_Coef[0])},
+                     {"Frame", w.Frame_Labels->title().toStdString()},
+                     {"Start shown", w.Label_Angle->Text() + " " + w.Label_Velocity->Text()},
+                     {"Angle", Full(T.Angle)},
+                     {"Anim_Step", Full(T.Anim_Step)}};
+        for (size_t k = 1; k <= static_cast<size_t>(HARMONICS); ++k)
+            seen.emplace_back("Harmonic " + std::to_string(k),
+                              Full(T.Angle_Cos_Coef[k]) + " " + Full(T.Angle_Sin_Coef[k]) + " " +
+                                  Full(T.Vel_Cos_Coef[k]) + " " + Full(T.Vel_Sin_Coef[k]));
+        for (const plat::Label* l : w.Label_Info) seen.emplace_back("Label_Info", l->Text());
         return seen;
     };
-    EXPECT_EQ(run(true), run(false));
+    enum class Job { None, Figure, Files_And_Figure };
+    for (const int period : {1, 2})
+        for (const Job job : {Job::None, Job::Figure, Job::Files_And_Figure}) {
+            const char* const jobs[] = {"opened and closed", "a figure printed", "two data files and a figure"};
+            SCOPED_TRACE(testing::Message() << "steady period " << period << ", " << jobs[static_cast<int>(job)]);
+            this->S = skipped;
+            this->S.Steady_State = TRUE_FLAG;
+            this->S.Steady_Period = static_cast<Integer>(period);
+            auto spectr = this->program.Make_Spectr(this->m, this->targets);
+            if (!spectr) return;
+            spectr->Show();
+            Finish_Glide(*spectr);
+            const Seen before = shown(*spectr);
+            // Harmonics drawn, added and skipped; a run stopped mid-period.
+            spectr->Draw_Click();
+            spectr->Add_Click();
+            spectr->Skip_Click();
+            spectr->Go_Click();
+            for (int i = 0; i < 157 && spectr->Running(); ++i) spectr->Timer_Event();
+            if (spectr->Running()) spectr->Go_Click();
+            ASSERT_TRUE(this->Print_Over(*spectr, [&](views::Print_Set& p) {
+                if (job == Job::Figure) {
+                    p.Go_Click();
+                    EXPECT_EQ(p.Label_Ready->Text(), "Ready");
+                }
+                if (job == Job::Files_And_Figure) this->Write_And_Print(p, *spectr, script, file);
+            }));
+            Finish_Glide(*spectr);
+            EXPECT_EQ(shown(*spectr), before);
+            spectr->Hide();
+        }
 }
 
 REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
