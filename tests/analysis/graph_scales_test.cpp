@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "test_guards.hpp"
+
 namespace {
 
 TEST(GraphScales, ColumnsPerPeriodAreEvenAndNeverZero) {
@@ -74,6 +76,7 @@ TEST(GraphScales, OptionsTextsAndSlidePositions) {
 // where those read 0 the edge's own angle in tenths (hundredths where tenths
 // read 0 too); never "0" at an end, never a minus before 0.
 TEST(GraphScales, AngleAxisEndsNameTheirAngleWhereWholeDegreesReadZero) {
+    test_guards::Separator_Guard separator{'.'};
     using analysis::Angle_Digits;
     struct Case {
         double shown, end_deg;
@@ -114,6 +117,9 @@ TEST(GraphScales, AngleAxisEndsNameTheirAngleWhereWholeDegreesReadZero) {
     EXPECT_EQ(analysis::Angle_End_Text(-3, -2.9), "-3");
     EXPECT_EQ(analysis::Angle_End_Text(0, -0.004), "-0.004");
     EXPECT_EQ(analysis::Angle_End_Text(0, 0), "0");
+    // The user's decimal separator.
+    test_guards::Separator_Guard comma{','};
+    EXPECT_EQ(analysis::Angle_Axis_Texts(0, 0.5).Min, "-0,5");
 }
 
 }  // namespace
