@@ -463,6 +463,16 @@ TEST_F(DravikExtremes, AngleAxisEndsNameTheirAngle) {
     });
 }
 
+// On the inverted dial the axes count from 180 the same way.
+TEST_F(DravikExtremes, AngleAxisEndsOnTheInvertedDial) {
+    S.Inverted_Dial = TRUE_FLAG;
+    program_tests::Expect_Angle_Axis_Ends(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
+        {"half a degree of Options", true, 0.5, " 0", "180.5 / 180 / 179.5", "180.5 / 180 / 179.5", "180.5 / 180"},
+        {"one degree of Options", true, 1, " 0", "181 / 180 / 179", "181 / 180 / 179", "181 / 180"},
+        {"35.4 degrees of Options", true, 35.4, " 0", "215 / 180 / 145", "215 / 180 / 145", "215 / 180"},
+    });
+}
+
 // A pendulum at rest prints no axis label with a minus before a zero.
 TEST_F(DravikExtremes, PrintedFiguresShowNoMinusZero) {
     program_tests::Expect_Printed_Small_Scale_Labels<dravik::Dravik_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
