@@ -424,10 +424,15 @@ void Energy_View::Energy_Scale_And_Labels() {
                                              S.Custom_Max_Angle)));
         S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
     }
-    const LongLong deg = std::abs(S.Angle_Label_Deg);
+    const analysis::Angle_Axis_Labels ends =
+        analysis::Angle_Axis_Texts(static_cast<double>(S.Angle_Label_Deg), Angle_End_Deg());
     Label_Zero->Set_Text("0");
-    Label_Max_Ang->Set_Text(std::to_string(deg));
-    Label_Min_Ang->Set_Text(std::to_string(-deg));
+    Label_Max_Ang->Set_Text(ends.Max);
+    Label_Min_Ang->Set_Text(ends.Min);
+}
+
+double Energy_View::Angle_End_Deg() const {
+    return graph_half_height_ / std::fabs(static_cast<double>(angle_scale_)) * 180 / S.Pi;
 }
 
 void Energy_View::Energy_Draw_Well() {

@@ -92,6 +92,8 @@ protected:
     // The scales of the pictures and the angle labels (the part of
     // Energy_Set_Scale before the well is drawn).
     virtual void Energy_Scale_And_Labels();
+    // The angle at the time graph's edge, in degrees, as its scale stands.
+    double Angle_End_Deg() const;
     virtual void Energy_Draw_Well();
     // The angle the well's and the separatrix's formulas take at a distance
     // from the graphs' zero: that distance itself by default (the well about

@@ -20,19 +20,14 @@ double Sweep_Expected_Range(double inv_q, double drive_ampl) {
     return inv_q > 0.1 && drive_ampl < 0.2 ? 2.0 : 3.0;
 }
 
-void Sweep_Turn_Over(const Shared_State& S, LongLong label_deg, analysis::Sweep_Scales& sc) {
-    const LongLong d = std::abs(label_deg);
-    if (S.Inverted_Dial == TRUE_FLAG) {
+void Sweep_Turn_Over(const Shared_State& S, LongLong label_deg, double end_deg, analysis::Sweep_Scales& sc) {
+    const bool inverted = S.Inverted_Dial == TRUE_FLAG;
+    if (inverted) {
         sc.Phase_Angle_Scale = -sc.Phase_Angle_Scale;
         sc.Phase_Vel_Scale = -sc.Phase_Vel_Scale;
-        sc.Label_Zero = "180";
-        sc.Label_AngMax = num::plain(180.0 + static_cast<double>(d));
-        sc.Label_AngMin = num::plain(180.0 - static_cast<double>(d));
-    } else {
-        sc.Label_Zero = "0";
-        sc.Label_AngMax = num::plain(static_cast<double>(d));
-        sc.Label_AngMin = num::plain(static_cast<double>(-d));
     }
+    sc.Label_Zero = inverted ? "180" : "0";
+    analysis::Sweep_Angle_Labels(sc, label_deg, end_deg, inverted ? 180 : 0);
 }
 
 analysis::Sweep_Scales Sweep_Scales_For_Axis(Shared_State& S, int axis_deg, int half_w, int half_h) {
@@ -45,7 +40,7 @@ analysis::Sweep_Scales Sweep_Scales_For_Axis(Shared_State& S, int axis_deg, int 
     S.Angle_Label_Deg = num::nint64(180 * r / PI);
     sc.Label_VelMax = num::Format(std::fabs(r), "0.0");
     sc.Label_VelMin = num::Format(std::fabs(r), "-0.0");
-    Sweep_Turn_Over(S, S.Angle_Label_Deg, sc);
+    Sweep_Turn_Over(S, S.Angle_Label_Deg, axis_deg, sc);
     return sc;
 }
 
@@ -53,7 +48,7 @@ analysis::Sweep_Scales Sweep_Scales_For_Axis(Shared_State& S, int axis_deg, int 
 
 analysis::Sweep_Scales Parametric_Sweep_Rules::Prepare_Scales(analysis::Sweep_Engine& e) const {
     analysis::Sweep_Scales sc = Sweep_Rules::Prepare_Scales(e);
-    Sweep_Turn_Over(e.S, e.S.Angle_Label_Deg, sc);
+    Sweep_Turn_Over(e.S, e.S.Angle_Label_Deg, 180 / PI * e.Half_W / std::fabs(sc.Phase_Angle_Scale), sc);
     return sc;
 }
 

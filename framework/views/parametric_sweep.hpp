@@ -37,8 +37,9 @@ constexpr double PARAMETRIC_LIFTED_AMPL = 0.1;
 double Sweep_Expected_Range(double inv_q, double drive_ampl);
 
 // The phase plane's angle labels and the sign of its scales: about 0, or
-// with the inverted dial about 180 and turned over.
-void Sweep_Turn_Over(const Shared_State& S, int label_deg, analysis::Sweep_Scales& sc);
+// with the inverted dial about 180 and turned over; end_deg is the plane's
+// edge in degrees, named where whole degrees read 0.
+void Sweep_Turn_Over(const Shared_State& S, LongLong label_deg, double end_deg, analysis::Sweep_Scales& sc);
 
 // The scales for an amplitude axis of axis_deg degrees, as the amplitude
 // scale's spin sets them: the phase plane spans the same angle, its

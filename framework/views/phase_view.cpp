@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "dialogs.hpp"
+#include "graph_scales.hpp"
 #include "numbers.hpp"
 #include "period_clock.hpp"
 
@@ -568,13 +569,13 @@ void Phase_View::Phase_Scale_And_Labels() {
         Label_Vel_Neg->Set_Text(num::Format(-std::fabs(S.Custom_Max_Velocity), "0.0"));
     }
     Label_Zero->Set_Text("0");
+    LongLong shown = std::abs(S.Angle_Label_Deg);
     if (rules.Phase_Angle_Label_Reached) {
         // The largest angle reached (close to the limit with revolutions).
         const double limit = M.Frame(model::Frame_Use::Phase).Limit;
-        Label_Ang->Set_Text(std::to_string(num::nint64(std::fabs(180 / limit * S.Auto_Max_Angle))));
-    } else {
-        Label_Ang->Set_Text(std::to_string(std::abs(S.Angle_Label_Deg)));
+        shown = num::nint64(std::fabs(180 / limit * S.Auto_Max_Angle));
     }
+    Label_Ang->Set_Text(analysis::Angle_Axis_Texts(static_cast<double>(shown), Angle_End_Deg()).Max);
     if (Is_Held_Drive()) {
         // The two levels of the held torque, marked on the angle axis at the
         // scale just set.
@@ -584,6 +585,10 @@ void Phase_View::Phase_Scale_And_Labels() {
         P_Phase->Line(x, 3, x, -3, S.Drive_Color);
         P_Phase->Line(-x, 3, -x, -3, S.Drive_Color);
     }
+}
+
+double Phase_View::Angle_End_Deg() const {
+    return Plane_Half_Width / std::fabs(static_cast<double>(Angle_Scale)) * 180 / S.Pi;
 }
 
 void Phase_View::Phase_Draw_Separatrix() {

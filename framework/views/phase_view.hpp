@@ -192,6 +192,8 @@ protected:
     // The scales of the three graphs and their labels (the first part of
     // Phase_Set_Scale).
     virtual void Phase_Scale_And_Labels();
+    // The angle at the phase plane's edge, in degrees, as its scale stands.
+    double Angle_End_Deg() const;
     // The torque on the angle graph from (t, r) to the new row, and on the
     // velocity graph from (c, t) to the new column (a held drive: one dot
     // at the level).

@@ -358,10 +358,15 @@ void Plots_View::Plots_Scale_And_Labels() {
         Label_Vel->Set_Text(num::Format(v, "0.0"));
         Label_Vel_Neg->Set_Text(num::Format(-v, "0.0"));
     }
-    const LongLong deg = std::abs(S.Angle_Label_Deg);
+    const analysis::Angle_Axis_Labels ends =
+        analysis::Angle_Axis_Texts(static_cast<double>(S.Angle_Label_Deg), Angle_End_Deg());
     Label_Zero->Set_Text("0");
-    Label_Ang->Set_Text(std::to_string(deg));
-    Label_AngN->Set_Text(std::to_string(-deg));
+    Label_Ang->Set_Text(ends.Max);
+    Label_AngN->Set_Text(ends.Min);
+}
+
+double Plots_View::Angle_End_Deg() const {
+    return angle_half_height_ / std::fabs(static_cast<double>(angle_scale_)) * 180 / S.Pi;
 }
 
 void Plots_View::Plots_Floor_Velocity_Scale() {

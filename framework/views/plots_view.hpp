@@ -86,6 +86,8 @@ protected:
     // with the pre-run's velocity floored (analysis::Velocity_Bound): a
     // pendulum at rest still gets a finite scale.
     void Plots_Floor_Velocity_Scale();
+    // The angle at the angle graph's edge, in degrees, as its scale stands.
+    double Angle_End_Deg() const;
     virtual void Plots_Restart_Drawing();
     virtual void Plots_Show_Params();
     // Room for long turning angles under the dial, each up to the dial's

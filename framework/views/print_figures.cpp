@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "graph_scales.hpp"
 #include "numbers.hpp"
 #include "print_layout.hpp"
 #include "text_file.hpp"
@@ -325,11 +326,21 @@ void Print_Figures::Axes() {
     const double D = std::fabs(Angle_Label());
     const float Mv = S.Auto_Max_Velocity;
     const double v_label = static_cast<double>(Mv) * S.Drive_Freq;
+    // The angle at the frame's edge, as the curves are scaled.
+    const double half = fig == analysis::FIG_PHASE ? W / 2 - 2 : H;
+    const double end_deg = half / std::fabs(static_cast<double>(F.Angle_Scale)) * 180 / S.Pi;
     // The angle limit in degrees: two decimals below 10, one below 100, none
     // above. A lower end is the limit negated, so that its minus stands
     // only before a number that reads other than zero (a pendulum at rest).
-    const auto deg_text = [D](bool negative) {
+    // Whole degrees that read 0 (half a degree of Options, a pendulum at
+    // rest) give way to the edge's own angle, as the views name it.
+    const auto deg_text = [D, end_deg](bool negative) {
         const char* f = D < 10 ? "0.0#" : D < 100 ? "#0.0" : negative ? "#00" : "000";
+        const std::string t = num::Format(D, f);
+        if (t.find_first_of("123456789") == std::string::npos) {
+            const analysis::Angle_Axis_Labels ends = analysis::Angle_Axis_Texts(0, end_deg);
+            return negative ? ends.Min : ends.Max;
+        }
         return num::Format(negative ? -D : D, f);
     };
     // An angle of many digits (a rotor turned far) moves left as far as it
@@ -368,7 +379,7 @@ void Print_Figures::Axes() {
     P.Line(L + W, top, L + W, bottom);
     if (fig == analysis::FIG_PHASE) {
         const char* f = D < 10 ? "0.0#" : D < 100 ? "#0.0" : "#00";
-        Label(L + W - Dx(250), bottom + Dy(40), num::Format(D, f));
+        Label(L + W - Dx(250), bottom + Dy(40), D < 10 ? deg_text(false) : num::Format(D, f));
         P.Line(L + W / 2, top, L + W / 2, bottom);
         Label(L + W / 2 - Dx(100), bottom + Dy(40), analysis::Print_Integer(0));
     }

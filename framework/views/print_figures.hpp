@@ -134,7 +134,8 @@ protected:
     virtual float Potential_Energy() const;
     // The angle the angle axis names at its ends, in degrees: the whole
     // degrees the print window stored (made positive by Axes), or the exact
-    // extreme where a program's axis names it.
+    // extreme where a program's axis names it. Where that reads 0, Axes
+    // names the frame's edge, as the angle scale puts it, instead.
     virtual double Angle_Label() const { return static_cast<double>(S.Angle_Label_Deg); }
     // The number under the separator of period i; `every` when each period
     // is numbered (else every second or fifth is).

@@ -10,20 +10,20 @@ namespace dravik {
 namespace {
 
 constexpr Integer FLAG_MIN = -1, FLAG_MAX = 0;
-constexpr Integer CODE_MAX = std::numeric_limits<Integer>::max();
+constexpr Integer CODE_MIN = std::numeric_limits<Integer>::min(), CODE_MAX = std::numeric_limits<Integer>::max();
 // The largest time scale a view writes (Phase shows up to 24 periods).
 constexpr Integer MAX_TIME_SCALE = 24;
 constexpr Integer AXIS_UP_CODE = 3, NO_GRAVITY_UP_CODE = -3, NO_GRAVITY_DOWN_CODE = -4;
 
 }  // namespace
 
-bool Mode_Code_Valid(Integer code) {
-    return code >= 0 || code == NO_GRAVITY_UP_CODE || code == NO_GRAVITY_DOWN_CODE;
-}
+bool Mode_Code_Valid(Integer code) { return code >= 0 || code <= NO_GRAVITY_UP_CODE; }
 
 void Apply_Mode_Code(Shared_State& S, Integer code) {
     S.Gravity_On = to_flag(code >= 0);
-    S.Axis_Up = to_flag(code >= AXIS_UP_CODE || code == NO_GRAVITY_UP_CODE);
+    // Every code three or more away from 0 starts the axis up, but the one
+    // an example made without gravity and with the axis down holds.
+    S.Axis_Up = to_flag((code >= AXIS_UP_CODE || code <= NO_GRAVITY_UP_CODE) && code != NO_GRAVITY_DOWN_CODE);
     S.Full_Mode = code >= 0 && code <= 2 ? code : 0;
 }
 
@@ -52,7 +52,7 @@ const analysis::Example_Format& Dravik_Example_Format() {
         };
         f.Integers = {{
             {&Example_Record::Friction_On, "Friction_On", FLAG_MIN, FLAG_MAX, &Shared_State::Friction_On},
-            {&Example_Record::Mode_Code, "Mode_Code", NO_GRAVITY_DOWN_CODE, CODE_MAX, nullptr, Apply_Mode_Code,
+            {&Example_Record::Mode_Code, "Mode_Code", CODE_MIN, CODE_MAX, nullptr, Apply_Mode_Code,
              Make_Mode_Code, Mode_Code_Valid},
             {&Example_Record::Auto_Scale_On, "Auto_Scale_On", FLAG_MIN, FLAG_MAX, &Shared_State::Auto_Scale_On},
             {&Example_Record::Separatrix_On, "Separatrix_On", FLAG_MIN, FLAG_MAX, &Shared_State::Separatrix_On},

@@ -14,11 +14,12 @@ namespace dravik {
 const analysis::Example_Format& Dravik_Example_Format();
 
 // Mode_Code packs gravity, the axis's start and what a full plot does:
-//   0, 1, 2   gravity, axis starting down, Full_Mode = the code;
-//   3 and up  gravity, axis starting up, Full_Mode 0;
-//   -3        no gravity, axis starting up, Full_Mode 0;
-//   -4        no gravity, axis starting down, Full_Mode 0.
-// -1, -2 and codes below -4 mean nothing: an example holding one is refused
+//   0, 1, 2           gravity, axis starting down, Full_Mode = the code;
+//   3 and up          gravity, axis starting up, Full_Mode 0;
+//   -3, -5 and below  no gravity, axis starting up, Full_Mode 0;
+//   -4                no gravity, axis starting down, Full_Mode 0.
+// An example made without gravity holds -3 or -4. -1 and -2 would ask for
+// a negative Full_Mode and mean nothing: an example holding one is refused
 // when it is applied.
 bool Mode_Code_Valid(Integer code);
 void Apply_Mode_Code(Shared_State& S, Integer code);

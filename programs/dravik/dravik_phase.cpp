@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dravik_program.hpp"
+#include "graph_scales.hpp"
 #include "numbers.hpp"
 
 namespace dravik {
@@ -167,10 +168,11 @@ void Dravik_Phase::Phase_Scale_And_Labels() {
     Label_Vel->Set_Text(s.Vel_Label);
     Label_Vel_Neg->Set_Text(s.Vel_Neg_Label);
     // The angle axes count from the upright position with the inverted dial.
-    const LongLong label = std::abs(S.Angle_Label_Deg);
     const bool inverted = S.Inverted_Dial != FALSE_FLAG;
     Label_Zero->Set_Text(inverted ? "180" : "0");
-    Label_Ang->Set_Text(std::to_string(inverted ? label + 180 : label));
+    Label_Ang->Set_Text(analysis::Angle_Axis_Texts(static_cast<double>(S.Angle_Label_Deg), Angle_End_Deg(),
+                                                   analysis::Angle_Digits::Whole, inverted ? 180 : 0)
+                            .Max);
 }
 
 void Dravik_Phase::Phase_Time_Caption() {

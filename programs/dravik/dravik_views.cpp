@@ -37,14 +37,16 @@ void Set_Angle_Zero(Shared_State& S) { S.Angle_Zero = S.Inverted_Dial != FALSE_F
 namespace {
 
 // With the inverted dial a graph's labels count from 180: the top of an
-// angle axis (drawn upside down) names 180 + max.
+// angle axis (drawn upside down) names 180 + max. `end_deg` is the angle at
+// the graph's edge, named where whole degrees would not tell it.
 struct Angle_Labels {
     std::string Top, Zero, Bottom;
 };
-Angle_Labels Dial_Angle_Labels(const Shared_State& S) {
-    const LongLong deg = std::abs(S.Angle_Label_Deg);
-    if (S.Inverted_Dial != FALSE_FLAG) return {std::to_string(deg + 180), "180", std::to_string(180 - deg)};
-    return {std::to_string(deg), "0", std::to_string(-deg)};
+Angle_Labels Dial_Angle_Labels(const Shared_State& S, double end_deg) {
+    const bool inverted = S.Inverted_Dial != FALSE_FLAG;
+    const analysis::Angle_Axis_Labels ends = analysis::Angle_Axis_Texts(
+        static_cast<double>(S.Angle_Label_Deg), end_deg, analysis::Angle_Digits::Whole, inverted ? 180 : 0);
+    return {ends.Max, inverted ? "180" : "0", ends.Min};
 }
 
 // A velocity label negated, written as a plain number.
@@ -99,7 +101,7 @@ void Dravik_Plots::Plots_Draw_Torque(plat::Picture* p, int n, int /*t1*/) {
 void Dravik_Plots::Plots_Scale_And_Labels() {
     Plots_View::Plots_Scale_And_Labels();
     Plots_Floor_Velocity_Scale();
-    const Angle_Labels labels = Dial_Angle_Labels(S);
+    const Angle_Labels labels = Dial_Angle_Labels(S, Angle_End_Deg());
     Label_Ang->Set_Text(labels.Top);
     Label_Zero->Set_Text(labels.Zero);
     Label_AngN->Set_Text(labels.Bottom);
@@ -159,7 +161,7 @@ void Dravik_Energy::Energy_Scale_And_Labels() {
     if (S.Auto_Scale_On == TRUE_FLAG)
         velocity_scale_ = static_cast<Single>(graph_half_height_ /
                                               analysis::Velocity_Bound(S.Auto_Max_Velocity, S.Drive_Freq));
-    const Angle_Labels labels = Dial_Angle_Labels(S);
+    const Angle_Labels labels = Dial_Angle_Labels(S, Angle_End_Deg());
     Label_Max_Ang->Set_Text(labels.Top);
     Label_Zero->Set_Text(labels.Zero);
     Label_Min_Ang->Set_Text(labels.Bottom);

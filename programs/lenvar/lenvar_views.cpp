@@ -22,19 +22,6 @@ std::string Running_Time_Text(const Shared_State& S) {
     return Running_Time_Text(model::Elapsed_Time(S), S.Elapsed_Periods);
 }
 
-Angle_Axis_Labels Angle_Axis_Texts(double max_angle_deg) {
-    // The lower end is the negated angle: its minus stands only before a
-    // number that reads other than zero.
-    const double a = max_angle_deg;
-    if (a < 1) return {num::Format(a, "0.0"), num::Format(-a, "0.0")};
-    if (a < 10) return {num::Format(a, "#.0"), num::Format(-a, "#.0")};
-    return {num::Format(a, "###"), num::Format(-a, "###")};
-}
-
-double Custom_Angle_Deg(double custom_max_angle) {
-    return std::nearbyint(1e4 * 180 / M_PI * custom_max_angle) / 1e4;
-}
-
 namespace {
 std::string Panel_Number(const std::string& text, size_t chars, const char* pattern) {
     const std::string head = text.substr(0, chars);
@@ -77,12 +64,6 @@ void Lenvar_Plots::Plots_Draw_Torque(plat::Picture* p, int n, int /*t1*/) {
 void Lenvar_Plots::Plots_Scale_And_Labels() {
     Plots_View::Plots_Scale_And_Labels();
     Plots_Floor_Velocity_Scale();
-    // The angle axis reads as Energy's: a scale below a degree (half a
-    // degree of Options, a pendulum at rest) names its end, not 0.
-    const double deg = S.Auto_Scale_On == TRUE_FLAG ? S.Max_Angle_Deg : Custom_Angle_Deg(S.Custom_Max_Angle);
-    const Angle_Axis_Labels labels = Angle_Axis_Texts(deg);
-    Label_Ang->Set_Text(labels.Max);
-    Label_AngN->Set_Text(labels.Min);
 }
 
 void Lenvar_Plots::Wrap_Turn_Labels(double turns) {
@@ -130,10 +111,13 @@ void Lenvar_Energy::Energy_Scale_And_Labels() {
         // The wells' energy at the custom angle, or the custom velocity's.
         energy_scale_ = static_cast<Single>(analysis::Energy_Scale(
             e, Custom_Energy_Bound(S.Custom_Max_Velocity, S.Custom_Max_Angle, S.Drive_Ampl, S.Inv_Freq_Sq)));
-        // A scale of half a degree reads 0.5 at its ends, not 0.
-        S.Max_Angle_Deg = static_cast<Single>(Custom_Angle_Deg(S.Custom_Max_Angle));
+        S.Max_Angle_Deg = static_cast<Single>(num::cint(180 / S.Pi * S.Custom_Max_Angle));
     }
-    const Angle_Axis_Labels labels = Angle_Axis_Texts(S.Max_Angle_Deg);
+    // The pre-run's largest angle to a tenth of a degree below 10 degrees;
+    // the custom angle in whole degrees, which name half a degree by its
+    // tenths.
+    const analysis::Angle_Axis_Labels labels = analysis::Angle_Axis_Texts(
+        static_cast<double>(S.Max_Angle_Deg), Angle_End_Deg(), analysis::Angle_Digits::Tenths_Below_10);
     Label_Max_Ang->Set_Text(labels.Max);
     Label_Zero->Set_Text("0");
     Label_Min_Ang->Set_Text(labels.Min);

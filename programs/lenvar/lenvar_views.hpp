@@ -28,18 +28,6 @@ int Mod_Amp_Px(double ampl, int half_height);
 std::string Running_Time_Text(double periods, LongLong periods_done);
 std::string Running_Time_Text(const Shared_State& S);
 
-// The ends of the angle axes of Plots and Energy from the largest angle in
-// degrees: one decimal below 10 degrees ("0.0" below 1), whole degrees
-// above.
-struct Angle_Axis_Labels {
-    std::string Max, Min;
-};
-Angle_Axis_Labels Angle_Axis_Texts(double max_angle_deg);
-
-// The custom angle of Options in degrees, to the ten-thousandth the dialog
-// keeps (not to the whole degree: half a degree stays 0.5).
-double Custom_Angle_Deg(double custom_max_angle);
-
 // The settings as the panels of Syst, Plots and Energy show them: the first
 // characters of each setting text written in the panel's format (as typed
 // when they are no number), the depth followed by "%".

@@ -264,8 +264,8 @@ void Spirel_Phase::Phase_Scale_And_Labels() {
     const Velocity_Labels v = Phase_Velocity_Labels(S.Auto_Max_Velocity, S.Drive_Freq);
     Label_Vel->Set_Text(v.Top);
     Label_Vel_Neg->Set_Text(v.Bottom);
-    Label_Zero->Set_Text(std::to_string(Axis.Left_Deg));
-    Label_Ang->Set_Text(std::to_string(Axis.Right_Deg));
+    Label_Zero->Set_Text(analysis::Angle_End_Text(static_cast<double>(Axis.Left_Deg), 180 / PI * Axis.Left));
+    Label_Ang->Set_Text(analysis::Angle_End_Text(static_cast<double>(Axis.Right_Deg), 180 / PI * Axis.Right));
     trace_->Angle_Scale = Angle_Scale;
     trace_->Velocity_Scale = Velocity_Scale;
     trace_->Frame = UNBOUNDED;

@@ -183,9 +183,7 @@ analysis::Sweep_Scales Spirel_Sweep_Rules::Prepare_Scales(analysis::Sweep_Engine
         sc.Ampl_Axis_Deg = axis_of(S.Angle_Label_Deg);
         vel_labels(sc, S.Custom_Max_Velocity * S.Drive_Freq);
     }
-    const LongLong label = std::abs(S.Angle_Label_Deg);
-    sc.Label_AngMax = num::plain(static_cast<double>(label));
-    sc.Label_AngMin = num::plain(static_cast<double>(-label));
+    analysis::Sweep_Angle_Labels(sc, S.Angle_Label_Deg, deg(e.Half_W / std::fabs(sc.Phase_Angle_Scale)));
     return sc;
 }
 

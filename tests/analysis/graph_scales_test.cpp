@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "test_guards.hpp"
+
 namespace {
 
 TEST(GraphScales, ColumnsPerPeriodAreEvenAndNeverZero) {
@@ -68,6 +70,56 @@ TEST(GraphScales, OptionsTextsAndSlidePositions) {
     EXPECT_EQ(analysis::Velocity_Slide_Position(2), 2000);
     EXPECT_EQ(analysis::Velocity_Slide_Position(0.01), analysis::VEL_SLIDE_MIN);
     EXPECT_EQ(analysis::Velocity_Slide_Position(25), analysis::VEL_SLIDE_MAX);
+}
+
+// The ends of an angle axis: whole degrees as the view rounds them, but
+// where those read 0 the edge's own angle in tenths (hundredths where tenths
+// read 0 too); never "0" at an end, never a minus before 0.
+TEST(GraphScales, AngleAxisEndsNameTheirAngleWhereWholeDegreesReadZero) {
+    test_guards::Separator_Guard separator{'.'};
+    using analysis::Angle_Digits;
+    struct Case {
+        double shown, end_deg;
+        Angle_Digits digits;
+        int zero;
+        const char *max, *min;
+    } cases[] = {
+        {0, 0.5, Angle_Digits::Whole, 0, "0.5", "-0.5"},          // half a degree of Options
+        {0, 0.49999997, Angle_Digits::Whole, 0, "0.5", "-0.5"},   // the same in single precision
+        {0, 0.25, Angle_Digits::Whole, 0, "0.3", "-0.3"},         // at rest on a floor of pi/720
+        {0, 0.036, Angle_Digits::Whole, 0, "0.04", "-0.04"},      // at rest on a floor of pi/5000
+        {0, 0.0001, Angle_Digits::Whole, 0, "0.0001", "-0.0001"},
+        {0, 0.2499999, Angle_Digits::Whole, 0, "0.3", "-0.3"},    // pi/720 kept in single precision
+        {0, 0, Angle_Digits::Whole, 0, "0", "0"},                 // an edge at 0 itself
+        {1, 0.6, Angle_Digits::Whole, 0, "1", "-1"},               // whole degrees from 1 up
+        {1, 1.4, Angle_Digits::Whole, 0, "1", "-1"},
+        {35, 35.4, Angle_Digits::Whole, 0, "35", "-35"},
+        {180, 175, Angle_Digits::Whole, 0, "180", "-180"},        // the pre-run passed the top
+        {-12, 12.2, Angle_Digits::Whole, 0, "12", "-12"},
+        {0, 0.5, Angle_Digits::Whole, 180, "180.5", "179.5"},     // an upside-down dial
+        {35, 35.4, Angle_Digits::Whole, 180, "215", "145"},
+        {0.25, 0.25, Angle_Digits::Tenths_Below_10, 0, "0.3", "-0.3"},
+        {0, 0.5, Angle_Digits::Tenths_Below_10, 0, "0.5", "-0.5"},  // a custom angle rounded to 0
+        {0.04, 0.04, Angle_Digits::Tenths_Below_10, 0, "0.04", "-0.04"},
+        {1, 1.4, Angle_Digits::Tenths_Below_10, 0, "1.0", "-1.0"},
+        {5.25, 5.25, Angle_Digits::Tenths_Below_10, 0, "5.3", "-5.3"},
+        {20, 20, Angle_Digits::Tenths_Below_10, 0, "20", "-20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shown) + " / " + std::to_string(c.end_deg) + " about " + std::to_string(c.zero));
+        const analysis::Angle_Axis_Labels l = analysis::Angle_Axis_Texts(c.shown, c.end_deg, c.digits, c.zero);
+        EXPECT_EQ(l.Max, c.max);
+        EXPECT_EQ(l.Min, c.min);
+    }
+    // One end alone keeps its sign.
+    EXPECT_EQ(analysis::Angle_End_Text(0, -0.3), "-0.3");
+    EXPECT_EQ(analysis::Angle_End_Text(0, 0.36), "0.4");
+    EXPECT_EQ(analysis::Angle_End_Text(-3, -2.9), "-3");
+    EXPECT_EQ(analysis::Angle_End_Text(0, -0.004), "-0.004");
+    EXPECT_EQ(analysis::Angle_End_Text(0, 0), "0");
+    // The user's decimal separator.
+    test_guards::Separator_Guard comma{','};
+    EXPECT_EQ(analysis::Angle_Axis_Texts(0, 0.5).Min, "-0,5");
 }
 
 }  // namespace

@@ -458,7 +458,8 @@ TEST(Dravik_Codes, ModeCodeTable) {
         {0, TRUE_FLAG, FALSE_FLAG, 0, 0},   {1, TRUE_FLAG, FALSE_FLAG, 1, 1},
         {2, TRUE_FLAG, FALSE_FLAG, 2, 2},   {3, TRUE_FLAG, TRUE_FLAG, 0, 3},
         {7, TRUE_FLAG, TRUE_FLAG, 0, 3},    {-3, FALSE_FLAG, TRUE_FLAG, 0, -3},
-        {-4, FALSE_FLAG, FALSE_FLAG, 0, -4},
+        {-4, FALSE_FLAG, FALSE_FLAG, 0, -4}, {-5, FALSE_FLAG, TRUE_FLAG, 0, -3},
+        {-32768, FALSE_FLAG, TRUE_FLAG, 0, -3},
     };
     for (const Case& c : cases) {
         Shared_State S;
@@ -470,7 +471,7 @@ TEST(Dravik_Codes, ModeCodeTable) {
         EXPECT_EQ(S.Full_Mode, c.full_mode) << c.code;
         EXPECT_EQ(dravik::Make_Mode_Code(S), c.written) << c.code;
     }
-    for (Integer bad : {-1, -2, -5}) EXPECT_FALSE(dravik::Mode_Code_Valid(bad)) << bad;
+    for (Integer bad : {-1, -2}) EXPECT_FALSE(dravik::Mode_Code_Valid(bad)) << bad;
 }
 
 TEST(Dravik_Codes, HistoryCodeTable) {
@@ -534,10 +535,8 @@ TEST(Dravik_Codes, RecordIsCheckedWholeBeforeAnythingChanges) {
         {1, "-5", "Invalid property value"},    // the axis's start is a code, never a sign
         {2, "0.05", "Invalid property value"},  // Q below 0.1
         {5, " 1 ", "Invalid property value"},   // flags are -1 or 0
-        {6, "-1 ", "Invalid property value"},   // no Mode_Code -1, -2, or below -4
+        {6, "-1 ", "Invalid property value"},   // no Mode_Code -1 or -2 (a negative Full_Mode)
         {6, "-2 ", "Invalid property value"},
-        {6, "-5 ", "Invalid property value"},
-        {6, "-32768 ", "Invalid property value"},
         {7, "-2 ", "Invalid property value"},
         {8, " 1 ", "Invalid property value"},
         {9, " 25 ", "Invalid property value"},  // Time_Scale 0 .. 24
@@ -759,10 +758,103 @@ TEST_F(Examples_Fixture, AnIntegerOutsideItsValuesRefusesOnlyItsOwnExample) {
     program_tests::Expect_Refused_Alone(*examples, script, S, dravik::Dravik_Example_Format(),
                                         {{5, " 1 ", bad},
                                          {6, "-1 ", bad},
-                                         {6, "-5 ", bad},
+                                         {6, "-2 ", bad},
                                          {9, " 25 ", bad},
                                          {10, "-2 ", bad},
                                          {11, " 1 ", bad}});
+}
+
+// Every Mode_Code of a hand-edited set through O&K. A code three or more
+// away from 0 starts the axis up, a negative one switches gravity off, and
+// Full_Mode is the code from 0 to 2, else 0; -4 is the code an example made
+// without gravity and with the axis down holds. -1 and -2 would ask for a
+// negative Full_Mode: that example alone is refused and nothing changes.
+// Saved, the set is the same bytes; an example made from the state O&K left
+// holds a code that brings the same state back.
+TEST_F(Examples_Fixture, EveryModeCodeAppliesAsItDecodes) {
+    const struct {
+        Integer code;
+        bool applies;
+        Flag gravity, up;
+        Integer full_mode;
+    } cases[] = {
+        {-32768, true, FALSE_FLAG, TRUE_FLAG, 0}, {-7, true, FALSE_FLAG, TRUE_FLAG, 0},
+        {-5, true, FALSE_FLAG, TRUE_FLAG, 0},     {-4, true, FALSE_FLAG, FALSE_FLAG, 0},
+        {-3, true, FALSE_FLAG, TRUE_FLAG, 0},     {-2, false, FALSE_FLAG, FALSE_FLAG, 0},
+        {-1, false, FALSE_FLAG, FALSE_FLAG, 0},   {0, true, TRUE_FLAG, FALSE_FLAG, 0},
+        {1, true, TRUE_FLAG, FALSE_FLAG, 1},      {2, true, TRUE_FLAG, FALSE_FLAG, 2},
+        {3, true, TRUE_FLAG, TRUE_FLAG, 0},       {4, true, TRUE_FLAG, TRUE_FLAG, 0},
+        {5, true, TRUE_FLAG, TRUE_FLAG, 0},       {7, true, TRUE_FLAG, TRUE_FLAG, 0},
+        {32767, true, TRUE_FLAG, TRUE_FLAG, 0},
+    };
+    // Integers stand as the set is written: a blank or a minus first, a
+    // blank after.
+    const auto item = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n) + " "; };
+    const int count = static_cast<int>(std::size(cases));
+    std::string file = "\"$1$\"\r\n\"Codes\"\r\n" + item(count - 1) + "\r\n";
+    for (const auto& c : cases) {
+        file += "\" Code " + std::to_string(c.code) + "\"\r\n\"c\"\r\n";
+        std::vector<std::string> items = GOOD;
+        items[6] = item(c.code);
+        for (const std::string& i : items) file += i + "\r\n";
+    }
+    std::ofstream(dir / "hand.dat", std::ios::binary) << file;
+    auto examples = Open_Examples();
+    examples->File_Box = [](bool, const std::string&) { return std::optional<std::string>("hand.dat"); };
+    script.Shown.clear();
+    examples->Open_Click();
+    ASSERT_TRUE(script.Shown.empty());
+    ASSERT_EQ(examples->List1->List_Count(), count);
+
+    // Saved (an example moved down and back up), the file is the same.
+    examples->List1->Set_List_Index(0);
+    examples->Down_Click();
+    examples->Up_Click();
+    script.Answer(Msg_Answer::Yes);  // overwrite hand.dat
+    examples->Save_Click();
+    EXPECT_EQ(program_tests::File_Bytes((dir / "hand.dat").string()), file);
+
+    for (int i = 0; i < count; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.code);
+        program_tests::Leave_Gravity(S, true);
+        S.Axis_Up = FALSE_FLAG;
+        S.Full_Mode = 1;
+        S.Form_Code = "Sy";
+        examples->Show();
+        script.Shown.clear();
+        examples->List1->Set_List_Index(i);
+        examples->OK_Click();
+        if (!c.applies) {
+            ASSERT_EQ(script.Shown.size(), 1u);
+            EXPECT_EQ(script.Shown[0].Text, std::string(analysis::CORRUPTED_EXAMPLE) + "Invalid property value");
+            EXPECT_TRUE(examples->isVisible());
+            EXPECT_EQ(S.Form_Code, "Sy");
+            EXPECT_EQ(S.Gravity_On, TRUE_FLAG);
+            EXPECT_EQ(S.Axis_Up, FALSE_FLAG);
+            EXPECT_EQ(S.Full_Mode, 1);
+            continue;
+        }
+        EXPECT_TRUE(script.Shown.empty());
+        EXPECT_FALSE(examples->isVisible());
+        EXPECT_EQ(S.Form_Code, "Ex");
+        EXPECT_EQ(S.Gravity_On, c.gravity);
+        EXPECT_EQ(S.Axis_Up, c.up);
+        EXPECT_EQ(S.Full_Mode, c.full_mode);
+
+        // "&Create New Example" writes what O&K reads back as this state.
+        examples->Show();
+        const analysis::Example_Record made = Create_Example(*examples, "Made");
+        EXPECT_TRUE(dravik::Mode_Code_Valid(made.Mode_Code)) << made.Mode_Code;
+        program_tests::Leave_Gravity(S, true);
+        S.Axis_Up = FALSE_FLAG;
+        S.Full_Mode = 1;
+        Choose_Last(*examples);
+        EXPECT_EQ(S.Form_Code, "Ex");
+        EXPECT_EQ(S.Gravity_On, c.gravity);
+        EXPECT_EQ(S.Axis_Up, c.up);
+        EXPECT_EQ(S.Full_Mode, c.full_mode);
+    }
 }
 
 // A velocity beyond what an example starts from (10,000 either way) is

@@ -523,6 +523,34 @@ TEST_F(DravikSweepWindow, Scales) {
     EXPECT_LT(e.Scales.Phase_Vel_Scale, 0);
 }
 
+// The phase plane's angle axis on the custom scale, on either dial: whole
+// degrees from one degree up, its edge's own angle where whole degrees would
+// read 0.
+TEST_F(DravikSweepWindow, PhasePlaneAngleAxisNamesItsEnd) {
+    const struct {
+        double deg;
+        bool inverted;
+        const char *max, *zero, *min;
+    } cases[] = {
+        {0.5, false, " 0.5", "0", "-0.5"},   {1, false, " 1", "0", "-1"},
+        {35.4, false, " 35", "0", "-35"},    {0.5, true, " 180.5", "180", " 179.5"},
+        {35.4, true, " 215", "180", " 145"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.deg) + (c.inverted ? " inverted" : ""));
+        S.Auto_Scale_On = FALSE_FLAG;
+        S.Custom_Max_Angle = static_cast<Single>(c.deg * DEG);
+        S.Inverted_Dial = c.inverted ? TRUE_FLAG : FALSE_FLAG;
+        S.Angle_Zero = c.inverted ? PI : 0;
+        S.Form_Code = "Op";
+        dravik::Dravik_Sweep& w = Open();
+        EXPECT_EQ(w.Label_AngMax->Text(), c.max);
+        EXPECT_EQ(w.Label_Zero->Text(), c.zero);
+        EXPECT_EQ(w.Label_AngMin->Text(), c.min);
+        w.Hide();
+    }
+}
+
 // Recorded curves survive the mode switch, leaving and coming back, and a
 // change of scale; a new frequency window clears them. The data file of a
 // small window, byte for byte.

@@ -250,6 +250,7 @@ TEST_F(PrintFigures, AxesLabelsByPeriodsAndMaxima) {
         float max_velocity;
         int figure;
         std::vector<std::string> labels;
+        double rest_deg = 0;  // at rest: the angle of the frame's edge (its floor)
     } cases[] = {
         {10, 50, 5, 1, 1, {"5.0", "0", "-5.0", " 0 ", " 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ", " 8 ", " 9 ", " 10 "}},
         {20, 10, 45, 1, 1, {"45.0", "0", "-45.0", " 0 ", " 2 ", " 4 ", " 6 ", " 8 ", " 10 ", " 12 ", " 14 ", " 16 ", " 18 ", " 20 "}},
@@ -258,9 +259,11 @@ TEST_F(PrintFigures, AxesLabelsByPeriodsAndMaxima) {
         {4, 50, 30, 100, 2, {"0", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}},
         {4, 50, 30, 100, 5, {" 0 ", " 1 ", " 2 ", " 3 ", " 4 "}},
         {4, 50, 30, 2.5f, 4, {"2.50", "0", "-2.50", "-30.0", "30.0", " 0 "}},
-        // At rest: the lower and left ends read zero without a minus.
-        {4, 50, 0, 0, 4, {"0.00", "0", "0.00", "0.0", "0.0", " 0 "}},
-        {4, 50, 0, 0, 1, {"0.0", "0", "0.0", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}},
+        // At rest on a floor of a quarter of a degree: the velocity's lower
+        // end reads zero without a minus; the angle's ends, whose whole
+        // degrees would read 0, name the floor.
+        {4, 50, 0, 0, 4, {"0.00", "0", "0.00", "-0.3", "0.3", " 0 "}, 0.25},
+        {4, 50, 0, 0, 1, {"0.3", "0", "-0.3", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}, 0.25},
     };
     S.Drive_Freq = 1;
     for (const Case& c : cases) {
@@ -270,6 +273,8 @@ TEST_F(PrintFigures, AxesLabelsByPeriodsAndMaxima) {
         fig.F.W = c.N * c.S;
         fig.F.Period_Twips = c.S * 10;  // above 400 twips
         fig.F.Figure_Type = c.figure;
+        const double half = c.figure == 4 ? fig.F.W / 2 - 2 : fig.F.H;
+        fig.F.Angle_Scale = static_cast<float>(c.rest_deg > 0 ? half / (c.rest_deg * S.Pi / 180) : 500 / S.Pi);
         S.Angle_Label_Deg = static_cast<Integer>(-c.deg);  // made positive by the axes
         S.Auto_Max_Velocity = c.max_velocity;
         fig.Axes();

@@ -137,6 +137,27 @@ TEST_F(SweepWindow, ActivationLimitsAndSafeScales) {
     }
 }
 
+// The phase plane's angle axis on the custom scale: whole degrees from one
+// degree up, its edge's own angle where whole degrees would read 0.
+TEST_F(SweepWindow, PhasePlaneAngleAxisNamesItsEnd) {
+    const struct {
+        double deg;
+        const char *max, *min;
+    } cases[] = {{0.5, " 0.5", "-0.5"}, {1, " 1", "-1"}, {35.4, " 35", "-35"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deg);
+        S.Auto_Scale_On = FALSE_FLAG;
+        S.Custom_Max_Angle = static_cast<Single>(c.deg * DEG);
+        S.Form_Code = "Op";
+        plat::Form other;
+        other.Show();
+        Open();
+        EXPECT_EQ(sweep->Label_AngMax->Text(), c.max);
+        EXPECT_EQ(sweep->Label_Zero->Text(), "0");
+        EXPECT_EQ(sweep->Label_AngMin->Text(), c.min);
+    }
+}
+
 TEST_F(SweepWindow, SubresonancePresetsOnAndOff) {
     Open();
     sweep->Check_Subresonance->Set_Checked(true);

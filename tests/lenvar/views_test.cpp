@@ -25,6 +25,7 @@
 #include "numbers.hpp"
 #include "program_windows.hpp"
 #include "support/glides.hpp"
+#include "support/angle_axis_ends.hpp"
 #include "support/extreme_labels.hpp"
 #include "support/parametric_texts.hpp"
 #include "support/phase_fixture.hpp"
@@ -351,7 +352,8 @@ TEST(LenvarEnergyLabels, ByTheLargestAngle) {
         const char *max, *min;
     } cases[] = {{0.5, "0.5", "-0.5"}, {5.25, "5.3", "-5.3"}, {20, "20", "-20"}, {180, "180", "-180"}};
     for (const Case& c : cases) {
-        const lenvar::Angle_Axis_Labels l = lenvar::Angle_Axis_Texts(c.deg);
+        const analysis::Angle_Axis_Labels l =
+            analysis::Angle_Axis_Texts(c.deg, c.deg, analysis::Angle_Digits::Tenths_Below_10);
         EXPECT_EQ(l.Max, c.max) << c.deg;
         EXPECT_EQ(l.Min, c.min) << c.deg;
     }
@@ -504,21 +506,23 @@ TEST_F(Lenvar_Views, EnergyHalfDegreeCustomScale) {
     EXPECT_EQ(energy->Label_Min_Ang->Text(), "-0.5");
 }
 
-// Plots' angle axis reads as Energy's: a scale below a degree names its
-// ends (half a degree of Options; a pendulum at rest on the automatic scale,
-// whose floor is a quarter of a degree), and a custom scale below 10 degrees
-// its tenth of a degree.
-TEST_F(Lenvar_Views, PlotsAngleAxisReadsAsEnergys) {
+// Plots' and Energy's angle axes below a degree name their ends (half a
+// degree of Options; a pendulum at rest on the automatic scale, whose floor
+// is a quarter of a degree). From a degree up a custom scale reads in whole
+// degrees: Plots' integers, Energy's "#.0" below 10.
+TEST_F(Lenvar_Views, AngleAxesOfPlotsAndEnergy) {
     struct Case {
         const char* what;
         bool custom;
         double deg;
-        const char* axis;  // top / middle / foot
+        const char* plots;  // top / middle / foot
+        const char* energy;
     } cases[] = {
-        {"half a degree of Options", true, 0.5, "0.5 / 0 / -0.5"},
-        {"at rest on the automatic scale", false, 0.5, "0.3 / 0 / -0.3"},
-        {"five and a half degrees of Options", true, 5.5, "5.5 / 0 / -5.5"},
-        {"ninety degrees of Options", true, 90, "90 / 0 / -90"},
+        {"half a degree of Options", true, 0.5, "0.5 / 0 / -0.5", "0.5 / 0 / -0.5"},
+        {"at rest on the automatic scale", false, 0.5, "0.3 / 0 / -0.3", "0.3 / 0 / -0.3"},
+        {"one degree of Options", true, 1, "1 / 0 / -1", "1.0 / 0 / -1.0"},
+        {"five and a half degrees of Options", true, 5.5, "6 / 0 / -6", "6.0 / 0 / -6.0"},
+        {"ninety degrees of Options", true, 90, "90 / 0 / -90", "90 / 0 / -90"},
     };
     const auto axis = [](const plat::Label* top, const plat::Label* middle, const plat::Label* foot) {
         return top->Text() + " / " + middle->Text() + " / " + foot->Text();
@@ -530,11 +534,11 @@ TEST_F(Lenvar_Views, PlotsAngleAxisReadsAsEnergys) {
         S.Custom_Max_Angle = static_cast<Single>(c.deg * PI / 180);
         auto plots = std::make_unique<Plots_Probe>(m, program, targets);
         plots->Show();
-        EXPECT_EQ(axis(plots->Label_Ang, plots->Label_Zero, plots->Label_AngN), c.axis) << "Plots";
+        EXPECT_EQ(axis(plots->Label_Ang, plots->Label_Zero, plots->Label_AngN), c.plots) << "Plots";
         plots->Hide();
         auto energy = std::make_unique<Energy_Probe>(m, program, targets);
         energy->Show();
-        EXPECT_EQ(axis(energy->Label_Max_Ang, energy->Label_Zero, energy->Label_Min_Ang), c.axis) << "Energy";
+        EXPECT_EQ(axis(energy->Label_Max_Ang, energy->Label_Zero, energy->Label_Min_Ang), c.energy) << "Energy";
         energy->Hide();
     }
 }
@@ -706,9 +710,29 @@ TEST_F(LenvarExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
+// The angle axes of Plots, Energy and Phase at half a degree of Options,
+// at one degree and at a usual scale, and on the automatic scale at rest
+// (the pre-run's floor, pi/720) and swinging 0.3 degrees: whole degrees from one
+// degree up, the edge's own angle where whole degrees would read 0.
+TEST_F(LenvarExtremes, AngleAxisEndsNameTheirAngle) {
+    program_tests::Expect_Angle_Axis_Ends(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
+        {"half a degree of Options", true, 0.5, " 0", "0.5 / 0 / -0.5", "0.5 / 0 / -0.5", "0.5 / 0"},
+        {"one degree of Options", true, 1, " 0", "1 / 0 / -1", "1.0 / 0 / -1.0", "1.0 / 0"},
+        {"35.4 degrees of Options", true, 35.4, " 0", "35 / 0 / -35", "35 / 0 / -35", "35 / 0"},
+        {"at rest, automatic", false, 0, " 0", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0"},
+        {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0"},
+    });
+}
+
 // A pendulum at rest prints no axis label with a minus before a zero.
 TEST_F(LenvarExtremes, PrintedFiguresShowNoMinusZero) {
     program_tests::Expect_Printed_Small_Scale_Labels<lenvar::Lenvar_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
+}
+
+// The printed angle figure and phase diagram of a pendulum at rest name the
+// edge of their angle axis where whole degrees would read 0.
+TEST_F(LenvarExtremes, PrintedAngleAxisNamesItsEnd) {
+    program_tests::Expect_Printed_Angle_Ends<lenvar::Lenvar_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"}, "0.5", "0.3");
 }
 
 }  // namespace

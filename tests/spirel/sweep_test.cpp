@@ -157,6 +157,25 @@ TEST_F(SpirelSweepWindow, FromTheTitle) {
 
 // The scan carries the frequency away from the one the velocity was typed
 // at; a view restarted afterwards runs the typed velocity.
+// The phase plane's angle axis on the custom scale: whole degrees from one
+// degree up, its edge's own angle where whole degrees would read 0.
+TEST_F(SpirelSweepWindow, PhasePlaneAngleAxisNamesItsEnd) {
+    const struct {
+        double deg;
+        const char *max, *min;
+    } cases[] = {{0.5, " 0.5", "-0.5"}, {1, " 1", "-1"}, {35.4, " 35", "-35"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deg);
+        S.Auto_Scale_On = FALSE_FLAG;
+        S.Custom_Max_Angle = static_cast<Single>(c.deg * PI / 180);
+        S.Form_Code = "Op";
+        spirel::Spirel_Sweep& w = Open();
+        EXPECT_EQ(w.Label_AngMax->Text(), c.max);
+        EXPECT_EQ(w.Label_AngMin->Text(), c.min);
+        w.Hide();
+    }
+}
+
 TEST_F(SpirelSweepWindow, RestartAfterAScanRunsTheTypedVelocity) {
     sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
 }

@@ -18,6 +18,7 @@
 #include "spirel_model.hpp"
 #include "spirel_program.hpp"
 #include "spirel_views.hpp"
+#include "support/angle_axis_ends.hpp"
 #include "support/extreme_labels.hpp"
 #include "support/view_probes.hpp"
 #include "support/views_cases.hpp"
@@ -341,9 +342,33 @@ TEST_F(SpirelExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
+// The angle axes of Plots, Energy and Phase at half a degree of Options,
+// at one degree and at a usual scale, and on the automatic scale at rest
+// (the pre-run's floor) and swinging 0.3 degrees: whole degrees from one
+// degree up, the edge's own angle where whole degrees would read 0.
+TEST_F(SpirelExtremes, AngleAxisEndsNameTheirAngle) {
+    program_tests::Expect_Angle_Axis_Ends(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Velocity0 = " 0"}, {
+        // Energy and Phase keep the pre-run's scales of the motion (at rest,
+        // a floor of 0.1 radian); Phase names both ends, the right one first,
+        // from the rest angle at its left on, and keeps a window of 0.1
+        // radian about a smaller swing.
+        {"half a degree of Options", true, 0.5, " 0", "0.5 / 0 / -0.5", "6 / 0 / -6", "6 / 0"},
+        {"one degree of Options", true, 1, " 0", "1 / 0 / -1", "6 / 0 / -6", "6 / 0"},
+        {"35.4 degrees of Options", true, 35.4, " 0", "35 / 0 / -35", "6 / 0 / -6", "6 / 0"},
+        {"at rest, automatic", false, 0, " 0", "6 / 0 / -6", "6 / 0 / -6", "6 / 0"},
+        {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "3 / -3"},
+    });
+}
+
 // A pendulum at rest prints no axis label with a minus before a zero.
 TEST_F(SpirelExtremes, PrintedFiguresShowNoMinusZero) {
     program_tests::Expect_Printed_Small_Scale_Labels<spirel::Spirel_Print_Set>(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
+}
+
+// The printed angle figure and phase diagram of a pendulum at rest name the
+// edge of their angle axis where whole degrees would read 0.
+TEST_F(SpirelExtremes, PrintedAngleAxisNamesItsEnd) {
+    program_tests::Expect_Printed_Angle_Ends<spirel::Spirel_Print_Set>(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Angle0 = " 0", .Velocity0 = " 0"}, "0.5", "6.0");
 }
 
 }  // namespace

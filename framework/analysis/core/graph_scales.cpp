@@ -53,6 +53,53 @@ double Custom_Energy_Bound(double custom_max_velocity, double drive_ampl, double
     return kinetic >= potential ? kinetic : potential;
 }
 
+namespace {
+
+// A label that names no angle: no digit but 0.
+bool Reads_Zero(const std::string& text) { return text.find_first_of("123456789") == std::string::npos; }
+
+std::string Shown_Text(double shown, Angle_Digits digits) {
+    if (digits == Angle_Digits::Whole) return num::Format(shown, "0");
+    const double a = std::fabs(shown);
+    return num::Format(shown, a < 1 ? "0.0" : a < 10 ? "#.0" : "###");
+}
+
+}  // namespace
+
+std::string Small_Angle_Pattern(double deg) {
+    std::string pattern = "0.0";
+    while (pattern.size() < 6 && Reads_Zero(num::Format(deg, pattern))) pattern += '0';
+    return Reads_Zero(num::Format(deg, pattern)) ? "0.0" : pattern;
+}
+
+namespace {
+
+// The edge's angle to the ten-thousandth of a degree the labels can show:
+// a scale kept in single precision (a floor of pi/720, half a degree of
+// Options) names the angle it was made from, not one a rounding off it.
+double Edge_Deg(double end_deg) { return std::nearbyint(std::fabs(end_deg) * 1e4) / 1e4; }
+
+}  // namespace
+
+Angle_Axis_Labels Angle_Axis_Texts(double shown, double end_deg, Angle_Digits digits, int zero) {
+    const double s = std::fabs(shown);
+    const double e = Edge_Deg(end_deg);
+    // An edge at 0 itself, or one not known, keeps the view's own number.
+    if (!Reads_Zero(Shown_Text(s, digits)) || !(e > 0) || !std::isfinite(e)) {
+        if (zero == 0) return {Shown_Text(s, digits), Shown_Text(-s, digits)};
+        return {Shown_Text(zero + s, digits), Shown_Text(zero - s, digits)};
+    }
+    const std::string pattern = Small_Angle_Pattern(e);
+    return {num::Format(zero + e, pattern), num::Format(zero - e, pattern)};
+}
+
+std::string Angle_End_Text(double shown, double end_deg) {
+    const std::string whole = num::Format(shown, "0");
+    const double e = Edge_Deg(end_deg);
+    if (!Reads_Zero(whole) || !(e > 0) || !std::isfinite(e)) return whole;
+    return num::Format(std::copysign(e, end_deg), Small_Angle_Pattern(e));
+}
+
 double Velocity_Bound(double max_velocity, double drive_freq) {
     const double least =
         drive_freq > 0 && std::isfinite(drive_freq) ? MIN_SCALE_VELOCITY / drive_freq : MIN_SCALE_VELOCITY;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "graph_scales.hpp"
 #include "numbers.hpp"
 #include "period_clock.hpp"
 #include "rk4.hpp"
@@ -269,10 +270,16 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
         sc.Label_VelMax = num::Format(3.5, "0.0");
         sc.Label_VelMin = num::Format(3.5, "-0.0");
     }
-    const LongLong label = std::abs(S.Angle_Label_Deg);
-    sc.Label_AngMax = num::plain(static_cast<double>(label));
-    sc.Label_AngMin = num::plain(static_cast<double>(-label));
+    Sweep_Angle_Labels(sc, S.Angle_Label_Deg, deg(w.Half_W / std::fabs(sc.Phase_Angle_Scale)));
     return sc;
+}
+
+void Sweep_Angle_Labels(Sweep_Scales& sc, int64_t label_deg, double end_deg, int zero) {
+    const Angle_Axis_Labels ends =
+        Angle_Axis_Texts(static_cast<double>(label_deg), end_deg, Angle_Digits::Whole, zero);
+    const auto plain = [](const std::string& t) { return t.rfind('-', 0) == 0 ? t : " " + t; };
+    sc.Label_AngMax = plain(ends.Max);
+    sc.Label_AngMin = plain(ends.Min);
 }
 
 void Sweep_Rules::Initial_Velocity_Scale(const Sweep_Engine& w, Sweep_Scales& sc) const {

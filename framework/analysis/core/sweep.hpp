@@ -146,6 +146,11 @@ struct Sweep_Scales {
     std::string Label_VelMax, Label_VelMin, Label_AngMax, Label_AngMin;
     std::string Label_Zero = "0";  // the angle at the plane's centre
 };
+// The plane's angle labels, plain numbers (a blank before one that is not
+// negative): +-label_deg whole degrees about `zero` (0, or 180 on an
+// upside-down dial), or, where whole degrees read 0, the plane's edge
+// end_deg as the time graphs name it (analysis::Angle_Axis_Texts).
+void Sweep_Angle_Labels(Sweep_Scales& sc, int64_t label_deg, double end_deg, int zero = 0);
 
 // What a program changes in its sweep. torvik's versions are the defaults.
 // The window's own texts and buttons.
