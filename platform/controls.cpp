@@ -215,6 +215,14 @@ void Click_On_Esc(Command_Button* button) {
     });
 }
 
+void Click_On_Focused_Esc(Command_Button* button) {
+    button->On_Key_Down = [button](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Escape) return false;
+        button->click();
+        return true;
+    };
+}
+
 // ------------------------------------------------------------- Frame, Panel
 
 Frame::Frame(QWidget* parent, const std::string& caption, int left, int top, int width, int height)

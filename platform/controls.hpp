@@ -111,6 +111,9 @@ void On_Esc(QWidget* window, std::function<void()> action);
 // (a dialog's Cancel or Close), as long as the button is enabled and shown.
 // The focus moves to the button first, as with a click.
 void Click_On_Esc(Command_Button* button);
+// Esc pressed while the button itself has the focus does what a click does
+// (the live views' Exit): elsewhere in the window Esc keeps its own meaning.
+void Click_On_Focused_Esc(Command_Button* button);
 
 enum class Align { Left, Right, Center };
 

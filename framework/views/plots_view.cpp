@@ -138,6 +138,7 @@ void Plots_View::Build() {
     Command_Options->On_Click = [this] { Options_Click(); };
     Command_Erase->On_Click = [this] { Erase_Click(); };
     Command_Exit->On_Click = [this] { Exit_Click(); };
+    plat::Click_On_Focused_Esc(Command_Exit);
     Speed_Scroll->On_Change = [this] { Speed_Changed(); };
     Wire_Skip_Box();
     Wire_Periods_Box(Text_N1, Spin_N1, Max_Periods(), [this](int n) { Apply_Periods(n); });

@@ -114,11 +114,7 @@ void Syst_View::Build() {
     Command_Rest->On_Click = [this] { Restart_Click(); };
     Command_Change->On_Click = [this] { Change_Click(); };
     Command_Exit->On_Click = [this] { Exit_Click(); };
-    Command_Exit->On_Key_Down = [this](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_Escape) return false;
-        Exit_Click();
-        return true;
-    };
+    plat::Click_On_Focused_Esc(Command_Exit);
     Speed_Scroll->On_Change = [this] { Speed_Changed(); };
     Wire_Skip_Box();
 

@@ -187,11 +187,7 @@ void Tutor_Window::Build() {
     Command_More->On_Click = [this] { More_Click(); };
     Command_Contents->On_Click = [this] { Contents_Click(); };
     Command_Exit->On_Click = [this] { Exit_Click(); };
-    Command_Exit->On_Key_Down = [this](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_Escape) return false;
-        Exit_Click();
-        return true;
-    };
+    plat::Click_On_Focused_Esc(Command_Exit);
     const std::pair<plat::Command_Button*, const char*> hints[] = {
         {Command_Back, "Click this button to return to the previous item"},
         {Command_Contents, "Click this button to open the Contents of the Tutorial"},

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "dialogs.hpp"
+#include "energy_view.hpp"
 #include "examples_dialog.hpp"
 #include "fft_window.hpp"
 #include "form.hpp"
@@ -30,6 +31,7 @@
 #include "print_dialog.hpp"
 #include "program_windows.hpp"
 #include "settings_dialog.hpp"
+#include "syst_view.hpp"
 #include "sweep_window.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
@@ -76,8 +78,8 @@ TYPED_TEST_SUITE_P(Esc_Cases);
 // Every window whose Cancel, Close or Exit Esc stands for: it does what the
 // button does (the window hides and the window the button leads to is the
 // current one), from a box whose check would refuse its text too, without a
-// message. The tutorial's Exit takes Esc only where its own rules give it,
-// on the Exit button.
+// message. The tutorial's and the live views' Exit take Esc only on the
+// Exit button itself.
 TYPED_TEST_P(Esc_Cases, EscDoesWhatCancelCloseOrExitDoes) {
     views::Program_Windows windows(this->m, this->program);
     plat::Dialog_Script script;
@@ -142,6 +144,13 @@ TYPED_TEST_P(Esc_Cases, EscDoesWhatCancelCloseOrExitDoes) {
     for (const char* name : {"Spectr", "Portrait"})
         if (plat::Form* f = windows.Extra(name))
             cases.push_back({std::string("own ") + name, f, [f] { f->Show(); }, false, nullptr, &windows.Title()});
+    // The live views' Exit takes Esc while it has the focus.
+    const std::pair<const char*, views::Live_View*> live[] = {
+        {"Syst, on its Exit", &windows.Syst()}, {"Plots, on its Exit", &windows.Plots()},
+        {"Energy, on its Exit", &windows.Energy()}};
+    for (const auto& [name, view] : live)
+        cases.push_back({name, view, [view] { view->Show(); }, false,
+                         [view]() -> QWidget* { return view->Command_Exit; }, &windows.Title()});
     if (plat::Form* f = windows.Extra("Tutor")) {
         const auto exit_button = [f]() -> QWidget* {
             for (auto* b : f->findChildren<plat::Command_Button*>())
