@@ -335,7 +335,7 @@ void Live_View::Leave(const std::function<void()>& target, bool hide) {
 }
 
 void Live_View::Reversal_Test() {
-    if (!model::Reverses(Prev_Velocity_Sign, S.Velocity)) return;
+    if (!model::Reverses(Prev_Velocity_Sign, S.Velocity, S.Angle, M.Substep(S.Anim_Step))) return;
     S.Osc_Count += 0.5f;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     Show_Turning_Angle();

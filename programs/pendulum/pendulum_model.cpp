@@ -149,7 +149,7 @@ void Pendulum_Model::Counted_Steps(Counted_Run& r, int n) {
         const double turns = Wrap(r.x, frame, Wrap_Edge::Open);
         const double counted = Counted_Turns(turns, r.x, frame, r.held);
         if (counted != 0) Count_Turns(std::fabs(counted), r.rev, r.rev);
-        if (Reverses(r.sign, r.v)) r.osc += 0.5;
+        if (Reverses(r.sign, r.v, r.x, c.h / sub)) r.osc += 0.5;
     }
 }
 

@@ -355,7 +355,7 @@ void Pendulum_Phase::Phase_Advance() {
 }
 
 void Pendulum_Phase::Half_Oscillation_Test() {
-    if (!model::Reverses(Prev_Velocity_Sign, S.Velocity)) return;
+    if (!model::Reverses(Prev_Velocity_Sign, S.Velocity, S.Angle, M.Substep(S.Anim_Step))) return;
     S.Osc_Count += 0.5;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     Show_Turning_Angle();

@@ -334,7 +334,7 @@ void Pendulum_Syst::Advance() {
             model::Count_Turns(std::fabs(counted), S.Revolution_Count, S.Revolution_Count);
             Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
         }
-        if (model::Reverses(sign_, S.Velocity)) {
+        if (model::Reverses(sign_, S.Velocity, S.Angle, M.Substep(S.Anim_Step))) {
             S.Osc_Count += 0.5;
             Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
             Show_Turn(S.Angle);

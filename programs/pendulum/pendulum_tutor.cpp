@@ -497,7 +497,7 @@ void Tutor_Window::Integrate() {
             model::RK4_Step(S.Angle, S.Velocity, phase, c, accel, [](double) {});
             S.Time_Periods += S.Anim_Dt;
         }
-        if (model::Reverses(last_sign_, S.Velocity)) {
+        if (model::Reverses(last_sign_, S.Velocity, S.Angle, S.Anim_Step)) {
             const double d = S.Angle * 180 / S.Pi;
             if (d > 0) Label_Pos->Set_Text(Tutor_Turning_Text(d));
             else Label_Neg->Set_Text(Tutor_Turning_Text(d));
