@@ -256,14 +256,14 @@ void Install_Model(std::unique_ptr<Model_Module> module);
 
 // Sign as -1, 0 or 1.
 inline int sign_of(double x) { return (x > 0) - (x < 0); }
-// The sign of the first swing of a motion starting from (angle, velocity): a
-// pendulum released from rest starts towards the bottom, so its release is no
-// reversal.
-inline int Start_Sign(double angle, double velocity) { return velocity != 0 ? sign_of(velocity) : sign_of(-angle); }
 
 // Whether the first swing of a motion that has not moved yet counts as half
 // an oscillation: the skip and the sweep count a release from rest, the live
-// views (which take their direction from Start_Sign) do not.
+// views do not. A motion at rest has no direction yet (0): which way it is
+// released is the model's to say, not always towards the angle 0 (a start
+// written beyond 180 degrees falls through the top, a well or a tilted
+// equilibrium of the program's own lies elsewhere), and its first steps set
+// the direction (Reverses).
 enum class First_Swing { Not_Counted, Counted };
 
 // Whether a velocity moves the angle beyond rounding in a step of the

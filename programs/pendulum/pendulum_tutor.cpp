@@ -383,7 +383,7 @@ void Tutor_Window::Reset() {
     model::Reset_Periods(S);
     S.Angle = S.Angle0;
     S.Velocity = S.Velocity0;
-    last_sign_ = model::Start_Sign(S.Angle0, S.Velocity0);
+    last_sign_ = model::sign_of(S.Velocity0);
     M.Push_Checkpoint();
     if (S.Velocity0 == 0) Turning_Label(S.Angle * 180 / S.Pi);
 }
