@@ -229,6 +229,8 @@ public:
     // STEPS_PER_NATURAL_PERIOD steps per natural period, else as many as make
     // it so (a very low frequency, or heavy damping at a low frequency).
     int Substeps(double h) const { return Substeps_For(h, Stiffness()); }
+    // The step in which a step h moves the angle: h, or its substep.
+    double Substep(double h) const { return h / Substeps(h); }
 
     // Sets Anim_Step h and its derived coefficients.
     void Set_Anim_Step(double h);
@@ -254,29 +256,65 @@ void Install_Model(std::unique_ptr<Model_Module> module);
 
 // Sign as -1, 0 or 1.
 inline int sign_of(double x) { return (x > 0) - (x < 0); }
-// The sign of the first swing of a motion starting from (angle, velocity): a
-// pendulum released from rest starts towards the bottom, so its release is no
-// reversal.
-inline int Start_Sign(double angle, double velocity) { return velocity != 0 ? sign_of(velocity) : sign_of(-angle); }
 
 // Whether the first swing of a motion that has not moved yet counts as half
 // an oscillation: the skip and the sweep count a release from rest, the live
-// views (which take their direction from Start_Sign) do not.
+// views do not. A motion at rest has no direction yet (0): which way it is
+// released is the model's to say, not always towards the angle 0 (a start
+// written beyond 180 degrees falls through the top, a well or a tilted
+// equilibrium of the program's own lies elsewhere), and its first steps set
+// the direction (Reverses).
 enum class First_Swing { Not_Counted, Counted };
+
+// Whether a velocity moves the angle beyond rounding in a step of the
+// integrator (`step`: the step, or its substep where the stiffness divides
+// it): beyond the smallest normal double, and by more than a unit in the
+// last place of the angle a step. A velocity that does not leaves the angle
+// standing, or hopping to a neighbouring double and back, and has no
+// direction: such a velocity is what rounding alone keeps going where a
+// pendulum is at rest. On its unstable top it stands still for the
+// arithmetic: sin pi is about 1.2e-16 in doubles, so rounding gives it a
+// velocity of about 1e-15 (with friction, for good) that changes sign
+// whenever a wrap carries the angle between +pi and -pi; at rest in a well
+// off the angle 0 it hops between two neighbouring doubles. A motion that
+// really starts, from rest or from the top, soon moves the angle by more;
+// near the angle 0, where the doubles are finest, every velocity beyond the
+// smallest does.
+inline bool Moves_Angle(double angle, double velocity, double step) {
+    constexpr double EPS = std::numeric_limits<double>::epsilon();
+    if (!(std::fabs(velocity) >= std::numeric_limits<double>::min())) return false;
+    const double a = std::fabs(angle), d = std::fabs(velocity * step);
+    // A unit in the last place of a lies between a EPS / 2 and a EPS.
+    if (d > a * EPS) return true;
+    if (d <= a * EPS / 2) return false;
+    return d > std::nextafter(a, HUGE_VAL) - a;
+}
+
+// The direction of a motion at (angle, velocity): the velocity's sign, or 0
+// where it does not move the angle (Moves_Angle).
+inline int Direction_Of(double angle, double velocity, double step) {
+    return Moves_Angle(angle, velocity, step) ? sign_of(velocity) : 0;
+}
 
 // The half-oscillation rule of every counter. `direction` is the sign of the
 // last velocity that had one (0 while the motion has not moved); a velocity
 // reverses the motion when it has the other sign. A velocity of exactly 0
 // (rest, the very instant of a turn) has no direction and changes nothing,
 // so a pendulum at rest counts nothing, and a swing that stops for a step
-// counts once, when it goes on the other way. Nor has a subnormal velocity:
-// there the arithmetic no longer follows the motion, and a swing that has
-// died away to a few units of the smallest double (its momentum rounding to
-// 0 for whole steps, or changing sign by rounding alone while the rod's
-// length or the pivot moves) is at rest for any user. A motion at rest
-// counts its release only where `first` says so.
-inline bool Reverses(int& direction, double velocity, First_Swing first = First_Swing::Not_Counted) {
-    const int s = std::fabs(velocity) < std::numeric_limits<double>::min() ? 0 : sign_of(velocity);
+// counts once, when it goes on the other way. Nor has a velocity that does
+// not move the angle beyond rounding (Direction_Of), so a reversal that
+// rounding alone makes counts nothing: on the top, at rest in a well, or in
+// a swing died away to a few units of the smallest double (its momentum
+// rounding to 0 for whole steps, or changing sign by rounding alone while
+// the rod's length or the pivot moves); a pendulum standing on its top has
+// no direction until it really falls. A real turn moves the angle on both
+// sides of it and counts, in the first step whose velocity moves the angle
+// the other way: for any swing a user sees, the step of the turn itself. A
+// motion at rest counts its release only where `first` says so. `angle` is
+// where the step left the motion, `step` as Moves_Angle takes it.
+inline bool Reverses(int& direction, double velocity, double angle, double step,
+                     First_Swing first = First_Swing::Not_Counted) {
+    const int s = Direction_Of(angle, velocity, step);
     if (s == 0 || s == direction) return false;
     const bool counted = direction != 0 || first == First_Swing::Counted;
     direction = s;

@@ -111,22 +111,26 @@ protected:
 
     // A skip run on the live state, held in locals for speed: the inner steps
     // count half-oscillations and revolutions and wrap the angle. The
-    // direction of the swing starts from the velocity: a run from rest counts
-    // its release.
+    // direction of the swing starts from the velocity: a run from rest (or
+    // standing still on the top, Direction_Of) counts its release.
     struct Skip_Run {
         double x, v;
         double osc;
         LongLong right, left, held;
         int direction;
+        double step;  // in which a skip step moves the angle (Moves_Angle)
     };
     Skip_Run Begin_Skip() const {
-        return {S.Angle, S.Velocity, S.Osc_Count, S.Rev_Right, S.Rev_Left, S.Edge_Turns, sign_of(S.Velocity)};
+        const double step = Substep(S.Skip_Step);
+        return {S.Angle,      S.Velocity,   S.Osc_Count, S.Rev_Right, S.Rev_Left, S.Edge_Turns,
+                Direction_Of(S.Angle, S.Velocity, step), step};
     }
     // What each skip step counts once it has moved the run: a reversal is
-    // half an oscillation, each turn the wrap takes off a revolution (none
-    // that rounding alone makes at an edge, Counted_Turns).
+    // half an oscillation (none that rounding alone makes, Reverses), each
+    // turn the wrap takes off a revolution (none that rounding alone makes
+    // at an edge, Counted_Turns).
     static void Count_Skip_Step(Skip_Run& r, const Wrap_Frame& frame) {
-        if (Reverses(r.direction, r.v, First_Swing::Counted)) r.osc += 0.5;
+        if (Reverses(r.direction, r.v, r.x, r.step, First_Swing::Counted)) r.osc += 0.5;
         const double turns = Wrap(r.x, frame, Wrap_Edge::Half_Open);
         Count_Turns(Counted_Turns(turns, r.x, frame, r.held), r.right, r.left);
     }

@@ -788,8 +788,8 @@ void Spectr_Window::Restart_Drawing() {
     Glide();
     prev_angle_y_ = Angle_Y(S.Angle);
     prev_velocity_y_ = num::nint(S.Velocity * scales_.Velocity_Scale);
-    // A pendulum released from rest starts towards the bottom: no reversal.
-    prev_velocity_sign_ = model::Start_Sign(S.Angle, S.Velocity);
+    // A release from rest is no reversal.
+    prev_velocity_sign_ = model::sign_of(S.Velocity);
 }
 
 void Spectr_Window::Start_Drive() {

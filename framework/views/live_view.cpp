@@ -214,7 +214,7 @@ void Live_View::Skip_Click() {
     M.Drive_Boundary();
     // The skipped periods counted their own reversals: the count goes on from
     // the velocity the skip ended with.
-    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
     // The picture follows the skip (the graph views glide as they draw again
     // from the new state).
     if (!Is_Graph_View()) Glide();
@@ -309,9 +309,8 @@ void Live_View::Restart_Click() {
     Restart_Drawing();
     Label_Time->Set_Text(Time_Text());
     if (shows_start) Command_Go->Set_Caption(Is_Graph_View() ? "Start" : "&Start");
-    // A pendulum released from rest starts towards the bottom: its release is
-    // no reversal.
-    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
+    // A release from rest is no reversal (First_Swing).
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
     plat::Set_Busy(false);
     Command_Go->setFocus();
 }
@@ -335,7 +334,7 @@ void Live_View::Leave(const std::function<void()>& target, bool hide) {
 }
 
 void Live_View::Reversal_Test() {
-    if (!model::Reverses(Prev_Velocity_Sign, S.Velocity)) return;
+    if (!model::Reverses(Prev_Velocity_Sign, S.Velocity, S.Angle, M.Substep(S.Anim_Step))) return;
     S.Osc_Count += 0.5f;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     Show_Turning_Angle();

@@ -319,9 +319,8 @@ void Syst_View::Activate() {
         Command_Go->Set_Caption("Start");
     }
     // The half oscillations count on from the motion the view takes up, as
-    // after Restart: a pendulum released from rest starts towards the
-    // bottom, so its release is no reversal.
-    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
+    // after Restart: a release from rest is no reversal.
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
     // The step is set on both paths: printing may have changed it.
     Set_Step();
     S.Form_Code = "Sy";

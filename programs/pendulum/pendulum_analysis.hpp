@@ -117,6 +117,8 @@ public:
     // At a column: wraps the angle, returns the turns taken off (-1, 0, 1),
     // and counts the column.
     int Column_Done();
+    // The step, in radians of the motion's phase (2 pi per T0).
+    double Step_Size() const { return h_; }
 
     double Angle = 0, Velocity = 0, Time = 0;
     double Start_Speed = 0;

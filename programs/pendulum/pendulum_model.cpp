@@ -149,7 +149,7 @@ void Pendulum_Model::Counted_Steps(Counted_Run& r, int n) {
         const double turns = Wrap(r.x, frame, Wrap_Edge::Open);
         const double counted = Counted_Turns(turns, r.x, frame, r.held);
         if (counted != 0) Count_Turns(std::fabs(counted), r.rev, r.rev);
-        if (Reverses(r.sign, r.v)) r.osc += 0.5;
+        if (Reverses(r.sign, r.v, r.x, c.h / sub)) r.osc += 0.5;
     }
 }
 
@@ -162,10 +162,11 @@ void Pendulum_Model::Step_RK4_Counted() {
 void Pendulum_Model::Step_Period() {
     // The direction goes on from period to period, as in a run step by step;
     // only a motion whose direction is not known yet (a skip from a restore
-    // point) takes it from the state, so that a start at rest on one side
-    // counts its first swing. A later boundary where the velocity has no
-    // direction (a swing died away to the smallest doubles) keeps it.
-    if (S.Velocity_Sign == 0) S.Velocity_Sign = Start_Sign(S.Angle, S.Velocity);
+    // point) takes it from the state; at rest it has none, and a start at
+    // rest on one side counts its first swing at the far turning point. A
+    // later boundary where the velocity has no direction (a swing died away
+    // to the smallest doubles) keeps it.
+    if (S.Velocity_Sign == 0) S.Velocity_Sign = sign_of(S.Velocity);
     Counted_Run r = Begin_Counted();
     Counted_Steps(r, S.Steps_Per_Period);
     End_Counted(r);

@@ -251,9 +251,9 @@ void Pendulum_Phase::Reset() {
     Show_Counters_Now();
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
-    // A start at rest is a turning point: it is shown at once, and the
-    // first swing goes the other way.
-    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
+    // A start at rest is a turning point: it is shown at once, and its
+    // release is no reversal.
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
     if (S.Velocity == 0) Show_Turning_Angle();
 }
 
@@ -337,7 +337,7 @@ void Pendulum_Phase::Phase_Restart_Drawing() {
     // The half oscillations count on from the motion drawn again (after an
     // erase, a new time scale or a skip), not from the direction the swing
     // had when the drawing stopped.
-    Prev_Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
+    Prev_Velocity_Sign = model::sign_of(S.Velocity);
 }
 
 // ------------------------------------------------------------- the animation
@@ -355,7 +355,7 @@ void Pendulum_Phase::Phase_Advance() {
 }
 
 void Pendulum_Phase::Half_Oscillation_Test() {
-    if (!model::Reverses(Prev_Velocity_Sign, S.Velocity)) return;
+    if (!model::Reverses(Prev_Velocity_Sign, S.Velocity, S.Angle, M.Substep(S.Anim_Step))) return;
     S.Osc_Count += 0.5;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     Show_Turning_Angle();

@@ -606,7 +606,7 @@ void Portrait_Window::Tick() {
 }
 
 void Portrait_Window::Turning_Marks() {
-    if (!model::Reverses(last_sign_, run_.Velocity)) return;
+    if (!model::Reverses(last_sign_, run_.Velocity, run_.Angle, run_.Step_Size())) return;
     const double x = run_.Angle * sA_;
     for (plat::Picture* p : {Pic_Phase, Pic_Well}) p->Style = plat::Draw_Style::Dot;
     Pic_Phase->Line(x, 0, x, hp_ + 1, S.Curve_Color2);

@@ -379,7 +379,7 @@ void Tutor_Window::Reset() {
     model::Reset_Periods(S);
     S.Angle = S.Angle0;
     S.Velocity = S.Velocity0;
-    last_sign_ = model::Start_Sign(S.Angle0, S.Velocity0);
+    last_sign_ = model::sign_of(S.Velocity0);
     M.Push_Checkpoint();
     if (S.Velocity0 == 0) Turning_Label(S.Angle * 180 / S.Pi);
 }
@@ -493,7 +493,7 @@ void Tutor_Window::Integrate() {
             model::RK4_Step(S.Angle, S.Velocity, phase, c, accel, [](double) {});
             S.Time_Periods += S.Anim_Dt;
         }
-        if (model::Reverses(last_sign_, S.Velocity)) {
+        if (model::Reverses(last_sign_, S.Velocity, S.Angle, S.Anim_Step)) {
             const double d = S.Angle * 180 / S.Pi;
             if (d > 0) Label_Pos->Set_Text(Tutor_Turning_Text(d));
             else Label_Neg->Set_Text(Tutor_Turning_Text(d));

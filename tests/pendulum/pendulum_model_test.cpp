@@ -156,12 +156,12 @@ TEST_F(PendulumModel, SkipCountsAsOneRunStepByStep) {
         SCOPED_TRACE(std::string(c.q) + c.angle0 + c.vel0);
         Set(c.q, c.angle0, c.vel0, true);
         // Seeded as a view seeds its count at a restart.
-        S.Velocity_Sign = model::Start_Sign(S.Angle, S.Velocity);
+        S.Velocity_Sign = model::sign_of(S.Velocity);
         for (int i = 0; i < c.periods * S.Steps_Per_Period; ++i) m.Step_RK4_Counted();
         const Single step_by_step = S.Osc_Count;
         // The same skip after a run that left the other direction behind.
         Set(c.q, c.angle0, c.vel0, true);
-        S.Velocity_Sign = -model::Start_Sign(S.Angle, S.Velocity);
+        S.Velocity_Sign = -model::sign_of(S.Velocity);
         m.Restore_Checkpoint();
         for (int i = 0; i < c.periods; ++i) m.Step_Period();
         EXPECT_EQ(S.Osc_Count, step_by_step);

@@ -264,6 +264,113 @@ TYPED_TEST_P(Live_View_Cases, SystCountsOnFromASkip) {
     EXPECT_EQ(this->S.Osc_Count, counted);
 }
 
+// A pendulum started exactly on its unstable top stands still there for the
+// arithmetic, for good with friction: no counter a user reads (Syst's,
+// Plots', Energy's and Phase's as they run, and their skip's) counts an
+// oscillation of it, though rounding gives it a velocity that turns as a
+// wrap carries it between +180 and -180 degrees (a drive that shakes the
+// axis along the rod moves nothing off the top either). A start 1e-9
+// degrees beside the top really falls, from whichever side it is written
+// on: it takes periods to fall, so the view counts nothing in its first
+// period, and then it swings; two starts at one position (one written
+// beyond 180 degrees) or mirrored count alike, and so do a start on the top
+// and one beside it that a torque drives off at once. spirel's top is the
+// hump of its double well at 0.
+TYPED_TEST_P(Live_View_Cases, StandingOnTheTopCountsNoOscillation) {
+    const std::string name = this->program.Name();
+    const bool spirel = name == "spirel", pendulum = name == "pendulum";
+    // A drive that moves the pendulum off its top: a torque or an axis
+    // shaken across the rod, not one shaken along it or a rod that changes
+    // its length.
+    const bool drive_moves_top = !pendulum && name != "dravik" && name != "lenvar";
+    const std::string usual_drive = this->S.Ampl_Text;
+    struct Start {
+        const char* angle;
+        bool friction, drive;
+    };
+    // What a view shows as Oscillations, restarted from `start`: after a
+    // skip of `skip` periods; restarted again, after a period of its ticks,
+    // after a skip of `skip` periods from there, and after another period of
+    // ticks.
+    const auto counts = [&](views::Live_View& v, const Start& start, int skip) {
+        Typed typed{.Ampl = start.drive ? usual_drive.c_str() : " 0",
+                    .Angle0 = start.angle,
+                    .Velocity0 = " 0",
+                    .Friction = start.friction};
+        if (spirel) typed.Debalance = " -1.5";
+        if (pendulum) typed.Ampl = nullptr;
+        program_tests::Accept(this->S, this->m, typed);
+        std::vector<double> shown;
+        const auto restart = [&] {
+            v.Command_Rest->On_Click();
+            Finish_Glide(v);
+        };
+        const auto a_skip = [&] {
+            this->S.Skip_Periods = static_cast<Integer>(skip);
+            v.Command_Skip->On_Click();
+            Finish_Glide(v);
+            shown.push_back(num::read_plain(v.Label_Osc->Text()));
+        };
+        const auto a_period = [&] {
+            const LongLong period = this->S.Elapsed_Periods;
+            for (int i = 0; i < 100000 && this->S.Elapsed_Periods == period; ++i) v.Tick();
+            shown.push_back(num::read_plain(v.Label_Osc->Text()));
+        };
+        restart();
+        a_skip();
+        restart();
+        a_period();
+        a_skip();
+        a_period();
+        return shown;
+    };
+    const std::vector<const char*> tops = spirel ? std::vector<const char*>{" 0"} : std::vector<const char*>{" 180", " -180"};
+    // Two starts beside the top that count alike: one position written two
+    // ways, and mirrored starts.
+    std::vector<std::pair<const char*, const char*>> alike;
+    if (spirel)
+        alike = {{" 0.000000001", " -0.000000001"}};
+    else
+        alike = {{" 179.999999999", " -180.000000001"},
+                 {" 180.000000001", " -179.999999999"},
+                 {" 179.999999999", " -179.999999999"}};
+    for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
+        auto v = this->Shown_At_Start(kind);
+        if (!v) continue;
+        for (const bool friction : {true, false}) {
+            for (const bool drive : {false, true}) {
+                if (drive && pendulum) continue;
+                for (const char* top : tops) {
+                    if (drive && drive_moves_top) {
+                        const char* beside = spirel           ? " 0.000000001"
+                                             : top[1] == '-' ? " -179.999999999"
+                                                             : " 179.999999999";
+                        SCOPED_TRACE(testing::Message() << kind << top << " driven off, friction " << friction);
+                        const std::vector<double> on_top = counts(*v, {top, friction, true}, 2);
+                        EXPECT_EQ(on_top, counts(*v, {beside, friction, true}, 2));
+                        // The skip counts the release at least.
+                        EXPECT_GT(on_top.front(), 0);
+                        continue;
+                    }
+                    SCOPED_TRACE(testing::Message() << kind << top << " standing, friction " << friction << ", drive "
+                                                    << drive);
+                    // Without friction it falls in the end: before it does.
+                    EXPECT_EQ(counts(*v, {top, friction, drive}, friction ? 200 : 2), std::vector<double>(4, 0.0));
+                }
+                if (drive) continue;
+                for (const auto& [a, b] : alike) {
+                    SCOPED_TRACE(testing::Message() << kind << a << " and" << b << ", friction " << friction);
+                    const std::vector<double> first = counts(*v, {a, friction, false}, 10);
+                    EXPECT_EQ(first, counts(*v, {b, friction, false}, 10));
+                    EXPECT_GT(first[0], 0);
+                    EXPECT_EQ(first[1], 0);
+                }
+            }
+        }
+        v->Hide();
+    }
+}
+
 // Erase and a new time scale draw a graph view again from its restore point
 // (the last period boundary), and the half oscillations count on from the
 // velocity there, whatever the velocity was when the view was drawn again:
@@ -890,7 +997,8 @@ TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheHarmonicsWhereTheyWere) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
-                            SystCountsOnFromASkip, GraphsCountOnFromTheRestorePointWhenDrawnAgain,
+                            SystCountsOnFromASkip, StandingOnTheTopCountsNoOscillation,
+                            GraphsCountOnFromTheRestorePointWhenDrawnAgain,
                             GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,
                             PhaseFrequencySpinKeepsTheTypedVelocity, TimeGoesOnPastTheRingOfSamples,
                             ARefusedDigitKeepsTheNumber, LeftRunningOnlySystsInputAndExitPauseThroughGo,

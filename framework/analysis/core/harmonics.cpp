@@ -204,7 +204,7 @@ bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Driv
         m.View_Step();
         if (drive.After_Step) drive.After_Step(m.S);
     }
-    return model::Reverses(prev_sign, m.S.Velocity);
+    return model::Reverses(prev_sign, m.S.Velocity, m.S.Angle, m.Substep(m.S.Anim_Step));
 }
 
 std::string Spectr_Frame_Caption(const Shared_State& S, const Harmonics_Rules& rules) {

@@ -479,7 +479,7 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
     // A reversal of the swing, or its release from rest, is a turning point.
     // The amplitude is the swing about the graphs' zero; the label names the
     // angle the picture shows.
-    if (model::Reverses(Last_Vel_Sign, S.Velocity, model::First_Swing::Counted)) {
+    if (model::Reverses(Last_Vel_Sign, S.Velocity, S.Angle, M.Substep(S.Anim_Step), model::First_Swing::Counted)) {
         const double swing = Swing(S.Angle);
         S.Turn_Amplitude = static_cast<Single>(std::fabs(swing));
         const Single turn = static_cast<Single>(deg(std::fabs(swing)));
