@@ -293,6 +293,10 @@ void Live_View::Reset() {
     Label_RevL->Set_Text("0");
     Hide_Revs();
     S.Angle = S.Angle0;
+    // A start beyond the motion's frame (a start below 0 on dravik's
+    // inverted dial) is the same position within it: a change of frame is
+    // no motion, and the skip that restores the start counts no revolution.
+    model::Wrap(S.Angle, M.Frame(model::Frame_Use::Motion), model::Wrap_Edge::Open);
     S.Velocity = S.Velocity0;
     M.Push_Checkpoint();
 }

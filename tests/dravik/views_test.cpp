@@ -189,6 +189,36 @@ TEST_F(Dravik_Views, ExtendedAngleCountsEveryTurn) {
     S.Inverted_Dial = FALSE_FLAG;
 }
 
+// On the inverted dial a start below 0 lies beyond the dial's frame (0 to
+// 360 degrees) and is the same position within it: the frame's change counts
+// no revolution, in a skip from the start as in the views' own steps, while
+// a swing through the bottom (the dial's edge) still counts its turn.
+TEST_F(Dravik_Views, AStartBelowZeroOnTheInvertedDialCountsOnlyRealTurns) {
+    S.Inverted_Dial = TRUE_FLAG;
+    struct Case {
+        const char* angle;
+        LongLong right, left;  // after one period
+    };
+    const Case cases[] = {{" -180", 0, 0}, {" -170", 0, 0}, {" -90", 1, 0}, {" 170", 0, 0}, {" 90", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        Settings(" 2", " 0", c.angle, " 0");
+        auto plots = std::make_unique<Plots_Probe>(m, program, targets);
+        plots->Show();
+        plots->Restart_Click();
+        S.Skip_Periods = 1;
+        plots->Skip_Click();
+        EXPECT_EQ(S.Rev_Right, c.right);
+        EXPECT_EQ(S.Rev_Left, c.left);
+        plots->Restart_Click();
+        for (int i = 0; i < 10000 && S.Elapsed_Periods == 0; ++i) plots->Tick();
+        EXPECT_EQ(S.Rev_Right, c.right);
+        EXPECT_EQ(S.Rev_Left, c.left);
+        plots->Hide();
+    }
+    S.Inverted_Dial = FALSE_FLAG;
+}
+
 // The pivot's height -A cos tau starts at its lowest point (its highest with
 // the axis up) and its velocity A sin tau at 0; half a period on the height
 // is at the other end, a quarter on the velocity at its crest.
