@@ -337,7 +337,7 @@ void Print_Figures::Axes() {
     const auto deg_text = [D, end_deg](bool negative) {
         const char* f = D < 10 ? "0.0#" : D < 100 ? "#0.0" : negative ? "#00" : "000";
         const std::string t = num::Format(D, f);
-        if (t.find_first_of("123456789") == std::string::npos) {
+        if (analysis::Reads_Zero(t)) {
             const analysis::Angle_Axis_Labels ends = analysis::Angle_Axis_Texts(0, end_deg);
             return negative ? ends.Min : ends.Max;
         }

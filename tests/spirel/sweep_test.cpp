@@ -155,8 +155,6 @@ TEST_F(SpirelSweepWindow, FromTheTitle) {
     EXPECT_GE(w.Engine().Scales.Ampl_Axis_Deg, 10);
 }
 
-// The scan carries the frequency away from the one the velocity was typed
-// at; a view restarted afterwards runs the typed velocity.
 // The phase plane's angle axis on the custom scale: whole degrees from one
 // degree up, its edge's own angle where whole degrees would read 0.
 TEST_F(SpirelSweepWindow, PhasePlaneAngleAxisNamesItsEnd) {
@@ -176,6 +174,8 @@ TEST_F(SpirelSweepWindow, PhasePlaneAngleAxisNamesItsEnd) {
     }
 }
 
+// The scan carries the frequency away from the one the velocity was typed
+// at; a view restarted afterwards runs the typed velocity.
 TEST_F(SpirelSweepWindow, RestartAfterAScanRunsTheTypedVelocity) {
     sweep_tests::Expect_Restart_After_Scan_Runs_The_Typed_Velocity(*this);
 }

@@ -53,10 +53,9 @@ double Custom_Energy_Bound(double custom_max_velocity, double drive_ampl, double
     return kinetic >= potential ? kinetic : potential;
 }
 
-namespace {
-
-// A label that names no angle: no digit but 0.
 bool Reads_Zero(const std::string& text) { return text.find_first_of("123456789") == std::string::npos; }
+
+namespace {
 
 std::string Shown_Text(double shown, Angle_Digits digits) {
     if (digits == Angle_Digits::Whole) return num::Format(shown, "0");

@@ -86,6 +86,8 @@ Angle_Axis_Labels Angle_Axis_Texts(double shown, double end_deg, Angle_Digits di
 // One end alone, signed: `shown` whole degrees, or `end_deg` as above where
 // they read 0 (an axis that is not symmetric about its zero).
 std::string Angle_End_Text(double shown, double end_deg);
+// Whether a label names no number but 0 (no digit other than 0).
+bool Reads_Zero(const std::string& text);
 // `deg` in tenths of a degree, or with the fewest further decimals (up to
 // four) that read other than 0; the pattern it takes ("0.0", "0.00", ..).
 std::string Small_Angle_Pattern(double deg);
