@@ -216,9 +216,9 @@ Msg_Answer Qt_Ui_Services::Message_Box(const std::string& text, const std::strin
     return Msg_Box(text, title, icon, buttons);
 }
 
-void Qt_Ui_Services::Unload_Examples() {
-    if (On_Unload_Examples) On_Unload_Examples();
-}
+bool Qt_Ui_Services::Unload_Examples() { return !On_Unload_Examples || On_Unload_Examples(); }
+
+bool Qt_Ui_Services::Finish_Sheet() { return !On_Finish_Sheet || On_Finish_Sheet(); }
 
 void Qt_Ui_Services::End_Program() {
     if (On_End_Program) {

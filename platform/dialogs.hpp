@@ -89,12 +89,14 @@ class Qt_Ui_Services : public Ui_Services {
 public:
     Msg_Answer Message_Box(const std::string& text, const std::string& title, Msg_Icon icon,
                            Msg_Buttons buttons) override;
-    void Unload_Examples() override;
+    bool Unload_Examples() override;
+    bool Finish_Sheet() override;
     // Stops every guarded loop and leaves all event loops; with no event loop
     // running yet, ends the process.
     void End_Program() override;
 
-    std::function<void()> On_Unload_Examples;  // empty: nothing to unload
+    std::function<bool()> On_Unload_Examples;  // empty: no examples to offer
+    std::function<bool()> On_Finish_Sheet;     // empty: no sheet to keep
     std::function<void()> On_End_Program;      // set: runs instead of ending
 };
 

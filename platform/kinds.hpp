@@ -29,8 +29,15 @@ public:
     virtual ~Ui_Services() = default;
     virtual Msg_Answer Message_Box(const std::string& text, const std::string& title, Msg_Icon icon,
                                    Msg_Buttons buttons) = 0;
-    // Unloads the Examples window, which may ask to save a changed set.
-    virtual void Unload_Examples() = 0;
+    // Before the program ends: offers a changed example set for saving.
+    // False when the user cancelled on the way (or the save failed): the
+    // program then goes on, with the set as it was in memory.
+    virtual bool Unload_Examples() = 0;
+    // Before the program ends: the printed sheet that still holds figures is
+    // written where the printer dialog named a file, sent to the printer, or
+    // offered for saving. False when the user cancelled on the way (or the
+    // write failed): the program goes on, with the sheet kept.
+    virtual bool Finish_Sheet() { return true; }
     // Ends the program at once.
     virtual void End_Program() = 0;
 };

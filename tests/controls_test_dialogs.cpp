@@ -85,10 +85,14 @@ TEST(Dialogs, UiServicesForTheModel) {
     EXPECT_EQ(script.Shown.size(), 1u);
 
     int unloads = 0, ends = 0;
-    services.Unload_Examples();  // nothing installed: nothing happens
-    ui.On_Unload_Examples = [&] { ++unloads; };
+    EXPECT_TRUE(services.Unload_Examples());  // nothing installed: nothing to offer
+    EXPECT_TRUE(services.Finish_Sheet());
+    ui.On_Unload_Examples = [&] {
+        ++unloads;
+        return false;
+    };
     ui.On_End_Program = [&] { ++ends; };
-    services.Unload_Examples();
+    EXPECT_FALSE(services.Unload_Examples());
     services.End_Program();
     EXPECT_EQ(unloads, 1);
     EXPECT_EQ(ends, 1);

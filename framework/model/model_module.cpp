@@ -52,6 +52,13 @@ Model_Module& Model() {
 
 void Install_Model(std::unique_ptr<Model_Module> module) { installed() = std::move(module); }
 
+void End_Keeping_Work(Ui_Services* ui) {
+    if (!ui) return;
+    if (!ui->Unload_Examples()) return;
+    if (!ui->Finish_Sheet()) return;
+    ui->End_Program();
+}
+
 }  // namespace model
 
 Shared_State& State() {

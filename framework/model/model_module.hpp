@@ -76,6 +76,10 @@ using Msg_Icon = plat::Msg_Icon;
 using Msg_Buttons = plat::Msg_Buttons;
 using Msg_Answer = plat::Msg_Answer;
 using Ui_Services = plat::Ui_Services;
+// The program's end once the user has said so: the changed example set and
+// the printed sheet are offered first, and a Cancel on the way keeps the
+// program running with both as they were.
+void End_Keeping_Work(Ui_Services* ui);
 
 // The stiffness of an equation as the substep rule takes it (see
 // Model_Module::Stiffness): the squared angular frequency and the damping

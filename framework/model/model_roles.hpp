@@ -625,9 +625,7 @@ void Model_Roles<Program>::Show_About() {
 
 template <class Program>
 void Model_Roles<Program>::Quit_Program() {
-    if (!Ui) return;
-    Ui->Unload_Examples();
-    Ui->End_Program();
+    End_Keeping_Work(Ui);
 }
 
 }  // namespace model

@@ -37,9 +37,10 @@ std::string Parametric_About_Text(const std::string& excitation) {
 
 void Quit_After_Question(Ui_Services* ui, const std::string& question) {
     if (!ui) return;
-    ui->Unload_Examples();
+    // Asked before anything is offered or closed, so Cancel leaves every
+    // window, and an edited example set, as it was.
     if (ui->Message_Box(question, "Exit", Msg_Icon::Information, Msg_Buttons::OK_Cancel) != Msg_Answer::OK) return;
-    ui->End_Program();
+    End_Keeping_Work(ui);
 }
 
 }  // namespace model

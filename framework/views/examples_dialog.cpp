@@ -189,10 +189,10 @@ bool Examples_Dialog::Query_Unload(plat::Unload_Reason reason) {
     return false;
 }
 
-void Examples_Dialog::Unload_For_Quit() {
-    if (!Is_Loaded()) return;
-    if (changed_) Examples_Ask_Save();
-    Unload(plat::Unload_Reason::Code);
+bool Examples_Dialog::Unload_For_Quit() {
+    // The dialog stays loaded: the program ends with it, and one that goes
+    // on after a later Cancel still holds the set as it was.
+    return !Is_Loaded() || !changed_ || Examples_Ask_Save();
 }
 
 bool Examples_Dialog::Editing_Comment() const { return Text_Comment && !Text_Comment->isHidden(); }

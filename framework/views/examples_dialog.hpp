@@ -71,9 +71,10 @@ public:
     // were not (the save failed or its file box was cancelled): the caller
     // then keeps the set.
     bool Examples_Ask_Save();
-    // The program quits: unsaved edits are offered for saving, then the
-    // dialog unloads.
-    void Unload_For_Quit();
+    // The program is about to end: unsaved edits are offered for saving.
+    // False when the user cancelled on the way or the save failed: the
+    // program then goes on with the set as it was.
+    bool Unload_For_Quit();
 
     const analysis::Example_Set& Set() const { return set_; }
     bool Set_Changed() const { return changed_; }

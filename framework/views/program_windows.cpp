@@ -46,7 +46,7 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
         examples_->On_Before_Apply = [this] { Pause_Views(); };
         // Quitting offers the unsaved examples for saving first.
         if (auto* ui = dynamic_cast<plat::Qt_Ui_Services*>(M.Ui))
-            ui->On_Unload_Examples = [this] { examples_->Unload_For_Quit(); };
+            ui->On_Unload_Examples = [this] { return examples_->Unload_For_Quit(); };
     }
     targets_.Help_General = [] { Help_General(); };
     targets_.Help_Controls = [] { Help_Controls(); };

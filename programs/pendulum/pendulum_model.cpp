@@ -305,8 +305,8 @@ void Pendulum_Model::Show_About() {
 }
 
 void Pendulum_Model::Quit_Program() {
-    // No question and no examples window to close first.
-    if (Ui) Ui->End_Program();
+    // No question and no example set; the printed sheet is kept first.
+    End_Keeping_Work(Ui);
 }
 
 template class Model_Roles<Pendulum_Model>;

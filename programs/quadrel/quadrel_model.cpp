@@ -41,8 +41,7 @@ void Quadrel_Model::Quit_Program() {
     if (Ui->Message_Box("Do you really mean to exit?", "Exit", Msg_Icon::Question, Msg_Buttons::OK_Cancel) !=
         Msg_Answer::OK)
         return;
-    Ui->Unload_Examples();
-    Ui->End_Program();
+    End_Keeping_Work(Ui);
 }
 
 template class Model_Roles<Quadrel_Model>;

@@ -173,7 +173,14 @@ struct Recording_Ui : model::Ui_Services {
         calls.push_back("ask " + title + ": " + text);
         return answer;
     }
-    void Unload_Examples() override { calls.push_back("unload examples"); }
+    bool Unload_Examples() override {
+        calls.push_back("unload examples");
+        return true;
+    }
+    bool Finish_Sheet() override {
+        calls.push_back("finish sheet");
+        return true;
+    }
     void End_Program() override { calls.push_back("end"); }
 };
 
@@ -184,7 +191,7 @@ TEST_F(QuadrelModel, QuitAsksFirst) {
     };
     const std::string ask = "ask Exit: Do you really mean to exit?";
     for (const Case& c : {Case{model::Msg_Answer::Cancel, {ask}},
-                          Case{model::Msg_Answer::OK, {ask, "unload examples", "end"}}}) {
+                          Case{model::Msg_Answer::OK, {ask, "unload examples", "finish sheet", "end"}}}) {
         Recording_Ui ui;
         ui.answer = c.answer;
         m.Ui = &ui;

@@ -192,7 +192,7 @@ TEST_F(Quadrel, QuitCancelledKeepsTheEditedExamples) {
     const test_guards::Directory_Guard cwd(dir);
     {
         auto examples = program.Make_Examples(m);
-        ui.On_Unload_Examples = [&] { examples->Unload_For_Quit(); };
+        ui.On_Unload_Examples = [&] { return examples->Unload_For_Quit(); };
         bool ended = false;
         ui.On_End_Program = [&] { ended = true; };
         examples->Show();
