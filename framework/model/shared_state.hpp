@@ -93,6 +93,8 @@ struct Model_Params {
     // The free pendulum (no drive): the energy measure 4E/Em of the initial
     // state, v^2 + 2 (1 - cos angle), 4 on the separatrix.
     Single Start_Energy = 0;
+
+    bool operator==(const Model_Params&) const = default;
 };
 
 // The state the live views integrate and draw.
@@ -202,6 +204,8 @@ struct Step_Constants {
 struct Angle_Frame {
     double Wrap_Limit = 0;  // where the phase trajectory and the FFT sampler wrap
     double Angle_Zero = 0;  // the middle of the graphs' angle frame
+
+    bool operator==(const Angle_Frame&) const = default;
 };
 
 // Results of Auto_Scale and the custom scale of Options.
@@ -238,6 +242,8 @@ struct Display_Options {
     Flag Extended_Angle = 0;  // the angle frame +-2 pi instead of +-pi (dravik)
     Flag Inverted_Dial = 0;   // dial and angle axes from the upper position (dravik)
     Flag Needle_One_Sided = 0; // a one-sided needle instead of the two-sided rotor (spirel)
+
+    bool operator==(const Display_Options&) const = default;
 };
 
 // Settings shared by all views.

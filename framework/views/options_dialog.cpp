@@ -34,6 +34,16 @@ Options_Rules Parametric_Options_Rules() {
     return r;
 }
 
+Stored_Options Stored_Options::Of(const Shared_State& S) {
+    return {S, S, S.Custom_Max_Angle, S.Custom_Max_Velocity, S};
+}
+
+bool Stored_Options::Same_As(const Stored_Options& later) const {
+    if (!(Flags == later.Flags && Frame == later.Frame && Params == later.Params)) return false;
+    return later.Flags.Auto_Scale_On == TRUE_FLAG ||
+           (Custom_Max_Angle == later.Custom_Max_Angle && Custom_Max_Velocity == later.Custom_Max_Velocity);
+}
+
 std::unique_ptr<Options_Dialog> Program::Make_Options(model::Model_Module& model) const {
     return std::make_unique<Options_Dialog>(model, Options());
 }

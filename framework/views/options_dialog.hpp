@@ -23,6 +23,26 @@
 
 namespace views {
 
+// What the dialog stores, to tell a visit that changed nothing from one that
+// changed something: the flags (a program's own among them), the graphs'
+// angle range, the custom maxima and the model's parameters, which an option
+// of a program's own may change (lenvar's direction of modulation). A choice
+// that acts at once and that Cancel keeps (the background, the history, the
+// plot-full mode) is a change like one that OK stores.
+struct Stored_Options {
+    Display_Options Flags;
+    Angle_Frame Frame;
+    Single Custom_Max_Angle = 0;
+    Single Custom_Max_Velocity = 0;
+    Model_Params Params;
+
+    static Stored_Options Of(const Shared_State& S);
+    // Everything `later` holds is as it stands here. The custom maxima count
+    // only with custom scales: with automatic ones the dialog fills them
+    // from the automatic scales when it opens, and nothing reads them.
+    bool Same_As(const Stored_Options& later) const;
+};
+
 class Options_Dialog : public plat::Form {
 public:
     explicit Options_Dialog(model::Model_Module& model, const Options_Rules& rules = {});

@@ -276,12 +276,16 @@ void Sweep_Window::Activate() {
     // dialogs leave their own code, and settings changed any other way show
     // in the texts. Coming back from the print window, a help box or a
     // dialog that changed nothing keeps the curves, the jump labels and the
-    // phase plane, and the sweep goes on from where it stood.
+    // phase plane, and the sweep goes on from where it stood. Options leave
+    // their code whatever they did (the live views start again after them),
+    // so after Options what they store tells: Cancel, Esc or OK that left
+    // every option as it stood keep the measurement too.
     const auto texts = [](const Setting_Texts& t) {
         return std::tie(t.Angle0_Text, t.Velocity0_Text, t.Freq_Text, t.Ampl_Text, t.Q_Text);
     };
     const bool same_settings = kept_ && texts(S) == texts(kept_->Texts) && S.Friction_On == kept_->Friction_On;
-    if (same_settings && S.Form_Code == "Rs")
+    const bool same_options = kept_ && kept_->Options.Same_As(Stored_Options::Of(S));
+    if (same_settings && (S.Form_Code == "Rs" || (S.Form_Code == "Op" && same_options)))
         Resume_Steps();
     else
         Activate_Steps();
@@ -289,6 +293,7 @@ void Sweep_Window::Activate() {
 }
 
 void Sweep_Window::Resume_Steps() {
+    S.Form_Code = "Rs";
     M.Set_Colors();
     Stop_Loop();
     Stop_Sweeping();
@@ -345,7 +350,7 @@ void Sweep_Window::Deactivate() {
     Stop_Sweeping();
     Stop_Loop();
     M.Restore_Checkpoint();
-    kept_ = Kept_Motion{S, S.Friction_On, S, S, S, S, S, S};
+    kept_ = Kept_Motion{S, S.Friction_On, S, S, S, S, S, S, Stored_Options::Of(S)};
 }
 
 void Sweep_Window::hideEvent(QHideEvent* e) {

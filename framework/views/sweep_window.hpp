@@ -25,6 +25,7 @@
 #include "controls.hpp"
 #include "events.hpp"
 #include "form.hpp"
+#include "options_dialog.hpp"
 #include "pendulum_picture.hpp"
 #include "picture.hpp"
 #include "program.hpp"
@@ -177,7 +178,7 @@ private:
     void Build();
     void Build_Menus();
     // Coming back to the window while it stood shown, with nothing new in
-    // between: the measurement goes on.
+    // between: the measurement goes on, under the window's own code.
     void Resume_Steps();
     void Leave(const std::function<void()>& target);
     void Rebuild_Window();
@@ -224,6 +225,7 @@ private:
         Period_Samples Samples;
         Step_Constants Steps;
         Scale_Limits Limits;
+        Stored_Options Options;
     };
     std::optional<Kept_Motion> kept_;
 

@@ -146,11 +146,12 @@ TEST_F(SweepWindow, PhasePlaneAngleAxisNamesItsEnd) {
     } cases[] = {{0.5, " 0.5", "-0.5"}, {1, " 1", "-1"}, {35.4, " 35", "-35"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.deg);
+        // Options over the window, the scale chosen there.
+        plat::Form other;
+        other.Show();
         S.Auto_Scale_On = FALSE_FLAG;
         S.Custom_Max_Angle = static_cast<Single>(c.deg * DEG);
         S.Form_Code = "Op";
-        plat::Form other;
-        other.Show();
         Open();
         EXPECT_EQ(sweep->Label_AngMax->Text(), c.max);
         EXPECT_EQ(sweep->Label_Zero->Text(), "0");
