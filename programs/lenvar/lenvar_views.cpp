@@ -87,6 +87,14 @@ void Lenvar_Energy::Energy_Advance() {
     Label_Time->Set_Text(Running_Time_Text(S));
 }
 
+void Lenvar_Energy::Energy_Show_Params() {
+    Energy_View::Energy_Show_Params();
+    if (S.Rev_Right != 0 || S.Rev_Left != 0)
+        Show_Revs();
+    else
+        Hide_Revs();
+}
+
 void Lenvar_Energy::Compute_Energies() {
     const Rotor_Energies e =
         Energies_At(S.Angle, S.Velocity, S.Length, S.Drive_Ampl, S.Inv_Freq_Sq, S.Drive_Phase);

@@ -76,6 +76,10 @@ protected:
     model::Wrap_Frame Angle_Frame() const override { return {0, S.Pi}; }
     double Glide_Step() const override { return 0.01; }
     void Energy_Advance() override;
+    // The counters as every view of this program shows them: the revolution
+    // counters in sight exactly when either has counted a turn, also as the
+    // window comes back after a skip elsewhere.
+    void Energy_Show_Params() override;
     void Compute_Energies() override;
     void Energy_Draw_Torque(int n, int t1) override;
     void Energy_Scale_And_Labels() override;

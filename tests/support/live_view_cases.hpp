@@ -996,6 +996,94 @@ TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheHarmonicsWhereTheyWere) {
         }
 }
 
+// The revolution counters of a graph view as it comes back after turns were
+// counted elsewhere (a skip in Syst or Plots) and after they were cleared
+// there (a restart): the view shows the counts, and its counters are in
+// sight by its program's rule for an activation: exactly when either count
+// is not 0 (Plots and Phase, lenvar's Energy), as they stood before (the
+// Energy of torvik, quadrel, latvane and dravik, whose activation only
+// writes the counts), never (spirel counts no turns), always (pendulum,
+// whose views start again at every activation).
+TYPED_TEST_P(Live_View_Cases, RevolutionCountersAsAViewComesBackAfterASkip) {
+    const std::string name = this->program.Name();
+    enum class Rule { Counted, As_Before, Never, Always };
+    const auto rule_of = [&](const std::string& kind) {
+        if (name == "spirel") return Rule::Never;
+        if (name == "pendulum") return Rule::Always;
+        if (kind == "Energy" && name != "lenvar") return Rule::As_Before;
+        return Rule::Counted;
+    };
+    // A start that turns over the top period after period.
+    Typed turning{.Angle0 = " 0", .Velocity0 = " 3", .Friction = false};
+    if (name == "spirel") turning.Debalance = " 0";
+    program_tests::Accept(this->S, this->m, turning);
+    // pendulum counts its turns in one counter, under "Revolutions:".
+    const auto in_sight = [&](views::Live_View& v) {
+        return v.Label_RevL->isVisibleTo(&v) && (name == "pendulum" || v.Label_RevR->isVisibleTo(&v));
+    };
+    for (const char* from_kind : {"Syst", "Plots"}) {
+        auto from = this->Shown_At_Start(from_kind);
+        ASSERT_NE(from, nullptr);
+        for (const char* kind : {"Plots", "Energy", "Phase"}) {
+            if (std::string(kind) == from_kind) continue;
+            auto v = this->Shown_At_Start(kind);
+            if (!v) continue;
+            // Hidden by the restart, or in sight as its program's rule left
+            // them: the activation of a view that leaves them keeps them so.
+            for (const bool shown_before : {false, true}) {
+                if (shown_before && rule_of(kind) != Rule::As_Before) continue;
+                SCOPED_TRACE(testing::Message() << kind << " after a skip in " << from_kind
+                                                << (shown_before ? ", its counters in sight" : ""));
+                v->Command_Rest->On_Click();
+                Finish_Glide(*v);
+                if (shown_before) {
+                    v->Label_RevL->show();
+                    if (v->Label_RevR) v->Label_RevR->show();
+                }
+                const bool before = in_sight(*v);
+                for (const bool restart_there : {false, true}) {
+                    this->Come_Back(*from, "Tl");
+                    from->Command_Rest->On_Click();
+                    Finish_Glide(*from);
+                    if (!restart_there) {
+                        this->S.Skip_Periods = 20;
+                        from->Command_Skip->On_Click();
+                        Finish_Glide(*from);
+                        if (name != "spirel" && name != "pendulum")
+                            ASSERT_GT(this->S.Rev_Right + this->S.Rev_Left, 0);
+                    }
+                    const bool turned = this->S.Rev_Right != 0 || this->S.Rev_Left != 0;
+                    SCOPED_TRACE(turned ? "turns counted" : "none counted");
+                    this->Come_Back(*v, from_kind[1] == 'y' ? "Sy" : "Pl");
+                    Finish_Glide(*v);
+                    switch (rule_of(kind)) {
+                        case Rule::Counted: EXPECT_EQ(in_sight(*v), turned); break;
+                        case Rule::As_Before: EXPECT_EQ(in_sight(*v), before); break;
+                        case Rule::Never: EXPECT_FALSE(in_sight(*v)); break;
+                        case Rule::Always: EXPECT_TRUE(in_sight(*v)); break;
+                    }
+                    if (rule_of(kind) != Rule::Never && rule_of(kind) != Rule::Always) {
+                        EXPECT_EQ(v->Label_RevR->Text(), std::to_string(this->S.Rev_Right));
+                        EXPECT_EQ(v->Label_RevL->Text(), std::to_string(this->S.Rev_Left));
+                    }
+                    if (rule_of(kind) == Rule::As_Before) {
+                        // Left as they stood for the next round.
+                        if (before) {
+                            v->Label_RevL->show();
+                            v->Label_RevR->show();
+                        } else {
+                            v->Label_RevL->hide();
+                            v->Label_RevR->hide();
+                        }
+                    }
+                }
+            }
+            v->Hide();
+        }
+        from->Hide();
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
                             SystCountsOnFromASkip, StandingOnTheTopCountsNoOscillation,
                             GraphsCountOnFromTheRestorePointWhenDrawnAgain,
@@ -1004,6 +1092,7 @@ REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFr
                             ARefusedDigitKeepsTheNumber, LeftRunningOnlySystsInputAndExitPauseThroughGo,
                             OpeningAMenuStopsOrPausesAsTheRulesSay,
                             PhaseSpunValuesStayAfterSettingsClosedUnchanged, PrintingLeavesTheViewWhereItWas,
-                            PrintingLeavesTheHarmonicsWhereTheyWere);
+                            PrintingLeavesTheHarmonicsWhereTheyWere,
+                            RevolutionCountersAsAViewComesBackAfterASkip);
 
 }  // namespace program_tests
