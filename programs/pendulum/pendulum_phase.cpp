@@ -67,7 +67,7 @@ Phase_Extremes Phase_Scale_Extremes(bool auto_scale, bool known, double auto_ang
 std::string Phase_Velocity_Label(double v, bool negative) {
     // The lower end negated: no minus before a number that reads zero. The
     // plane's edge is the velocity named: where hundredths read 0 (a swing of
-    // a hundredth of a degree), its first decimal that does.
+    // a hundredth of a degree), to its first decimal that is not 0.
     const double end = negative ? -v : v;
     return analysis::Axis_End_Text(end, end, v < 1 ? "#.0#" : v < 10 ? "0.0" : "##");
 }

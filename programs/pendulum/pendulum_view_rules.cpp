@@ -80,7 +80,7 @@ bool Separatrix_Shown(double max_angle, double max_velocity) {
 Axis_Texts Plots_Velocity_Texts(double v) {
     v = std::fabs(v);
     // The graph's edge is the velocity named: where hundredths read 0 (a
-    // swing of a hundredth of a degree), its first decimal that does not.
+    // swing of a hundredth of a degree), to its first decimal that is not 0.
     const analysis::Axis_Labels ends = analysis::Axis_End_Texts(v, v, v < 1 ? "#.0#" : v < 10 ? "0.0" : "##");
     return {ends.Max, ends.Min};
 }

@@ -74,7 +74,7 @@ TEST(GraphScales, OptionsTextsAndSlidePositions) {
 
 // The ends of an axis: the view's own number (whole degrees as the view
 // rounds them, a velocity in the view's pattern), but where that reads 0 the
-// value at the graph's edge in the first decimal that does not; never "0"
+// value at the graph's edge to its first decimal that is not 0; never "0"
 // at an end, never a minus before 0.
 TEST(GraphScales, AxisEndsNameTheirEdgeWhereTheViewsNumberReadsZero) {
     test_guards::Separator_Guard separator{'.'};
@@ -89,6 +89,7 @@ TEST(GraphScales, AxisEndsNameTheirEdgeWhereTheViewsNumberReadsZero) {
         {0, 0.49999997, Angle_Digits::Whole, 0, "0.5", "-0.5"},   // the same in single precision
         {0, 0.25, Angle_Digits::Whole, 0, "0.3", "-0.3"},         // at rest on a floor of pi/720
         {0, 0.036, Angle_Digits::Whole, 0, "0.04", "-0.04"},      // at rest on a floor of pi/5000
+        {0, 0.07, Angle_Digits::Whole, 0, "0.07", "-0.07"},       // a swing of 0.07 degrees
         {0, 0.0001, Angle_Digits::Whole, 0, "0.0001", "-0.0001"},
         {0, 0.2499999, Angle_Digits::Whole, 0, "0.3", "-0.3"},    // pi/720 kept in single precision
         {0, 0, Angle_Digits::Whole, 0, "0", "0"},                 // an edge at 0 itself
@@ -130,9 +131,11 @@ TEST(GraphScales, AxisEndsNameTheirEdgeWhereTheViewsNumberReadsZero) {
         {"Phase's hundredths", 0.004, 0.004, "0.0#", "0.004", "-0.004"},
         {"a printed figure on its floor", 1.7e-6, 1.745e-4, "0.00", "0.0002", "-0.0002"},
         {"lenvar's plane of a tenth of a degree", 0.0035, 0.0035, ".0#", ".004", "-.004"},
-        // Rounded as every label is: the first decimal that reads other than 0.
-        {"the pre-run's floor at the lowest frequency", 6.3e-6, 6.3e-6, "0.0#", "0.00001", "-0.00001"},
-        {"the same at half that frequency", 3.1e-6, 3.1e-6, "0.0#", "0.000003", "-0.000003"},
+        {"the pre-run's floor at the lowest frequency", 6.3e-6, 6.3e-6, "0.0#", "0.000006", "-0.000006"},
+        // The edge to its first decimal that is not 0, not rounded up to
+        // twice itself; a leading 9 may round into the decimal before.
+        {"torvik at rest on the pre-run's floor", 0, 5.03e-4, "0.0", "0.0005", "-0.0005"},
+        {"just below a thousandth", 0.00096, 0.00096, "0.0#", "0.001", "-0.001"},
         {"a floor kept in single precision", 0, 2.4999999e-4, "0.0", "0.0003", "-0.0003"},
         {"an edge at 0 itself", 0, 0, "0.0", "0.0", "0.0"},
         {"an edge below any decimal", 0, 1e-12, "0.0", "0.0", "0.0"},

@@ -148,10 +148,10 @@ TEST_F(TorvikExtremes, AxisEndsNameTheirEdge) {
         {"half a degree of Options", true, 0.5, " 0", "0.5 / 0 / -0.5", "0.5 / 0 / -0.5", "0.5 / 0", "1.0 / -1.0", "1.0 / -1.0"},
         {"one degree of Options", true, 1, " 0", "1 / 0 / -1", "1 / 0 / -1", "1 / 0", "1.0 / -1.0", "1.0 / -1.0"},
         {"35.4 degrees of Options", true, 35.4, " 0", "35 / 0 / -35", "35 / 0 / -35", "35 / 0", "1.0 / -1.0", "1.0 / -1.0"},
-        {"at rest, automatic", false, 0, " 0", "0.04 / 0 / -0.04", "0.04 / 0 / -0.04", "0.04 / 0", "0.001 / -0.001", "0.001 / -0.001"},
+        {"at rest, automatic", false, 0, " 0", "0.04 / 0 / -0.04", "0.04 / 0 / -0.04", "0.04 / 0", "0.0005 / -0.0005", "0.0005 / -0.0005"},
         {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0", "0.005 / -0.005", "0.005 / -0.005"},
-        {"a start of 0.01 degrees, automatic", false, 0, " 0.01", "0.04 / 0 / -0.04", "0.04 / 0 / -0.04", "0.04 / 0", "0.001 / -0.001", "0.001 / -0.001"},
-        {"a start of 0.0001 degrees, automatic", false, 0, " 0.0001", "0.04 / 0 / -0.04", "0.04 / 0 / -0.04", "0.04 / 0", "0.001 / -0.001", "0.001 / -0.001"},
+        {"a start of 0.01 degrees, automatic", false, 0, " 0.01", "0.04 / 0 / -0.04", "0.04 / 0 / -0.04", "0.04 / 0", "0.0005 / -0.0005", "0.0005 / -0.0005"},
+        {"a start of 0.0001 degrees, automatic", false, 0, " 0.0001", "0.04 / 0 / -0.04", "0.04 / 0 / -0.04", "0.04 / 0", "0.0005 / -0.0005", "0.0005 / -0.0005"},
         {"a start of 20 degrees, automatic", false, 0, " 20", "20 / 0 / -20", "20 / 0 / -20", "20 / 0", "0.3 / -0.3", "0.3 / -0.3"},
     });
 }
@@ -168,9 +168,9 @@ TEST_F(TorvikExtremes, PrintedFiguresShowNoMinusZero) {
 TEST_F(TorvikExtremes, PrintedAxesNameTheirEdges) {
     program_tests::Expect_Printed_Axis_Ends<views::Print_Set>(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
         {"at rest, custom", true, " 0", "0.5", "0.10"},
-        {"at rest, automatic", false, " 0", "0.04", "0.001"},
-        {"a start of 0.01 degrees", false, " 0.01", "0.04", "0.001"},
-        {"a start of 0.0001 degrees", false, " 0.0001", "0.04", "0.001"},
+        {"at rest, automatic", false, " 0", "0.04", "0.0005"},
+        {"a start of 0.01 degrees", false, " 0.01", "0.04", "0.0005"},
+        {"a start of 0.0001 degrees", false, " 0.0001", "0.04", "0.0005"},
         {"a start of 20 degrees", false, " 20", "20.0", "0.32"},
     });
 }

@@ -262,13 +262,13 @@ TEST_F(PrintFigures, AxesLabelsByPeriodsAndMaxima) {
         {4, 50, 30, 2.5f, 4, {"2.50", "0", "-2.50", "-30.0", "30.0", " 0 "}},
         // At rest on a floor of a quarter of a degree and pi/5000 of
         // velocity: the ends, whose whole degrees and hundredths would read
-        // 0, name the floor in the first decimal that does not.
-        {4, 50, 0, 0, 4, {"0.001", "0", "-0.001", "-0.3", "0.3", " 0 "}, 0.25, M_PI / 5000},
+        // 0, name the floor to its first decimal that is not 0.
+        {4, 50, 0, 0, 4, {"0.0006", "0", "-0.0006", "-0.3", "0.3", " 0 "}, 0.25, M_PI / 5000},
         {4, 50, 0, 0, 1, {"0.3", "0", "-0.3", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}, 0.25, M_PI / 5000},
-        {4, 50, 0, 0, 2, {"0.001", "0", "-0.001", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}, 0.25, M_PI / 5000},
+        {4, 50, 0, 0, 2, {"0.0006", "0", "-0.0006", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}, 0.25, M_PI / 5000},
         // Swinging a hundredth of a degree: its velocity, below the floor,
         // is drawn on it.
-        {4, 50, 0, 1.7e-4f, 2, {"0.001", "0", "-0.001", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}, 0.25, M_PI / 5000},
+        {4, 50, 0, 1.7e-4f, 2, {"0.0006", "0", "-0.0006", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}, 0.25, M_PI / 5000},
     };
     S.Drive_Freq = 1;
     for (const Case& c : cases) {

@@ -158,7 +158,7 @@ TEST_F(SpirelSweepWindow, FromTheTitle) {
 // The phase plane's axes on the custom scale: whole degrees from one degree
 // up, its edge's own angle where whole degrees would read 0; the velocity
 // (the custom one at the drive frequency) in tenths, or where those read 0
-// in its first decimal that does not.
+// to its first decimal that is not 0.
 TEST_F(SpirelSweepWindow, PhasePlaneAxesNameTheirEnds) {
     const struct {
         double deg, velocity;

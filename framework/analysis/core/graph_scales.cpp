@@ -71,15 +71,16 @@ double Edge_Value(double edge) {
     return unit > 0 ? std::nearbyint(a / unit) * unit : a;
 }
 
-// `value` in the first decimal that reads other than 0: "0.0", "0.00", ..;
-// ".0", ".00", .. without a digit before the point. Empty where none does.
+// `value` (above 0) to its first decimal that is not 0: "0.#" (tenths),
+// "0.0#", "0.00#", ..; "#.#", "#.0#", .. without a digit before the point.
+// 0.0005 reads "0.0005", not a rounding to "0.001" that would name twice the
+// edge. Empty where that decimal lies beyond the ones a label can show.
 std::string Edge_Pattern(double value, bool leading_zero) {
-    std::string pattern = leading_zero ? "0." : "#.";
-    for (int decimals = 1; decimals <= MAX_EDGE_DECIMALS; ++decimals) {
-        pattern += '0';
-        if (!Reads_Zero(num::Format(value, pattern))) return pattern;
-    }
-    return {};
+    const double place = -std::floor(std::log10(value));
+    if (!(place <= MAX_EDGE_DECIMALS)) return {};
+    const int zeros = place > 1 ? static_cast<int>(place) - 1 : 0;
+    const std::string pattern = std::string(leading_zero ? "0." : "#.") + std::string(zeros, '0') + "#";
+    return Reads_Zero(num::Format(value, pattern)) ? std::string() : pattern;
 }
 
 // Whether a pattern writes a digit before the point however small the value.

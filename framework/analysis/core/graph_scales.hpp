@@ -70,10 +70,10 @@ double Velocity_Bound(double max_velocity, double drive_freq);
 // while the edge does not (a custom scale of half a degree, a pendulum at
 // rest on the pre-run's floor or swinging a hundredth of a degree), an end
 // labelled 0 would put the zero line's number at both edges: the ends name
-// `edge` instead, in the first decimal that reads other than 0 ("0.5" and
-// "-0.5", "0.04", "0.0002"; ".0002" where the view's pattern writes no digit
-// before the point), in the user's separator. The lower end's minus never
-// stands before a 0. `zero` is the value of the zero line (180 on an
+// `edge` instead, to its first decimal that is not 0 ("0.5" and "-0.5",
+// "0.04", "0.0005", "0.0002"; ".0002" where the view's pattern writes no
+// digit before the point), in the user's separator. The lower end's minus
+// never stands before a 0. `zero` is the value of the zero line (180 on an
 // upside-down dial), from which both ends count.
 struct Axis_Labels {
     std::string Max, Min;
