@@ -425,7 +425,7 @@ void Energy_View::Energy_Scale_And_Labels() {
                                              S.Custom_Max_Angle)));
         S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
     }
-    const analysis::Angle_Axis_Labels ends =
+    const analysis::Axis_Labels ends =
         analysis::Angle_Axis_Texts(static_cast<double>(S.Angle_Label_Deg), Angle_End_Deg());
     Label_Zero->Set_Text("0");
     Label_Max_Ang->Set_Text(ends.Max);

@@ -38,8 +38,7 @@ analysis::Sweep_Scales Sweep_Scales_For_Axis(Shared_State& S, int axis_deg, int 
     sc.Phase_Angle_Scale = half_w / r;
     sc.Phase_Vel_Scale = half_h / r * middle;
     S.Angle_Label_Deg = num::nint64(180 * r / PI);
-    sc.Label_VelMax = num::Format(std::fabs(r), "0.0");
-    sc.Label_VelMin = num::Format(std::fabs(r), "-0.0");
+    analysis::Sweep_Velocity_Labels(sc, r);
     Sweep_Turn_Over(S, S.Angle_Label_Deg, axis_deg, sc);
     return sc;
 }

@@ -557,16 +557,18 @@ void Phase_View::Phase_Scale_And_Labels() {
         Velocity_Scale = static_cast<Single>(fill * Plane_Half_Height / std::fabs(S.Auto_Max_Velocity));
         const double m = std::fabs(S.Auto_Max_Velocity / fill * S.Drive_Freq);
         const bool small = S.Auto_Max_Velocity * S.Drive_Freq < 0.1;
-        Label_Vel->Set_Text(num::Format(m, small ? "0.0#" : "0.0"));
-        Label_Vel_Neg->Set_Text(num::Format(-m, small ? "0.0#" : "0.0"));
+        const analysis::Axis_Labels ends = analysis::Axis_End_Texts(m, Velocity_End(), small ? "0.0#" : "0.0");
+        Label_Vel->Set_Text(ends.Max);
+        Label_Vel_Neg->Set_Text(ends.Min);
     } else {
         S.Auto_Max_Angle = S.Custom_Max_Angle;
         Angle_Scale = static_cast<Single>(Plane_Half_Width / static_cast<double>(S.Custom_Max_Angle));
         Velocity_Scale =
             static_cast<Single>(Plane_Half_Height / static_cast<double>(S.Custom_Max_Velocity) * S.Drive_Freq);
         S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
-        Label_Vel->Set_Text(num::Format(std::fabs(S.Custom_Max_Velocity), "0.0"));
-        Label_Vel_Neg->Set_Text(num::Format(-std::fabs(S.Custom_Max_Velocity), "0.0"));
+        const analysis::Axis_Labels ends = analysis::Axis_End_Texts(S.Custom_Max_Velocity, Velocity_End(), "0.0");
+        Label_Vel->Set_Text(ends.Max);
+        Label_Vel_Neg->Set_Text(ends.Min);
     }
     Label_Zero->Set_Text("0");
     LongLong shown = std::abs(S.Angle_Label_Deg);
@@ -589,6 +591,10 @@ void Phase_View::Phase_Scale_And_Labels() {
 
 double Phase_View::Angle_End_Deg() const {
     return Plane_Half_Width / std::fabs(static_cast<double>(Angle_Scale)) * 180 / S.Pi;
+}
+
+double Phase_View::Velocity_End() const {
+    return Plane_Half_Height / std::fabs(static_cast<double>(Velocity_Scale)) * S.Drive_Freq;
 }
 
 void Phase_View::Phase_Draw_Separatrix() {

@@ -194,6 +194,9 @@ protected:
     virtual void Phase_Scale_And_Labels();
     // The angle at the phase plane's edge, in degrees, as its scale stands.
     double Angle_End_Deg() const;
+    // The velocity at the plane's (and the velocity graph's) edge, in
+    // natural units, as its scale stands.
+    double Velocity_End() const;
     // The torque on the angle graph from (t, r) to the new row, and on the
     // velocity graph from (c, t) to the new column (a held drive: one dot
     // at the level).

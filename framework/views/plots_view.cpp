@@ -348,18 +348,14 @@ void Plots_View::Plots_Scale_And_Labels() {
         M.Auto_Scale(static_cast<Integer>(periods_shown_));
         angle_scale_ = static_cast<Single>(angle_half_height_ / std::fabs(S.Auto_Max_Angle));
         velocity_scale_ = static_cast<Single>(velocity_half_height_ / std::fabs(S.Auto_Max_Velocity));
-        const double v = std::fabs(S.Auto_Max_Velocity * S.Drive_Freq);
-        Label_Vel->Set_Text(num::Format(v, "0.0"));
-        Label_Vel_Neg->Set_Text(num::Format(-v, "0.0"));
+        Write_Velocity_Labels(S.Auto_Max_Velocity * S.Drive_Freq);
     } else {
         angle_scale_ = static_cast<Single>(angle_half_height_ / S.Custom_Max_Angle);
         velocity_scale_ = static_cast<Single>(velocity_half_height_ / S.Custom_Max_Velocity * S.Drive_Freq);
         S.Angle_Label_Deg = num::nint64(180 / S.Pi * S.Custom_Max_Angle);
-        const double v = std::fabs(S.Custom_Max_Velocity);
-        Label_Vel->Set_Text(num::Format(v, "0.0"));
-        Label_Vel_Neg->Set_Text(num::Format(-v, "0.0"));
+        Write_Velocity_Labels(S.Custom_Max_Velocity);
     }
-    const analysis::Angle_Axis_Labels ends =
+    const analysis::Axis_Labels ends =
         analysis::Angle_Axis_Texts(static_cast<double>(S.Angle_Label_Deg), Angle_End_Deg());
     Label_Zero->Set_Text("0");
     Label_Ang->Set_Text(ends.Max);
@@ -374,9 +370,17 @@ void Plots_View::Plots_Floor_Velocity_Scale() {
     if (S.Auto_Scale_On != TRUE_FLAG) return;
     const double bound = analysis::Velocity_Bound(S.Auto_Max_Velocity, S.Drive_Freq);
     velocity_scale_ = static_cast<Single>(velocity_half_height_ / bound);
-    const double v = std::fabs(bound * S.Drive_Freq);
-    Label_Vel->Set_Text(num::Format(v, "0.0"));
-    Label_Vel_Neg->Set_Text(num::Format(-v, "0.0"));
+    Write_Velocity_Labels(bound * S.Drive_Freq);
+}
+
+double Plots_View::Velocity_End() const {
+    return velocity_half_height_ / std::fabs(static_cast<double>(velocity_scale_)) * S.Drive_Freq;
+}
+
+void Plots_View::Write_Velocity_Labels(double shown) {
+    const analysis::Axis_Labels ends = analysis::Axis_End_Texts(shown, Velocity_End(), "0.0");
+    Label_Vel->Set_Text(ends.Max);
+    Label_Vel_Neg->Set_Text(ends.Min);
 }
 
 void Plots_View::Plots_Restart_Drawing() {

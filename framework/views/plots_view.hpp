@@ -88,6 +88,12 @@ protected:
     void Plots_Floor_Velocity_Scale();
     // The angle at the angle graph's edge, in degrees, as its scale stands.
     double Angle_End_Deg() const;
+    // The velocity at the velocity graph's edge, in natural units, as its
+    // scale stands.
+    double Velocity_End() const;
+    // The velocity graph's labels: `shown` natural units, "0.0", or the
+    // graph's edge where that reads 0 (analysis::Axis_End_Texts).
+    void Write_Velocity_Labels(double shown);
     virtual void Plots_Restart_Drawing();
     virtual void Plots_Show_Params();
     // Room for long turning angles under the dial, each up to the dial's

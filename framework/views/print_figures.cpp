@@ -338,13 +338,19 @@ void Print_Figures::Axes() {
         const char* f = D < 10 ? "0.0#" : D < 100 ? "#0.0" : negative ? "#00" : "000";
         const std::string t = num::Format(D, f);
         if (analysis::Reads_Zero(t)) {
-            const analysis::Angle_Axis_Labels ends = analysis::Angle_Axis_Texts(0, end_deg);
+            const analysis::Axis_Labels ends = analysis::Angle_Axis_Texts(0, end_deg);
             return negative ? ends.Min : ends.Max;
         }
         return num::Format(negative ? -D : D, f);
     };
-    // An angle of many digits (a rotor turned far) moves left as far as it
-    // needs, so that it ends clear of the frame as three digits do.
+    // The velocity in hundredths below 10, tenths below 100; where
+    // hundredths read 0 (a pendulum swinging a hundredth of a degree), the
+    // velocity at the frame's edge as the curves are scaled.
+    const double v_edge = H / std::fabs(static_cast<double>(F.Velocity_Scale)) * S.Drive_Freq;
+    const analysis::Axis_Labels v_ends = analysis::Axis_End_Texts(v_label, v_edge, Mv < 10 ? "0.00" : "#0.0");
+    // An angle of many digits (a rotor turned far), or a velocity of many
+    // decimals, moves left as far as it needs, so that it ends clear of the
+    // frame as three digits do.
     const auto clear_of_frame = [&](int32_t x, const std::string& text) {
         const double end = L - Dx(100) - P.Text_Width(text);
         return end < x ? num::nint(end) : x;
@@ -355,10 +361,7 @@ void Print_Figures::Axes() {
         if (D >= 100) lx = L - Dx(400);
         Label(clear_of_frame(lx, deg_text(false)), ly_top, deg_text(false));
     }
-    if (vel_fig) {
-        if (Mv < 10) Label(lx, ly_top, num::Format(v_label, "0.00"));
-        else if (Mv < 100) Label(lx, ly_top, num::Format(v_label, "#0.0"));
-    }
+    if (vel_fig && Mv < 100) Label(clear_of_frame(lx, v_ends.Max), ly_top, v_ends.Max);
     if (fig != analysis::FIG_ENERGY) {
         P.Line(L, T + H, L + W, T + H);
         Label(L - Dx(170), T + H - Dy(120), "0");
@@ -370,10 +373,7 @@ void Print_Figures::Axes() {
         if (D >= 100) lx = L - Dx(480);
         Label(clear_of_frame(lx, deg_text(true)), ly_bottom, deg_text(true));
     }
-    if (vel_fig) {
-        if (Mv < 10) Label(lx, ly_bottom, num::Format(-v_label, "0.00"));
-        else if (Mv < 100) Label(lx, ly_bottom, num::Format(-v_label, "#0.0"));
-    }
+    if (vel_fig && Mv < 100) Label(clear_of_frame(lx, v_ends.Min), ly_bottom, v_ends.Min);
     P.Line(L, top, L, bottom);
     if (fig == analysis::FIG_PHASE) Label(L - Dx(200), bottom + Dy(40), deg_text(true));
     P.Line(L + W, top, L + W, bottom);

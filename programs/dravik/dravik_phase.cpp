@@ -36,9 +36,13 @@ std::string Panel_Amplitude_Text(const Shared_State& S) {
 }
 
 namespace {
-void Velocity_Labels(Phase_Scales& s, double natural, bool fine) {
-    s.Vel_Label = num::Format(natural, fine ? "0.0#" : "0.0");
-    s.Vel_Neg_Label = num::Format(natural, fine ? "-0.0#" : "-0.0");
+// `natural` in hundredths below 0.1 (`fine`), else tenths; the plane's edge
+// as its scale stands where that reads 0.
+void Velocity_Labels(Phase_Scales& s, double natural, bool fine, int half_height, double drive_freq) {
+    const double edge = half_height / std::fabs(static_cast<double>(s.Vel_Scale)) * drive_freq;
+    const analysis::Axis_Labels ends = analysis::Axis_End_Texts(natural, edge, fine ? "0.0#" : "0.0");
+    s.Vel_Label = ends.Max;
+    s.Vel_Neg_Label = ends.Min;
 }
 }  // namespace
 
@@ -51,7 +55,7 @@ Phase_Scales Auto_Phase_Scales(double max_angle, double max_velocity, double dri
     s.Angle_Scale = static_cast<Single>(half_width / std::fabs(s.Max_Angle));
     s.Vel_Scale = static_cast<Single>(half_height / std::fabs(s.Max_Velocity));
     const double natural = std::fabs(s.Max_Velocity * drive_freq);
-    Velocity_Labels(s, natural, natural < 0.1);
+    Velocity_Labels(s, natural, natural < 0.1, half_height, drive_freq);
     return s;
 }
 
@@ -64,7 +68,7 @@ Phase_Scales Custom_Phase_Scales(double max_angle, double max_velocity, double d
     s.Max_Velocity = v / drive_freq;
     s.Angle_Scale = static_cast<Single>(half_width / max_angle);
     s.Vel_Scale = static_cast<Single>(half_height / v * drive_freq);
-    Velocity_Labels(s, v, false);
+    Velocity_Labels(s, v, false, half_height, drive_freq);
     return s;
 }
 

@@ -44,7 +44,7 @@ struct Angle_Labels {
 };
 Angle_Labels Dial_Angle_Labels(const Shared_State& S, double end_deg) {
     const bool inverted = S.Inverted_Dial != FALSE_FLAG;
-    const analysis::Angle_Axis_Labels ends = analysis::Angle_Axis_Texts(
+    const analysis::Axis_Labels ends = analysis::Angle_Axis_Texts(
         static_cast<double>(S.Angle_Label_Deg), end_deg, analysis::Angle_Digits::Whole, inverted ? 180 : 0);
     return {ends.Max, inverted ? "180" : "0", ends.Min};
 }

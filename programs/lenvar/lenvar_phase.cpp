@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dialogs.hpp"
+#include "graph_scales.hpp"
 #include "lenvar_program.hpp"
 #include "lenvar_views.hpp"
 #include "numbers.hpp"
@@ -26,9 +27,17 @@ std::string Angle_Label(double deg, bool custom) {
     return num::Format(deg, "###");
 }
 
-void Velocity_Labels(Phase_Scales& s, double natural) {
-    s.Vel_Label = num::Format(natural, natural < 10 ? "0.0" : "##");
-    s.Vel_Neg_Label = num::Format(-natural, natural < 10 ? "0.0" : "##");
+// `natural` in `pattern`, or the plane's edge as its scale stands where that
+// reads 0.
+void Velocity_Labels(Phase_Scales& s, double natural, const char* pattern, int half_height, double drive_freq) {
+    const double edge = half_height / std::fabs(static_cast<double>(s.Vel_Scale)) * drive_freq;
+    const analysis::Axis_Labels ends = analysis::Axis_End_Texts(natural, edge, pattern);
+    s.Vel_Label = ends.Max;
+    s.Vel_Neg_Label = ends.Min;
+}
+
+void Velocity_Labels(Phase_Scales& s, double natural, int half_height, double drive_freq) {
+    Velocity_Labels(s, natural, natural < 10 ? "0.0" : "##", half_height, drive_freq);
 }
 
 }  // namespace
@@ -44,8 +53,7 @@ Phase_Scales Auto_Phase_Scales(double max_angle, double max_velocity, double max
         s.Angle_Scale = static_cast<float>(half_width / d);
         s.Vel_Scale = static_cast<float>(half_height / d);
         s.Angle_Label = "0.1";
-        s.Vel_Label = num::Format(d * drive_freq, ".0#");
-        s.Vel_Neg_Label = num::Format(-d * drive_freq, ".0#");
+        Velocity_Labels(s, d * drive_freq, ".0#", half_height, drive_freq);
         return s;
     }
     s.Max_Angle = std::fabs(max_angle);
@@ -53,7 +61,7 @@ Phase_Scales Auto_Phase_Scales(double max_angle, double max_velocity, double max
     s.Max_Velocity = std::fabs(max_velocity) > 0 ? std::fabs(max_velocity) : d;
     s.Angle_Scale = static_cast<float>(half_width / s.Max_Angle);
     s.Vel_Scale = static_cast<float>(half_height / s.Max_Velocity);
-    Velocity_Labels(s, std::fabs(s.Max_Velocity * drive_freq));
+    Velocity_Labels(s, std::fabs(s.Max_Velocity * drive_freq), half_height, drive_freq);
     s.Angle_Label = Angle_Label(max_angle_deg, false);
     return s;
 }
@@ -66,7 +74,7 @@ Phase_Scales Custom_Phase_Scales(double max_angle, double max_velocity, double d
     s.Max_Velocity = v / drive_freq;
     s.Angle_Scale = static_cast<float>(half_width / max_angle);
     s.Vel_Scale = static_cast<float>(half_height / v * drive_freq);
-    Velocity_Labels(s, v);
+    Velocity_Labels(s, v, half_height, drive_freq);
     s.Angle_Label = Angle_Label(180 / M_PI * max_angle, true);
     return s;
 }

@@ -124,7 +124,7 @@ void Lenvar_Energy::Energy_Scale_And_Labels() {
     // The pre-run's largest angle to a tenth of a degree below 10 degrees;
     // the custom angle in whole degrees, which name half a degree by its
     // tenths.
-    const analysis::Angle_Axis_Labels labels = analysis::Angle_Axis_Texts(
+    const analysis::Axis_Labels labels = analysis::Angle_Axis_Texts(
         static_cast<double>(S.Max_Angle_Deg), Angle_End_Deg(), analysis::Angle_Digits::Tenths_Below_10);
     Label_Max_Ang->Set_Text(labels.Max);
     Label_Zero->Set_Text("0");

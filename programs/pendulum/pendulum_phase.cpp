@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "dialogs.hpp"
+#include "graph_scales.hpp"
 #include "numbers.hpp"
 #include "param_rows.hpp"
 #include "pendulum_help.hpp"
@@ -64,8 +65,11 @@ Phase_Extremes Phase_Scale_Extremes(bool auto_scale, bool known, double auto_ang
 }
 
 std::string Phase_Velocity_Label(double v, bool negative) {
-    // The lower end negated: no minus before a number that reads zero.
-    return num::Format(negative ? -v : v, v < 1 ? "#.0#" : v < 10 ? "0.0" : "##");
+    // The lower end negated: no minus before a number that reads zero. The
+    // plane's edge is the velocity named: where hundredths read 0 (a swing of
+    // a hundredth of a degree), to its first decimal that is not 0.
+    const double end = negative ? -v : v;
+    return analysis::Axis_End_Text(end, end, v < 1 ? "#.0#" : v < 10 ? "0.0" : "##");
 }
 
 std::string Phase_Angle_Label(double deg) { return num::Format(deg, deg < 1 ? "#.0#" : deg < 10 ? "0.0" : "###"); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph_scales.hpp"
 #include "numbers.hpp"
 #include "rounding.hpp"
 
@@ -78,9 +79,10 @@ bool Separatrix_Shown(double max_angle, double max_velocity) {
 // reading of zero (a pendulum at rest).
 Axis_Texts Plots_Velocity_Texts(double v) {
     v = std::fabs(v);
-    if (v < 1) return {num::Format(v, "#.0#"), num::Format(-v, "#.0#")};
-    if (v < 10) return {num::Format(v, "0.0"), num::Format(-v, "0.0")};
-    return {num::Format(v, "##"), num::Format(-v, "##")};
+    // The graph's edge is the velocity named: where hundredths read 0 (a
+    // swing of a hundredth of a degree), to its first decimal that is not 0.
+    const analysis::Axis_Labels ends = analysis::Axis_End_Texts(v, v, v < 1 ? "#.0#" : v < 10 ? "0.0" : "##");
+    return {ends.Max, ends.Min};
 }
 
 Axis_Texts Plots_Angle_Texts(double deg) {

@@ -62,10 +62,10 @@ double Phase_Velocity_Scale(double max_velocity, int half_height) {
     return half_height / (v > 0 && std::isfinite(v) ? v : 0.1);
 }
 
-Velocity_Labels Phase_Velocity_Labels(double max_velocity, double drive_freq) {
+Velocity_Labels Phase_Velocity_Labels(double max_velocity, double drive_freq, double edge) {
     const double m = std::fabs(max_velocity * drive_freq);
-    const bool small = m < 0.1;
-    return {num::Format(m, small ? "0.0#" : "0.0"), num::Format(-m, small ? "0.0#" : "0.0")};
+    const analysis::Axis_Labels ends = analysis::Axis_End_Texts(m, edge, m < 0.1 ? "0.0#" : "0.0");
+    return {ends.Max, ends.Min};
 }
 
 std::vector<Plot_Point> Separatrix_Polyline(double g, double drive_freq, double min_angle, double max_angle,
@@ -261,7 +261,8 @@ void Spirel_Phase::Phase_Scale_And_Labels() {
     P_Phase->Scale(left, H, left + W, -H);
     P_Ang->Scale(left, 0, left + W, Plot_Height);
     P_Vel->Scale(0, H, Plot_Width, -H);
-    const Velocity_Labels v = Phase_Velocity_Labels(S.Auto_Max_Velocity, S.Drive_Freq);
+    const Velocity_Labels v = Phase_Velocity_Labels(S.Auto_Max_Velocity, S.Drive_Freq,
+                                                    H / std::fabs(static_cast<double>(Velocity_Scale)) * S.Drive_Freq);
     Label_Vel->Set_Text(v.Top);
     Label_Vel_Neg->Set_Text(v.Bottom);
     Label_Zero->Set_Text(analysis::Angle_End_Text(static_cast<double>(Axis.Left_Deg), 180 / PI * Axis.Left));

@@ -52,11 +52,12 @@ Angle_Axis Phase_Angle_Axis(double min_angle, double max_angle, int width);
 double Phase_Velocity_Scale(double max_velocity, int half_height);
 
 // The velocity labels at the graph's edges, in natural units ("0.0", or
-// "0.0#" below 0.1).
+// "0.0#" below 0.1); where those read 0, `edge`, the velocity at the
+// graph's edge as its scale stands (a rotor at rest).
 struct Velocity_Labels {
     std::string Top, Bottom;
 };
-Velocity_Labels Phase_Velocity_Labels(double max_velocity, double drive_freq);
+Velocity_Labels Phase_Velocity_Labels(double max_velocity, double drive_freq, double edge);
 
 // The separatrix of the double well through the hump at 0,
 // v(x) = +-sqrt(U(0) - U(x)) / W, as one polyline in plot units (x = angle

@@ -152,15 +152,11 @@ analysis::Sweep_Scales Spirel_Sweep_Rules::Prepare_Scales(analysis::Sweep_Engine
     Shared_State& S = e.S;
     const double w = e.Expected_Ampl;
     const auto axis_of = [](LongLong label_deg) { return analysis::Ampl_Axis_Of_Label(static_cast<double>(label_deg)); };
-    const auto vel_labels = [](analysis::Sweep_Scales& sc, double v) {
-        sc.Label_VelMax = num::Format(std::fabs(v), "0.0");
-        sc.Label_VelMin = num::Format(std::fabs(v), "-0.0");
-    };
     analysis::Sweep_Scales sc;
     sc.Ampl_Axis_Deg = std::max(10 * num::nint(w * 18 / PI), analysis::MIN_AMPL_AXIS_DEG);
     sc.Phase_Angle_Scale = e.Half_W / w;
     sc.Phase_Vel_Scale = e.Half_H / w;
-    vel_labels(sc, w);
+    analysis::Sweep_Velocity_Labels(sc, w);
     S.Angle_Label_Deg = num::nint64(deg(w));
     if (S.Auto_Scale_On == TRUE_FLAG) {
         const LongLong kept = S.Angle_Label_Deg;
@@ -173,7 +169,7 @@ analysis::Sweep_Scales Spirel_Sweep_Rules::Prepare_Scales(analysis::Sweep_Engine
             sc.Ampl_Axis_Deg = axis_of(S.Angle_Label_Deg);
             const double vmax = std::max(std::fabs(static_cast<double>(S.Auto_Max_Velocity)), 1e-3);
             sc.Phase_Vel_Scale = e.Half_H / vmax;
-            vel_labels(sc, vmax * S.Drive_Freq);
+            analysis::Sweep_Velocity_Labels(sc, vmax * S.Drive_Freq);
         }
     } else {
         S.Auto_Max_Angle = S.Custom_Max_Angle;
@@ -181,7 +177,7 @@ analysis::Sweep_Scales Spirel_Sweep_Rules::Prepare_Scales(analysis::Sweep_Engine
         sc.Phase_Vel_Scale = e.Half_H / S.Custom_Max_Velocity;
         S.Angle_Label_Deg = num::nint64(deg(S.Custom_Max_Angle));
         sc.Ampl_Axis_Deg = axis_of(S.Angle_Label_Deg);
-        vel_labels(sc, S.Custom_Max_Velocity * S.Drive_Freq);
+        analysis::Sweep_Velocity_Labels(sc, S.Custom_Max_Velocity * S.Drive_Freq);
     }
     analysis::Sweep_Angle_Labels(sc, S.Angle_Label_Deg, deg(e.Half_W / std::fabs(sc.Phase_Angle_Scale)));
     return sc;

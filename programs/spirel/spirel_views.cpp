@@ -161,7 +161,7 @@ void Spirel_Energy::Energy_Scale_And_Labels() {
     const double left = window_.Left_Px(), right = left + well_width_;
     Pic_Phase->Scale(left, g, right, -g);
     Pic_Well->Scale(left, e, right, -3);
-    const analysis::Angle_Axis_Labels ends =
+    const analysis::Axis_Labels ends =
         analysis::Angle_Axis_Texts(static_cast<double>(S.Angle_Label_Deg), Angle_End_Deg());
     Label_Zero->Set_Text("0");
     Label_Max_Ang->Set_Text(ends.Max);

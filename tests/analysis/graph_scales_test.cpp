@@ -72,10 +72,11 @@ TEST(GraphScales, OptionsTextsAndSlidePositions) {
     EXPECT_EQ(analysis::Velocity_Slide_Position(25), analysis::VEL_SLIDE_MAX);
 }
 
-// The ends of an angle axis: whole degrees as the view rounds them, but
-// where those read 0 the edge's own angle in tenths (hundredths where tenths
-// read 0 too); never "0" at an end, never a minus before 0.
-TEST(GraphScales, AngleAxisEndsNameTheirAngleWhereWholeDegreesReadZero) {
+// The ends of an axis: the view's own number (whole degrees as the view
+// rounds them, a velocity in the view's pattern), but where that reads 0 the
+// value at the graph's edge to its first decimal that is not 0; never "0"
+// at an end, never a minus before 0.
+TEST(GraphScales, AxisEndsNameTheirEdgeWhereTheViewsNumberReadsZero) {
     test_guards::Separator_Guard separator{'.'};
     using analysis::Angle_Digits;
     struct Case {
@@ -88,6 +89,7 @@ TEST(GraphScales, AngleAxisEndsNameTheirAngleWhereWholeDegreesReadZero) {
         {0, 0.49999997, Angle_Digits::Whole, 0, "0.5", "-0.5"},   // the same in single precision
         {0, 0.25, Angle_Digits::Whole, 0, "0.3", "-0.3"},         // at rest on a floor of pi/720
         {0, 0.036, Angle_Digits::Whole, 0, "0.04", "-0.04"},      // at rest on a floor of pi/5000
+        {0, 0.07, Angle_Digits::Whole, 0, "0.07", "-0.07"},       // a swing of 0.07 degrees
         {0, 0.0001, Angle_Digits::Whole, 0, "0.0001", "-0.0001"},
         {0, 0.2499999, Angle_Digits::Whole, 0, "0.3", "-0.3"},    // pi/720 kept in single precision
         {0, 0, Angle_Digits::Whole, 0, "0", "0"},                 // an edge at 0 itself
@@ -107,7 +109,7 @@ TEST(GraphScales, AngleAxisEndsNameTheirAngleWhereWholeDegreesReadZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.shown) + " / " + std::to_string(c.end_deg) + " about " + std::to_string(c.zero));
-        const analysis::Angle_Axis_Labels l = analysis::Angle_Axis_Texts(c.shown, c.end_deg, c.digits, c.zero);
+        const analysis::Axis_Labels l = analysis::Angle_Axis_Texts(c.shown, c.end_deg, c.digits, c.zero);
         EXPECT_EQ(l.Max, c.max);
         EXPECT_EQ(l.Min, c.min);
     }
@@ -117,9 +119,42 @@ TEST(GraphScales, AngleAxisEndsNameTheirAngleWhereWholeDegreesReadZero) {
     EXPECT_EQ(analysis::Angle_End_Text(-3, -2.9), "-3");
     EXPECT_EQ(analysis::Angle_End_Text(0, -0.004), "-0.004");
     EXPECT_EQ(analysis::Angle_End_Text(0, 0), "0");
+    // Velocity axes, in natural units, each in its view's own pattern.
+    struct Velocity_Case {
+        const char* what;
+        double shown, edge;
+        const char* pattern;
+        const char *max, *min;
+    } velocities[] = {
+        {"a start of 0.01 degrees: Plots", 1.7e-4, 1.745e-4, "0.0", "0.0002", "-0.0002"},
+        {"the same on pendulum's graphs", 1.7e-4, 1.745e-4, "#.0#", ".0002", "-.0002"},
+        {"Phase's hundredths", 0.004, 0.004, "0.0#", "0.004", "-0.004"},
+        {"a printed figure on its floor", 1.7e-6, 1.745e-4, "0.00", "0.0002", "-0.0002"},
+        {"lenvar's plane of a tenth of a degree", 0.0035, 0.0035, ".0#", ".004", "-.004"},
+        {"the pre-run's floor at the lowest frequency", 6.3e-6, 6.3e-6, "0.0#", "0.000006", "-0.000006"},
+        // The edge to its first decimal that is not 0, not rounded up to
+        // twice itself; a leading 9 may round into the decimal before.
+        {"torvik at rest on the pre-run's floor", 0, 5.03e-4, "0.0", "0.0005", "-0.0005"},
+        {"just below a thousandth", 0.00096, 0.00096, "0.0#", "0.001", "-0.001"},
+        {"a floor kept in single precision", 0, 2.4999999e-4, "0.0", "0.0003", "-0.0003"},
+        {"an edge at 0 itself", 0, 0, "0.0", "0.0", "0.0"},
+        {"an edge below any decimal", 0, 1e-12, "0.0", "0.0", "0.0"},
+        {"tenths", 0.05, 0.05, "0.0", "0.1", "-0.1"},
+        {"hundredths of a printed figure", 2.5, 2.5, "0.00", "2.50", "-2.50"},
+        {"pendulum's hundredths", 0.456, 0.456, "#.0#", ".46", "-.46"},
+        {"whole", 12.6, 12.6, "##", "13", "-13"},
+    };
+    for (const Velocity_Case& c : velocities) {
+        SCOPED_TRACE(c.what);
+        const analysis::Axis_Labels l = analysis::Axis_End_Texts(c.shown, c.edge, c.pattern);
+        EXPECT_EQ(l.Max, c.max);
+        EXPECT_EQ(l.Min, c.min);
+    }
+    EXPECT_EQ(analysis::Axis_End_Text(-1.7e-4, -1.745e-4, "#.0#"), "-.0002");
     // The user's decimal separator.
     test_guards::Separator_Guard comma{','};
     EXPECT_EQ(analysis::Angle_Axis_Texts(0, 0.5).Min, "-0,5");
+    EXPECT_EQ(analysis::Axis_End_Texts(1.7e-4, 1.745e-4, "0.0").Min, "-0,0002");
 }
 
 }  // namespace

@@ -286,6 +286,12 @@ TEST_F(SweepEngine, StoredVelocityPlaneKeepsTheStoredVelocityAndNamesItInNatural
     rules.Initial_Velocity_Scale(se, torvik_sc);
     EXPECT_DOUBLE_EQ(torvik_sc.Phase_Vel_Scale, 100 / 2.1);
     EXPECT_EQ(torvik_sc.Label_VelMax, "2.1");
+    // A weak drive expects a small swing: where tenths would read 0 the
+    // labels name it in the first decimal that does not.
+    se.Expected_Ampl = 0.02;
+    stored.Initial_Velocity_Scale(se, sc);
+    EXPECT_EQ(sc.Label_VelMax, "0.02");
+    EXPECT_EQ(sc.Label_VelMin, "-0.02");
 }
 
 TEST_F(SweepEngine, SteadySweepUpRecordsEveryPixelAndFindsTheJump) {

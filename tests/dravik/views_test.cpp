@@ -19,7 +19,7 @@
 #include "pivot_program.hpp"
 #include "reference_rk4.hpp"
 #include "program_windows.hpp"
-#include "support/angle_axis_ends.hpp"
+#include "support/axis_ends.hpp"
 #include "support/extreme_labels.hpp"
 #include "support/parametric_texts.hpp"
 #include "support/program_fixture.hpp"
@@ -477,29 +477,34 @@ TEST_F(DravikExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
-// The angle axes of Plots, Energy and Phase at half a degree of Options,
-// at one degree and at a usual scale, and on the automatic scale at rest
-// (the pre-run's floor, pi/720) and swinging 0.3 degrees: whole degrees from one
-// degree up, the edge's own angle where whole degrees would read 0.
-TEST_F(DravikExtremes, AngleAxisEndsNameTheirAngle) {
+// The angle and velocity axes of Plots, Energy and Phase at half a degree
+// of Options, at one degree and at a usual scale, and on the automatic scale
+// at rest (the pre-run's floor, pi/720), swinging 0.3 degrees, started 0.01 and
+// 0.0001 degrees off the bottom, and started at 20 degrees: the view's own
+// number (whole degrees from one degree up), the value at the graph's edge
+// where that would read 0.
+TEST_F(DravikExtremes, AxisEndsNameTheirEdge) {
     S.Inverted_Dial = FALSE_FLAG;
-    program_tests::Expect_Angle_Axis_Ends(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
-        {"half a degree of Options", true, 0.5, " 0", "0.5 / 0 / -0.5", "0.5 / 0 / -0.5", "0.5 / 0"},
-        {"one degree of Options", true, 1, " 0", "1 / 0 / -1", "1 / 0 / -1", "1 / 0"},
-        {"35.4 degrees of Options", true, 35.4, " 0", "35 / 0 / -35", "35 / 0 / -35", "35 / 0"},
+    program_tests::Expect_Axis_Ends(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
+        {"half a degree of Options", true, 0.5, " 0", "0.5 / 0 / -0.5", "0.5 / 0 / -0.5", "0.5 / 0", "1.0 / -1.0", "1.0 / -1.0"},
+        {"one degree of Options", true, 1, " 0", "1 / 0 / -1", "1 / 0 / -1", "1 / 0", "1.0 / -1.0", "1.0 / -1.0"},
+        {"35.4 degrees of Options", true, 35.4, " 0", "35 / 0 / -35", "35 / 0 / -35", "35 / 0", "1.0 / -1.0", "1.0 / -1.0"},
         // Phase's own floor of 0.01 radian is its plane's edge.
-        {"at rest, automatic", false, 0, " 0", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.6 / 0"},
-        {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.6 / 0"},
+        {"at rest, automatic", false, 0, " 0", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.6 / 0", "0.1 / -0.1", "0.01 / -0.01"},
+        {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.6 / 0", "0.1 / -0.1", "0.01 / -0.01"},
+        {"a start of 0.01 degrees, automatic", false, 0, " 0.01", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.6 / 0", "0.1 / -0.1", "0.01 / -0.01"},
+        {"a start of 0.0001 degrees, automatic", false, 0, " 0.0001", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.6 / 0", "0.1 / -0.1", "0.01 / -0.01"},
+        {"a start of 20 degrees, automatic", false, 0, " 20", "20 / 0 / -20", "20 / 0 / -20", "20 / 0", "0.3 / -0.3", "0.3 / -0.3"},
     });
 }
 
 // On the inverted dial the axes count from 180 the same way.
-TEST_F(DravikExtremes, AngleAxisEndsOnTheInvertedDial) {
+TEST_F(DravikExtremes, AxisEndsOnTheInvertedDial) {
     S.Inverted_Dial = TRUE_FLAG;
-    program_tests::Expect_Angle_Axis_Ends(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
-        {"half a degree of Options", true, 0.5, " 0", "180.5 / 180 / 179.5", "180.5 / 180 / 179.5", "180.5 / 180"},
-        {"one degree of Options", true, 1, " 0", "181 / 180 / 179", "181 / 180 / 179", "181 / 180"},
-        {"35.4 degrees of Options", true, 35.4, " 0", "215 / 180 / 145", "215 / 180 / 145", "215 / 180"},
+    program_tests::Expect_Axis_Ends(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
+        {"half a degree of Options", true, 0.5, " 0", "180.5 / 180 / 179.5", "180.5 / 180 / 179.5", "180.5 / 180", "-1 /  1", "1.0 / -1.0"},
+        {"one degree of Options", true, 1, " 0", "181 / 180 / 179", "181 / 180 / 179", "181 / 180", "-1 /  1", "1.0 / -1.0"},
+        {"35.4 degrees of Options", true, 35.4, " 0", "215 / 180 / 145", "215 / 180 / 145", "215 / 180", "-1 /  1", "1.0 / -1.0"},
     });
 }
 
@@ -508,10 +513,18 @@ TEST_F(DravikExtremes, PrintedFiguresShowNoMinusZero) {
     program_tests::Expect_Printed_Small_Scale_Labels<dravik::Dravik_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
-// The printed angle figure and phase diagram of a pendulum at rest name the
-// edge of their angle axis where whole degrees would read 0.
-TEST_F(DravikExtremes, PrintedAngleAxisNamesItsEnd) {
-    program_tests::Expect_Printed_Angle_Ends<dravik::Dravik_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"}, "0.3", "0.3");
+// The printed angle and velocity figures and the phase diagram of a
+// pendulum at rest or started a hundredth or a ten-thousandth of a degree off
+// the bottom name the edges of their axes where whole degrees or hundredths
+// would read 0; a start at 20 degrees prints its own numbers.
+TEST_F(DravikExtremes, PrintedAxesNameTheirEdges) {
+    program_tests::Expect_Printed_Axis_Ends<dravik::Dravik_Print_Set>(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
+        {"at rest, custom", true, " 0", "0.3", "0.01"},
+        {"at rest, automatic", false, " 0", "0.3", "0.01"},
+        {"a start of 0.01 degrees", false, " 0.01", "0.3", "0.01"},
+        {"a start of 0.0001 degrees", false, " 0.0001", "0.3", "0.01"},
+        {"a start of 20 degrees", false, " 20", "20.0", "0.33"},
+    });
 }
 
 }  // namespace

@@ -250,7 +250,8 @@ TEST_F(PrintFigures, AxesLabelsByPeriodsAndMaxima) {
         float max_velocity;
         int figure;
         std::vector<std::string> labels;
-        double rest_deg = 0;  // at rest: the angle of the frame's edge (its floor)
+        double rest_deg = 0;       // at rest: the angle of the frame's edge (its floor)
+        double rest_velocity = 0;  // ... and the velocity there (natural units)
     } cases[] = {
         {10, 50, 5, 1, 1, {"5.0", "0", "-5.0", " 0 ", " 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ", " 8 ", " 9 ", " 10 "}},
         {20, 10, 45, 1, 1, {"45.0", "0", "-45.0", " 0 ", " 2 ", " 4 ", " 6 ", " 8 ", " 10 ", " 12 ", " 14 ", " 16 ", " 18 ", " 20 "}},
@@ -259,11 +260,15 @@ TEST_F(PrintFigures, AxesLabelsByPeriodsAndMaxima) {
         {4, 50, 30, 100, 2, {"0", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}},
         {4, 50, 30, 100, 5, {" 0 ", " 1 ", " 2 ", " 3 ", " 4 "}},
         {4, 50, 30, 2.5f, 4, {"2.50", "0", "-2.50", "-30.0", "30.0", " 0 "}},
-        // At rest on a floor of a quarter of a degree: the velocity's lower
-        // end reads zero without a minus; the angle's ends, whose whole
-        // degrees would read 0, name the floor.
-        {4, 50, 0, 0, 4, {"0.00", "0", "0.00", "-0.3", "0.3", " 0 "}, 0.25},
-        {4, 50, 0, 0, 1, {"0.3", "0", "-0.3", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}, 0.25},
+        // At rest on a floor of a quarter of a degree and pi/5000 of
+        // velocity: the ends, whose whole degrees and hundredths would read
+        // 0, name the floor to its first decimal that is not 0.
+        {4, 50, 0, 0, 4, {"0.0006", "0", "-0.0006", "-0.3", "0.3", " 0 "}, 0.25, M_PI / 5000},
+        {4, 50, 0, 0, 1, {"0.3", "0", "-0.3", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}, 0.25, M_PI / 5000},
+        {4, 50, 0, 0, 2, {"0.0006", "0", "-0.0006", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}, 0.25, M_PI / 5000},
+        // Swinging a hundredth of a degree: its velocity, below the floor,
+        // is drawn on it.
+        {4, 50, 0, 1.7e-4f, 2, {"0.0006", "0", "-0.0006", " 0 ", " 1 ", " 2 ", " 3 ", " 4 "}, 0.25, M_PI / 5000},
     };
     S.Drive_Freq = 1;
     for (const Case& c : cases) {
@@ -275,6 +280,7 @@ TEST_F(PrintFigures, AxesLabelsByPeriodsAndMaxima) {
         fig.F.Figure_Type = c.figure;
         const double half = c.figure == 4 ? fig.F.W / 2 - 2 : fig.F.H;
         fig.F.Angle_Scale = static_cast<float>(c.rest_deg > 0 ? half / (c.rest_deg * S.Pi / 180) : 500 / S.Pi);
+        fig.F.Velocity_Scale = static_cast<float>(c.rest_velocity > 0 ? fig.F.H / c.rest_velocity : 100);
         S.Angle_Label_Deg = static_cast<Integer>(-c.deg);  // made positive by the axes
         S.Auto_Max_Velocity = c.max_velocity;
         fig.Axes();

@@ -18,7 +18,7 @@
 #include "numbers.hpp"
 #include "phase_view.hpp"
 #include "settings_dialog.hpp"
-#include "support/angle_axis_ends.hpp"
+#include "support/axis_ends.hpp"
 #include "support/extreme_labels.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
@@ -585,17 +585,22 @@ TEST_F(LatvaneExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
-// The angle axes of Plots, Energy and Phase at half a degree of Options,
-// at one degree and at a usual scale, and on the automatic scale at rest
-// (the pre-run's floor, pi/720) and swinging 0.3 degrees: whole degrees from one
-// degree up, the edge's own angle where whole degrees would read 0.
-TEST_F(LatvaneExtremes, AngleAxisEndsNameTheirAngle) {
-    program_tests::Expect_Angle_Axis_Ends(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
-        {"half a degree of Options", true, 0.5, " 0", "0.5 / 0 / -0.5", "0.5 / 0 / -0.5", "0.5 / 0"},
-        {"one degree of Options", true, 1, " 0", "1 / 0 / -1", "1 / 0 / -1", "1 / 0"},
-        {"35.4 degrees of Options", true, 35.4, " 0", "35 / 0 / -35", "35 / 0 / -35", "35 / 0"},
-        {"at rest, automatic", false, 0, " 0", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0"},
-        {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0"},
+// The angle and velocity axes of Plots, Energy and Phase at half a degree
+// of Options, at one degree and at a usual scale, and on the automatic scale
+// at rest (the pre-run's floor, pi/720), swinging 0.3 degrees, started 0.01 and
+// 0.0001 degrees off the bottom, and started at 20 degrees: the view's own
+// number (whole degrees from one degree up), the value at the graph's edge
+// where that would read 0.
+TEST_F(LatvaneExtremes, AxisEndsNameTheirEdge) {
+    program_tests::Expect_Axis_Ends(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
+        {"half a degree of Options", true, 0.5, " 0", "0.5 / 0 / -0.5", "0.5 / 0 / -0.5", "0.5 / 0", "1.0 / -1.0", "1.0 / -1.0"},
+        {"one degree of Options", true, 1, " 0", "1 / 0 / -1", "1 / 0 / -1", "1 / 0", "1.0 / -1.0", "1.0 / -1.0"},
+        {"35.4 degrees of Options", true, 35.4, " 0", "35 / 0 / -35", "35 / 0 / -35", "35 / 0", "1.0 / -1.0", "1.0 / -1.0"},
+        {"at rest, automatic", false, 0, " 0", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0", "0.003 / -0.003", "0.003 / -0.003"},
+        {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0", "0.005 / -0.005", "0.005 / -0.005"},
+        {"a start of 0.01 degrees, automatic", false, 0, " 0.01", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0", "0.003 / -0.003", "0.003 / -0.003"},
+        {"a start of 0.0001 degrees, automatic", false, 0, " 0.0001", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0", "0.003 / -0.003", "0.003 / -0.003"},
+        {"a start of 20 degrees, automatic", false, 0, " 20", "20 / 0 / -20", "20 / 0 / -20", "20 / 0", "0.3 / -0.3", "0.3 / -0.3"},
     });
 }
 
@@ -604,10 +609,18 @@ TEST_F(LatvaneExtremes, PrintedFiguresShowNoMinusZero) {
     program_tests::Expect_Printed_Small_Scale_Labels<latvane::Latvane_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
-// The printed angle figure and phase diagram of a pendulum at rest name the
-// edge of their angle axis where whole degrees would read 0.
-TEST_F(LatvaneExtremes, PrintedAngleAxisNamesItsEnd) {
-    program_tests::Expect_Printed_Angle_Ends<latvane::Latvane_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"}, "0.3", "0.3");
+// The printed angle and velocity figures and the phase diagram of a
+// pendulum at rest or started a hundredth or a ten-thousandth of a degree off
+// the bottom name the edges of their axes where whole degrees or hundredths
+// would read 0; a start at 20 degrees prints its own numbers.
+TEST_F(LatvaneExtremes, PrintedAxesNameTheirEdges) {
+    program_tests::Expect_Printed_Axis_Ends<latvane::Latvane_Print_Set>(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
+        {"at rest, custom", true, " 0", "0.3", "0.003"},
+        {"at rest, automatic", false, " 0", "0.3", "0.003"},
+        {"a start of 0.01 degrees", false, " 0.01", "0.3", "0.003"},
+        {"a start of 0.0001 degrees", false, " 0.0001", "0.3", "0.003"},
+        {"a start of 20 degrees", false, " 20", "20.0", "0.32"},
+    });
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "numbers.hpp"
 #include "program_windows.hpp"
 #include "support/glides.hpp"
-#include "support/angle_axis_ends.hpp"
+#include "support/axis_ends.hpp"
 #include "support/extreme_labels.hpp"
 #include "support/parametric_texts.hpp"
 #include "support/phase_fixture.hpp"
@@ -352,7 +352,7 @@ TEST(LenvarEnergyLabels, ByTheLargestAngle) {
         const char *max, *min;
     } cases[] = {{0.5, "0.5", "-0.5"}, {5.25, "5.3", "-5.3"}, {20, "20", "-20"}, {180, "180", "-180"}};
     for (const Case& c : cases) {
-        const analysis::Angle_Axis_Labels l =
+        const analysis::Axis_Labels l =
             analysis::Angle_Axis_Texts(c.deg, c.deg, analysis::Angle_Digits::Tenths_Below_10);
         EXPECT_EQ(l.Max, c.max) << c.deg;
         EXPECT_EQ(l.Min, c.min) << c.deg;
@@ -710,17 +710,22 @@ TEST_F(LenvarExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
-// The angle axes of Plots, Energy and Phase at half a degree of Options,
-// at one degree and at a usual scale, and on the automatic scale at rest
-// (the pre-run's floor, pi/720) and swinging 0.3 degrees: whole degrees from one
-// degree up, the edge's own angle where whole degrees would read 0.
-TEST_F(LenvarExtremes, AngleAxisEndsNameTheirAngle) {
-    program_tests::Expect_Angle_Axis_Ends(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
-        {"half a degree of Options", true, 0.5, " 0", "0.5 / 0 / -0.5", "0.5 / 0 / -0.5", "0.5 / 0"},
-        {"one degree of Options", true, 1, " 0", "1 / 0 / -1", "1.0 / 0 / -1.0", "1.0 / 0"},
-        {"35.4 degrees of Options", true, 35.4, " 0", "35 / 0 / -35", "35 / 0 / -35", "35 / 0"},
-        {"at rest, automatic", false, 0, " 0", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0"},
-        {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0"},
+// The angle and velocity axes of Plots, Energy and Phase at half a degree
+// of Options, at one degree and at a usual scale, and on the automatic scale
+// at rest (the pre-run's floor, pi/720), swinging 0.3 degrees, started 0.01 and
+// 0.0001 degrees off the bottom, and started at 20 degrees: the view's own
+// number (whole degrees from one degree up), the value at the graph's edge
+// where that would read 0.
+TEST_F(LenvarExtremes, AxisEndsNameTheirEdge) {
+    program_tests::Expect_Axis_Ends(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
+        {"half a degree of Options", true, 0.5, " 0", "0.5 / 0 / -0.5", "0.5 / 0 / -0.5", "0.5 / 0", "1.0 / -1.0", "1.0 / -1.0"},
+        {"one degree of Options", true, 1, " 0", "1 / 0 / -1", "1.0 / 0 / -1.0", "1.0 / 0", "1.0 / -1.0", "1.0 / -1.0"},
+        {"35.4 degrees of Options", true, 35.4, " 0", "35 / 0 / -35", "35 / 0 / -35", "35 / 0", "1.0 / -1.0", "1.0 / -1.0"},
+        {"at rest, automatic", false, 0, " 0", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0", "0.1 / -0.1", "0.009 / -0.009"},
+        {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0", "0.1 / -0.1", "0.009 / -0.009"},
+        {"a start of 0.01 degrees, automatic", false, 0, " 0.01", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0", "0.1 / -0.1", "0.009 / -0.009"},
+        {"a start of 0.0001 degrees, automatic", false, 0, " 0.0001", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0", "0.1 / -0.1", "0.009 / -0.009"},
+        {"a start of 20 degrees, automatic", false, 0, " 20", "20 / 0 / -20", "20 / 0 / -20", "20 / 0", "0.3 / -0.3", "0.3 / -0.3"},
     });
 }
 
@@ -729,10 +734,18 @@ TEST_F(LenvarExtremes, PrintedFiguresShowNoMinusZero) {
     program_tests::Expect_Printed_Small_Scale_Labels<lenvar::Lenvar_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
-// The printed angle figure and phase diagram of a pendulum at rest name the
-// edge of their angle axis where whole degrees would read 0.
-TEST_F(LenvarExtremes, PrintedAngleAxisNamesItsEnd) {
-    program_tests::Expect_Printed_Angle_Ends<lenvar::Lenvar_Print_Set>(*this, {.Ampl = " 0", .Angle0 = " 0", .Velocity0 = " 0"}, "0.5", "0.3");
+// The printed angle and velocity figures and the phase diagram of a
+// pendulum at rest or started a hundredth or a ten-thousandth of a degree off
+// the bottom name the edges of their axes where whole degrees or hundredths
+// would read 0; a start at 20 degrees prints its own numbers.
+TEST_F(LenvarExtremes, PrintedAxesNameTheirEdges) {
+    program_tests::Expect_Printed_Axis_Ends<lenvar::Lenvar_Print_Set>(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
+        {"at rest, custom", true, " 0", "0.5", "0.10"},
+        {"at rest, automatic", false, " 0", "0.3", "0.01"},
+        {"a start of 0.01 degrees", false, " 0.01", "0.3", "0.01"},
+        {"a start of 0.0001 degrees", false, " 0.0001", "0.3", "0.01"},
+        {"a start of 20 degrees", false, " 20", "20.0", "0.33"},
+    });
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ TEST(PendulumPhaseRules, LabelTexts) {
     EXPECT_EQ(pendulum::Phase_Velocity_Label(2, false), "2.0");
     EXPECT_EQ(pendulum::Phase_Velocity_Label(2, true), "-2.0");
     EXPECT_EQ(pendulum::Phase_Velocity_Label(12.4, true), "-12");
+    EXPECT_EQ(pendulum::Phase_Velocity_Label(1.745e-4, false), ".0002");  // the floor of 0.01 degree
+    EXPECT_EQ(pendulum::Phase_Velocity_Label(1.745e-4, true), "-.0002");
     EXPECT_EQ(pendulum::Phase_Angle_Label(180), "180");
     EXPECT_EQ(pendulum::Phase_Angle_Label(5.55), "5.6");
     EXPECT_EQ(pendulum::Phase_Angle_Label(0.01), ".01");

@@ -78,7 +78,10 @@ TEST(PendulumViewRules, AxisAndPanelTexts) {
         double v;
         const char *vel_max, *vel_min;
     };
-    for (const Case& c : {Case{0.456, ".46", "-.46"}, Case{2.04, "2.0", "-2.0"}, Case{12.6, "13", "-13"}})
+    // A swing of a hundredth of a degree (the views' floor): hundredths
+    // would read 0, the ends name the velocity in its first decimal.
+    for (const Case& c : {Case{0.456, ".46", "-.46"}, Case{2.04, "2.0", "-2.0"}, Case{12.6, "13", "-13"},
+                          Case{1.745e-4, ".0002", "-.0002"}, Case{0.004, ".004", "-.004"}})
         EXPECT_EQ(Plots_Velocity_Texts(c.v).Max + Plots_Velocity_Texts(c.v).Min, std::string(c.vel_max) + c.vel_min);
     EXPECT_EQ(Plots_Angle_Texts(0.01).Max, ".01");
     EXPECT_EQ(Plots_Angle_Texts(35).Min, "-35");

@@ -22,6 +22,7 @@
 #include "pendulum_syst.hpp"
 #include "pendulum_views.hpp"
 #include "recording_surface.hpp"
+#include "support/axis_ends.hpp"
 #include "support/extreme_labels.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
@@ -951,6 +952,32 @@ TEST_F(PendulumExtremes, SmallScalesShowNoMinusZero) {
 // A pendulum at rest prints no axis label with a minus before a zero.
 TEST_F(PendulumExtremes, PrintedFiguresShowNoMinusZero) {
     program_tests::Expect_Printed_Small_Scale_Labels<pendulum::Pendulum_Print_Set>(*this, {.Angle0 = " 0", .Velocity0 = " 0"});
+}
+
+// The axes of Plots, Energy and Phase name their edges where their own
+// patterns would read 0: a pendulum at rest or started a hundredth or a
+// ten-thousandth of a degree off the bottom is drawn on the views' floor of
+// a hundredth of a degree, whose velocity, 0.000175, hundredths read as 0.
+TEST_F(PendulumExtremes, AxisEndsNameTheirEdge) {
+    program_tests::Expect_Axis_Ends(*this, {.Velocity0 = " 0"}, {
+        {"half a degree of Options", true, 0.5, " 0", ".50 / 0 / -.50", ".5 / 0 / -.5", ".5 / 0", "1.0 / -1.0", "1.0 / -1.0"},
+        {"at rest, automatic", false, 0, " 0", ".01 / 0 / -.01", ".01 / 0 / -.01", ".01 / 0", ".0002 / -.0002", ".0002 / -.0002"},
+        {"a start of 0.01 degrees, automatic", false, 0, " 0.01", ".01 / 0 / -.01", ".01 / 0 / -.01", ".01 / 0", ".0002 / -.0002", ".0002 / -.0002"},
+        {"a start of 0.0001 degrees, automatic", false, 0, " 0.0001", ".01 / 0 / -.01", ".01 / 0 / -.01", ".01 / 0", ".0002 / -.0002", ".0002 / -.0002"},
+        {"a start of 20 degrees, automatic", false, 0, " 20", "20 / 0 / -20", "20 / 0 / -20", "20 / 0", ".33 / -.33", ".33 / -.33"},
+    });
+}
+
+// The printed figures of the same starts name the edges of their axes
+// where their own patterns would read 0.
+TEST_F(PendulumExtremes, PrintedAxesNameTheirEdges) {
+    program_tests::Expect_Printed_Axis_Ends<pendulum::Pendulum_Print_Set>(*this, {.Velocity0 = " 0"}, {
+        {"at rest, custom", true, " 0", "0.01", "0.0002"},
+        {"at rest, automatic", false, " 0", "0.01", "0.0002"},
+        {"a start of 0.01 degrees", false, " 0.01", "0.01", "0.0002"},
+        {"a start of 0.0001 degrees", false, " 0.0001", "0.01", "0.0002"},
+        {"a start of 20 degrees", false, " 20", "20.0", "0.33"},
+    });
 }
 
 }  // namespace

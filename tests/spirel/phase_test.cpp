@@ -90,11 +90,18 @@ TEST(SpirelPhaseScales, AngleAxisFollowsTheMotionWithAFloor) {
     }
     EXPECT_DOUBLE_EQ(spirel::Phase_Velocity_Scale(-0.5, 70), 140);
     EXPECT_DOUBLE_EQ(spirel::Phase_Velocity_Scale(0, 70), 700);
-    const spirel::Velocity_Labels big = spirel::Phase_Velocity_Labels(-1.25, 2), small = spirel::Phase_Velocity_Labels(0.05, 1);
+    const spirel::Velocity_Labels big = spirel::Phase_Velocity_Labels(-1.25, 2, 2.5),
+                                  small = spirel::Phase_Velocity_Labels(0.05, 1, 0.05);
     EXPECT_EQ(big.Top, "2.5");
     EXPECT_EQ(big.Bottom, "-2.5");
     EXPECT_EQ(small.Top, "0.05");
     EXPECT_EQ(small.Bottom, "-0.05");
+    // At rest (a plane of 0.1 per drive radian at W 0.2), or nearly: the
+    // hundredths would read 0, the ends name the plane's edge.
+    const spirel::Velocity_Labels rest = spirel::Phase_Velocity_Labels(0, 0.2, 0.02),
+                                  tiny = spirel::Phase_Velocity_Labels(1.5e-3, 0.2, 3e-4);
+    EXPECT_EQ(rest.Top + " / " + rest.Bottom, "0.02 / -0.02");
+    EXPECT_EQ(tiny.Top + " / " + tiny.Bottom, "0.0003 / -0.0003");
 }
 
 // ---- the separatrix ---------------------------------------------------------

@@ -155,21 +155,31 @@ TEST_F(SpirelSweepWindow, FromTheTitle) {
     EXPECT_GE(w.Engine().Scales.Ampl_Axis_Deg, 10);
 }
 
-// The phase plane's angle axis on the custom scale: whole degrees from one
-// degree up, its edge's own angle where whole degrees would read 0.
-TEST_F(SpirelSweepWindow, PhasePlaneAngleAxisNamesItsEnd) {
+// The phase plane's axes on the custom scale: whole degrees from one degree
+// up, its edge's own angle where whole degrees would read 0; the velocity
+// (the custom one at the drive frequency) in tenths, or where those read 0
+// to its first decimal that is not 0.
+TEST_F(SpirelSweepWindow, PhasePlaneAxesNameTheirEnds) {
     const struct {
-        double deg;
-        const char *max, *min;
-    } cases[] = {{0.5, " 0.5", "-0.5"}, {1, " 1", "-1"}, {35.4, " 35", "-35"}};
+        double deg, velocity;
+        const char* k;  // the debalance, which sets the window's frequencies
+        const char *max, *min, *vel_max, *vel_min;
+    } cases[] = {{0.5, 0.1, " 1", " 0.5", "-0.5", "0.1", "-0.1"},
+                 {1, 1, " 1", " 1", "-1", "0.9", "-0.9"},
+                 {35.4, 2, " 1", " 35", "-35", "1.8", "-1.8"},
+                 {0.5, 0.1, " -0.8", " 0.5", "-0.5", "0.03", "-0.03"}};  // at W 0.3
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.deg);
+        SCOPED_TRACE(std::to_string(c.deg) + " at K" + c.k);
+        Set(" 0.3", " 10", c.k, " 10");
         S.Auto_Scale_On = FALSE_FLAG;
         S.Custom_Max_Angle = static_cast<Single>(c.deg * PI / 180);
+        S.Custom_Max_Velocity = static_cast<Single>(c.velocity);
         S.Form_Code = "Op";
         spirel::Spirel_Sweep& w = Open();
         EXPECT_EQ(w.Label_AngMax->Text(), c.max);
         EXPECT_EQ(w.Label_AngMin->Text(), c.min);
+        EXPECT_EQ(w.Label_VelMax->Text(), c.vel_max);
+        EXPECT_EQ(w.Label_VelMin->Text(), c.vel_min);
         w.Hide();
     }
 }

@@ -18,7 +18,7 @@
 #include "spirel_model.hpp"
 #include "spirel_program.hpp"
 #include "spirel_views.hpp"
-#include "support/angle_axis_ends.hpp"
+#include "support/axis_ends.hpp"
 #include "support/extreme_labels.hpp"
 #include "support/view_probes.hpp"
 #include "support/views_cases.hpp"
@@ -342,21 +342,26 @@ TEST_F(SpirelExtremes, SmallScalesShowNoMinusZero) {
     program_tests::Expect_Small_Scale_Labels(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
-// The angle axes of Plots, Energy and Phase at half a degree of Options,
-// at one degree and at a usual scale, and on the automatic scale at rest
-// (the pre-run's floor) and swinging 0.3 degrees: whole degrees from one
-// degree up, the edge's own angle where whole degrees would read 0.
-TEST_F(SpirelExtremes, AngleAxisEndsNameTheirAngle) {
-    program_tests::Expect_Angle_Axis_Ends(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Velocity0 = " 0"}, {
+// The angle and velocity axes of Plots, Energy and Phase at half a degree
+// of Options, at one degree and at a usual scale, and on the automatic scale
+// at rest (the pre-run's floor), swinging 0.3 degrees, started 0.01 and
+// 0.0001 degrees off the bottom, and started at 20 degrees: the view's own
+// number (whole degrees from one degree up), the value at the graph's edge
+// where that would read 0.
+TEST_F(SpirelExtremes, AxisEndsNameTheirEdge) {
+    program_tests::Expect_Axis_Ends(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Velocity0 = " 0"}, {
         // Energy and Phase keep the pre-run's scales of the motion (at rest,
         // a floor of 0.1 radian); Phase names both ends, the right one first,
         // from the rest angle at its left on, and keeps a window of 0.1
         // radian about a smaller swing.
-        {"half a degree of Options", true, 0.5, " 0", "0.5 / 0 / -0.5", "6 / 0 / -6", "6 / 0"},
-        {"one degree of Options", true, 1, " 0", "1 / 0 / -1", "6 / 0 / -6", "6 / 0"},
-        {"35.4 degrees of Options", true, 35.4, " 0", "35 / 0 / -35", "6 / 0 / -6", "6 / 0"},
-        {"at rest, automatic", false, 0, " 0", "6 / 0 / -6", "6 / 0 / -6", "6 / 0"},
-        {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "3 / -3"},
+        {"half a degree of Options", true, 0.5, " 0", "0.5 / 0 / -0.5", "6 / 0 / -6", "6 / 0", "1.0 / -1.0", "0.002 / -0.002"},
+        {"one degree of Options", true, 1, " 0", "1 / 0 / -1", "6 / 0 / -6", "6 / 0", "1.0 / -1.0", "0.002 / -0.002"},
+        {"35.4 degrees of Options", true, 35.4, " 0", "35 / 0 / -35", "6 / 0 / -6", "6 / 0", "1.0 / -1.0", "0.002 / -0.002"},
+        {"at rest, automatic", false, 0, " 0", "6 / 0 / -6", "6 / 0 / -6", "6 / 0", "0.002 / -0.002", "0.002 / -0.002"},
+        {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "3 / -3", "0.005 / -0.005", "0.005 / -0.005"},
+        {"a start of 0.01 degrees, automatic", false, 0, " 0.01", "0.01 / 0 / -0.01", "0.01 / 0 / -0.01", "3 / -3", "0.002 / -0.002", "0.002 / -0.002"},
+        {"a start of 0.0001 degrees, automatic", false, 0, " 0.0001", "0.0001 / 0 / -0.0001", "0.0001 / 0 / -0.0001", "3 / -3", "0.002 / -0.002", "0.002 / -0.002"},
+        {"a start of 20 degrees, automatic", false, 0, " 20", "19 / 0 / -19", "19 / 0 / -19", "19 / -17", "0.3 / -0.3", "0.3 / -0.3"},
     });
 }
 
@@ -365,10 +370,18 @@ TEST_F(SpirelExtremes, PrintedFiguresShowNoMinusZero) {
     program_tests::Expect_Printed_Small_Scale_Labels<spirel::Spirel_Print_Set>(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Angle0 = " 0", .Velocity0 = " 0"});
 }
 
-// The printed angle figure and phase diagram of a pendulum at rest name the
-// edge of their angle axis where whole degrees would read 0.
-TEST_F(SpirelExtremes, PrintedAngleAxisNamesItsEnd) {
-    program_tests::Expect_Printed_Angle_Ends<spirel::Spirel_Print_Set>(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Angle0 = " 0", .Velocity0 = " 0"}, "0.5", "6.0");
+// The printed angle and velocity figures and the phase diagram of a
+// pendulum at rest or started a hundredth or a ten-thousandth of a degree off
+// the bottom name the edges of their axes where whole degrees or hundredths
+// would read 0; a start at 20 degrees prints its own numbers.
+TEST_F(SpirelExtremes, PrintedAxesNameTheirEdges) {
+    program_tests::Expect_Printed_Axis_Ends<spirel::Spirel_Print_Set>(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Velocity0 = " 0"}, {
+        {"at rest, custom", true, " 0", "0.5", "0.10"},
+        {"at rest, automatic", false, " 0", "6.0", "0.002"},
+        {"a start of 0.01 degrees", false, " 0.01", "0.01", "0.002"},
+        {"a start of 0.0001 degrees", false, " 0.0001", "0.0001", "0.002"},
+        {"a start of 20 degrees", false, " 20", "19.0", "0.32"},
+    });
 }
 
 }  // namespace

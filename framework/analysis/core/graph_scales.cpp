@@ -57,47 +57,72 @@ bool Reads_Zero(const std::string& text) { return text.find_first_of("123456789"
 
 namespace {
 
-std::string Shown_Text(double shown, Angle_Digits digits) {
-    if (digits == Angle_Digits::Whole) return num::Format(shown, "0");
+// The most decimals an edge is named in; an edge that reads 0 even then
+// stands for no value a graph can show.
+constexpr int MAX_EDGE_DECIMALS = 10;
+
+// The edge's value to the precision its scale holds, six significant
+// digits: a scale kept in single precision (a floor of pi/720, half a degree
+// of Options) names the value it was made from, not a rounding off it.
+double Edge_Value(double edge) {
+    const double a = std::fabs(edge);
+    if (!(a > 0) || !std::isfinite(a)) return 0;
+    const double unit = std::pow(10.0, std::floor(std::log10(a)) - 5);
+    return unit > 0 ? std::nearbyint(a / unit) * unit : a;
+}
+
+// `value` (above 0) to its first decimal that is not 0: "0.#" (tenths),
+// "0.0#", "0.00#", ..; "#.#", "#.0#", .. without a digit before the point.
+// 0.0005 reads "0.0005", not a rounding to "0.001" that would name twice the
+// edge. Empty where that decimal lies beyond the ones a label can show.
+std::string Edge_Pattern(double value, bool leading_zero) {
+    const double place = -std::floor(std::log10(value));
+    if (!(place <= MAX_EDGE_DECIMALS)) return {};
+    const int zeros = place > 1 ? static_cast<int>(place) - 1 : 0;
+    const std::string pattern = std::string(leading_zero ? "0." : "#.") + std::string(zeros, '0') + "#";
+    return Reads_Zero(num::Format(value, pattern)) ? std::string() : pattern;
+}
+
+// Whether a pattern writes a digit before the point however small the value.
+bool Leading_Zero(std::string_view pattern) {
+    return pattern.substr(0, pattern.find('.')).find('0') != std::string_view::npos;
+}
+
+// The pattern that names the edge `e` (as Edge_Value gives it) where the
+// view's `pattern` writes `shown` as 0; empty where the view's own number
+// stands (it reads other than 0, or the edge is 0 or not known).
+std::string Edge_Instead(double shown, double e, std::string_view pattern) {
+    if (!(e > 0) || !Reads_Zero(num::Format(shown, pattern))) return {};
+    return Edge_Pattern(e, Leading_Zero(pattern));
+}
+
+const char* Angle_Pattern(double shown, Angle_Digits digits) {
+    if (digits == Angle_Digits::Whole) return "0";
     const double a = std::fabs(shown);
-    return num::Format(shown, a < 1 ? "0.0" : a < 10 ? "#.0" : "###");
+    return a < 1 ? "0.0" : a < 10 ? "#.0" : "###";
 }
 
 }  // namespace
 
-std::string Small_Angle_Pattern(double deg) {
-    std::string pattern = "0.0";
-    while (pattern.size() < 6 && Reads_Zero(num::Format(deg, pattern))) pattern += '0';
-    return Reads_Zero(num::Format(deg, pattern)) ? "0.0" : pattern;
-}
-
-namespace {
-
-// The edge's angle to the ten-thousandth of a degree the labels can show:
-// a scale kept in single precision (a floor of pi/720, half a degree of
-// Options) names the angle it was made from, not one a rounding off it.
-double Edge_Deg(double end_deg) { return std::nearbyint(std::fabs(end_deg) * 1e4) / 1e4; }
-
-}  // namespace
-
-Angle_Axis_Labels Angle_Axis_Texts(double shown, double end_deg, Angle_Digits digits, int zero) {
+Axis_Labels Axis_End_Texts(double shown, double edge, std::string_view pattern, double zero) {
     const double s = std::fabs(shown);
-    const double e = Edge_Deg(end_deg);
-    // An edge at 0 itself, or one not known, keeps the view's own number.
-    if (!Reads_Zero(Shown_Text(s, digits)) || !(e > 0) || !std::isfinite(e)) {
-        if (zero == 0) return {Shown_Text(s, digits), Shown_Text(-s, digits)};
-        return {Shown_Text(zero + s, digits), Shown_Text(zero - s, digits)};
-    }
-    const std::string pattern = Small_Angle_Pattern(e);
-    return {num::Format(zero + e, pattern), num::Format(zero - e, pattern)};
+    const double e = Edge_Value(edge);
+    const std::string p = Edge_Instead(s, e, pattern);
+    if (p.empty()) return {num::Format(zero + s, pattern), num::Format(zero - s, pattern)};
+    return {num::Format(zero + e, p), num::Format(zero - e, p)};
 }
 
-std::string Angle_End_Text(double shown, double end_deg) {
-    const std::string whole = num::Format(shown, "0");
-    const double e = Edge_Deg(end_deg);
-    if (!Reads_Zero(whole) || !(e > 0) || !std::isfinite(e)) return whole;
-    return num::Format(std::copysign(e, end_deg), Small_Angle_Pattern(e));
+std::string Axis_End_Text(double shown, double edge, std::string_view pattern) {
+    const double e = Edge_Value(edge);
+    const std::string p = Edge_Instead(shown, e, pattern);
+    return p.empty() ? num::Format(shown, pattern) : num::Format(std::copysign(e, edge), p);
 }
+
+Axis_Labels Angle_Axis_Texts(double shown, double end_deg, Angle_Digits digits, int zero) {
+    return Axis_End_Texts(shown, end_deg, Angle_Pattern(shown, digits), zero);
+}
+
+std::string Angle_End_Text(double shown, double end_deg) { return Axis_End_Text(shown, end_deg, "0"); }
 
 double Velocity_Bound(double max_velocity, double drive_freq) {
     const double least =

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace analysis {
 
@@ -62,35 +63,40 @@ double Custom_Energy_Bound(double custom_max_velocity, double drive_ampl, double
 constexpr double MIN_SCALE_VELOCITY = 0.1;
 double Velocity_Bound(double max_velocity, double drive_freq);
 
-// The ends of an angle axis in degrees, as the time graphs, the phase planes,
-// the sweep's plane and the printed figures label them. `shown` is the
-// number the view's own rule writes at the top end (whole degrees: the
-// largest angle rounded, 180 once the pre-run passed the top); `end_deg`
-// is the angle the axis really ends at. Where the view's number reads 0 (a
-// custom scale of half a degree, a pendulum at rest on the pre-run's
-// floor), the ends name `end_deg` in tenths of a degree, or in the first
-// decimal that reads other than 0 ("0.5" and "-0.5", "0.04"): an end
-// labelled 0 would put the zero line's number at both edges. The lower end
-// is the upper one negated; its minus never stands before a 0. `zero` is
-// the angle of the zero line (180 on an upside-down dial), from which both
-// ends count.
-struct Angle_Axis_Labels {
+// The ends of a graph's axis, as every view, the sweep's plane and the
+// printed figures label them. A view writes `shown` at the top end in its
+// own `pattern` and the lower end negated; `edge` is the value the axis
+// really ends at, as its scale was drawn. Where the view's number reads 0
+// while the edge does not (a custom scale of half a degree, a pendulum at
+// rest on the pre-run's floor or swinging a hundredth of a degree), an end
+// labelled 0 would put the zero line's number at both edges: the ends name
+// `edge` instead, to its first decimal that is not 0 ("0.5" and "-0.5",
+// "0.04", "0.0005", "0.0002"; ".0002" where the view's pattern writes no
+// digit before the point), in the user's separator. The lower end's minus
+// never stands before a 0. `zero` is the value of the zero line (180 on an
+// upside-down dial), from which both ends count.
+struct Axis_Labels {
     std::string Max, Min;
 };
+Axis_Labels Axis_End_Texts(double shown, double edge, std::string_view pattern, double zero = 0);
+// One end alone, signed, `shown` and `edge` with their signs (an axis that is
+// not symmetric about its zero).
+std::string Axis_End_Text(double shown, double edge, std::string_view pattern);
+// Whether a label names no number but 0 (no digit other than 0).
+bool Reads_Zero(const std::string& text);
+
+// The ends of an angle axis in degrees, by the rule above. `shown` is the
+// number the view's own rule writes at the top end (whole degrees: the
+// largest angle rounded, 180 once the pre-run passed the top); `end_deg` is
+// the angle the axis really ends at.
 enum class Angle_Digits {
     Whole,            // whole degrees
     Tenths_Below_10,  // "0.0" below 1 degree, "#.0" below 10, "###" above
 };
-Angle_Axis_Labels Angle_Axis_Texts(double shown, double end_deg, Angle_Digits digits = Angle_Digits::Whole,
-                                   int zero = 0);
-// One end alone, signed: `shown` whole degrees, or `end_deg` as above where
-// they read 0 (an axis that is not symmetric about its zero).
+Axis_Labels Angle_Axis_Texts(double shown, double end_deg, Angle_Digits digits = Angle_Digits::Whole, int zero = 0);
+// One end alone, signed: `shown` whole degrees, or `end_deg` where they
+// read 0.
 std::string Angle_End_Text(double shown, double end_deg);
-// Whether a label names no number but 0 (no digit other than 0).
-bool Reads_Zero(const std::string& text);
-// `deg` in tenths of a degree, or with the fewest further decimals (up to
-// four) that read other than 0; the pattern it takes ("0.0", "0.00", ..).
-std::string Small_Angle_Pattern(double deg);
 
 // Format pattern of a quality factor on the views' labels.
 const char* Quality_Pattern(double q);

@@ -249,8 +249,7 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
             const double vmax = std::fabs(Phase_Velocity(S, S.Auto_Max_Velocity));
             sc.Phase_Vel_Scale = w.Half_H / vmax;
             const double label = std::fabs(Natural_Velocity(S, vmax));
-            sc.Label_VelMax = num::Format(label, "0.0");
-            sc.Label_VelMin = num::Format(label, "-0.0");
+            Sweep_Velocity_Labels(sc, label);
         }
     } else {
         S.Auto_Max_Angle = S.Custom_Max_Angle;
@@ -260,26 +259,31 @@ Sweep_Scales Sweep_Rules::Prepare_Scales(Sweep_Engine& w) const {
         sc.Ampl_Axis_Deg = Ampl_Axis_Of_Label(static_cast<double>(S.Angle_Label_Deg));
         if (wide.Custom_Axis_Capped) sc.Ampl_Axis_Deg = std::min(sc.Ampl_Axis_Deg, 180);
         const double label = std::fabs(Natural_Velocity(S, S.Custom_Max_Velocity));
-        sc.Label_VelMax = num::Format(label, "0.0");
-        sc.Label_VelMin = num::Format(label, "-0.0");
+        Sweep_Velocity_Labels(sc, label);
     }
     if (wide.Labels_Capped && S.Angle_Label_Deg > 180) {
         S.Angle_Label_Deg = 180;
         sc.Phase_Angle_Scale = w.Half_W / PI;
         sc.Phase_Vel_Scale = w.Half_H / 3.5;
-        sc.Label_VelMax = num::Format(3.5, "0.0");
-        sc.Label_VelMin = num::Format(3.5, "-0.0");
+        Sweep_Velocity_Labels(sc, 3.5);
     }
     Sweep_Angle_Labels(sc, S.Angle_Label_Deg, deg(w.Half_W / std::fabs(sc.Phase_Angle_Scale)));
     return sc;
 }
 
 void Sweep_Angle_Labels(Sweep_Scales& sc, int64_t label_deg, double end_deg, int zero) {
-    const Angle_Axis_Labels ends =
+    const Axis_Labels ends =
         Angle_Axis_Texts(static_cast<double>(label_deg), end_deg, Angle_Digits::Whole, zero);
     const auto plain = [](const std::string& t) { return t.rfind('-', 0) == 0 ? t : " " + t; };
     sc.Label_AngMax = plain(ends.Max);
     sc.Label_AngMin = plain(ends.Min);
+}
+
+void Sweep_Velocity_Labels(Sweep_Scales& sc, double natural) {
+    // The plane's scale is made from this very number.
+    const Axis_Labels ends = Axis_End_Texts(natural, natural, "0.0");
+    sc.Label_VelMax = ends.Max;
+    sc.Label_VelMin = ends.Min;
 }
 
 void Sweep_Rules::Initial_Velocity_Scale(const Sweep_Engine& w, Sweep_Scales& sc) const {
@@ -289,8 +293,7 @@ void Sweep_Rules::Initial_Velocity_Scale(const Sweep_Engine& w, Sweep_Scales& sc
         const double E = w.Expected_Ampl;
         const double middle = (static_cast<double>(w.S.Sweep_Right) + static_cast<double>(w.S.Sweep_Left)) / 2;
         sc.Phase_Vel_Scale = w.Half_H / E * middle;
-        sc.Label_VelMax = num::Format(std::fabs(E), "0.0");
-        sc.Label_VelMin = num::Format(std::fabs(E), "-0.0");
+        Sweep_Velocity_Labels(sc, E);
         return;
     }
     sc.Phase_Vel_Scale = w.Half_H / 2.1;

@@ -151,6 +151,10 @@ struct Sweep_Scales {
 // upside-down dial), or, where whole degrees read 0, the plane's edge
 // end_deg as the time graphs name it (analysis::Angle_Axis_Texts).
 void Sweep_Angle_Labels(Sweep_Scales& sc, int64_t label_deg, double end_deg, int zero = 0);
+// The plane's velocity labels, +-`natural`, the velocity at its edge in
+// natural units: in tenths, or where tenths read 0 to its first decimal
+// that is not 0 (analysis::Axis_End_Texts).
+void Sweep_Velocity_Labels(Sweep_Scales& sc, double natural);
 
 // What a program changes in its sweep. torvik's versions are the defaults.
 // The window's own texts and buttons.

@@ -1,8 +1,10 @@
-// What the angle axes of a program's Plots, Energy and Phase read at their
-// ends on the smallest custom scale Options take (half a degree), on one
-// degree and on a usual scale, and on the automatic scale of a pendulum at
-// rest or swinging a fraction of a degree: whole degrees from one degree up,
-// the angle of the graph's edge where whole degrees would read 0.
+// What the angle and velocity axes of a program's Plots, Energy and Phase
+// read at their ends on the smallest custom scale Options take (half a
+// degree), on one degree and on a usual scale, and on the automatic scale
+// of a pendulum at rest, swinging a fraction of a degree or started a
+// hundredth or a ten-thousandth of a degree off the bottom: the view's own
+// number where it reads other than 0 (whole degrees from one degree up), the
+// value at the graph's edge where it would read 0.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,10 +23,11 @@
 
 namespace program_tests {
 
-// One scale of the table: the custom angle (degrees) or the automatic scale,
-// the start angle (the other settings at rest), and what each view reads,
-// "top / zero / foot" ("right end / centre" on Phase, whose angle axis has
-// no label at its left end).
+// One scale of the table: the custom angle (degrees; the custom velocity 1)
+// or the automatic scale, the start angle (the other settings at rest), and
+// what each view reads, "top / zero / foot" on an angle axis ("right end /
+// centre" on Phase, whose angle axis has no label at its left end) and "top
+// / foot" on a velocity axis.
 struct Axis_Case {
     const char* What;
     bool Custom;
@@ -33,13 +36,15 @@ struct Axis_Case {
     const char* Plots;
     const char* Energy;
     const char* Phase;
+    const char* Plots_Velocity;
+    const char* Phase_Velocity;
 };
 
 // Each case on a fresh Plots, Energy and Phase, from `at_rest` (no drive,
 // no start) with the case's start angle; Phase reads its labels right end
 // first ("right / left" where a program labels both ends).
 template <class Fixture>
-void Expect_Angle_Axis_Ends(Fixture& f, const Typed& at_rest, std::initializer_list<Axis_Case> cases) {
+void Expect_Axis_Ends(Fixture& f, const Typed& at_rest, std::initializer_list<Axis_Case> cases) {
     Shared_State& S = f.S;
     const auto axis = [](std::initializer_list<const plat::Label*> labels) {
         std::string t;
@@ -58,6 +63,7 @@ void Expect_Angle_Axis_Ends(Fixture& f, const Typed& at_rest, std::initializer_l
         auto plots = f.program.Make_Plots(f.m, f.targets);
         plots->Show();
         EXPECT_EQ(axis({plots->Label_Ang, plots->Label_Zero, plots->Label_AngN}), c.Plots) << "Plots";
+        EXPECT_EQ(axis({plots->Label_Vel, plots->Label_Vel_Neg}), c.Plots_Velocity) << "Plots velocity";
         plots->Hide();
         S.Form_Code = "St";
         auto energy = f.program.Make_Energy(f.m, f.targets);
@@ -68,31 +74,43 @@ void Expect_Angle_Axis_Ends(Fixture& f, const Typed& at_rest, std::initializer_l
         auto phase = f.program.Make_Phase(f.m, f.targets);
         phase->Show();
         EXPECT_EQ(axis({phase->Label_Ang, phase->Label_Zero}), c.Phase) << "Phase";
+        EXPECT_EQ(axis({phase->Label_Vel, phase->Label_Vel_Neg}), c.Phase_Velocity) << "Phase velocity";
         phase->Hide();
     }
 }
 
-// The printed angle figure (1) and phase diagram (4) of a pendulum at rest
-// (`at_rest`), through the program's print window on a recorded sheet, on
-// the smallest custom scale Options take and on the automatic one: their
-// angle axes print `custom` or `automatic` at the top end and its negation
-// at the foot (the phase diagram at its right and left ends), never 0. A
-// program whose figures keep the pre-run's scales prints its floor on both.
+// One start of the printed table: the scales (the smallest custom ones
+// Options take, or the automatic ones), the start angle (the other settings
+// at rest), and the number each axis prints at its upper (right) end; the
+// lower (left) end prints it negated.
+struct Printed_Case {
+    const char* What;
+    bool Custom;
+    const char* Angle0;
+    std::string Angle, Velocity;
+};
+
+// The printed angle figure (1), velocity figure (2) and phase diagram (4)
+// from `at_rest` with each case's start, through the program's print window
+// on a recorded sheet: the angle axes print the case's angle at their
+// upper end and its negation at their lower one, the velocity axes its
+// velocity, and no end reads 0. A program whose figures keep the pre-run's
+// scales prints its own on both kinds of scale.
 template <class Print_Set, class Fixture>
-void Expect_Printed_Angle_Ends(Fixture& f, const Typed& at_rest, const std::string& custom,
-                               const std::string& automatic) {
+void Expect_Printed_Axis_Ends(Fixture& f, const Typed& at_rest, std::initializer_list<Printed_Case> cases) {
     plat::Dialog_Script script;
-    for (const bool is_custom : {true, false}) {
-        SCOPED_TRACE(is_custom ? "custom scales" : "automatic scales");
-        Rest_On_Small_Scales(f, at_rest, is_custom);
-        const std::string end = is_custom ? custom : automatic;
+    for (const Printed_Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Typed start = at_rest;
+        start.Angle0 = c.Angle0;
+        Rest_On_Small_Scales(f, start, c.Custom);
         auto printer = std::make_unique<test_printers::Sheet_Printer>();
         const plat::Recording_Surface& sheet = printer->Sheet;
         Print_Set print(f.m, f.targets, std::move(printer));
         print.Show();
         print.Text_Scal->Set_Text("1");
         print.Scale_Lost_Focus();
-        for (const int figure : {analysis::FIG_ANGLE, analysis::FIG_PHASE}) {
+        for (const int figure : {analysis::FIG_ANGLE, analysis::FIG_VELOCITY, analysis::FIG_PHASE}) {
             SCOPED_TRACE(figure);
             print.Figure_Option_Click(figure);
             const size_t from = sheet.Ops.size();
@@ -107,9 +125,15 @@ void Expect_Printed_Angle_Ends(Fixture& f, const Typed& at_rest, const std::stri
             };
             std::string all;
             for (const std::string& t : numbers) all += " '" + t + "'";
-            EXPECT_TRUE(printed(end)) << end << " among" << all;
-            EXPECT_TRUE(printed("-" + end)) << "-" << end << " among" << all;
+            std::vector<std::string> ends;
+            if (figure != analysis::FIG_VELOCITY) ends.push_back(c.Angle);
+            if (figure != analysis::FIG_ANGLE) ends.push_back(c.Velocity);
+            for (const std::string& end : ends) {
+                EXPECT_TRUE(printed(end)) << end << " among" << all;
+                EXPECT_TRUE(printed("-" + end)) << "-" << end << " among" << all;
+            }
             EXPECT_FALSE(printed("0.0"));
+            EXPECT_FALSE(printed("0.00"));
             print.Eject_Click();
         }
         print.Hide();
