@@ -81,7 +81,8 @@ void Fit_Input_Box(QInputDialog& box) {
 // A message box. A question asked with Yes and No only is answered by one of
 // them: Esc and the window's close request pick neither (No may mean "write
 // over the file"), and the title bar offers no close button. Boxes with a
-// Cancel, or a lone OK, take Esc and the close request as that button.
+// Cancel, or a lone OK (also beside Help), take Esc and the close request as
+// that button.
 class Message_Box : public QMessageBox {
 public:
     Message_Box(Msg_Icon icon, const std::string& title, const std::string& text, Msg_Buttons buttons)
@@ -89,6 +90,8 @@ public:
                       Qt_Buttons(buttons), QApplication::activeWindow()),
           answer_only_(buttons == Msg_Buttons::Yes_No) {
         setTextFormat(Qt::PlainText);
+        // A lone OK stays the way out when a Help button stands beside it.
+        if (buttons == Msg_Buttons::OK) setEscapeButton(QMessageBox::Ok);
         if (answer_only_)
             setWindowFlags((windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint);

@@ -280,7 +280,7 @@ TEST(Dialogs, LongMessageWrapsWithinTheScreen) {
 // Esc and the window's close request on a real box, as the user gives them:
 // a question with Yes and No only keeps waiting for one of them (No may mean
 // "write over the file"), and offers no close button; a box with Cancel
-// takes both as Cancel, a lone OK as OK.
+// takes both as Cancel, a lone OK (also beside Help) as OK.
 TEST(Dialogs, EscOnAYesNoQuestionAnswersNothing) {
     plat::Form owner;
     owner.Set_Geometry_Twips(0, 0, 9000, 6000);
@@ -318,6 +318,12 @@ TEST(Dialogs, EscOnAYesNoQuestionAnswersNothing) {
         {"OK/Cancel", [&] { return plat::Msg_Box(q, "Exit", Msg_Icon::Information, Msg_Buttons::OK_Cancel); },
          Msg_Answer::Cancel},
         {"OK", [&] { return plat::Msg_Box(q, "Examples", Msg_Icon::Information); }, Msg_Answer::OK},
+        {"OK with Help",
+         [&] {
+             plat::Msg_Box_With_Help(q, "Context Explanation", Msg_Icon::None, [] {});
+             return Msg_Answer::OK;
+         },
+         Msg_Answer::OK},
     };
     for (const Case& c : cases) {
         for (const Way& w : ways) {
@@ -332,7 +338,11 @@ TEST(Dialogs, EscOnAYesNoQuestionAnswersNothing) {
                 plat::Do_Events();
                 stayed = box->isVisible();
                 // A box that waits is answered as the user then must.
-                if (stayed) box->button(QMessageBox::Yes)->click();
+                if (!stayed) return;
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                    yes->click();
+                else
+                    box->done(QMessageBox::Ok);  // a box that should have closed
             });
             const Msg_Answer a = c.ask();
             EXPECT_TRUE(seen);
