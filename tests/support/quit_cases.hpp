@@ -67,7 +67,7 @@ public:
         timer_.start(1);
     }
     bool Done() const { return steps_.empty(); }
-    std::vector<std::string> Seen;        // every box, as it came, once a step
+    std::vector<std::string> Seen;        // every box met, in order, once an action
     std::vector<std::string> Unexpected;  // boxes no step expected
 
 private:
