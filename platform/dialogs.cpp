@@ -1,7 +1,9 @@
 #include "dialogs.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -76,8 +78,49 @@ void Fit_Input_Box(QInputDialog& box) {
     box.adjustSize();
 }
 
+// A message box. A question asked with Yes and No only is answered by one of
+// them: Esc and the window's close request pick neither (No may mean "write
+// over the file"), and the title bar offers no close button. Boxes with a
+// Cancel, or a lone OK (also beside Help), take Esc and the close request as
+// that button.
+class Message_Box : public QMessageBox {
+public:
+    Message_Box(Msg_Icon icon, const std::string& title, const std::string& text, Msg_Buttons buttons)
+        : QMessageBox(Qt_Icon(icon), QString::fromStdString(title), Breakable(QString::fromStdString(text)),
+                      Qt_Buttons(buttons), QApplication::activeWindow()),
+          answer_only_(buttons == Msg_Buttons::Yes_No) {
+        setTextFormat(Qt::PlainText);
+        // A lone OK stays the way out when a Help button stands beside it.
+        if (buttons == Msg_Buttons::OK) setEscapeButton(QMessageBox::Ok);
+        if (answer_only_)
+            setWindowFlags((windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (answer_only_ && e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (answer_only_) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+
+private:
+    const bool answer_only_;
+};
+
 // The answer of a closed box: the button pressed; Esc or the close box give
-// Cancel where there is one, else the only other way out.
+// Cancel where there is one, else OK. A Yes/No box ends otherwise only when
+// the program's end leaves every event loop: No then, which the ending
+// program no longer acts on.
 Msg_Answer Answer_Of(int result, Msg_Buttons buttons) {
     switch (result) {
         case QMessageBox::Ok: return Msg_Answer::OK;
@@ -100,9 +143,7 @@ Msg_Answer Msg_Box(const std::string& text, const std::string& title, Msg_Icon i
         g_script->Shown.push_back({Shown_Dialog::Kind::Message, text, title, icon, buttons});
         return g_script->Next_Answer(buttons);
     }
-    QMessageBox box(Qt_Icon(icon), QString::fromStdString(title), Breakable(QString::fromStdString(text)),
-                    Qt_Buttons(buttons), QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    Message_Box box(icon, title, text, buttons);
     return Answer_Of(box.exec(), buttons);
 }
 
@@ -114,9 +155,7 @@ Msg_Answer Msg_Box_With_Help(const std::string& text, const std::string& title, 
             if (on_help) on_help();
         return g_script->Next_Answer(buttons);
     }
-    QMessageBox box(Qt_Icon(icon), QString::fromStdString(title), Breakable(QString::fromStdString(text)),
-                    Qt_Buttons(buttons), QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    Message_Box box(icon, title, text, buttons);
     QPushButton* help = box.addButton(QMessageBox::Help);
     // Help does not close the box: its own handler only.
     help->disconnect();
@@ -134,9 +173,7 @@ void Msg_Box_With_Help(const std::string& text, const std::string& title, Msg_Ic
             if (on_help) on_help();
         return;
     }
-    QMessageBox box(Qt_Icon(icon), QString::fromStdString(title), Breakable(QString::fromStdString(text)),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    Message_Box box(icon, title, text, Msg_Buttons::OK);
     QPushButton* help = box.addButton(QMessageBox::Help);
     // Help does not close the box: its own handler only.
     help->disconnect();

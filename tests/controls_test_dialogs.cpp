@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTest>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -273,6 +275,83 @@ TEST(Dialogs, LongMessageWrapsWithinTheScreen) {
     With_Modal_Box([&] { plat::Msg_Box(text, "Examples", Msg_Icon::Information, Msg_Buttons::OK_Cancel); },
                    [](QWidget* box) { Expect_On_Screen(box); },
                    [](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
+}
+
+// Esc and the window's close request on a real box, as the user gives them:
+// a question with Yes and No only keeps waiting for one of them (No may mean
+// "write over the file"), and offers no close button; a box with Cancel
+// takes both as Cancel, a lone OK (also beside Help) as OK.
+TEST(Dialogs, EscOnAYesNoQuestionAnswersNothing) {
+    plat::Form owner;
+    owner.Set_Geometry_Twips(0, 0, 9000, 6000);
+    owner.Show();
+    plat::Do_Events();
+    const auto press_esc = [](QWidget* box) {
+        box->activateWindow();
+        plat::Do_Events();
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != box) target = box;
+        QTest::keyClick(target, Qt::Key_Escape);
+    };
+    const auto request_close = [](QWidget* box) { box->close(); };
+    struct Way {
+        const char* name;
+        std::function<void(QWidget*)> act;
+    };
+    const Way ways[] = {{"Esc", press_esc}, {"close request", request_close}};
+    struct Case {
+        const char* name;
+        std::function<Msg_Answer()> ask;
+        std::optional<Msg_Answer> answer;  // none: the box stays until Yes
+    };
+    const std::string q = "Do you want to save the updated set of examples in a different file?";
+    const Case cases[] = {
+        {"Yes/No", [&] { return plat::Msg_Box(q, "Examples", Msg_Icon::Question, Msg_Buttons::Yes_No); },
+         std::nullopt},
+        {"numeric style 36", [&] { return plat::Msg_Box(q, "Examples", 36); }, std::nullopt},
+        {"Yes/No with Help",
+         [&] { return plat::Msg_Box_With_Help(q, "Examples", Msg_Icon::Question, Msg_Buttons::Yes_No, [] {}); },
+         std::nullopt},
+        {"Yes/No/Cancel",
+         [&] { return plat::Msg_Box(q, "Examples", Msg_Icon::Question, Msg_Buttons::Yes_No_Cancel); },
+         Msg_Answer::Cancel},
+        {"OK/Cancel", [&] { return plat::Msg_Box(q, "Exit", Msg_Icon::Information, Msg_Buttons::OK_Cancel); },
+         Msg_Answer::Cancel},
+        {"OK", [&] { return plat::Msg_Box(q, "Examples", Msg_Icon::Information); }, Msg_Answer::OK},
+        {"OK with Help",
+         [&] {
+             plat::Msg_Box_With_Help(q, "Context Explanation", Msg_Icon::None, [] {});
+             return Msg_Answer::OK;
+         },
+         Msg_Answer::OK},
+    };
+    for (const Case& c : cases) {
+        for (const Way& w : ways) {
+            SCOPED_TRACE(std::string(c.name) + ", " + w.name);
+            bool seen = false, stayed = false, close_button = true;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                seen = true;
+                close_button = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+                w.act(box);
+                plat::Do_Events();
+                stayed = box->isVisible();
+                // A box that waits is answered as the user then must.
+                if (!stayed) return;
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                    yes->click();
+                else
+                    box->done(QMessageBox::Ok);  // a box that should have closed
+            });
+            const Msg_Answer a = c.ask();
+            EXPECT_TRUE(seen);
+            EXPECT_EQ(stayed, !c.answer);
+            EXPECT_EQ(a, c.answer.value_or(Msg_Answer::Yes));
+            if (!c.answer) EXPECT_FALSE(close_button);
+        }
+    }
+    owner.Hide();
 }
 
 // Dialogs stand centred over their owner, moved only as far as needed to lie

@@ -509,8 +509,12 @@ void Examples_Dialog::Open_Click() {
 bool Examples_Dialog::Write_Set(const std::string& path) {
     const std::optional<std::string> answer =
         plat::Input_Box("Type in the box below a name for the new set of examples: ", "Save Examples", set_.Title);
+    // Cancel (or Esc) in the name box cancels the save: nothing is written
+    // and the set stays as it is, still unsaved. An empty name keeps the
+    // title.
+    if (!answer) return false;
     analysis::Example_Set out = set_;
-    out.Title = analysis::Examples_New_Title(answer.value_or(""), set_.Title);
+    out.Title = analysis::Examples_New_Title(*answer, set_.Title);
     const analysis::Example_Result r = analysis::Examples_Save(out, path, Format(), Comma());
     if (!r.ok()) {
         plat::Msg_Box(r.Message.Text, r.Message.Title, r.Message.Icon);

@@ -152,10 +152,11 @@ private:
     void Choose_Fixed_Set(int which);
     // The file box for opening, then reading the chosen file.
     void Open_From_Box();
-    // Begins the custom set if it is not yet (Algorithm of Custom and Create).
+    // Begins the custom set if it is not yet (for Custom and Create).
     bool Enter_Custom_Mode();
-    // Writes the set to path after asking for its title; false on failure
-    // (reported, then the save-as box offered).
+    // Writes the set to path after asking for its title; false when the name
+    // box was cancelled, or on failure (reported, then the save-as box
+    // offered).
     bool Write_Set(const std::string& path);
     // The save-as box, then Write_Set; false when cancelled or failed.
     bool Save_As_Box();

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -769,6 +771,83 @@ TEST_F(ExamplesDialog, EditedSetStaysWhenItsSavingIsCancelled) {
     EXPECT_EQ(dlg.Set().Path, "torvik1.dat");
     EXPECT_FALSE(dlg.Set_Changed());
     EXPECT_EQ(Read("torvik3.dat"), Read(Bin_Dir() + "/torvik3.dat"));
+}
+
+// Every cancel on the way through a save that a change of set, the close box
+// or the save items begin keeps the edited set in the dialog, still marked
+// unsaved, and writes no file: Cancel in the file box, Cancel (or Esc) in the
+// box for the set's new name, over its own file or a new one, and a failed
+// write whose second file box is cancelled.
+TEST_F(ExamplesDialog, EveryCancelledSaveKeepsTheEditedSet) {
+    dlg.Show();
+    dlg.Custom_Click();
+    dlg.List1->Set_List_Index(1);
+    dlg.Up_Click();
+    ASSERT_TRUE(dlg.Set_Changed());
+    const analysis::Example_Set edited = dlg.Set();
+    const std::string other = (dir / "other.dat").string();
+    const std::string unwritable = (dir / "no such folder" / "mine.dat").string();
+    struct Way {
+        const char* name;
+        std::vector<Msg_Answer> answers;  // "save?" and "in a different file?"
+        std::vector<std::optional<std::string>> files;
+        std::vector<std::optional<std::string>> names;
+    };
+    const Way ways[] = {
+        {"Cancel in the file box", {Msg_Answer::Yes, Msg_Answer::Yes}, {std::nullopt}, {}},
+        {"Cancel in the name box, over its own file", {Msg_Answer::Yes, Msg_Answer::No}, {}, {std::nullopt}},
+        {"Cancel in the name box, in a new file", {Msg_Answer::Yes, Msg_Answer::Yes}, {other}, {std::nullopt}},
+        {"a failed write, then Cancel in the file box",
+         {Msg_Answer::Yes, Msg_Answer::Yes, Msg_Answer::OK},
+         {unwritable, std::nullopt},
+         {"Mine"}},
+    };
+    struct Trigger {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Trigger triggers[] = {
+        {"Basic set", [&] { dlg.Basic_Click(); }},
+        {"Extended set", [&] { dlg.Extended_Click(); }},
+        {"Custom set", [&] { dlg.Custom_Click(); }},
+        {"Open Examples", [&] { dlg.Open_Click(); }},
+        {"the close box", [&] { dlg.close(); }},
+    };
+    for (const Trigger& t : triggers) {
+        for (const Way& w : ways) {
+            SCOPED_TRACE(std::string(t.name) + ": " + w.name);
+            script.Shown.clear();
+            boxes.clear();
+            for (Msg_Answer a : w.answers) script.Answer(a);
+            for (const auto& n : w.names) script.Answer_Input(n);
+            box_answers = w.files;
+            t.run();
+            EXPECT_TRUE(box_answers.empty()) << "a file box did not come";
+            EXPECT_EQ(boxes.size(), w.files.size());
+            EXPECT_EQ(dlg.Set(), edited);
+            EXPECT_TRUE(dlg.Set_Changed());
+            EXPECT_TRUE(dlg.Option_Custom->Checked());
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(Read("torvik3.dat"), Read(Bin_Dir() + "/torvik3.dat"));
+            EXPECT_FALSE(fs::exists(other));
+            if (w.files.size() == 2)
+                EXPECT_TRUE(std::any_of(script.Shown.begin(), script.Shown.end(), [](const plat::Shown_Dialog& d) {
+                    return d.Text.find("You can try to save examples in another file.") != std::string::npos;
+                })) << "the failure was not reported";
+        }
+    }
+    // The save items likewise: Cancel in the name box writes nothing.
+    script.Answer(Msg_Answer::Yes);  // overwrite
+    script.Answer_Input(std::nullopt);
+    dlg.Save_Click();
+    box_answers = {other};
+    script.Answer_Input(std::nullopt);
+    dlg.Save_As_Click();
+    EXPECT_EQ(dlg.Set(), edited);
+    EXPECT_TRUE(dlg.Set_Changed());
+    EXPECT_EQ(Read("torvik3.dat"), Read(Bin_Dir() + "/torvik3.dat"));
+    EXPECT_FALSE(fs::exists(other));
+    dlg.Cancel_Click();
 }
 
 TEST_F(ExamplesDialog, MovingPastTheEndsChangesNothing) {

@@ -19,6 +19,7 @@
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
 #include "support/sweep_visits.hpp"
+#include "support/quit_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
@@ -238,4 +239,5 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Live_View_Cases, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Window_Help_Cases, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Esc_Cases, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Sweep_Visits, SpirelSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Quit_Cases, SpirelSyst);
 }  // namespace program_tests
