@@ -19,6 +19,7 @@
 #include "recording_surface.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
+#include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
@@ -451,4 +452,5 @@ namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Live_View_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Window_Help_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Esc_Cases, DravikSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Sheet_Cases, DravikSyst);
 }  // namespace program_tests

@@ -14,6 +14,7 @@
 #include "torvik_program.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
+#include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
@@ -297,4 +298,5 @@ namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Live_View_Cases, Torvik_Fixture);
 INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Window_Help_Cases, Torvik_Fixture);
 INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Esc_Cases, Torvik_Fixture);
+INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Sheet_Cases, Torvik_Fixture);
 }  // namespace program_tests

@@ -22,6 +22,7 @@
 #include "support/extreme_labels.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
+#include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/view_probes.hpp"
@@ -615,4 +616,5 @@ namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Live_View_Cases, Latvane_Views);
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Window_Help_Cases, Latvane_Views);
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Esc_Cases, Latvane_Views);
+INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Sheet_Cases, Latvane_Views);
 }  // namespace program_tests

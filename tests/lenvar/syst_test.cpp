@@ -16,6 +16,7 @@
 #include "recording_surface.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
+#include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/revolution_labels.hpp"
@@ -350,4 +351,5 @@ namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Live_View_Cases, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Window_Help_Cases, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Esc_Cases, LenvarSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Sheet_Cases, LenvarSyst);
 }  // namespace program_tests

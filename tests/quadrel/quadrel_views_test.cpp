@@ -26,6 +26,7 @@
 #include "support/hand_edited_examples.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
+#include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/revolution_labels.hpp"
@@ -441,6 +442,7 @@ namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Live_View_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Window_Help_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Esc_Cases, Quadrel);
+INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Sheet_Cases, Quadrel);
 }  // namespace program_tests
 
 // quadrel reads torvik's record: a hand-edited set with one integer

@@ -18,6 +18,7 @@
 #include "spirel_syst.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
+#include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
@@ -236,4 +237,5 @@ namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Live_View_Cases, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Window_Help_Cases, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Esc_Cases, SpirelSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Sheet_Cases, SpirelSyst);
 }  // namespace program_tests
