@@ -496,7 +496,7 @@ TEST_F(PrintWindow, TheProgramsEndHandsTheSheetOverOrAsks) {
         if (c.answer) script.Answer(*c.answer);
         EXPECT_EQ(dlg->Finish_Sheet(), c.ends);
         EXPECT_EQ(script.Shown.size(), c.answer ? 1u : 0u);
-        if (c.answer) {
+        if (c.answer && !script.Shown.empty()) {
             EXPECT_EQ(script.Shown[0].Title, "Print Job");
             EXPECT_EQ(script.Shown[0].Buttons, plat::Msg_Buttons::Yes_No_Cancel);
         }
