@@ -342,6 +342,12 @@ bool Printer::Setup_Dialog() {
                 Msg_Icon::Information);
         return true;
     }
+    // The dialog offers the file last chosen in it, never the temporary file
+    // the last sheet was drawn into: a sheet sent there would be lost.
+    if (to_file_) {
+        const QString folder = last_folder_.isEmpty() ? QDir::homePath() : last_folder_;
+        qprinter_->setOutputFileName(dialog_file_.isEmpty() ? QDir(folder).filePath("print.pdf") : dialog_file_);
+    }
     QPrintDialog dialog(qprinter_.get());
     dialog.setWindowTitle("Printer Setup");
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -349,6 +355,7 @@ bool Printer::Setup_Dialog() {
         // The document is drawn into the temporary file; the name chosen in
         // the dialog is where it goes when the sheet is ejected.
         const QString chosen = qprinter_->outputFileName();
+        dialog_file_ = chosen;
         if (!chosen.isEmpty()) Print_To_File(chosen.toStdString());
         Use_Pdf();
     } else {

@@ -131,6 +131,7 @@ private:
     bool finished_ = false;  // ended into its temporary file, not yet saved
     std::string failure_;
     QString last_folder_;
+    QString dialog_file_;  // the file last chosen in the printer dialog
     std::string chosen_name_;
     int pdf_dots_per_inch_;
 };

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QRegularExpression>
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -353,6 +358,65 @@ TEST_F(PdfPrinter, AFullDiskSaysSoAndKeepsTheSheet) {
     EXPECT_TRUE(dlg.Geometry().Page_Empty);
     EXPECT_EQ(Pdf_Pages(Bytes(dir / "new.pdf")), 1);
     EXPECT_EQ(Temporary_Files(), 0u);
+}
+
+// The printer dialog offers the file chosen in it last, never the temporary
+// file the last sheet was drawn into (a sheet accepted so would end up in
+// the temporary folder).
+TEST(Printer, ThePrinterDialogOffersTheFileChosenInItNotTheSheetsTemporaryFile) {
+    plat::Printer printer;
+    if (!printer.To_File()) GTEST_SKIP() << "a printer is installed: the sheets go to it";
+    const fs::path dir = fs::path(::testing::TempDir()) / "printer_dialog_file";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const test_guards::On_Exit clean([dir] { fs::remove_all(dir); });
+    const std::string chosen = (dir / "chosen.pdf").string();
+    // Runs the printer dialog: `answer` sees the file box's text, may set
+    // another, and says whether to accept. A dialog left open is closed
+    // after a while, so the test fails instead of waiting.
+    const auto dialog = [&](const std::function<bool(QLineEdit*)>& answer) {
+        bool seen = false;
+        const auto look = [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QLineEdit* file = nullptr;
+            for (QLineEdit* e : box->findChildren<QLineEdit*>())
+                if (e->objectName() == "filename") file = e;
+            seen = file != nullptr;
+            if (file && answer(file)) box->accept();
+            else box->reject();
+        };
+        QTimer poll, stuck;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                look();
+            }
+        });
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+        });
+        poll.start();
+        stuck.start(5000);
+        printer.Setup_Dialog();
+        EXPECT_TRUE(seen);
+    };
+    dialog([&](QLineEdit* file) {
+        file->setText(QString::fromStdString(chosen));
+        return true;
+    });
+    // Asked, the name would be cancelled (and the sheet kept).
+    printer.Ask_File_Name = [](const std::string&) { return std::optional<std::string>(); };
+    printer.Page().Line(1440, 1440, 6440, 4440, 0);
+    ASSERT_EQ(printer.End_Doc(), std::nullopt);
+    EXPECT_EQ(Pdf_Pages(Bytes(chosen)), 1);
+    std::string offered;
+    dialog([&](QLineEdit* file) {
+        offered = file->text().toStdString();
+        return false;
+    });
+    EXPECT_EQ(offered, chosen);
 }
 
 // The curves' widths on the PDF sheet: 1, 2 and 3 printer pixels are drawn
