@@ -237,13 +237,12 @@ std::optional<std::string> Printer::End_Doc() {
         // A document the printer broke cannot be handed over.
         const std::string error = failure_;
         Abort_Doc();
-        page_.Cls();
         return error;
     }
     if (!Holds_Doc()) return std::nullopt;
     if (!to_file_) {
         // The printer takes the job as it ends.
-        const bool sent = painter_->end();
+        const bool sent = !painter_ || painter_->end();
         Forget_Doc();
         if (!sent) return std::string("The printer could not finish the document.");
         return std::nullopt;
