@@ -40,10 +40,23 @@ public:
     // document. A page ended without anything after it adds no blank sheet.
     virtual std::optional<std::string> New_Page() = 0;
     // Ends the document and hands it over: to the printer, or to a file under
-    // a name the user chooses. The error text on failure.
+    // a name the user chooses. The error text on failure. A document whose
+    // name the user cancelled stays as it was, drawing going on on its last
+    // page; one whose file could not be written stays finished, for another
+    // name (Holds_Doc tells which).
     virtual std::optional<std::string> End_Doc() = 0;
-    // Drops the document begun so far (after a failure).
+    // Drops the document begun so far (after a failure, or when the user
+    // does not want it).
     virtual void Abort_Doc() = 0;
+    // A document begun and not handed over: drawn on, or kept by End_Doc.
+    virtual bool Holds_Doc() const { return false; }
+    // The document kept is finished (its file could not be written): it
+    // takes no more drawing until it is handed over or dropped.
+    virtual bool Doc_Finished() const { return false; }
+    // Ending the document asks the user for a file name; false where it goes
+    // without a question (to the printer, or to the file named in the
+    // printer dialog).
+    virtual bool Asks_Name() const { return false; }
 
     // The printer dialog ("Printer Setup"): false when the user cancelled it
     // or it could not be shown.

@@ -186,7 +186,8 @@ double Printer::Twips_Per_Pixel_X() const { return 1440.0 / Resolution(); }
 double Printer::Twips_Per_Pixel_Y() const { return 1440.0 / Resolution(); }
 
 QPainter* Printer::Painter() {
-    if (!failure_.empty()) return nullptr;
+    // A finished sheet waits for its file: nothing more goes on it.
+    if (!failure_.empty() || finished_) return nullptr;
     if (!painter_) {
         if (to_file_) {
             temp_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/pendulum-sheet-XXXXXX.pdf");
@@ -222,63 +223,90 @@ std::optional<std::string> Printer::New_Page() {
     return std::nullopt;
 }
 
-std::optional<std::string> Printer::End_Doc() {
-    std::optional<std::string> error;
-    if (!failure_.empty()) error = failure_;
-    if (painter_) {
-        if (!painter_->end() && !error) error = "The printer could not finish the document.";
-        painter_.reset();
-        if (!error && to_file_) error = Save_Document();
-    }
+void Printer::Forget_Doc() {
+    painter_.reset();
     temp_.reset();
+    finished_ = false;
     failure_.clear();
     page_ended_ = false;
     page_.Cls();
-    return error;
+}
+
+std::optional<std::string> Printer::End_Doc() {
+    if (!failure_.empty()) {
+        // A document the printer broke cannot be handed over.
+        const std::string error = failure_;
+        Abort_Doc();
+        return error;
+    }
+    if (!Holds_Doc()) return std::nullopt;
+    if (!to_file_) {
+        // The printer takes the job as it ends.
+        const bool sent = !painter_ || painter_->end();
+        Forget_Doc();
+        if (!sent) return std::string("The printer could not finish the document.");
+        return std::nullopt;
+    }
+    const std::optional<std::string> name = Sheet_Name();
+    if (!name || name->empty()) {
+        // Not saved: the sheet stays as it was, and a figure printed next
+        // goes on its last page.
+        page_ended_ = false;
+        return std::nullopt;
+    }
+    if (painter_) {
+        const bool ended = painter_->end();
+        painter_.reset();
+        if (!ended) {
+            Forget_Doc();
+            return std::string("The printer could not finish the document.");
+        }
+        finished_ = true;
+    }
+    // A failed save keeps the finished sheet for another name.
+    if (std::optional<std::string> error = Save_Document(*name)) return error;
+    Forget_Doc();
+    return std::nullopt;
 }
 
 void Printer::Abort_Doc() {
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
-    }
-    temp_.reset();
-    failure_.clear();
-    page_ended_ = false;
+    if (painter_) painter_->end();
+    Forget_Doc();
 }
 
-std::optional<std::string> Printer::Save_Document() {
+std::optional<std::string> Printer::Sheet_Name() {
+    // Named in the printer dialog already, which asked about an existing
+    // file of that name: one document goes there.
+    if (!chosen_name_.empty()) return std::exchange(chosen_name_, std::string());
     static int sheets = 0;
     ++sheets;
     const QString folder = last_folder_.isEmpty() ? QDir::currentPath() : last_folder_;
     const std::string suggested =
         QDir(folder).filePath(QString("Pendulum sheet %1.pdf").arg(sheets)).toStdString();
-    std::optional<std::string> name;
-    if (!chosen_name_.empty()) {
-        // Named in the printer dialog already, which asked about an existing
-        // file of that name: one document goes there.
-        name = std::exchange(chosen_name_, std::string());
-    } else if (Ask_File_Name) {
-        name = Ask_File_Name(suggested);
-    } else if (Dialog_Script* script = Dialog_Script::Active()) {
+    if (Ask_File_Name) return Ask_File_Name(suggested);
+    if (Dialog_Script* script = Dialog_Script::Active()) {
         script->Shown.push_back({Shown_Dialog::Kind::Input, "Save the printed sheet as:", "Print Job"});
-        name = script->Next_Input(suggested);
-    } else {
-        QFileDialog dialog(nullptr, "Save the printed sheet", QString::fromStdString(suggested),
-                           "PDF files (*.pdf);;All files (*)");
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("pdf");
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            name = dialog.selectedFiles().front().toStdString();
+        return script->Next_Input(suggested);
     }
-    // No name: the user chose not to keep the sheet.
-    if (!name || name->empty()) return std::nullopt;
-    const QString target = QString::fromStdString(*name);
-    last_folder_ = QFileInfo(target).absolutePath();
-    QFile in(temp_->fileName());
+    QFileDialog dialog(nullptr, "Save the printed sheet", QString::fromStdString(suggested),
+                       "PDF files (*.pdf);;All files (*)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("pdf");
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        return dialog.selectedFiles().front().toStdString();
+    return std::nullopt;
+}
+
+std::optional<std::string> Printer::Save_Document(const std::string& name) {
+    last_folder_ = QFileInfo(QString::fromStdString(name)).absolutePath();
+    return (Save_File ? Save_File : Qt_Save_File)(temp_->fileName().toStdString(), name);
+}
+
+std::optional<std::string> Printer::Qt_Save_File(const std::string& from, const std::string& to) {
+    QFile in(QString::fromStdString(from));
     if (!in.open(QIODevice::ReadOnly)) return in.errorString().toStdString();
     // Written beside the target and renamed over it only when complete.
-    QSaveFile out(target);
+    QSaveFile out(QString::fromStdString(to));
     if (!out.open(QIODevice::WriteOnly)) return out.errorString().toStdString();
     // A short write (a full disk, a size limit) is a failure too: the old
     // file stays and the sheet is not reported saved.
@@ -294,7 +322,7 @@ std::optional<std::string> Printer::Save_Document() {
 
 void Printer::Print_To_File(const std::string& name) {
     // A document already begun keeps its device until it ends.
-    if (!painter_) Use_Pdf();
+    if (!Holds_Doc()) Use_Pdf();
     if (!to_file_) return;
     chosen_name_ = name;
     if (!name.empty()) last_folder_ = QFileInfo(QString::fromStdString(name)).absolutePath();
@@ -308,10 +336,16 @@ bool Printer::Setup_Dialog() {
     }
     // The printer of a document already begun stays as it is until the
     // document ends.
-    if (painter_) {
+    if (Holds_Doc()) {
         Msg_Box("The printer can be changed when the sheet has been ejected.", "Printer Setup",
                 Msg_Icon::Information);
         return true;
+    }
+    // The dialog offers the file last chosen in it, never the temporary file
+    // the last sheet was drawn into: a sheet sent there would be lost.
+    if (to_file_) {
+        const QString folder = last_folder_.isEmpty() ? QDir::homePath() : last_folder_;
+        qprinter_->setOutputFileName(dialog_file_.isEmpty() ? QDir(folder).filePath("print.pdf") : dialog_file_);
     }
     QPrintDialog dialog(qprinter_.get());
     dialog.setWindowTitle("Printer Setup");
@@ -320,6 +354,7 @@ bool Printer::Setup_Dialog() {
         // The document is drawn into the temporary file; the name chosen in
         // the dialog is where it goes when the sheet is ejected.
         const QString chosen = qprinter_->outputFileName();
+        dialog_file_ = chosen;
         if (!chosen.isEmpty()) Print_To_File(chosen.toStdString());
         Use_Pdf();
     } else {

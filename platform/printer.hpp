@@ -2,7 +2,9 @@
 // with none, each document becomes a PDF file at 1440 dots per inch (one
 // printer pixel is one twip), which the user names when the document ends.
 // The document is drawn into a temporary file first, so a cancelled name
-// or a failed save never touches an existing file.
+// or a failed save never touches an existing file; the sheet then stays
+// with the printer (as it was, or finished when its file failed) until it
+// is saved or dropped, and its temporary file goes with it.
 #pragma once
 
 #include <QFont>
@@ -84,6 +86,9 @@ public:
     std::optional<std::string> New_Page() override;
     std::optional<std::string> End_Doc() override;
     void Abort_Doc() override;
+    bool Holds_Doc() const override { return painter_ != nullptr || finished_; }
+    bool Doc_Finished() const override { return finished_; }
+    bool Asks_Name() const override { return to_file_ && chosen_name_.empty(); }
     bool Setup_Dialog() override;
 
     // True while the documents go to PDF files.
@@ -96,6 +101,12 @@ public:
     // dialog, or the input of a Dialog_Script in tests). Nothing: the user
     // cancelled and the document is dropped.
     std::function<std::optional<std::string>(const std::string& suggested)> Ask_File_Name;
+    // Puts the finished document (the file `from`) at its place `to`, the
+    // old file there kept whole on failure; the error text on failure.
+    using Save_Function = std::function<std::optional<std::string>(const std::string& from, const std::string& to)>;
+    Save_Function Save_File = Qt_Save_File;
+    // Qt's safe save: a file beside the target, renamed over it when complete.
+    static std::optional<std::string> Qt_Save_File(const std::string& from, const std::string& to);
 
 private:
     friend class Printer_Page;
@@ -103,7 +114,12 @@ private:
     // when needed; null after a failure.
     QPainter* Painter();
     int Resolution() const;
-    std::optional<std::string> Save_Document();
+    // The file the document goes to: named in the printer dialog, else
+    // asked. Nothing: the user cancelled.
+    std::optional<std::string> Sheet_Name();
+    std::optional<std::string> Save_Document(const std::string& name);
+    // The document is gone (handed over or dropped), with its temporary file.
+    void Forget_Doc();
     void Use_Pdf();
 
     std::unique_ptr<QPrinter> qprinter_;
@@ -112,8 +128,10 @@ private:
     Printer_Page page_{*this};
     bool to_file_ = false;
     bool page_ended_ = false;
+    bool finished_ = false;  // ended into its temporary file, not yet saved
     std::string failure_;
     QString last_folder_;
+    QString dialog_file_;  // the file last chosen in the printer dialog
     std::string chosen_name_;
     int pdf_dots_per_inch_;
 };

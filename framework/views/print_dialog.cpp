@@ -2,7 +2,11 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
+#include <array>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "dialogs.hpp"
 #include "help_texts.hpp"
@@ -18,8 +22,33 @@ namespace {
 constexpr Color SILVER = 0xC0C0C0, WHITE = 0xFFFFFF, BLACK = 0, BLUE = 0xFF0000;
 constexpr const char* PRINTER_PROBLEM = "There was a problem printing to your system printer!";
 constexpr const char* NO_SPACE = "No space for the next plot on the sheet!";
+constexpr const char* SHEET_KEPT = "The sheet is kept: Eject saves it under another name.";
+constexpr const char* SHEET_FINISHED =
+    "This sheet is finished but not saved, so it takes no more figures.\n"
+    "Eject it to save it under another name; the next figure then goes on a new sheet.";
+constexpr const char* SAVE_AT_END = "The printed sheet has not been saved.\nSave it before the program ends?";
 
 void Set_Text_Color(QWidget* w, bool black) { plat::Set_Fore_Color(w, black ? BLACK : SILVER); }
+
+// The finished sheet put at its place as every file of the package is: into
+// a temporary file beside it, renamed over it only when complete.
+std::optional<std::string> Save_Sheet_File(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    if (!in) return analysis::file_errors::From_Errno(errno).Description;
+    analysis::Safe_File out(to);
+    if (const auto e = out.Open()) return e->Description;
+    std::array<char, 1 << 16> chunk{};
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        out.Write(std::string_view(chunk.data(), static_cast<size_t>(in.gcount())));
+    }
+    if (in.bad()) {
+        out.Abandon();
+        return analysis::file_errors::From_Errno(EIO).Description;
+    }
+    if (const auto e = out.Commit()) return e->Description;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -207,6 +236,7 @@ void Print_Set::Load() {
         built_ = true;
     }
     if (!device_) device_ = std::make_unique<plat::Printer>();
+    if (auto* printer = dynamic_cast<plat::Printer*>(device_.get())) printer->Save_File = Save_Sheet_File;
     Reset_State();
     plat::Set_Busy(false);
     if (!device_->Setup_Dialog()) {
@@ -282,7 +312,9 @@ void Print_Set::Activate() {
     Set_Progress_Idle();
     Label_Ready->hide();
     Label_Time->hide();
-    Command_Eject->setEnabled(false);
+    // A sheet that holds figures can be ejected whenever the window is
+    // shown: closing the window kept it.
+    Command_Eject->setEnabled(!g_.Page_Empty);
     Command_More->setEnabled(false);
     Command_Print->setEnabled(true);
     Text_Margin->setEnabled(g_.Page_Empty);
@@ -513,6 +545,8 @@ void Print_Set::Set_Job_Controls(bool running) {
     if (running) {
         Command_Eject->setEnabled(false);
         Command_More->setEnabled(false);
+    } else {
+        Command_Eject->setEnabled(!g_.Page_Empty);
     }
 }
 
@@ -525,6 +559,7 @@ void Print_Set::End_Job_Controls() {
         layout_waiting_ = false;
         if (isVisible() && !away_) Activate();
     }
+    Resume_End();
 }
 
 // ---- preparing the motion --------------------------------------------------
@@ -665,8 +700,15 @@ bool Print_Set::Job_Stopped_Or_Failed() {
     return true;
 }
 
+bool Print_Set::Sheet_Takes_Figures() {
+    if (!device_->Doc_Finished()) return true;
+    plat::Msg_Box(SHEET_FINISHED, "Print Job", plat::Msg_Icon::Exclamation);
+    return false;
+}
+
 void Print_Set::Go_Click() {
     if (job_.Running() || !Command_Print->isEnabled()) return;
+    if (!Check_Write->Checked() && !Sheet_Takes_Figures()) return;
     auto run = job_.Start();
     if (!run) return;
     if (g_.Samples_Per_Period < 1) {
@@ -759,6 +801,7 @@ void Print_Set::Go_Click() {
 void Print_Set::More_Click() {
     // The printed motion it goes on with is gone once the window was left.
     if (job_.Running() || !figures_ || !kept_ || !Command_More->isEnabled()) return;
+    if (!Sheet_Takes_Figures()) return;
     auto run = job_.Start();
     if (!run) return;
     Set_Job_Controls(true);
@@ -788,20 +831,46 @@ void Print_Set::More_Click() {
 }
 
 void Print_Set::Eject_Click() {
-    if (job_.Running()) return;
+    if (job_.Running() || ejecting_) return;
     if (g_.Page_Empty) {
         Print_Layout();
         return;
     }
+    Eject_Sheet();
+    Resume_End();
+}
+
+bool Print_Set::Eject_Sheet() {
+    ejecting_ = true;
     plat::Set_Busy(true);
     Set_Progress_Working();
     Label_Ready->Set_Text("Wait, please...");
     Label_Ready->show();
     plat::Do_Events();
-    for (auto step : {&plat::Print_Device::New_Page, &plat::Print_Device::End_Doc}) {
-        if (const std::optional<std::string> error = ((*device_).*step)())
-            plat::Msg_Box(*error + "\n" + PRINTER_PROBLEM, "Print Job", plat::Msg_Icon::Exclamation);
+    // The page ends, then the job; a failure of either is shown and the
+    // next step goes on.
+    if (const std::optional<std::string> error = device_->New_Page())
+        plat::Msg_Box(*error + "\n" + PRINTER_PROBLEM, "Print Job", plat::Msg_Icon::Exclamation);
+    const std::optional<std::string> error = device_->End_Doc();
+    // Not handed over (its name cancelled, its file not written): the sheet
+    // stays with its figures, to be ejected again.
+    const bool kept = device_->Holds_Doc();
+    if (error)
+        plat::Msg_Box(*error + "\n" + PRINTER_PROBLEM + (kept ? std::string("\n") + SHEET_KEPT : std::string()),
+                      "Print Job", plat::Msg_Icon::Exclamation);
+    ejecting_ = false;
+    Set_Progress_Idle();
+    Label_Ready->hide();
+    plat::Set_Busy(false);
+    if (kept) {
+        Command_Eject->setEnabled(true);
+        return false;
     }
+    Sheet_Gone();
+    return true;
+}
+
+void Print_Set::Sheet_Gone() {
     Set_Progress_Idle();
     Label_Ready->hide();
     Label_Time->hide();
@@ -809,12 +878,50 @@ void Print_Set::Eject_Click() {
     Command_More->setEnabled(false);
     Command_Print->setEnabled(true);
     g_.Page_Empty = true;
-    figures_.reset();
+    // A figure routine that a job still runs keeps its own until it ends.
+    if (!job_.Running()) figures_.reset();
     Text_Margin->setEnabled(true);
     Set_Text_Color(Text_Margin, true);
-    plat::Set_Busy(false);
     // The next sheet starts at its top margin.
     Print_Layout();
+}
+
+bool Print_Set::Finish_Sheet() {
+    // Nothing on the sheet (a job stopped before it drew): nothing to keep.
+    if (!device_ || g_.Page_Empty || !device_->Holds_Doc()) return true;
+    if (job_.Running() || ejecting_) {
+        // The job stops first, its figure kept as far as it was drawn; the
+        // sheet is seen to once it has, and the program ends then.
+        job_.Request_Stop();
+        end_waiting_ = true;
+        return false;
+    }
+    bool handed_over = true;
+    if (device_->Asks_Name()) {
+        switch (plat::Msg_Box(SAVE_AT_END, "Print Job", plat::Msg_Icon::Question, plat::Msg_Buttons::Yes_No_Cancel)) {
+            case plat::Msg_Answer::Yes: handed_over = Eject_Sheet(); break;
+            case plat::Msg_Answer::No:
+                device_->Abort_Doc();
+                Sheet_Gone();
+                break;
+            default: handed_over = false; break;
+        }
+    } else {
+        // To the printer, or to the file named in the printer dialog, as a
+        // printer prints the job still open when its program ends.
+        handed_over = Eject_Sheet();
+    }
+    // This answer stands for a second end asked for while it was given.
+    end_waiting_ = false;
+    return handed_over;
+}
+
+void Print_Set::Resume_End() {
+    if (!end_waiting_) return;
+    end_waiting_ = false;
+    QTimer::singleShot(0, this, [this] {
+        if (Finish_Sheet() && M.Ui) M.Ui->End_Program();
+    });
 }
 
 // ---- the motion data file --------------------------------------------------

@@ -10,6 +10,12 @@
 // the controls that would start a second job or change its layout wait, and
 // closing the window or quitting stops the job first.
 //
+// A sheet with figures stays until it is handed over or the user drops it:
+// Eject is enabled whenever the sheet holds figures, a cancelled file name
+// or a file that could not be written leaves the sheet with its figures,
+// and the program's end (Finish_Sheet) sends it to the printer or to the
+// file named in the printer dialog, or else asks whether to save it.
+//
 // Printing changes nothing of the motion of the window it stands over. The
 // figures and the data file integrate the shared motion from their own start
 // while the print window is the active one; it keeps what it may change of
@@ -87,6 +93,13 @@ public:
     void More_Click();
     void Eject_Click();
     void Close_Click();
+    // The program is about to end: a sheet with figures goes to the printer
+    // or to the file named in the printer dialog, or the user is asked
+    // whether to save it (Yes: its name, as Eject asks it; No: dropped).
+    // False when the program is to go on: the user cancelled, the sheet
+    // could not be handed over, or a job was running (it stops first, and
+    // the end comes back here once it has).
+    bool Finish_Sheet();
     virtual void Figure_Option_Click(int figure_type);
     void Unit_Click(int unit_code);
     void Header_Check_Click(bool ticked);
@@ -262,6 +275,18 @@ private:
 
     void Build();
     void Reset_State();
+    // Ends the sheet's document: true when it was handed over, false when
+    // the sheet stays with its figures (its name cancelled, its file failed).
+    bool Eject_Sheet();
+    // The sheet was handed over or dropped: a fresh one starts.
+    void Sheet_Gone();
+    // False, with the reason shown, when the sheet is finished and waits
+    // only for its file.
+    bool Sheet_Takes_Figures();
+    // The program's end that waited for a job or an ejection goes on.
+    void Resume_End();
+    bool ejecting_ = false;
+    bool end_waiting_ = false;
     bool Job_Stopped_Or_Failed();
     void Printer_Failed(const std::string& error);
     void End_Job_Controls();

@@ -76,7 +76,12 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
 
     // Printing is modeless: the calling view has ended its run first.
     print_ = program.Make_Print_Set(M, targets_);
-    if (print_) targets_.Print = [this] { print_->Show(); };
+    if (print_) {
+        targets_.Print = [this] { print_->Show(); };
+        // The program's end sees to the printed sheet, as an open print job.
+        if (auto* ui = dynamic_cast<plat::Qt_Ui_Services*>(M.Ui))
+            ui->On_Finish_Sheet = [this] { return print_->Finish_Sheet(); };
+    }
 
     extra_ = program.Make_Extra_Windows(M, targets_);
     for (Extra_Window& w : extra_) {
@@ -93,7 +98,11 @@ Program_Windows::Program_Windows(model::Model_Module& model, const Program& prog
     }
 }
 
-Program_Windows::~Program_Windows() = default;
+Program_Windows::~Program_Windows() {
+    // The end of the program no longer finds the print window once it is gone.
+    if (print_)
+        if (auto* ui = dynamic_cast<plat::Qt_Ui_Services*>(M.Ui)) ui->On_Finish_Sheet = nullptr;
+}
 
 bool Program_Windows::Has(Window_Id id) const {
     switch (id) {

@@ -21,6 +21,7 @@
 #include "support/esc_cases.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
+#include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
@@ -455,4 +456,5 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Window_Help_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Esc_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Sweep_Visits, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Quit_Cases, DravikSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Sheet_Cases, DravikSyst);
 }  // namespace program_tests

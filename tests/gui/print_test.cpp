@@ -2,9 +2,12 @@
 #include <sys/stat.h>
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "dialogs.hpp"
@@ -22,12 +25,18 @@ namespace {
 
 using plat::Drawn;
 
-// A4 paper at 1440 dots per inch, recorded instead of printed.
+// A4 paper at 1440 dots per inch, recorded instead of printed. It holds a
+// document from the first drawing after the last end; `Asks` stands for a
+// file whose name the user is asked at the end.
 class Recording_Printer : public plat::Print_Device {
 public:
     plat::Recording_Surface Sheet{11906, 16838};
     int New_Pages = 0, End_Docs = 0, Aborts = 0;
     std::string Fail;
+    bool Asks = false;
+    size_t Ops_At_End = 0;
+    bool Holds_Doc() const override { return Sheet.Ops.size() > Ops_At_End; }
+    bool Asks_Name() const override { return Asks; }
 
     int32_t Paper_Width_Twips() const override { return 11906; }
     int32_t Paper_Height_Twips() const override { return 16838; }
@@ -41,10 +50,12 @@ public:
     }
     std::optional<std::string> End_Doc() override {
         ++End_Docs;
+        Ops_At_End = Sheet.Ops.size();
         return std::nullopt;
     }
     void Abort_Doc() override {
         ++Aborts;
+        Ops_At_End = Sheet.Ops.size();
         Fail.clear();
     }
     bool Setup_Dialog() override { return true; }
@@ -451,6 +462,88 @@ TEST_F(PrintWindow, MoreGoesOnOverTheFrameAndEjectStartsAFreshSheet) {
     // Eject of an empty sheet ends no document.
     dlg->Eject_Click();
     EXPECT_EQ(dev->End_Docs, 1);
+}
+
+// The program's end with figures on the sheet. On a printer (and for a
+// file named in the printer dialog) the open job is handed over, not
+// dropped, and nothing is asked. Where the file is still to be named the
+// user is asked: Cancel keeps the program and the sheet, No drops the
+// sheet, Yes hands it over. An end asked for while a figure is printed
+// stops the job first, and the sheet is seen to once it has, before the
+// program ends. An empty sheet asks nothing.
+TEST_F(PrintWindow, TheProgramsEndHandsTheSheetOverOrAsks) {
+    plat::Qt_Ui_Services ui;
+    int ended = 0;
+    ui.On_End_Program = [&] { ++ended; };
+    m.Ui = &ui;
+    const test_guards::On_Exit no_ui([this] { m.Ui = nullptr; });
+    EXPECT_TRUE(dlg->Finish_Sheet());
+    EXPECT_TRUE(script.Shown.empty());
+
+    const struct {
+        bool asks;
+        std::optional<plat::Msg_Answer> answer;  // none: nothing asked
+        bool ends;
+        int end_docs, aborts;
+    } cases[] = {
+        {false, std::nullopt, true, 1, 0},
+        {true, plat::Msg_Answer::Cancel, false, 0, 0},
+        {true, plat::Msg_Answer::No, true, 0, 1},
+        {true, plat::Msg_Answer::Yes, true, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer ? static_cast<int>(*c.answer) : -1);
+        dlg->Figure_Option_Click(1);
+        dlg->Go_Click();
+        ASSERT_FALSE(dlg->Geometry().Page_Empty);
+        dev->Asks = c.asks;
+        dev->End_Docs = dev->Aborts = 0;
+        script.Shown.clear();
+        if (c.answer) script.Answer(*c.answer);
+        EXPECT_EQ(dlg->Finish_Sheet(), c.ends);
+        EXPECT_EQ(script.Shown.size(), c.answer ? 1u : 0u);
+        if (c.answer && !script.Shown.empty()) {
+            EXPECT_EQ(script.Shown[0].Title, "Print Job");
+            EXPECT_EQ(script.Shown[0].Buttons, plat::Msg_Buttons::Yes_No_Cancel);
+        }
+        EXPECT_EQ(dev->End_Docs, c.end_docs);
+        EXPECT_EQ(dev->Aborts, c.aborts);
+        EXPECT_EQ(dlg->Geometry().Page_Empty, c.ends);
+        EXPECT_EQ(dlg->Command_Eject->isEnabled(), !c.ends);
+        if (!c.ends) {
+            // Kept: the next case prints on a fresh sheet.
+            dlg->Eject_Click();
+            ASSERT_TRUE(dlg->Geometry().Page_Empty);
+        }
+    }
+
+    // The end asked for while a figure is printed, once it is under way.
+    dev->Asks = false;
+    dev->End_Docs = dev->Aborts = 0;
+    dlg->Figure_Option_Click(1);
+    bool finished_during = true, running_at_end = true;
+    ui.On_End_Program = [&] {
+        ++ended;
+        running_at_end = dlg->Job_Running();
+    };
+    ended = 0;
+    std::function<void()> end_later = [&] {
+        if (dlg->Job_Running() && std::atoi(dlg->Label_Time->Text().c_str()) < 2) {
+            QTimer::singleShot(1, dlg.get(), end_later);
+            return;
+        }
+        finished_during = dlg->Finish_Sheet();
+    };
+    QTimer::singleShot(0, dlg.get(), end_later);
+    dlg->Go_Click();
+    EXPECT_FALSE(finished_during);
+    EXPECT_NE(dlg->Label_Time->Text(), "10");  // stopped
+    EXPECT_EQ(dev->End_Docs, 0);
+    plat::Do_Events();
+    EXPECT_EQ(dev->End_Docs, 1);
+    EXPECT_EQ(dev->Aborts, 0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(running_at_end);
 }
 
 TEST_F(PrintWindow, PrinterFailureAbandonsTheFigure) {

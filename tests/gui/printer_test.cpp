@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QRegularExpression>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -124,15 +130,31 @@ TEST_F(PdfPrinter, TheNameIsAskedWithASuggestionBesideTheLastSheet) {
     EXPECT_TRUE(fs::exists(dir / "sheet2.pdf"));
 }
 
-TEST_F(PdfPrinter, CancelDropsTheSheetAndAFailedSaveChangesNothing) {
-    // Cancel in the name box: nothing written, nothing left behind.
+TEST_F(PdfPrinter, ACancelledNameOrAFailedSaveKeepsTheSheet) {
+    // Cancel in the name box: nothing written, the sheet kept as it was; a
+    // figure drawn next goes on the same page, and the named sheet holds
+    // both (a pen of 1 and one of 2 printer pixels: 3 and 6 twips).
+    printer.Page().Draw_Width = 1;
     Figure(1440);
+    ASSERT_FALSE(printer.New_Page());
     script.Answer_Input(std::nullopt);
     EXPECT_EQ(printer.End_Doc(), std::nullopt);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);  // only tmp
+    EXPECT_EQ(Temporary_Files(), 1u);
+    printer.Page().Draw_Width = 2;
+    Figure(6000);
+    printer.Page().Draw_Width = 1;
+    script.Answer_Input((dir / "both.pdf").string());
+    ASSERT_EQ(printer.End_Doc(), std::nullopt);
+    const std::string both = Bytes(dir / "both.pdf");
+    EXPECT_EQ(Pdf_Pages(both), 1);
+    const std::vector<double> widths = pdf_sheet::Line_Widths(both);
+    EXPECT_NE(std::find(widths.begin(), widths.end(), 3.0), widths.end());
+    EXPECT_NE(std::find(widths.begin(), widths.end(), 6.0), widths.end());
     EXPECT_EQ(Temporary_Files(), 0u);
 
-    // A name that is a folder: the error, and the folder as it was.
+    // A name that is a folder: the error, the folder as it was, and the
+    // finished sheet kept for another name, which then gets it.
     fs::create_directory(dir / "busy.pdf");
     std::ofstream(dir / "busy.pdf" / "keep") << "kept";
     Figure(1440);
@@ -140,33 +162,138 @@ TEST_F(PdfPrinter, CancelDropsTheSheetAndAFailedSaveChangesNothing) {
     EXPECT_TRUE(printer.End_Doc().has_value());
     EXPECT_TRUE(fs::is_directory(dir / "busy.pdf"));
     EXPECT_EQ(Bytes(dir / "busy.pdf" / "keep"), "kept");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);  // tmp and busy.pdf
+    EXPECT_EQ(Temporary_Files(), 1u);
+    script.Answer_Input((dir / "elsewhere.pdf").string());
+    ASSERT_EQ(printer.End_Doc(), std::nullopt);
+    EXPECT_EQ(Pdf_Pages(Bytes(dir / "elsewhere.pdf")), 1);
     EXPECT_EQ(Temporary_Files(), 0u);
+
+    // A sheet dropped after a failed save leaves nothing behind.
+    Figure(1440);
+    script.Answer_Input((dir / "busy.pdf").string());
+    EXPECT_TRUE(printer.End_Doc().has_value());
+    printer.Abort_Doc();
+    EXPECT_EQ(Temporary_Files(), 0u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 4);  // tmp, busy, both, elsewhere
 }
 
-TEST_F(PdfPrinter, ASaveCutShortKeepsTheOldFile) {
-    // The save fails half-way (the file size limit is reached while the
-    // sheet is copied to its place, as on a full disk): the error, and the
-    // old file as it was.
-    std::ofstream(dir / "old.pdf") << "old";
-    rlimit old_limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    const test_guards::On_Exit restore([old_limit, old_handler] {
-        ::setrlimit(RLIMIT_FSIZE, &old_limit);
+// A limit on the size of the files the process writes, as a full disk
+// would stop them: set while a sheet is saved (Around), lifted again after.
+struct File_Size_Limit {
+    File_Size_Limit() {
+        ::getrlimit(RLIMIT_FSIZE, &old_limit);
+        old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~File_Size_Limit() {
+        Lift();
         std::signal(SIGXFSZ, old_handler);
-    });
-    printer.Ask_File_Name = [&](const std::string&) {
-        const rlimit small{200, old_limit.rlim_max};
+    }
+    void Set(rlim_t bytes) const {
+        const rlimit small{bytes, old_limit.rlim_max};
         ::setrlimit(RLIMIT_FSIZE, &small);
-        return std::optional<std::string>((dir / "old.pdf").string());
-    };
+    }
+    void Lift() const { ::setrlimit(RLIMIT_FSIZE, &old_limit); }
+    // The printer's save, cut short at 200 bytes.
+    plat::Printer::Save_Function Around(plat::Printer::Save_Function save) const {
+        return [this, save](const std::string& from, const std::string& to) {
+            Set(200);
+            const std::optional<std::string> error = save(from, to);
+            Lift();
+            return error;
+        };
+    }
+    rlimit old_limit{};
+    void (*old_handler)(int) = nullptr;
+};
+
+TEST_F(PdfPrinter, ASaveCutShortKeepsTheOldFileAndTheSheet) {
+    // The save fails half-way (the file size limit is reached while the
+    // sheet is copied to its place, as on a full disk): the error, the old
+    // file as it was, and the sheet kept for another name.
+    std::ofstream(dir / "old.pdf") << "old";
+    const File_Size_Limit limit;
+    printer.Save_File = limit.Around(printer.Save_File);
+    printer.Ask_File_Name = [&](const std::string&) { return std::optional<std::string>((dir / "old.pdf").string()); };
     Figure(1440);
     const std::optional<std::string> error = printer.End_Doc();
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
     EXPECT_TRUE(error.has_value());
     EXPECT_EQ(Bytes(dir / "old.pdf"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);  // tmp and old.pdf
+    EXPECT_EQ(Temporary_Files(), 1u);
+    printer.Save_File = plat::Printer::Qt_Save_File;
+    printer.Ask_File_Name = [&](const std::string&) { return std::optional<std::string>((dir / "new.pdf").string()); };
+    ASSERT_EQ(printer.End_Doc(), std::nullopt);
+    EXPECT_EQ(Pdf_Pages(Bytes(dir / "new.pdf")), 1);
+    EXPECT_EQ(Temporary_Files(), 0u);
+}
+
+// The print window keeps a sheet with figures until it is saved: Eject is
+// enabled when the window is shown again, a cancelled name or a failed save
+// leaves the sheet with its figures ("More" goes on over it), a failure says
+// its cause, a finished sheet takes no further figure, and after a save the
+// next sheet starts afresh.
+TEST_F(PdfPrinter, ThePrintWindowKeepsTheSheetUntilItIsSaved) {
+    Shared_State S;
+    model::Torvik_Model m{S};
+    m.Init_Defaults();
+    m.Set_Colors();
+    views::Targets targets;
+    views::Print_Set dlg(m, targets, std::make_unique<plat::Printer>());
+    plat::Form behind;
+    behind.Show();
+    dlg.Show();
+    const test_guards::On_Exit hide([&dlg] { dlg.Hide(); });
+    const auto last_message = [&] { return script.Shown.empty() ? std::string() : script.Shown.back().Text; };
+    dlg.Go_Click();
+    ASSERT_FALSE(dlg.Geometry().Page_Empty);
+    dlg.Close_Click();
+    dlg.Show();
+    EXPECT_TRUE(dlg.Command_Eject->isEnabled());
+
+    // Cancel in the name box: nothing said, nothing written, the sheet kept.
+    script.Answer_Input(std::nullopt);
+    dlg.Eject_Click();
+    EXPECT_FALSE(dlg.Geometry().Page_Empty);
+    EXPECT_TRUE(dlg.Command_Eject->isEnabled());
+    EXPECT_EQ(script.Shown.back().What, plat::Shown_Dialog::Kind::Input);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);  // only tmp
+    EXPECT_EQ(Temporary_Files(), 1u);
+    // A figure and More go on on the same sheet.
+    dlg.Figure_Option_Click(2);
+    dlg.Go_Click();
+    ASSERT_TRUE(dlg.Command_More->isEnabled());
+    dlg.More_Click();
+    EXPECT_EQ(dlg.Stretch_Count(), 2);
+
+    // A name in a folder that is not there: the cause, and the sheet kept.
+    script.Answer_Input((dir / "none" / "sheet.pdf").string());
+    dlg.Eject_Click();
+    EXPECT_EQ(last_message().substr(0, last_message().find('\n')), "Path not found");
+    EXPECT_FALSE(dlg.Geometry().Page_Empty);
+    EXPECT_TRUE(dlg.Command_Eject->isEnabled());
+    EXPECT_EQ(Temporary_Files(), 1u);
+    // The sheet is finished: Go says so and prints nothing on it.
+    const int32_t page_y = dlg.Geometry().Page_Y;
+    dlg.Figure_Option_Click(1);
+    script.Shown.clear();
+    dlg.Go_Click();
+    ASSERT_EQ(script.Shown.size(), 1u);
+    EXPECT_EQ(script.Shown[0].Title, "Print Job");
+    EXPECT_EQ(dlg.Geometry().Page_Y, page_y);
+
+    // Saved elsewhere: one page with both figures, and a fresh sheet.
+    script.Answer_Input((dir / "sheet.pdf").string());
+    dlg.Eject_Click();
+    EXPECT_TRUE(dlg.Geometry().Page_Empty);
+    EXPECT_FALSE(dlg.Command_Eject->isEnabled());
+    EXPECT_EQ(Pdf_Pages(Bytes(dir / "sheet.pdf")), 1);
+    EXPECT_EQ(Temporary_Files(), 0u);
+    // The next sheet prints and saves as the first did.
+    dlg.Go_Click();
+    EXPECT_TRUE(dlg.Command_Eject->isEnabled());
+    script.Answer_Input((dir / "next.pdf").string());
+    dlg.Eject_Click();
+    EXPECT_EQ(Pdf_Pages(Bytes(dir / "next.pdf")), 1);
     EXPECT_EQ(Temporary_Files(), 0u);
 }
 
@@ -195,6 +322,101 @@ TEST_F(PdfPrinter, ThePrintWindowStacksFiguresOnOneSheet) {
     EXPECT_EQ(pdf_bytes.rfind("%PDF", 0), 0u);
     EXPECT_EQ(Pdf_Pages(pdf_bytes), 1);
     EXPECT_EQ(pdf->Failure(), "");
+}
+
+// The sheet saved over an old file when the disk fills up: the message says
+// so, the old file stays as it was, and so does the sheet, which a second
+// Eject saves elsewhere.
+TEST_F(PdfPrinter, AFullDiskSaysSoAndKeepsTheSheet) {
+    Shared_State S;
+    model::Torvik_Model m{S};
+    m.Init_Defaults();
+    m.Set_Colors();
+    views::Targets targets;
+    views::Print_Set dlg(m, targets, std::make_unique<plat::Printer>());
+    dlg.Show();
+    const test_guards::On_Exit hide([&dlg] { dlg.Hide(); });
+    auto* printer = dynamic_cast<plat::Printer*>(&dlg.Device());
+    ASSERT_NE(printer, nullptr);
+    const plat::Printer::Save_Function save = printer->Save_File;
+    const File_Size_Limit limit;
+    printer->Save_File = limit.Around(save);
+    std::ofstream(dir / "old.pdf") << "old";
+    dlg.Go_Click();
+    script.Answer_Input((dir / "old.pdf").string());
+    dlg.Eject_Click();
+    ASSERT_FALSE(script.Shown.empty());
+    EXPECT_EQ(script.Shown.back().Text,
+              "Disk full\nThere was a problem printing to your system printer!\n"
+              "The sheet is kept: Eject saves it under another name.");
+    EXPECT_EQ(Bytes(dir / "old.pdf"), "old");
+    EXPECT_FALSE(dlg.Geometry().Page_Empty);
+    EXPECT_TRUE(dlg.Command_Eject->isEnabled());
+    printer->Save_File = save;
+    script.Answer_Input((dir / "new.pdf").string());
+    dlg.Eject_Click();
+    EXPECT_TRUE(dlg.Geometry().Page_Empty);
+    EXPECT_EQ(Pdf_Pages(Bytes(dir / "new.pdf")), 1);
+    EXPECT_EQ(Temporary_Files(), 0u);
+}
+
+// The printer dialog offers the file chosen in it last, never the temporary
+// file the last sheet was drawn into (a sheet accepted so would end up in
+// the temporary folder).
+TEST(Printer, ThePrinterDialogOffersTheFileChosenInItNotTheSheetsTemporaryFile) {
+    plat::Printer printer;
+    if (!printer.To_File()) GTEST_SKIP() << "a printer is installed: the sheets go to it";
+    const fs::path dir = fs::path(::testing::TempDir()) / "printer_dialog_file";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const test_guards::On_Exit clean([dir] { fs::remove_all(dir); });
+    const std::string chosen = (dir / "chosen.pdf").string();
+    // Runs the printer dialog: `answer` sees the file box's text, may set
+    // another, and says whether to accept. A dialog left open is closed
+    // after a while, so the test fails instead of waiting.
+    const auto dialog = [&](const std::function<bool(QLineEdit*)>& answer) {
+        bool seen = false;
+        const auto look = [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QLineEdit* file = nullptr;
+            for (QLineEdit* e : box->findChildren<QLineEdit*>())
+                if (e->objectName() == "filename") file = e;
+            seen = file != nullptr;
+            if (file && answer(file)) box->accept();
+            else box->reject();
+        };
+        QTimer poll, stuck;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                look();
+            }
+        });
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+        });
+        poll.start();
+        stuck.start(5000);
+        printer.Setup_Dialog();
+        EXPECT_TRUE(seen);
+    };
+    dialog([&](QLineEdit* file) {
+        file->setText(QString::fromStdString(chosen));
+        return true;
+    });
+    // Asked, the name would be cancelled (and the sheet kept).
+    printer.Ask_File_Name = [](const std::string&) { return std::optional<std::string>(); };
+    printer.Page().Line(1440, 1440, 6440, 4440, 0);
+    ASSERT_EQ(printer.End_Doc(), std::nullopt);
+    EXPECT_EQ(Pdf_Pages(Bytes(chosen)), 1);
+    std::string offered;
+    dialog([&](QLineEdit* file) {
+        offered = file->text().toStdString();
+        return false;
+    });
+    EXPECT_EQ(offered, chosen);
 }
 
 // The curves' widths on the PDF sheet: 1, 2 and 3 printer pixels are drawn

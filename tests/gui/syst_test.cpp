@@ -16,6 +16,7 @@
 #include "support/esc_cases.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
+#include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
@@ -301,4 +302,5 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Window_Help_Cases, Torvik_Fixture);
 INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Esc_Cases, Torvik_Fixture);
 INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Sweep_Visits, Torvik_Fixture);
 INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Quit_Cases, Torvik_Fixture);
+INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Sheet_Cases, Torvik_Fixture);
 }  // namespace program_tests

@@ -24,6 +24,7 @@
 #include "support/esc_cases.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
+#include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/view_probes.hpp"
@@ -632,4 +633,5 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Window_Help_Cases, Latvane_Views);
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Esc_Cases, Latvane_Views);
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Sweep_Visits, Latvane_Views);
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Quit_Cases, Latvane_Views);
+INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Sheet_Cases, Latvane_Views);
 }  // namespace program_tests

@@ -18,6 +18,7 @@
 #include "support/esc_cases.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
+#include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/revolution_labels.hpp"
@@ -354,4 +355,5 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Window_Help_Cases, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Esc_Cases, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Sweep_Visits, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Quit_Cases, LenvarSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Sheet_Cases, LenvarSyst);
 }  // namespace program_tests

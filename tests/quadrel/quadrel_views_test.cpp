@@ -28,6 +28,7 @@
 #include "support/esc_cases.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
+#include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "support/revolution_labels.hpp"
@@ -458,6 +459,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Window_Help_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Esc_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Sweep_Visits, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Quit_Cases, Quadrel);
+INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Sheet_Cases, Quadrel);
 }  // namespace program_tests
 
 // quadrel reads torvik's record: a hand-edited set with one integer

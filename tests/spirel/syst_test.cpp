@@ -20,6 +20,7 @@
 #include "support/esc_cases.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
+#include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
@@ -240,4 +241,5 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Window_Help_Cases, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Esc_Cases, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Sweep_Visits, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Quit_Cases, SpirelSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Sheet_Cases, SpirelSyst);
 }  // namespace program_tests
