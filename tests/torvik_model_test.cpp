@@ -127,14 +127,16 @@ TEST_F(TorvikModel, RestCountsNothing) {
     EXPECT_EQ(S.Osc_Count, 0);
 }
 
-TEST_F(TorvikModel, StartFromRestCountsHalfInTheFirstStepOnly) {
+// The release from rest is no reversal in the skip either: its first steps
+// set the direction and count nothing.
+TEST_F(TorvikModel, ReleaseFromRestCountsNothing) {
     Rest(30);
     S.Steps_Per_Period = 1;
     m.Step_Period();
-    EXPECT_EQ(S.Osc_Count, 0.5f);
+    EXPECT_EQ(S.Osc_Count, 0);
     EXPECT_LT(S.Velocity, 0.0);
     m.Step_Period();
-    EXPECT_EQ(S.Osc_Count, 0.5f);
+    EXPECT_EQ(S.Osc_Count, 0);
 }
 
 // A pendulum standing exactly on the top counts its turn once it goes on
@@ -353,29 +355,31 @@ struct Ordinary_Case {
     uint64_t Digest;
 };
 
-// The defaults and every shipped example, with the digest of their runs as
-// the integrators gave them before substeps and drive tables existed.
+// The defaults and every shipped example, with the digest of their runs: the
+// motion as the integrators gave it before substeps and drive tables
+// existed, and the counts as the counting rules give them (a release from
+// rest no reversal).
 const Ordinary_Case TORVIK_ORDINARY[] = {
-    {{" 0.8", " 10", " 10", " 0", " 0", true}, 0x27c016f395898522ull},
-    {{" 1", " .5", " 20", " 0", " 0", true}, 0x3d961bea8a20ae8aull},
-    {{" .5", " 10", " 10", " 0", " 0", true}, 0xa2cc672ddb61df4aull},
-    {{" 2", " 10", " 10", " 0", " 0", true}, 0x0084ac39c3f118ebull},
-    {{" 1", " 0", " 10", " 45", " 0", true}, 0xb19399e7d2c53d1full},
-    {{" .85", " 8", " 20", " 0", " 0", true}, 0xb219afdbea6b791cull},
-    {{" .85", " 8", " 20", " 60", " 0", true}, 0x201f6148bf609013ull},
-    {{" .6667", " 85.9", " 2", " 0", " 0", true}, 0x7262008087e890f4ull},
-    {{" .6667", " 77.3", " 2", " 0", " 0", true}, 0xe8b52e2611d45be3ull},
-    {{" .6667", " 61.5", " 2", " 0", " 0", true}, 0xc7770974fbdcc7bcull},
-    {{" .6667", " 83", " 2", " 0", " 0", true}, 0xaede43c5618e53f6ull},
-    {{" .3", " 60", " 20", " 0", " 0", true}, 0xb56b4b86724909a3ull},
-    {{" 2.5", " 100", " 40", " 90", " 0", true}, 0x7f324bef9bbb0496ull},
-    {{" 2.5", " 100", " 40", " 0", " 0", true}, 0x7402dfdddb0ec175ull},
-    {{" .31", " 40", " 20", " 0", " 0", true}, 0x84764f2714b7737cull},
-    {{" 1", " 0", " 10", " 179", " 0", false}, 0xb0ec5b058bb1ff5eull},
+    {{" 0.8", " 10", " 10", " 0", " 0", true}, 0xf32c03aa7d358cd2ull},
+    {{" 1", " .5", " 20", " 0", " 0", true}, 0x63efc4f3513f1b7full},
+    {{" .5", " 10", " 10", " 0", " 0", true}, 0xfac5ef54d7b88dfaull},
+    {{" 2", " 10", " 10", " 0", " 0", true}, 0x00100f7b078c40c2ull},
+    {{" 1", " 0", " 10", " 45", " 0", true}, 0x84d590977d58ecbeull},
+    {{" .85", " 8", " 20", " 0", " 0", true}, 0x8fc0a869e3280cccull},
+    {{" .85", " 8", " 20", " 60", " 0", true}, 0x2abc8c6c0f534ac3ull},
+    {{" .6667", " 85.9", " 2", " 0", " 0", true}, 0xbfa0c5abad63873dull},
+    {{" .6667", " 77.3", " 2", " 0", " 0", true}, 0xa56369d05d562a72ull},
+    {{" .6667", " 61.5", " 2", " 0", " 0", true}, 0xed9327d09a881fe5ull},
+    {{" .6667", " 83", " 2", " 0", " 0", true}, 0x8630e8a84ae3df5full},
+    {{" .3", " 60", " 20", " 0", " 0", true}, 0x79d5149621bd6b93ull},
+    {{" 2.5", " 100", " 40", " 90", " 0", true}, 0x3d5bcec4478b4326ull},
+    {{" 2.5", " 100", " 40", " 0", " 0", true}, 0x0c8593227e228494ull},
+    {{" .31", " 40", " 20", " 0", " 0", true}, 0x53185d85f2e35128ull},
+    {{" 1", " 0", " 10", " 179", " 0", false}, 0xf2842c9a4efc7e1eull},
     {{" 1", " 0", " 10", " 0", " 3.5", true}, 0x87a18bcad2fe5a0eull},
     {{" 1", " 0", " 10", " 0", " 2.5", false}, 0xff9450a5e627da93ull},
-    {{" 1", " .2", " 50", " 0", " 0", true}, 0x08800064294d89cfull},
-    {{" .6667", " 85.9", " 2", " 10", " 0", true}, 0x65ff38e208d05aadull},
+    {{" 1", " .2", " 50", " 0", " 0", true}, 0xdb804f710300676aull},
+    {{" .6667", " 85.9", " 2", " 10", " 0", true}, 0xf5b4196ad705f69dull},
 };
 
 TEST(TorvikOrdinary, RunsKeepTheirExactBits) {
@@ -523,15 +527,15 @@ TEST_F(TorvikExtreme, HeavyDampingAtLowFrequencyStaysFinite) {
 
 TEST_F(TorvikExtreme, OscillationCountStaysExactBeyondSinglePrecision) {
     // Released from 20 degrees, a drive period is 1.25 natural periods: the
-    // release and the turns after a half and a whole natural period.
+    // turns after a half and a whole natural period (the release is none).
     Set(" 0.8", " 0", " 10", " 20", " 0");
-    S.Osc_Count = 8388608;  // 2^23: a single would stop counting here
+    S.Osc_Count = 16777216;  // 2^24: a single would stop counting here
     m.Step_Period();
-    EXPECT_EQ(S.Osc_Count, 8388608 + 1.5);
+    EXPECT_EQ(S.Osc_Count, 16777216 + 1.0);
     m.Push_Checkpoint();
     S.Osc_Count = 0;
     m.Restore_Checkpoint();
-    EXPECT_EQ(S.Osc_Count, 8388608 + 1.5);
+    EXPECT_EQ(S.Osc_Count, 16777216 + 1.0);
 }
 
 TEST_F(TorvikExtreme, ApplySettingsRefusesWhatTheModelCannotUse) {

@@ -153,6 +153,17 @@ inline bool At_Edge(double x, const Wrap_Frame& f) {
     return std::fabs(y - f.Limit) <= band || std::fabs(y + f.Limit) <= band;
 }
 
+// The held turns of a motion whose counters begin with it standing at an
+// edge of its frame (a start on the top, written +180 or -180 degrees): for
+// as long as it stays there, the turns its wrap takes off are the two ways of
+// writing one position, and when it leaves the edge, to either side, it has
+// made no turn yet. No count of real turns ever comes near it.
+constexpr int64_t ON_START_EDGE = std::numeric_limits<int64_t>::min();
+
+// What the held turns begin with when the counters begin at the angle x:
+// ON_START_EDGE on an edge of the frame, else none.
+inline int64_t Start_Edge_Turns(double x, const Wrap_Frame& f) { return f.On && At_Edge(x, f) ? ON_START_EDGE : 0; }
+
 // The turns a wrap took off (Wrap's result) as the revolution counters take
 // them, with `held` the turns taken off while the angle stayed at an edge.
 // A turn that leaves the angle at an edge (x, as wrapped) is held: rounding
@@ -161,11 +172,22 @@ inline bool At_Edge(double x, const Wrap_Frame& f) {
 // turn still held is counted, so a motion that really crosses an edge, fast
 // or slowly, is counted once for each crossing, and a crossing that rounding
 // alone makes counts nothing, as a velocity that rounding alone reverses
-// counts no oscillation (Reverses). The angle itself wraps as Wrap says.
+// counts no oscillation (Reverses). A motion that began on the edge
+// (ON_START_EDGE) counts nothing while it stays there, and leaving it counts
+// only the turns beyond the one crossing that falling off to that side may
+// make: a pendulum started on its top has turned once when it next passes
+// over the top, whichever way it was written and whichever way it fell. The
+// angle itself wraps as Wrap says.
 inline double Counted_Turns(double turns, double x, const Wrap_Frame& f, int64_t& held) {
     if (turns == 0 && held == 0) return 0;
     // A step of more than a turn is no rounding's.
-    if (std::fabs(turns) <= 1 && At_Edge(x, f)) {
+    const bool stays = std::fabs(turns) <= 1 && At_Edge(x, f);
+    if (held == ON_START_EDGE) {
+        if (stays) return 0;
+        held = 0;
+        return turns > 0 ? turns - 1 : turns < 0 ? turns + 1 : 0;
+    }
+    if (stays) {
         held += static_cast<int64_t>(turns);
         return 0;
     }

@@ -216,6 +216,32 @@ public:
         if (use == Frame_Use::Motion) return {0, S.Pi};
         return {S.Angle_Zero, S.Wrap_Limit};
     }
+    // The motion's start (the live angle as its counters begin) put into the
+    // motion's frame before it runs: a start written beyond the frame (200
+    // degrees, or below 0 on an inverted dial) is the same position within
+    // it, and a change of frame is no motion, so no counter takes it for a
+    // turn; a start on an edge of the frame (the top, written +180 or -180
+    // degrees) has made no turn when it falls to either side
+    // (Start_Edge_Turns). Every path that starts the motion again (the
+    // settings, an example, Restart, a reset of the counters) ends so.
+    void Start_In_Frame() {
+        const Wrap_Frame f = Frame(Frame_Use::Motion);
+        Wrap(S.Angle, f, Wrap_Edge::Open);
+        S.Edge_Turns = Start_Edge_Turns(S.Angle, f);
+    }
+    // The motion's frame has changed under it (Options: the extended angle,
+    // dravik's dial): the motion, its restore point and their history stand
+    // at the same positions within the new frame, so no counter takes the
+    // change for a turn, and one that now stands on an edge has made no turn
+    // when it leaves it.
+    void Frame_Changed() {
+        const Wrap_Frame f = Frame(Frame_Use::Motion);
+        Wrap(S.Angle, f, Wrap_Edge::Open);
+        Wrap(S.Saved_Angle, f, Wrap_Edge::Open);
+        for (double& a : S.Back_Angle) Wrap(a, f, Wrap_Edge::Open);
+        S.Edge_Turns = Start_Edge_Turns(S.Angle, f);
+        S.Saved_Edge_Turns = Start_Edge_Turns(S.Saved_Angle, f);
+    }
     // A frame about `zero` by +-`limit` whose wraps take off turns of 2 pi,
     // each a revolution, however wide the limit (the extended angle range).
     Wrap_Frame Turning_Frame(double zero, double limit) const { return {zero, limit, true, S.Two_Pi}; }
@@ -261,15 +287,6 @@ void Install_Model(std::unique_ptr<Model_Module> module);
 // Sign as -1, 0 or 1.
 inline int sign_of(double x) { return (x > 0) - (x < 0); }
 
-// Whether the first swing of a motion that has not moved yet counts as half
-// an oscillation: the skip and the sweep count a release from rest, the live
-// views do not. A motion at rest has no direction yet (0): which way it is
-// released is the model's to say, not always towards the angle 0 (a start
-// written beyond 180 degrees falls through the top, a well or a tilted
-// equilibrium of the program's own lies elsewhere), and its first steps set
-// the direction (Reverses).
-enum class First_Swing { Not_Counted, Counted };
-
 // Whether a velocity moves the angle beyond rounding in a step of the
 // integrator (`step`: the step, or its substep where the stiffness divides
 // it): beyond the smallest normal double, and by more than a unit in the
@@ -300,8 +317,12 @@ inline int Direction_Of(double angle, double velocity, double step) {
     return Moves_Angle(angle, velocity, step) ? sign_of(velocity) : 0;
 }
 
-// The half-oscillation rule of every counter. `direction` is the sign of the
-// last velocity that had one (0 while the motion has not moved); a velocity
+// What a step did to the direction of a motion: nothing, its first move
+// from rest (the release: it had no direction before), or a reversal.
+enum class Direction_Change { None, Release, Reversal };
+
+// The direction rule of every counter. `direction` is the sign of the last
+// velocity that had one (0 while the motion has not moved); a velocity
 // reverses the motion when it has the other sign. A velocity of exactly 0
 // (rest, the very instant of a turn) has no direction and changes nothing,
 // so a pendulum at rest counts nothing, and a swing that stops for a step
@@ -314,15 +335,25 @@ inline int Direction_Of(double angle, double velocity, double step) {
 // no direction until it really falls. A real turn moves the angle on both
 // sides of it and counts, in the first step whose velocity moves the angle
 // the other way: for any swing a user sees, the step of the turn itself. A
-// motion at rest counts its release only where `first` says so. `angle` is
+// motion at rest has no direction yet: which way it is released is the
+// model's to say (a start written beyond 180 degrees falls through the top,
+// a well or a tilted equilibrium of the program's own lies elsewhere), and
+// its first move sets the direction as a release, no reversal. `angle` is
 // where the step left the motion, `step` as Moves_Angle takes it.
-inline bool Reverses(int& direction, double velocity, double angle, double step,
-                     First_Swing first = First_Swing::Not_Counted) {
+inline Direction_Change Direction_Step(int& direction, double velocity, double angle, double step) {
     const int s = Direction_Of(angle, velocity, step);
-    if (s == 0 || s == direction) return false;
-    const bool counted = direction != 0 || first == First_Swing::Counted;
+    if (s == 0 || s == direction) return Direction_Change::None;
+    const bool moved = direction != 0;
     direction = s;
-    return counted;
+    return moved ? Direction_Change::Reversal : Direction_Change::Release;
+}
+
+// The half-oscillation rule of every counter (the skip, the live views, the
+// sweep, Spectr, pendulum's own loops): a reversal is half an oscillation,
+// the release from rest none, so a skip and a run of the same periods count
+// the same.
+inline bool Reverses(int& direction, double velocity, double angle, double step) {
+    return Direction_Step(direction, velocity, angle, step) == Direction_Change::Reversal;
 }
 
 // The substep rule: a step may cover at most 1/STEPS_PER_NATURAL_PERIOD of a

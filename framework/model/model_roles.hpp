@@ -111,8 +111,9 @@ protected:
 
     // A skip run on the live state, held in locals for speed: the inner steps
     // count half-oscillations and revolutions and wrap the angle. The
-    // direction of the swing starts from the velocity: a run from rest (or
-    // standing still on the top, Direction_Of) counts its release.
+    // direction of the swing starts from the velocity as the views take it
+    // (Direction_Of): a run from rest, or standing still on the top, has
+    // none, and its release is no reversal, as in the views.
     struct Skip_Run {
         double x, v;
         double osc;
@@ -130,7 +131,7 @@ protected:
     // turn the wrap takes off a revolution (none that rounding alone makes
     // at an edge, Counted_Turns).
     static void Count_Skip_Step(Skip_Run& r, const Wrap_Frame& frame) {
-        if (Reverses(r.direction, r.v, r.x, r.step, First_Swing::Counted)) r.osc += 0.5;
+        if (Reverses(r.direction, r.v, r.x, r.step)) r.osc += 0.5;
         const double turns = Wrap(r.x, frame, Wrap_Edge::Half_Open);
         Count_Turns(Counted_Turns(turns, r.x, frame, r.held), r.right, r.left);
     }
@@ -271,15 +272,15 @@ bool Model_Roles<Program>::Apply_Settings() {
     S.Tick_Count = 0;
     S.Rev_Right = 0;
     S.Rev_Left = 0;
-    S.Edge_Turns = 0;
     Reset_Periods(S);
     S.Ring_Full = 0;
     S.Steady_State = FALSE_FLAG;
     S.Angle = S.Angle0;
+    Start_In_Frame();
     S.Velocity = S.Velocity0;
-    S.Saved_Angle = S.Angle0;
+    S.Saved_Angle = S.Angle;
     S.Last_Shown_Angle = 0;
-    S.Ring_Angle[0] = static_cast<Single>(S.Angle0);
+    S.Ring_Angle[0] = static_cast<Single>(S.Angle);
     S.Ring_Velocity[0] = static_cast<Single>(S.Velocity0);
     self().Push_Checkpoint();
     S.Steady_Period = -1;

@@ -789,7 +789,7 @@ void Spectr_Window::Restart_Drawing() {
     prev_angle_y_ = Angle_Y(S.Angle);
     prev_velocity_y_ = num::nint(S.Velocity * scales_.Velocity_Scale);
     // A release from rest is no reversal.
-    prev_velocity_sign_ = model::sign_of(S.Velocity);
+    prev_velocity_sign_ = model::Direction_Of(S.Angle, S.Velocity, M.Substep(S.Anim_Step));
 }
 
 void Spectr_Window::Start_Drive() {

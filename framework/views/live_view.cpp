@@ -214,7 +214,7 @@ void Live_View::Skip_Click() {
     M.Drive_Boundary();
     // The skipped periods counted their own reversals: the count goes on from
     // the velocity the skip ended with.
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+    Seed_Direction();
     // The picture follows the skip (the graph views glide as they draw again
     // from the new state).
     if (!Is_Graph_View()) Glide();
@@ -288,15 +288,11 @@ void Live_View::Reset() {
     Label_Neg->Set_Text("");
     S.Rev_Right = 0;
     S.Rev_Left = 0;
-    S.Edge_Turns = 0;
     Label_RevR->Set_Text("0");
     Label_RevL->Set_Text("0");
     Hide_Revs();
     S.Angle = S.Angle0;
-    // A start beyond the motion's frame (a start below 0 on dravik's
-    // inverted dial) is the same position within it: a change of frame is
-    // no motion, and the skip that restores the start counts no revolution.
-    model::Wrap(S.Angle, M.Frame(model::Frame_Use::Motion), model::Wrap_Edge::Open);
+    M.Start_In_Frame();
     S.Velocity = S.Velocity0;
     M.Push_Checkpoint();
 }
@@ -313,8 +309,7 @@ void Live_View::Restart_Click() {
     Restart_Drawing();
     Label_Time->Set_Text(Time_Text());
     if (shows_start) Command_Go->Set_Caption(Is_Graph_View() ? "Start" : "&Start");
-    // A release from rest is no reversal (First_Swing).
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+    Seed_Direction();
     plat::Set_Busy(false);
     Command_Go->setFocus();
 }
@@ -342,6 +337,10 @@ void Live_View::Reversal_Test() {
     S.Osc_Count += 0.5f;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     Show_Turning_Angle();
+}
+
+void Live_View::Seed_Direction() {
+    Prev_Velocity_Sign = model::Direction_Of(S.Angle, S.Velocity, M.Substep(S.Anim_Step));
 }
 
 void Live_View::Show_Turning_Angle() {

@@ -242,6 +242,13 @@ protected:
     // The reversal test: a strict change of the velocity's sign adds half an
     // oscillation and shows the turning angle.
     void Reversal_Test();
+    // The direction the reversal test goes on from, taken from the motion as
+    // it stands (a restart, a skip, a redraw from the restore point): the
+    // velocity's sign where it moves the angle in a view step, else none
+    // (model::Direction_Of), as the test itself takes it. A motion at rest or
+    // standing on its top then counts no reversal for the sign rounding gave
+    // its velocity, and its release is none.
+    void Seed_Direction();
     // The turning angle at a reversal, in its label (by Turn_Frame).
     virtual void Show_Turning_Angle();
     // The animation's busy delay as time: `steps` view steps, each followed

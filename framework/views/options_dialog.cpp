@@ -405,6 +405,7 @@ bool Options_Dialog::Max_Velocity_Lost_Focus() {
 }
 
 void Options_Dialog::OK_Click() {
+    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Motion);
     std::optional<std::pair<double, double>> custom;  // the custom maxima checked
     if (Choice(&Shared_State::Auto_Scale_On) != TRUE_FLAG) {
         // A box typed into and not yet left (OK from the menu keeps the
@@ -463,6 +464,9 @@ void Options_Dialog::OK_Click() {
             S.Ring_Full = 0;
         }
     }
+    const model::Wrap_Frame now = M.Frame(model::Frame_Use::Motion);
+    if (now.Zero != frame.Zero || now.Limit != frame.Limit || now.On != frame.On || now.Span() != frame.Span())
+        M.Frame_Changed();
     Hide();
 }
 

@@ -662,8 +662,7 @@ void Sweep_Window::Subresonance_Click(bool on) {
 void Sweep_Window::Excite_Click() {
     Stop_Sweeping();
     Stop_Loop();
-    S.Angle = S.Angle0;
-    S.Velocity = S.Velocity0;
+    engine_->Excite();
 }
 
 void Sweep_Window::Display_Click(bool on) {

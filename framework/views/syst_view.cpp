@@ -318,11 +318,11 @@ void Syst_View::Activate() {
         Glide();
         Command_Go->Set_Caption("Start");
     }
-    // The half oscillations count on from the motion the view takes up, as
-    // after Restart: a release from rest is no reversal.
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
     // The step is set on both paths: printing may have changed it.
     Set_Step();
+    // The half oscillations count on from the motion the view takes up, as
+    // after Restart: a release from rest is no reversal.
+    Seed_Direction();
     S.Form_Code = "Sy";
     S.Tick_Count = 0;
     M.Set_Colors();

@@ -195,6 +195,8 @@ void Dravik_Options::Activate_Extras() {
 
 bool Dravik_Options::Commit_Extras() {
     S.Inverted_Dial = inverted_;
+    // The motion's frame follows the dial at once (Frame).
+    S.Angle_Zero = inverted_ != FALSE_FLAG ? S.Pi : 0;
     return true;
 }
 

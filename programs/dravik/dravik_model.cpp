@@ -48,6 +48,8 @@ bool Dravik_Model::Apply_Settings() {
     // The pivot's amplitude is a length ratio, read before anything changes.
     const std::optional<double> ampl = num::read_locale(S.Ampl_Text);
     if (!ampl || *ampl < 0 || *ampl > MAX_AMPL_DEG) return false;
+    // The start goes into the frame of the dial the views show (Frame).
+    S.Angle_Zero = S.Inverted_Dial != FALSE_FLAG ? S.Pi : 0;
     if (!Model_Roles::Apply_Settings()) return false;
     S.Drive_Ampl = (S.Axis_Up != FALSE_FLAG ? -1 : 1) * *ampl / 100;
     S.Periodic_No_Rev = TRUE_FLAG;

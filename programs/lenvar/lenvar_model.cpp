@@ -56,8 +56,8 @@ bool Lenvar_Model::Apply_Settings() {
     S.Osc_Count = 0;
     S.Rev_Right = 0;
     S.Rev_Left = 0;
-    S.Edge_Turns = 0;
     S.Angle = S.Angle0;
+    Start_In_Frame();
     S.Velocity = S.Velocity0;
     Reset_Periods(S);
     S.Ring_Index = 0;

@@ -98,10 +98,10 @@ bool Pendulum_Model::Apply_Settings() {
 void Restart_Counts(Model_Module& model) {
     Shared_State& S = model.S;
     S.Revolution_Count = 0;
-    S.Edge_Turns = 0;
     S.Osc_Count = 0;
     S.Time_Periods = 0;
     S.Angle = S.Angle0;
+    model.Start_In_Frame();
     S.Velocity = S.Velocity0;
     S.Velocity_Sign = 0;
     model.Push_Checkpoint();
@@ -166,7 +166,7 @@ void Pendulum_Model::Step_Period() {
     // rest on one side counts its first swing at the far turning point. A
     // later boundary where the velocity has no direction (a swing died away
     // to the smallest doubles) keeps it.
-    if (S.Velocity_Sign == 0) S.Velocity_Sign = sign_of(S.Velocity);
+    if (S.Velocity_Sign == 0) S.Velocity_Sign = Direction_Of(S.Angle, S.Velocity, Substep(S.Skip_Step));
     Counted_Run r = Begin_Counted();
     Counted_Steps(r, S.Steps_Per_Period);
     End_Counted(r);

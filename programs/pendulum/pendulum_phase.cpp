@@ -257,7 +257,7 @@ void Pendulum_Phase::Reset() {
     Label_Neg->Set_Text("");
     // A start at rest is a turning point: it is shown at once, and its
     // release is no reversal.
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+    Seed_Direction();
     if (S.Velocity == 0) Show_Turning_Angle();
 }
 
@@ -341,7 +341,7 @@ void Pendulum_Phase::Phase_Restart_Drawing() {
     // The half oscillations count on from the motion drawn again (after an
     // erase, a new time scale or a skip), not from the direction the swing
     // had when the drawing stopped.
-    Prev_Velocity_Sign = model::sign_of(S.Velocity);
+    Seed_Direction();
 }
 
 // ------------------------------------------------------------- the animation

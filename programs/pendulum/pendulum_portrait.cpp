@@ -27,7 +27,6 @@ constexpr const char* ENERGY_RANGE = "Admissible values of E/Em are from 0.0001 
 void Place(plat::Picture* p, int left, int top, int width, int height) {
     p->Set_Twips_Geometry(left * T, top * T, width * T, height * T);
 }
-int Sign(double x) { return (x > 0) - (x < 0); }
 
 // A box ticked by the program changes its state only: its click steps are
 // taken where they are wanted.
@@ -580,7 +579,7 @@ void Portrait_Window::Start_Run() {
     Show_Amplitude();
     run_ = Portrait_Run(energy_level_, Check_Clockwise->Checked(), p_);
     Label_Time->Set_Text(num::Format(0, "0.0###"));
-    last_sign_ = Sign(run_.Start_Speed);
+    last_sign_ = model::Direction_Of(run_.Angle, run_.Start_Speed, run_.Step_Size());
     const double v = run_.Velocity;
     prev_k_ = num::nint(v * v * sE_);
     prev_u_ = 0;

@@ -218,7 +218,7 @@ void Pendulum_Syst::Load() {
     };
     Command_Rest->On_Click = [this] {
         Restart_Click();
-        sign_ = model::sign_of(S.Velocity);
+        Seed_Sign();
         Command_Timer->setEnabled(true);
         Command_Counter->setEnabled(true);
         Show_Time();
@@ -238,7 +238,7 @@ void Pendulum_Syst::Activate() {
         M.Restore_Checkpoint();
         // The half oscillations count on from the restored motion, as after
         // Restart.
-        sign_ = model::sign_of(S.Velocity);
+        Seed_Sign();
         Edit_Guard = true;
         Skip->Set_Text(S.Skip_Count_Text);
     } else {
@@ -271,7 +271,7 @@ void Pendulum_Syst::Reset() {
     Hide_Revs();
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
-    sign_ = model::sign_of(S.Velocity);
+    Seed_Sign();
     // A start at rest: the start is the first turning point.
     if (S.Velocity == 0) Show_Turn(S.Angle);
     picture_->Draw_Pendulum();
@@ -367,8 +367,10 @@ void Pendulum_Syst::Counter_Click() {
     S.Saved_Osc_Count = 0;
     S.Revolution_Count = 0;
     S.Saved_Revolution_Count = 0;
-    S.Edge_Turns = 0;
-    S.Saved_Edge_Turns = 0;
+    // The counters begin again where the motion and its restore point stand.
+    const model::Wrap_Frame frame = M.Frame(model::Frame_Use::Motion);
+    S.Edge_Turns = model::Start_Edge_Turns(S.Angle, frame);
+    S.Saved_Edge_Turns = model::Start_Edge_Turns(S.Saved_Angle, frame);
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "#0.0"));
     Label_RevL->Set_Text("0");
 }
@@ -378,7 +380,7 @@ void Pendulum_Syst::Skip_Extras() {
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
     S.Tick_Count = 0;
-    sign_ = model::sign_of(S.Velocity);
+    Seed_Sign();
 }
 
 void Pendulum_Syst::On_Paused() { picture_->Draw_Pendulum(); }

@@ -82,6 +82,9 @@ private:
     void Show_Time();
     // The time, the half oscillations, and the revolutions where there are.
     void Show_Counts();
+    // The direction the half oscillations count on from, as the motion
+    // stands (model::Direction_Of): none where the velocity moves nothing.
+    void Seed_Sign() { sign_ = model::Direction_Of(S.Angle, S.Velocity, M.Substep(S.Anim_Step)); }
     int sign_ = 0;
 };
 

@@ -378,8 +378,11 @@ void Tutor_Window::Reset() {
     S.Tick_Count = 0;
     model::Reset_Periods(S);
     S.Angle = S.Angle0;
+    M.Start_In_Frame();
     S.Velocity = S.Velocity0;
-    last_sign_ = model::sign_of(S.Velocity0);
+    // The direction as the window's steps take it: none at rest.
+    Set_Step();
+    last_sign_ = model::Direction_Of(S.Angle, S.Velocity, S.Anim_Step);
     M.Push_Checkpoint();
     if (S.Velocity0 == 0) Turning_Label(S.Angle * 180 / S.Pi);
 }

@@ -179,7 +179,6 @@ void Free_Graph_View<Base>::Reset() {
     // The count starts again before the framework's reset saves the restore
     // point, so leaving, erasing or skipping does not bring the old count back.
     S.Revolution_Count = 0;
-    S.Edge_Turns = 0;
     S.Time_Periods = 0;
     S.Tick_Count = 0;
     Base::Reset();

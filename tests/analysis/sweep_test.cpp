@@ -379,6 +379,43 @@ TEST_F(SweepEngine, PeriodsCountOnPastTheRing) {
     EXPECT_EQ(S.Saved_Elapsed_Periods, 1100);
 }
 
+// The release of a pendulum at rest is a turning point: its angle is the
+// swing's extreme, named in the turning label; but it is no reversal, and
+// the sweep's count, which the views take up with its restore point, counts
+// the reversals alone, as every path does. Excite releases the pendulum from
+// the initial state again, put into the frame (a start written at 200
+// degrees is at -160 and has made no turn), and its release is no reversal
+// either.
+TEST_F(SweepEngine, ReleaseFromRestIsATurningPointNotAReversal) {
+    S.Angle0_Text = " -35";
+    Settings(" 0", " 10", 8);
+    // The labels the steps show from here on, up to the next turning label.
+    const auto next_turn = [&] {
+        for (int i = 0; i < 10 * e.Sweep_Steps_Per_Period; ++i) {
+            const size_t shown = rec.labels.size();
+            e.Step(rec);
+            for (size_t k = shown; k < rec.labels.size(); ++k)
+                if ((rec.labels[k].first == Sweep_Label::Pos || rec.labels[k].first == Sweep_Label::Neg) &&
+                    !rec.labels[k].second.empty())
+                    return rec.labels[k];
+        }
+        return std::pair<Sweep_Label, std::string>{Sweep_Label::Ampl, "none"};
+    };
+    EXPECT_EQ(next_turn(), std::make_pair(Sweep_Label::Neg, std::string("-35.0")));
+    EXPECT_EQ(S.Osc_Count, 0);
+    EXPECT_EQ(next_turn().first, Sweep_Label::Pos);
+    EXPECT_EQ(S.Osc_Count, 0.5);
+    e.Excite();
+    EXPECT_EQ(next_turn(), std::make_pair(Sweep_Label::Neg, std::string("-35.0")));
+    EXPECT_EQ(S.Osc_Count, 0.5);
+    S.Angle0 = 200 * DEG;
+    e.Excite();
+    EXPECT_NEAR(S.Angle, -160 * DEG, 1e-12);
+    for (int i = 0; i < 4 * e.Sweep_Steps_Per_Period; ++i) e.Step(rec);
+    EXPECT_EQ(S.Rev_Right, 0);
+    EXPECT_EQ(S.Rev_Left, 0);
+}
+
 TEST_F(SweepEngine, UniformSweepStopsAtTheEndsOfItsWindow) {
     e.Steady_Mode = false;
     struct Case {

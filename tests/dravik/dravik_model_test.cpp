@@ -142,7 +142,7 @@ TEST_F(DravikModel, AutoScaleLabelsTheLargestAngleReached) {
 // by rounding alone count nothing. A pendulum at rest on the edge, stored a
 // turn up as a wrap leaves it, counts no revolution either.
 TEST_F(DravikModel, RoundingAtTheInvertedDialsEdgeCountsNoRevolution) {
-    S.Angle_Zero = PI;
+    S.Inverted_Dial = TRUE_FLAG;
     Set(" 9", " 15", " 170", " 0");
     for (int period = 1; period <= 2000; ++period) {
         m.Step_Period();
@@ -167,6 +167,7 @@ TEST_F(DravikModel, RoundingAtTheInvertedDialsEdgeCountsNoRevolution) {
     for (int period = 0; period < 60; ++period) m.Step_Period();
     EXPECT_EQ(S.Rev_Right, 0);
     EXPECT_EQ(S.Rev_Left, 0);
+    S.Inverted_Dial = FALSE_FLAG;
     S.Angle_Zero = 0;
 }
 
@@ -213,7 +214,7 @@ TEST_F(DravikModel, StepPeriodFollowsTheEquation) {
 // swinging by 15 % of the length: above the threshold sqrt(2)/A (about 9.4)
 // the fast vibration holds it up, below it the pendulum falls.
 TEST_F(DravikModel, InvertedPendulumHeldAboveTheThreshold) {
-    S.Angle_Zero = PI;
+    S.Inverted_Dial = TRUE_FLAG;
     struct Case {
         const char* freq;
         bool held;

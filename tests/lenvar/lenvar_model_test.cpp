@@ -70,15 +70,15 @@ TEST_F(LenvarModel, TakesWhatSettingsAdmits) {
     }
 }
 
-// A swing released from rest counts its start; a pendulum at rest at the
-// bottom counts nothing.
-TEST_F(LenvarModel, StepPeriodCountsTheReleaseNotTheRest) {
+// A swing released from rest counts its turning points, not its release;
+// a pendulum at rest at the bottom counts nothing.
+TEST_F(LenvarModel, StepPeriodCountsNeitherTheReleaseNorTheRest) {
     struct Case {
         const char* angle0;
         double oscillations;
     } cases[] = {
-        {" 20", 0.5},  // released: a third of a swing on, no turning point yet
-        {" 0", 0},     // at rest: 160 steps from rest to rest
+        {" 20", 0},  // released: a third of a swing on, no turning point yet
+        {" 0", 0},   // at rest: 160 steps from rest to rest
     };
     for (const Case& c : cases) {
         Set(" 0.3", " 0", c.angle0, " 0");

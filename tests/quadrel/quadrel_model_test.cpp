@@ -214,24 +214,25 @@ struct Ordinary_Case {
     uint64_t Digest;
 };
 
-// The defaults and every shipped example, with the digest of their runs as
-// the integrators gave them before substeps existed.
+// The defaults and every shipped example, with the digest of their runs: the
+// motion as the integrators gave it before substeps existed, and the counts
+// as the counting rules give them (a release from rest no reversal).
 const Ordinary_Case QUADREL_ORDINARY[] = {
-    {{" 0.8", " 10", " 10", " 0", " 0", true}, 0xb1f99ff2d7431c79ull},
-    {{" 1", " 1", " 10", " 0", " 0", true}, 0x60382193ce3dd862ull},
-    {{" .3333", " 3", " 10", " 0", " 0", true}, 0x326770b0c1acfe22ull},
-    {{" .2", " 5", " 10", " 0", " 0", true}, 0xc74c4a553bd4ef21ull},
-    {{" .5", " 3", " 10", " 0", " 0", true}, 0x627bb74f3a594ddaull},
-    {{" 1", " 0", " 10", " 30", " 0", true}, 0xacf135737cdae920ull},
-    {{" .9", " 3", " 20", " 0", " 0", true}, 0x9f91752c744f3cc2ull},
-    {{" .9", " 3", " 20", " 150", " 0", true}, 0xccc6f148aded77b1ull},
-    {{" .6667", " 55", " 2", " 0", " 0", true}, 0x394b1fea292ea6a4ull},
-    {{" .6667", " 62", " 2", " 0", " 0", true}, 0x6435f92718cb7a2cull},
-    {{" .6667", " 68", " 2", " 0", " 0", true}, 0xed14dc0eca4813ddull},
-    {{" .6667", " 36", " 3", " 0", " 0", true}, 0x88476c9eee16a548ull},
-    {{" .6", " 35", " 4", " 0", " 0", true}, 0xf817da8e42e2575cull},
-    {{" 1", " .25", " 50", " 0", " 0", true}, 0xb360a57d7ab04b41ull},
-    {{" .6667", " 66", " 2", " 0", " 0", true}, 0x4510892bcc1ce541ull},
+    {{" 0.8", " 10", " 10", " 0", " 0", true}, 0x0de6ad35bbed8d09ull},
+    {{" 1", " 1", " 10", " 0", " 0", true}, 0xb0f5074db4df5edbull},
+    {{" .3333", " 3", " 10", " 0", " 0", true}, 0x4bbe8633f156ada6ull},
+    {{" .2", " 5", " 10", " 0", " 0", true}, 0xebde3c4787227e2dull},
+    {{" .5", " 3", " 10", " 0", " 0", true}, 0xb64857a165fa71caull},
+    {{" 1", " 0", " 10", " 30", " 0", true}, 0xace600800e000f79ull},
+    {{" .9", " 3", " 20", " 0", " 0", true}, 0x741ef81dafbc5b92ull},
+    {{" .9", " 3", " 20", " 150", " 0", true}, 0xca3e34ef1186e141ull},
+    {{" .6667", " 55", " 2", " 0", " 0", true}, 0xe76f15bbf1b151d4ull},
+    {{" .6667", " 62", " 2", " 0", " 0", true}, 0x58c465230db6eb5dull},
+    {{" .6667", " 68", " 2", " 0", " 0", true}, 0x85e1c9311e1ad83cull},
+    {{" .6667", " 36", " 3", " 0", " 0", true}, 0x203e8bb0113fa389ull},
+    {{" .6", " 35", " 4", " 0", " 0", true}, 0x26ec1d60f41ffa8cull},
+    {{" 1", " .25", " 50", " 0", " 0", true}, 0x3aee981737b1dbacull},
+    {{" .6667", " 66", " 2", " 0", " 0", true}, 0x596100348b851390ull},
 };
 
 TEST(QuadrelOrdinary, RunsKeepTheirExactBits) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QImage>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -31,6 +33,7 @@
 #include "live_view_rules.hpp"
 #include "menu_openings.hpp"
 #include "numbers.hpp"
+#include "options_dialog.hpp"
 #include "phase_view.hpp"
 #include "plots_view.hpp"
 #include "print_dialog.hpp"
@@ -272,7 +275,8 @@ TYPED_TEST_P(Live_View_Cases, SystCountsOnFromASkip) {
 // axis along the rod moves nothing off the top either). A start 1e-9
 // degrees beside the top really falls, from whichever side it is written
 // on: it takes periods to fall, so the view counts nothing in its first
-// period, and then it swings; two starts at one position (one written
+// period, and then it swings (a skip of 40 periods counts its turns, not
+// its release); two starts at one position (one written
 // beyond 180 degrees) or mirrored count alike, and so do a start on the top
 // and one beside it that a torque drives off at once. spirel's top is the
 // hump of its double well at 0.
@@ -346,10 +350,7 @@ TYPED_TEST_P(Live_View_Cases, StandingOnTheTopCountsNoOscillation) {
                                              : top[1] == '-' ? " -179.999999999"
                                                              : " 179.999999999";
                         SCOPED_TRACE(testing::Message() << kind << top << " driven off, friction " << friction);
-                        const std::vector<double> on_top = counts(*v, {top, friction, true}, 2);
-                        EXPECT_EQ(on_top, counts(*v, {beside, friction, true}, 2));
-                        // The skip counts the release at least.
-                        EXPECT_GT(on_top.front(), 0);
+                        EXPECT_EQ(counts(*v, {top, friction, true}, 2), counts(*v, {beside, friction, true}, 2));
                         continue;
                     }
                     SCOPED_TRACE(testing::Message() << kind << top << " standing, friction " << friction << ", drive "
@@ -360,8 +361,8 @@ TYPED_TEST_P(Live_View_Cases, StandingOnTheTopCountsNoOscillation) {
                 if (drive) continue;
                 for (const auto& [a, b] : alike) {
                     SCOPED_TRACE(testing::Message() << kind << a << " and" << b << ", friction " << friction);
-                    const std::vector<double> first = counts(*v, {a, friction, false}, 10);
-                    EXPECT_EQ(first, counts(*v, {b, friction, false}, 10));
+                    const std::vector<double> first = counts(*v, {a, friction, false}, 40);
+                    EXPECT_EQ(first, counts(*v, {b, friction, false}, 40));
                     EXPECT_GT(first[0], 0);
                     EXPECT_EQ(first[1], 0);
                 }
@@ -369,6 +370,298 @@ TYPED_TEST_P(Live_View_Cases, StandingOnTheTopCountsNoOscillation) {
         }
         v->Hide();
     }
+}
+
+// The counts a user reads of one motion, by whichever path it was run:
+// the oscillations and the revolutions either way (pendulum's one count of
+// both ways stands in the right-hand one).
+struct Read_Counts {
+    double Osc = 0;
+    LongLong Right = 0, Left = 0;
+    bool operator==(const Read_Counts&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& o, const Read_Counts& c) {
+    return o << "{" << c.Osc << " oscillations, " << c.Right << " right, " << c.Left << " left}";
+}
+
+// One motion counts alike on every path a user may run it by: skipped from
+// its start, run in a view (each view), skipped part of the way and run on,
+// and started from Examples (the settings applied and the view shown as
+// Examples' OK leaves them: the view taking up the restore point, or
+// restarting where its rules say so) then run or skipped. So do two starts
+// at one position: the top written +180 or -180 degrees, and a start
+// written beyond 180 degrees and the same start within the frame. The table
+// crosses those starts, and a start at rest off the top, with and without
+// the drive and friction. A release from rest is no reversal on any path; a
+// pendulum started on the top has made no turn when it falls off to either
+// side, and one that stands there counts nothing (without friction nor a
+// drive it stands until rounding lets it fall, at a time of its own in
+// each integrator: it is watched while it stands). spirel never wraps: its
+// top is the hump of its double well, written one way.
+TYPED_TEST_P(Live_View_Cases, TheSameMotionCountsAlikeOnEveryPath) {
+    const std::string name = this->program.Name();
+    const bool spirel = name == "spirel", pendulum = name == "pendulum";
+    const bool drive_moves_top = !pendulum && name != "dravik" && name != "lenvar";
+    const std::string usual_drive = this->S.Ampl_Text;
+    Shared_State& state = this->S;
+    const auto read = [&] {
+        if (pendulum) return Read_Counts{state.Osc_Count, state.Revolution_Count, 0};
+        return Read_Counts{state.Osc_Count, state.Rev_Right, state.Rev_Left};
+    };
+    struct Start {
+        const char* angle;
+        bool friction, drive;
+        const char* velocity = " 0";
+    };
+    const auto accept = [&](const Start& st) {
+        Typed typed{.Ampl = st.drive ? usual_drive.c_str() : " 0",
+                    .Angle0 = st.angle,
+                    .Velocity0 = st.velocity,
+                    .Friction = st.friction};
+        if (spirel) typed.Debalance = " -1.5";
+        if (pendulum) typed.Ampl = nullptr;
+        program_tests::Accept(state, this->m, typed);
+    };
+    // The paths, each from the start: N periods skipped, run, skipped in
+    // part and run on; from Examples run and skipped.
+    constexpr int N = 6, PART = 2;
+    const auto paths = [&](views::Live_View& v, const Start& st, int n) {
+        const auto from_settings = [&] {
+            accept(st);
+            v.Command_Rest->On_Click();
+            Finish_Glide(v);
+        };
+        const auto from_examples = [&] {
+            accept(st);
+            this->Come_Back(v, "Ex");
+            Finish_Glide(v);
+        };
+        const auto skip = [&](int periods) {
+            state.Skip_Periods = static_cast<Integer>(periods);
+            v.Command_Skip->On_Click();
+            Finish_Glide(v);
+        };
+        const auto run = [&](int periods) {
+            const LongLong until = state.Elapsed_Periods + periods;
+            for (int i = 0; i < 1000000 && state.Elapsed_Periods < until; ++i) v.Tick();
+        };
+        // Then on to the middle of the swing under way, where each path
+        // reads its counts: a turning point that falls on a period's end
+        // lies before it in one integrator and after it in another.
+        std::vector<std::pair<std::string, Read_Counts>> seen;
+        const auto read_mid_swing = [&](const char* path) {
+            double before = std::fabs(state.Velocity);
+            bool rose = false;
+            const LongLong until = state.Elapsed_Periods + 2;
+            for (int i = 0; i < 1000000 && state.Elapsed_Periods < until; ++i) {
+                v.Tick();
+                const double now = std::fabs(state.Velocity);
+                if (rose && now < before) break;
+                rose = rose || now > before;
+                before = now;
+            }
+            seen.emplace_back(path, read());
+        };
+        from_settings();
+        skip(n);
+        read_mid_swing("skipped");
+        from_settings();
+        run(n);
+        read_mid_swing("run");
+        from_settings();
+        skip(std::min(PART, n));
+        run(n - std::min(PART, n));
+        read_mid_swing("skipped in part, run on");
+        from_examples();
+        run(n);
+        read_mid_swing("from Examples, run");
+        from_examples();
+        skip(n);
+        read_mid_swing("from Examples, skipped");
+        return seen;
+    };
+    // Every path reads what the first does; `zero`: and that is nothing,
+    // else some oscillations.
+    const auto expect_alike = [](const std::vector<std::pair<std::string, Read_Counts>>& seen, bool zero) {
+        for (const auto& [path, counts] : seen) {
+            EXPECT_EQ(counts, seen.front().second) << path << " against " << seen.front().first;
+            if (zero) {
+                EXPECT_EQ(counts, Read_Counts{}) << path;
+            }
+        }
+        if (!zero) {
+            EXPECT_GT(seen.front().second.Osc, 0);
+        }
+    };
+    // Two ways of writing one position.
+    std::vector<std::pair<const char*, const char*>> one_position;
+    if (!spirel) one_position = {{" 180", " -180"}, {" 200", " -160"}};
+    const char* top = spirel ? " 0" : " 180";
+    // dravik's inverted dial counts its turns through the hanging position,
+    // the edge of its frame (0 to 360 degrees): a start written below 0 is
+    // the same as one a turn up, and one swinging off the edge (written 0 or
+    // 360) has made no turn until it comes back through it.
+    if (name == "dravik") {
+        state.Inverted_Dial = TRUE_FLAG;
+        for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
+            auto v = this->Shown_At_Start(kind);
+            if (!v) continue;
+            for (const bool friction : {true, false}) {
+                SCOPED_TRACE(testing::Message() << kind << ", the inverted dial, friction " << friction);
+                const auto edge = paths(*v, {" 0", friction, true, " 0.5"}, N);
+                expect_alike(edge, false);
+                EXPECT_EQ(edge, paths(*v, {" 360", friction, true, " 0.5"}, N));
+                const auto below = paths(*v, {" -10", friction, true}, N);
+                expect_alike(below, false);
+                EXPECT_EQ(below, paths(*v, {" 350", friction, true}, N));
+            }
+            v->Hide();
+        }
+        state.Inverted_Dial = FALSE_FLAG;
+    }
+    for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
+        auto v = this->Shown_At_Start(kind);
+        if (!v) continue;
+        for (const bool friction : {true, false}) {
+            for (const bool drive : {false, true}) {
+                if (drive && pendulum) continue;
+                SCOPED_TRACE(testing::Message() << kind << ", friction " << friction << ", drive " << drive);
+                const bool falls_off_top = drive && drive_moves_top;
+                // On the top: standing, it counts nothing on any path (without
+                // friction while it stands); driven off, every path alike.
+                const int top_periods = falls_off_top || friction ? N : 2;
+                {
+                    SCOPED_TRACE(top);
+                    expect_alike(paths(*v, {top, friction, drive}, top_periods), !falls_off_top);
+                }
+                // Released at rest off the top.
+                {
+                    SCOPED_TRACE(" 20 at rest");
+                    expect_alike(paths(*v, {" 20", friction, drive}, N), false);
+                }
+                for (const auto& [a, b] : one_position) {
+                    SCOPED_TRACE(testing::Message() << a << " and" << b);
+                    const bool on_top = std::string(a) == top;
+                    const int periods = on_top ? top_periods : N;
+                    const auto first = paths(*v, {a, friction, drive}, periods);
+                    EXPECT_EQ(first, paths(*v, {b, friction, drive}, periods));
+                }
+            }
+        }
+        v->Hide();
+    }
+}
+
+// After a skip, the direction the views count on from is taken as they take
+// it themselves: a pendulum standing on its top without friction (its
+// velocity a few units of rounding, of either sign, growing until it really
+// moves) counts nothing while it stands there and as it falls off, however
+// long it was run and skipped before, until its swing turns. It is watched
+// for 40 periods, or until it is down in the lower half (in latvane and
+// some dravik runs within them; torvik's falls after some 50).
+TYPED_TEST_P(Live_View_Cases, FallingOffTheTopAfterASkipIsNoReversal) {
+    // spirel never wraps: its top is the hump of its well (StandingOnTheTop).
+    if (this->program.Name() == "spirel") return;
+    const bool pendulum = this->program.Name() == "pendulum";
+    Shared_State& state = this->S;
+    Typed typed{.Ampl = " 0", .Angle0 = " 180", .Velocity0 = " 0", .Friction = false};
+    if (pendulum) typed.Ampl = nullptr;
+    for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
+        auto v = this->Shown_At_Start(kind);
+        if (!v) continue;
+        for (int ran = 3; ran <= 8; ++ran) {
+            for (const int skipped : {2, 4}) {
+                SCOPED_TRACE(testing::Message() << kind << ": run " << ran << " periods, skipped " << skipped);
+                program_tests::Accept(state, this->m, typed);
+                v->Command_Rest->On_Click();
+                Finish_Glide(*v);
+                for (int i = 0; i < 1000000 && state.Elapsed_Periods < ran; ++i) v->Tick();
+                state.Skip_Periods = static_cast<Integer>(skipped);
+                v->Command_Skip->On_Click();
+                Finish_Glide(*v);
+                // Still in the upper half, falling for the first time.
+                const auto up = [&] { return std::fabs(std::remainder(state.Angle, 2 * state.Pi)) > state.Pi / 2; };
+                if (!up()) continue;  // it fell in the skip
+                const double counted = state.Osc_Count;
+                const std::string shown = v->Label_Osc->Text();
+                // On until it is down at the side, at the latest 40 periods on.
+                const LongLong until = state.Elapsed_Periods + 40;
+                while (state.Elapsed_Periods < until && up()) {
+                    v->Tick();
+                    ASSERT_EQ(state.Osc_Count, counted) << "at " << state.Angle * 180 / state.Pi << " degrees";
+                }
+                EXPECT_EQ(v->Label_Osc->Text(), shown);
+            }
+        }
+        v->Hide();
+    }
+}
+
+// Options that change the motion's frame under a motion (the extended
+// angle of the parametric programs, dravik's dial) move no pendulum: the
+// views that take up the restore point after them, and their skips, count
+// no turn for it. The pendulum stands at rest without gravity, at a start
+// the new frame writes otherwise (250 degrees within a whole turn either
+// side is -110 within a half; -10 on the ordinary dial is 350 on the
+// inverted one).
+TYPED_TEST_P(Live_View_Cases, AChangeOfFrameInOptionsIsNoTurn) {
+    Shared_State& state = this->S;
+    auto options = this->program.Make_Options(this->m);
+    if (!options) return;
+    options->Show();
+    options->Cancel_Click();
+    // Only the parametric programs change the motion's frame in Options.
+    if (!options->Check_Extended || !this->m.Cfg.Gravity_Switch) return;
+    // The dial's zero, where the program offers it.
+    QAbstractButton* inverted = nullptr;
+    for (QAbstractButton* b : options->template findChildren<QAbstractButton*>())
+        if (b->text().startsWith("In Inverted Position")) inverted = b;
+    struct Change {
+        const char* what;
+        const char* start;
+        bool extended_before, extended_after, inverted_after;
+    };
+    std::vector<Change> changes = {{"the extended angle off", " 250", true, false, false}};
+    if (inverted) changes.push_back({"the inverted dial", " -10", false, false, true});
+    const auto set_options = [&](bool extended, bool dial_inverted) {
+        options->Show();
+        options->Check_Extended->Set_Checked(extended);
+        if (inverted) {
+            for (QAbstractButton* b : options->template findChildren<QAbstractButton*>())
+                if (b->text().startsWith(dial_inverted ? "In Inverted Position" : "In Lower Position"))
+                    b->setChecked(true);
+        }
+        options->OK_Click();
+    };
+    state.Gravity_On = FALSE_FLAG;
+    for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
+        auto v = this->Shown_At_Start(kind);
+        if (!v) continue;
+        for (const Change& c : changes) {
+            for (const bool skipped : {false, true}) {
+                SCOPED_TRACE(testing::Message() << kind << ", " << c.what << (skipped ? ", skipped" : ", run"));
+                set_options(c.extended_before, false);
+                program_tests::Accept(state, this->m,
+                                      {.Ampl = " 0", .Angle0 = c.start, .Velocity0 = " 0", .Friction = true});
+                this->Come_Back(*v, "St");
+                Finish_Glide(*v);
+                set_options(c.extended_after, c.inverted_after);
+                this->Come_Back(*v, "Op");
+                Finish_Glide(*v);
+                if (skipped) {
+                    state.Skip_Periods = 2;
+                    v->Command_Skip->On_Click();
+                    Finish_Glide(*v);
+                }
+                for (int i = 0; i < 1000000 && state.Elapsed_Periods < 4; ++i) v->Tick();
+                EXPECT_EQ(state.Rev_Right, 0);
+                EXPECT_EQ(state.Rev_Left, 0);
+            }
+        }
+        v->Hide();
+    }
+    set_options(false, false);
+    state.Gravity_On = TRUE_FLAG;
 }
 
 // Erase and a new time scale draw a graph view again from its restore point
@@ -1086,6 +1379,8 @@ TYPED_TEST_P(Live_View_Cases, RevolutionCountersAsAViewComesBackAfterASkip) {
 
 REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
                             SystCountsOnFromASkip, StandingOnTheTopCountsNoOscillation,
+                            TheSameMotionCountsAlikeOnEveryPath, FallingOffTheTopAfterASkipIsNoReversal,
+                            AChangeOfFrameInOptionsIsNoTurn,
                             GraphsCountOnFromTheRestorePointWhenDrawnAgain,
                             GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,
                             PhaseFrequencySpinKeepsTheTypedVelocity, TimeGoesOnPastTheRingOfSamples,

@@ -447,8 +447,17 @@ void Sweep_Engine::Reset_Measure(Sweep_Canvas& c) {
     M.Restore_Checkpoint();
     model::Wrap(S.Angle, R.Phase_Frame(M), model::Wrap_Edge::Open);
     Phase_Point(Phase_X, Phase_Y);
-    Last_Vel_Sign = model::sign_of(S.Velocity);
+    Last_Vel_Sign = model::Direction_Of(S.Angle, S.Velocity, M.Substep(S.Anim_Step));
     c.Draw_Pendulum();
+}
+
+void Sweep_Engine::Excite() {
+    S.Angle = S.Angle0;
+    S.Velocity = S.Velocity0;
+    const model::Wrap_Frame frame = R.Phase_Frame(M);
+    model::Wrap(S.Angle, frame, model::Wrap_Edge::Open);
+    S.Edge_Turns = model::Start_Edge_Turns(S.Angle, frame);
+    Last_Vel_Sign = model::Direction_Of(S.Angle, S.Velocity, M.Substep(S.Anim_Step));
 }
 
 void Sweep_Engine::Start_Sweep(int direction) {
@@ -481,8 +490,11 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
     if (Show_Motion && S.Tick_Count % std::max(Redraw_Every, 1) == 0) c.Draw_Pendulum();
     // A reversal of the swing, or its release from rest, is a turning point.
     // The amplitude is the swing about the graphs' zero; the label names the
-    // angle the picture shows.
-    if (model::Reverses(Last_Vel_Sign, S.Velocity, S.Angle, M.Substep(S.Anim_Step), model::First_Swing::Counted)) {
+    // angle the picture shows. Only a reversal is half an oscillation, as on
+    // every other path the motion takes.
+    const model::Direction_Change change =
+        model::Direction_Step(Last_Vel_Sign, S.Velocity, S.Angle, M.Substep(S.Anim_Step));
+    if (change != model::Direction_Change::None) {
         const double swing = Swing(S.Angle);
         S.Turn_Amplitude = static_cast<Single>(std::fabs(swing));
         const Single turn = static_cast<Single>(deg(std::fabs(swing)));
@@ -490,7 +502,7 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
             Turn_Pos_Deg = turn;
         else
             Turn_Neg_Deg = turn;
-        S.Osc_Count += 0.5f;
+        if (change == model::Direction_Change::Reversal) S.Osc_Count += 0.5f;
         if (!Steady_Mode && Rec.Turning_Dots) {
             c.Ampl_Dot(S.Drive_Freq, Turn_Pos_Deg, Sweep_Color, 1);
             c.Ampl_Dot(S.Drive_Freq, Turn_Neg_Deg, Sweep_Color, 1);

@@ -378,8 +378,8 @@ public:
     bool First_Point = true;
     Single Turn_Pos_Deg = 0;
     Single Turn_Neg_Deg = 0;
-    // The direction of the swing: the sign of the last velocity that was not
-    // 0, for the reversal rule (model::Reverses); 0 at rest.
+    // The direction of the swing: the sign of the last velocity that moved
+    // the angle, for the direction rule (model::Direction_Step); 0 at rest.
     int Last_Vel_Sign = 0;
     double Expected_Ampl = 0;
     Sweep_Scales Scales;
@@ -405,6 +405,10 @@ public:
     void Clear_Curves();
     // Sweep_Reset_Measure (the picture part is the window's).
     void Reset_Measure(Sweep_Canvas& c);
+    // The pendulum released again from the initial state while the scan
+    // goes on: put into the phase plane's frame as every start is (on an
+    // edge, falling off it is no turn), and its release is no reversal.
+    void Excite();
     // Starts sweeping up (+1) or down (-1) from the current frequency.
     void Start_Sweep(int direction);
     // The frequency moved to f: Inv_Freq_Sq and Damping follow (friction on).
