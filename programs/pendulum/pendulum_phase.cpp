@@ -199,8 +199,14 @@ void Pendulum_Phase::Load() {
     auto* max_velocity = new plat::Label(prop, "Maximal Velocity:", 120, 1300, 2600, 260);
     Label_MaxVelocity = new plat::Label(prop, "", 2800, 1300, 1500, 260);
     for (plat::Label* l : {max_angle, Label_MaxAngle, max_velocity, Label_MaxVelocity}) l->show();
-    // The longer units of this view's boxes, on two lines.
     const QFont small = plat::Make_Font("Arial", 7);
+    // The zero of the velocity graph beside its axis, halfway between the
+    // graph's two ends.
+    Label_Vel_Zero = new plat::Label(Client(), "0", 3080, 1365, 390, 220);
+    Label_Vel_Zero->setFont(small);
+    Label_Vel_Zero->Set_Alignment(plat::Align::Right);
+    Label_Vel_Zero->show();
+    // The longer units of this view's boxes, on two lines.
     for (plat::Label* l : {Label_N1_Unit, Label_Skip_Unit}) {
         l->setWordWrap(true);
         l->setFont(small);

@@ -84,6 +84,7 @@ public:
     int Separatrix_Dot_Count = 0;
     plat::Label* Label_MaxAngle = nullptr;
     plat::Label* Label_MaxVelocity = nullptr;
+    plat::Label* Label_Vel_Zero = nullptr;  // "0" beside the velocity graph's axis
     QMenu* Mnu_Examples = nullptr;
 
 protected:

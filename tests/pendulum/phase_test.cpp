@@ -247,6 +247,19 @@ TEST_F(Pendulum_Phase_View, RestAtTheBottomKeepsFiniteScales) {
     EXPECT_EQ(phase->Plane_X, 0);
 }
 
+// The velocity graph names its zero beside the axis, halfway between its
+// two ends.
+TEST_F(Pendulum_Phase_View, VelocityGraphNamesItsZero) {
+    auto phase = Shown();
+    ASSERT_NE(phase->Label_Vel_Zero, nullptr);
+    EXPECT_EQ(phase->Label_Vel_Zero->Text(), "0");
+    EXPECT_TRUE(phase->Label_Vel_Zero->isVisible());
+    const QRect top = phase->Label_Vel->geometry(), bottom = phase->Label_Vel_Neg->geometry(),
+                zero = phase->Label_Vel_Zero->geometry();
+    EXPECT_EQ(zero.right(), top.right());
+    EXPECT_NEAR(zero.center().y(), (top.center().y() + bottom.center().y()) / 2.0, 1.0);
+}
+
 // Every activation starts again from the initial state; only changed
 // settings ("St") set the periods shown again.
 TEST_F(Pendulum_Phase_View, ActivationStartsAgain) {
