@@ -64,6 +64,15 @@ struct ExamplesDialog : ::testing::Test {
         std::string pattern = (fs::temp_directory_path() / "examples_test_XXXXXX").string();
         return ::mkdtemp(pattern.data());
     }
+    // The custom set shown and edited (its second example moved up): the
+    // set as the edit left it.
+    analysis::Example_Set Edited_Custom_Set() {
+        dlg.Show();
+        dlg.Custom_Click();
+        dlg.List1->Set_List_Index(1);
+        dlg.Up_Click();
+        return dlg.Set();
+    }
     bool Shown(const std::string& start) const {
         return std::any_of(script.Shown.begin(), script.Shown.end(),
                            [&](const plat::Shown_Dialog& d) { return d.Text.rfind(start, 0) == 0; });
@@ -742,12 +751,8 @@ TEST_F(ExamplesDialog, CreatedStartTextsStandAsFormatted) {
 }
 
 TEST_F(ExamplesDialog, EditedSetStaysWhenItsSavingIsCancelled) {
-    dlg.Show();
-    dlg.Custom_Click();
-    dlg.List1->Set_List_Index(1);
-    dlg.Up_Click();
+    const analysis::Example_Set edited = Edited_Custom_Set();
     ASSERT_TRUE(dlg.Set_Changed());
-    const analysis::Example_Set edited = dlg.Set();
     // Yes, save; Yes, in a different file; the save box cancelled.
     script.Answer(Msg_Answer::Yes);
     script.Answer(Msg_Answer::Yes);
@@ -779,12 +784,8 @@ TEST_F(ExamplesDialog, EditedSetStaysWhenItsSavingIsCancelled) {
 // box for the set's new name, over its own file or a new one, and a failed
 // write whose second file box is cancelled.
 TEST_F(ExamplesDialog, EveryCancelledSaveKeepsTheEditedSet) {
-    dlg.Show();
-    dlg.Custom_Click();
-    dlg.List1->Set_List_Index(1);
-    dlg.Up_Click();
+    const analysis::Example_Set edited = Edited_Custom_Set();
     ASSERT_TRUE(dlg.Set_Changed());
-    const analysis::Example_Set edited = dlg.Set();
     const std::string other = (dir / "other.dat").string();
     const std::string unwritable = (dir / "no such folder" / "mine.dat").string();
     struct Way {

@@ -49,6 +49,8 @@ struct PdfPrinter : ::testing::Test {
         const char* old = std::getenv("TMPDIR");
         old_tmpdir = old ? std::optional<std::string>(old) : std::nullopt;
         setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+        m.Init_Defaults();
+        m.Set_Colors();
     }
     ~PdfPrinter() override {
         if (old_tmpdir) setenv("TMPDIR", old_tmpdir->c_str(), 1);
@@ -73,6 +75,10 @@ struct PdfPrinter : ::testing::Test {
     std::optional<std::string> old_tmpdir;
     plat::Printer printer;
     plat::Dialog_Script script;
+    // The motion the print window's tests print.
+    Shared_State S;
+    model::Torvik_Model m{S};
+    views::Targets targets;
 };
 
 TEST_F(PdfPrinter, EachEjectedSheetIsAPdfWithOnePagePerNewPage) {
@@ -233,11 +239,6 @@ TEST_F(PdfPrinter, ASaveCutShortKeepsTheOldFileAndTheSheet) {
 // its cause, a finished sheet takes no further figure, and after a save the
 // next sheet starts afresh.
 TEST_F(PdfPrinter, ThePrintWindowKeepsTheSheetUntilItIsSaved) {
-    Shared_State S;
-    model::Torvik_Model m{S};
-    m.Init_Defaults();
-    m.Set_Colors();
-    views::Targets targets;
     views::Print_Set dlg(m, targets, std::make_unique<plat::Printer>());
     plat::Form behind;
     behind.Show();
@@ -300,11 +301,6 @@ TEST_F(PdfPrinter, ThePrintWindowKeepsTheSheetUntilItIsSaved) {
 // The print window on the system printer: two figures go on one sheet, and
 // Eject makes one PDF of one page.
 TEST_F(PdfPrinter, ThePrintWindowStacksFiguresOnOneSheet) {
-    Shared_State S;
-    model::Torvik_Model m{S};
-    m.Init_Defaults();
-    m.Set_Colors();
-    views::Targets targets;
     auto device = std::make_unique<plat::Printer>();
     plat::Printer* pdf = device.get();
     views::Print_Set dlg(m, targets, std::move(device));
@@ -328,11 +324,6 @@ TEST_F(PdfPrinter, ThePrintWindowStacksFiguresOnOneSheet) {
 // so, the old file stays as it was, and so does the sheet, which a second
 // Eject saves elsewhere.
 TEST_F(PdfPrinter, AFullDiskSaysSoAndKeepsTheSheet) {
-    Shared_State S;
-    model::Torvik_Model m{S};
-    m.Init_Defaults();
-    m.Set_Colors();
-    views::Targets targets;
     views::Print_Set dlg(m, targets, std::make_unique<plat::Printer>());
     dlg.Show();
     const test_guards::On_Exit hide([&dlg] { dlg.Hide(); });
@@ -440,11 +431,6 @@ TEST_F(PdfPrinter, PenWidthsStandApartAsOnAPrinter) {
 // printers of 300 and 600 dots per inch, and on the PDF file as on paper at
 // 480, like the pens: wide enough to read, the two rings apart.
 TEST_F(PdfPrinter, PhaseMarksAndDotsAreSizedAsOnAPrinter) {
-    Shared_State S;
-    model::Torvik_Model m{S};
-    m.Init_Defaults();
-    m.Set_Colors();
-    views::Targets targets;
     pdf_sheet::Expect_Phase_Marks<views::Print_Set>(m, targets, 10, 5);
 }
 
