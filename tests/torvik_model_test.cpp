@@ -358,13 +358,13 @@ struct Ordinary_Case {
 // The defaults and every shipped example, with the digest of their runs: the
 // motion as the integrators gave it before substeps and drive tables
 // existed, and the counts as the counting rules give them (a release from
-// rest no reversal).
+// rest no reversal; a swing died away below the swing tolerance no more).
 const Ordinary_Case TORVIK_ORDINARY[] = {
     {{" 0.8", " 10", " 10", " 0", " 0", true}, 0xf32c03aa7d358cd2ull},
     {{" 1", " .5", " 20", " 0", " 0", true}, 0x63efc4f3513f1b7full},
     {{" .5", " 10", " 10", " 0", " 0", true}, 0xfac5ef54d7b88dfaull},
     {{" 2", " 10", " 10", " 0", " 0", true}, 0x00100f7b078c40c2ull},
-    {{" 1", " 0", " 10", " 45", " 0", true}, 0x84d590977d58ecbeull},
+    {{" 1", " 0", " 10", " 45", " 0", true}, 0xfecbd90ed4953016ull},
     {{" .85", " 8", " 20", " 0", " 0", true}, 0x8fc0a869e3280cccull},
     {{" .85", " 8", " 20", " 60", " 0", true}, 0x2abc8c6c0f534ac3ull},
     {{" .6667", " 85.9", " 2", " 0", " 0", true}, 0xbfa0c5abad63873dull},
@@ -376,7 +376,7 @@ const Ordinary_Case TORVIK_ORDINARY[] = {
     {{" 2.5", " 100", " 40", " 0", " 0", true}, 0x0c8593227e228494ull},
     {{" .31", " 40", " 20", " 0", " 0", true}, 0x53185d85f2e35128ull},
     {{" 1", " 0", " 10", " 179", " 0", false}, 0xf2842c9a4efc7e1eull},
-    {{" 1", " 0", " 10", " 0", " 3.5", true}, 0x87a18bcad2fe5a0eull},
+    {{" 1", " 0", " 10", " 0", " 3.5", true}, 0x944e450b78cebf17ull},
     {{" 1", " 0", " 10", " 0", " 2.5", false}, 0xff9450a5e627da93ull},
     {{" 1", " .2", " 50", " 0", " 0", true}, 0xdb804f710300676aull},
     {{" .6667", " 85.9", " 2", " 10", " 0", true}, 0xf5b4196ad705f69dull},

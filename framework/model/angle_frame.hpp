@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "swing.hpp"
+
 namespace model {
 
 // An angle beyond [-pi, pi) (beyond [-pi, pi] when plus_pi_stays).
@@ -134,23 +136,18 @@ enum class Frame_Use { Motion, Graph, Phase };
     return turns;
 }
 
-// How near an edge of the frame an angle may lie and still be at that edge:
-// EDGE_BAND_ULPS units in the last place of the largest angle the frame's
-// arithmetic holds (its zero and its limit): 2e-13 to 1e-12 radians. A swing
-// that has died away at an edge (a pendulum hanging down on the inverted
-// dial, or held up on the ordinary one) goes on moving within a few hundred
-// of them, kept up by the steps' rounding alone, even at a Q of 1000; a
-// pendulum a user sees swing moves far beyond.
-constexpr double EDGE_BAND_ULPS = 512;
-inline double Edge_Band(const Wrap_Frame& f) {
-    const double reach = std::fabs(f.Zero) + f.Limit;
-    return EDGE_BAND_ULPS * (std::nextafter(reach, HUGE_VAL) - reach);
-}
-
-// Whether an angle lies within that band of either edge of the frame.
+// Whether an angle lies at an edge of the frame: within the tolerance in
+// which a swing counts no oscillation either (SWING_TOLERANCE, 1e-9
+// radians). A swing that has died away at an edge (a pendulum hanging down
+// on the inverted dial, or held up on the ordinary one) goes on moving
+// within a few hundred units in the last place, kept up by the steps'
+// rounding alone, even at a Q of 1000, and one too small for any user to see
+// (started 1e-10 degrees off) crosses the edge at every swing: neither
+// turns, on any path, as neither oscillates. A pendulum a user sees swing or
+// turn moves far beyond.
 inline bool At_Edge(double x, const Wrap_Frame& f) {
-    const double y = x - f.Zero, band = Edge_Band(f);
-    return std::fabs(y - f.Limit) <= band || std::fabs(y + f.Limit) <= band;
+    const double y = x - f.Zero;
+    return std::fabs(y - f.Limit) <= SWING_TOLERANCE || std::fabs(y + f.Limit) <= SWING_TOLERANCE;
 }
 
 // The held turns of a motion whose counters begin with it standing at an

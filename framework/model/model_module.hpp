@@ -15,6 +15,7 @@
 #include "motion.hpp"
 #include "rk4.hpp"
 #include "shared_state.hpp"
+#include "swing.hpp"
 
 namespace model {
 
@@ -222,12 +223,23 @@ public:
     // it, and a change of frame is no motion, so no counter takes it for a
     // turn; a start on an edge of the frame (the top, written +180 or -180
     // degrees) has made no turn when it falls to either side
-    // (Start_Edge_Turns). Every path that starts the motion again (the
-    // settings, an example, Restart, a reset of the counters) ends so.
+    // (Start_Edge_Turns); its swing begins there, at the initial velocity
+    // (Start_Swing). Every path that starts the motion again (the settings,
+    // an example, Restart, a reset of the counters) ends so.
     void Start_In_Frame() {
         const Wrap_Frame f = Frame(Frame_Use::Motion);
         Wrap(S.Angle, f, Wrap_Edge::Open);
+        // A frame whose lower edge is the hanging position (dravik's
+        // inverted dial, 0 to 2 pi) has it at its upper edge too, where
+        // rounding leaves a force that 0 has not: sin 2 pi is -2.4e-16 in
+        // doubles. A start written 360 (or 720) degrees hangs as still as one
+        // written 0, and is the same motion.
+        if (f.On && f.Zero - f.Limit == 0) {
+            const double top = f.Zero + f.Limit, ulp = std::nextafter(top, HUGE_VAL) - top;
+            if (std::fabs(S.Angle - top) <= 8 * ulp) S.Angle = 0;
+        }
         S.Edge_Turns = Start_Edge_Turns(S.Angle, f);
+        S.Swing = Start_Swing(S.Angle, S.Velocity0);
     }
     // The motion's frame has changed under it (Options: the extended angle,
     // dravik's dial): the motion, its restore point and their history stand
@@ -283,78 +295,6 @@ private:
 // The running program's model module (one per process).
 Model_Module& Model();
 void Install_Model(std::unique_ptr<Model_Module> module);
-
-// Sign as -1, 0 or 1.
-inline int sign_of(double x) { return (x > 0) - (x < 0); }
-
-// Whether a velocity moves the angle beyond rounding in a step of the
-// integrator (`step`: the step, or its substep where the stiffness divides
-// it): beyond the smallest normal double, and by more than a unit in the
-// last place of the angle a step. A velocity that does not leaves the angle
-// standing, or hopping to a neighbouring double and back, and has no
-// direction: such a velocity is what rounding alone keeps going where a
-// pendulum is at rest. On its unstable top it stands still for the
-// arithmetic: sin pi is about 1.2e-16 in doubles, so rounding gives it a
-// velocity of about 1e-15 (with friction, for good) that changes sign
-// whenever a wrap carries the angle between +pi and -pi; at rest in a well
-// off the angle 0 it hops between two neighbouring doubles. A motion that
-// really starts, from rest or from the top, soon moves the angle by more;
-// near the angle 0, where the doubles are finest, every velocity beyond the
-// smallest does.
-inline bool Moves_Angle(double angle, double velocity, double step) {
-    constexpr double EPS = std::numeric_limits<double>::epsilon();
-    if (!(std::fabs(velocity) >= std::numeric_limits<double>::min())) return false;
-    const double a = std::fabs(angle), d = std::fabs(velocity * step);
-    // A unit in the last place of a lies between a EPS / 2 and a EPS.
-    if (d > a * EPS) return true;
-    if (d <= a * EPS / 2) return false;
-    return d > std::nextafter(a, HUGE_VAL) - a;
-}
-
-// The direction of a motion at (angle, velocity): the velocity's sign, or 0
-// where it does not move the angle (Moves_Angle).
-inline int Direction_Of(double angle, double velocity, double step) {
-    return Moves_Angle(angle, velocity, step) ? sign_of(velocity) : 0;
-}
-
-// What a step did to the direction of a motion: nothing, its first move
-// from rest (the release: it had no direction before), or a reversal.
-enum class Direction_Change { None, Release, Reversal };
-
-// The direction rule of every counter. `direction` is the sign of the last
-// velocity that had one (0 while the motion has not moved); a velocity
-// reverses the motion when it has the other sign. A velocity of exactly 0
-// (rest, the very instant of a turn) has no direction and changes nothing,
-// so a pendulum at rest counts nothing, and a swing that stops for a step
-// counts once, when it goes on the other way. Nor has a velocity that does
-// not move the angle beyond rounding (Direction_Of), so a reversal that
-// rounding alone makes counts nothing: on the top, at rest in a well, or in
-// a swing died away to a few units of the smallest double (its momentum
-// rounding to 0 for whole steps, or changing sign by rounding alone while
-// the rod's length or the pivot moves); a pendulum standing on its top has
-// no direction until it really falls. A real turn moves the angle on both
-// sides of it and counts, in the first step whose velocity moves the angle
-// the other way: for any swing a user sees, the step of the turn itself. A
-// motion at rest has no direction yet: which way it is released is the
-// model's to say (a start written beyond 180 degrees falls through the top,
-// a well or a tilted equilibrium of the program's own lies elsewhere), and
-// its first move sets the direction as a release, no reversal. `angle` is
-// where the step left the motion, `step` as Moves_Angle takes it.
-inline Direction_Change Direction_Step(int& direction, double velocity, double angle, double step) {
-    const int s = Direction_Of(angle, velocity, step);
-    if (s == 0 || s == direction) return Direction_Change::None;
-    const bool moved = direction != 0;
-    direction = s;
-    return moved ? Direction_Change::Reversal : Direction_Change::Release;
-}
-
-// The half-oscillation rule of every counter (the skip, the live views, the
-// sweep, Spectr, pendulum's own loops): a reversal is half an oscillation,
-// the release from rest none, so a skip and a run of the same periods count
-// the same.
-inline bool Reverses(int& direction, double velocity, double angle, double step) {
-    return Direction_Step(direction, velocity, angle, step) == Direction_Change::Reversal;
-}
 
 // The substep rule: a step may cover at most 1/STEPS_PER_NATURAL_PERIOD of a
 // natural period (with fewer the fourth-order step loses visibly: a free

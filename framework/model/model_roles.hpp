@@ -110,28 +110,23 @@ protected:
     void Skip_Loop(double& x, double& v, Long n, const double* drive, After&& after);
 
     // A skip run on the live state, held in locals for speed: the inner steps
-    // count half-oscillations and revolutions and wrap the angle. The
-    // direction of the swing starts from the velocity as the views take it
-    // (Direction_Of): a run from rest, or standing still on the top, has
-    // none, and its release is no reversal, as in the views.
+    // count half-oscillations and revolutions and wrap the angle. The swing
+    // goes on from the state's, from period to period as in a run step by
+    // step.
     struct Skip_Run {
         double x, v;
         double osc;
         LongLong right, left, held;
-        int direction;
-        double step;  // in which a skip step moves the angle (Moves_Angle)
+        Swing swing;
     };
     Skip_Run Begin_Skip() const {
-        const double step = Substep(S.Skip_Step);
-        return {S.Angle,      S.Velocity,   S.Osc_Count, S.Rev_Right, S.Rev_Left, S.Edge_Turns,
-                Direction_Of(S.Angle, S.Velocity, step), step};
+        return {S.Angle, S.Velocity, S.Osc_Count, S.Rev_Right, S.Rev_Left, S.Edge_Turns, S.Swing};
     }
     // What each skip step counts once it has moved the run: a reversal is
-    // half an oscillation (none that rounding alone makes, Reverses), each
-    // turn the wrap takes off a revolution (none that rounding alone makes
-    // at an edge, Counted_Turns).
+    // half an oscillation (Reverses), each turn the wrap takes off a
+    // revolution (none that rounding alone makes at an edge, Counted_Turns).
     static void Count_Skip_Step(Skip_Run& r, const Wrap_Frame& frame) {
-        if (Reverses(r.direction, r.v, r.x, r.step)) r.osc += 0.5;
+        if (Reverses(r.swing, r.x, r.v)) r.osc += 0.5;
         const double turns = Wrap(r.x, frame, Wrap_Edge::Half_Open);
         Count_Turns(Counted_Turns(turns, r.x, frame, r.held), r.right, r.left);
     }
@@ -428,6 +423,7 @@ void Model_Roles<Program>::End_Skip(const Skip_Run& r) {
     S.Rev_Right = r.right;
     S.Rev_Left = r.left;
     S.Edge_Turns = r.held;
+    S.Swing = r.swing;
     End_Period(S);
 }
 
@@ -472,6 +468,7 @@ void Model_Roles<Program>::Push_Checkpoint() {
     S.Saved_Rev_Right = S.Rev_Right;
     S.Saved_Rev_Left = S.Rev_Left;
     S.Saved_Edge_Turns = S.Edge_Turns;
+    S.Saved_Swing = S.Swing;
 }
 
 template <class Program>
@@ -484,6 +481,7 @@ void Model_Roles<Program>::Restore_Checkpoint() {
     S.Rev_Right = S.Saved_Rev_Right;
     S.Rev_Left = S.Saved_Rev_Left;
     S.Edge_Turns = S.Saved_Edge_Turns;
+    S.Swing = S.Saved_Swing;
     S.Tick_Count = 0;
     S.Drive_Phase = 2 * S.Pi * S.Period_Count;
 }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "kinds.hpp"
+#include "swing.hpp"
 
 using Integer = int16_t;
 using Long = int32_t;
@@ -111,14 +112,17 @@ struct Motion_State {
     double Length = 0;
     double Length_Sq = 0;
     // A model without a drive counts time in periods of small oscillations
-    // (pendulum), and the sign of the velocity at the last counted reversal.
+    // (pendulum).
     double Time_Periods = 0;
-    int Velocity_Sign = 0;
 };
 
 // Counters the views show and keep per drive period.
 struct Run_Counters {
     double Osc_Count = 0;     // +0.5 at each reversal of the velocity (exact at any count)
+    // The swing the half oscillations are counted by (model::Swing_Step):
+    // every path that runs the motion goes on with it, and it is set where
+    // the motion starts and kept and restored with the counters.
+    model::Swing Swing;
     Integer Tick_Count = 0;   // ticks or columns done in the current period
     // Completed periods: the index into the ring (1023 -> 0) of a driven
     // program; a model without a drive counts on without wrapping, so the
@@ -151,6 +155,7 @@ struct Checkpoint {
     LongLong Saved_Rev_Right = 0;
     LongLong Saved_Rev_Left = 0;
     LongLong Saved_Edge_Turns = 0;
+    model::Swing Saved_Swing;
     std::array<double, MAX_BACK_DEPTH + 1> Back_Angle{};
     std::array<double, MAX_BACK_DEPTH + 1> Back_Velocity{};
 };

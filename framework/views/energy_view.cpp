@@ -548,7 +548,6 @@ void Energy_View::Energy_Restart_Drawing() {
     prev_potential_y_ = energy_scale_ * potential_energy_;
     prev_kinetic_y_ = energy_scale_ * kinetic_energy_;
     prev_full_y_ = energy_scale_ * full_energy_;
-    Seed_Direction();
     picture_->Draw_Pendulum();
     if (Is_Held_Drive()) {
         // A held drive starts at its level: the wave rises at the left edge.

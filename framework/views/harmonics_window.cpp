@@ -706,7 +706,7 @@ void Spectr_Window::Tick() {
 }
 
 void Spectr_Window::Fine_Steps() {
-    analysis::Spectr_Fine_Steps(M, prev_velocity_sign_, Drive_Rule(TICKS * rules_.Fine_Steps), rules_.Fine_Steps);
+    analysis::Spectr_Fine_Steps(M, swing_, Drive_Rule(TICKS * rules_.Fine_Steps), rules_.Fine_Steps);
     picture_->Draw_Pendulum();
 }
 
@@ -788,8 +788,9 @@ void Spectr_Window::Restart_Drawing() {
     Glide();
     prev_angle_y_ = Angle_Y(S.Angle);
     prev_velocity_y_ = num::nint(S.Velocity * scales_.Velocity_Scale);
-    // A release from rest is no reversal.
-    prev_velocity_sign_ = model::Direction_Of(S.Angle, S.Velocity, M.Substep(S.Anim_Step));
+    // The replay's swing begins at its start: a release from rest is no
+    // reversal.
+    swing_ = model::Start_Swing(S.Angle, S.Velocity);
 }
 
 void Spectr_Window::Start_Drive() {

@@ -326,7 +326,7 @@ protected:
     int chart_width_ = 0, bar_spacing_ = 0, graph_periods_ = 3;
     int trace_column_ = 0, pass_tick_ = 0, pass_count_ = 0;
     int prev_angle_y_ = 0, prev_velocity_y_ = 0;
-    int prev_velocity_sign_ = 0;
+    model::Swing swing_;
     int computations_ = 0;
     int help_context_ = EXPLAIN_CONTEXT;
     // A held drive's levels and the steps since its last switch.

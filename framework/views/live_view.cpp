@@ -212,9 +212,6 @@ void Live_View::Skip_Click() {
     Label_Time->Set_Text(Time_Text());
     // The skip ends on a period boundary and the motion goes on from it.
     M.Drive_Boundary();
-    // The skipped periods counted their own reversals: the count goes on from
-    // the velocity the skip ended with.
-    Seed_Direction();
     // The picture follows the skip (the graph views glide as they draw again
     // from the new state).
     if (!Is_Graph_View()) Glide();
@@ -309,7 +306,6 @@ void Live_View::Restart_Click() {
     Restart_Drawing();
     Label_Time->Set_Text(Time_Text());
     if (shows_start) Command_Go->Set_Caption(Is_Graph_View() ? "Start" : "&Start");
-    Seed_Direction();
     plat::Set_Busy(false);
     Command_Go->setFocus();
 }
@@ -333,14 +329,10 @@ void Live_View::Leave(const std::function<void()>& target, bool hide) {
 }
 
 void Live_View::Reversal_Test() {
-    if (!model::Reverses(Prev_Velocity_Sign, S.Velocity, S.Angle, M.Substep(S.Anim_Step))) return;
+    if (!model::Reverses(S.Swing, S.Angle, S.Velocity)) return;
     S.Osc_Count += 0.5f;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     Show_Turning_Angle();
-}
-
-void Live_View::Seed_Direction() {
-    Prev_Velocity_Sign = model::Direction_Of(S.Angle, S.Velocity, M.Substep(S.Anim_Step));
 }
 
 void Live_View::Show_Turning_Angle() {

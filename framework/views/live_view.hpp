@@ -239,16 +239,11 @@ protected:
     // period ends, and when the plot holds all its periods it is full.
     void Count_Column(int columns_per_period, int periods_shown, const std::function<void()>& period_end,
                       const std::function<void()>& plot_full);
-    // The reversal test: a strict change of the velocity's sign adds half an
-    // oscillation and shows the turning angle.
+    // The reversal test: a reversal of the motion's swing (model::Reverses
+    // on S.Swing, which goes with the motion through its restore point, a
+    // skip and every view) adds half an oscillation and shows the turning
+    // angle.
     void Reversal_Test();
-    // The direction the reversal test goes on from, taken from the motion as
-    // it stands (a restart, a skip, a redraw from the restore point): the
-    // velocity's sign where it moves the angle in a view step, else none
-    // (model::Direction_Of), as the test itself takes it. A motion at rest or
-    // standing on its top then counts no reversal for the sign rounding gave
-    // its velocity, and its release is none.
-    void Seed_Direction();
     // The turning angle at a reversal, in its label (by Turn_Frame).
     virtual void Show_Turning_Angle();
     // The animation's busy delay as time: `steps` view steps, each followed
@@ -369,7 +364,6 @@ protected:
     std::unique_ptr<Pendulum_Picture> picture_;
     plat::Timer timer_;
     bool running_ = false;
-    int Prev_Velocity_Sign = 0;
     std::string skip_stash_;
     bool Edit_Guard = false;
     // Graph views' boxes: the stash and caret of the box being edited.

@@ -254,7 +254,6 @@ void Trajectory_Phase::Mark_Restored_State(Color fill) {
     P_Phase->Fill_Solid = false;
     Prev_Angle_X = Plane_X;
     Prev_Velocity_Y = Plane_Y;
-    Seed_Direction();
 }
 
 // ------------------------------------------------------------- the pivot

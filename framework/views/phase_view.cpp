@@ -648,7 +648,6 @@ void Phase_View::Phase_Restart_Drawing() {
     Prev_Angle_X = Plane_X;
     Prev_Velocity_Y = Plane_Y;
     Prev_Torque_Y = 0;
-    Seed_Direction();
     // The dial again: the torque mark starts from its rest position.
     picture_->Draw_Dial();
     trace_->Mark_Region();

@@ -392,7 +392,6 @@ void Plots_View::Plots_Restart_Drawing() {
     Into_Graph_Frame();
     prev_angle_y_ = Pixel(Graph_Angle() * angle_scale_);
     prev_velocity_y_ = Pixel(S.Velocity * velocity_scale_);
-    Seed_Direction();
 }
 
 void Plots_View::Plots_Show_Params() {

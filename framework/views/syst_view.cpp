@@ -320,9 +320,6 @@ void Syst_View::Activate() {
     }
     // The step is set on both paths: printing may have changed it.
     Set_Step();
-    // The half oscillations count on from the motion the view takes up, as
-    // after Restart: a release from rest is no reversal.
-    Seed_Direction();
     S.Form_Code = "Sy";
     S.Tick_Count = 0;
     M.Set_Colors();

@@ -103,7 +103,6 @@ void Restart_Counts(Model_Module& model) {
     S.Angle = S.Angle0;
     model.Start_In_Frame();
     S.Velocity = S.Velocity0;
-    S.Velocity_Sign = 0;
     model.Push_Checkpoint();
 }
 
@@ -113,12 +112,12 @@ void Restart_Counts(Model_Module& model) {
 struct Pendulum_Model::Counted_Run {
     double x, v, p, t, osc;
     LongLong rev, held;
-    int sign;
+    Swing swing;
 };
 
 Pendulum_Model::Counted_Run Pendulum_Model::Begin_Counted() const {
     return {S.Angle,     S.Velocity,         S.Skip_Phase,   S.Time_Periods,
-            S.Osc_Count, S.Revolution_Count, S.Edge_Turns, S.Velocity_Sign};
+            S.Osc_Count, S.Revolution_Count, S.Edge_Turns, S.Swing};
 }
 
 void Pendulum_Model::End_Counted(const Counted_Run& r) {
@@ -129,7 +128,7 @@ void Pendulum_Model::End_Counted(const Counted_Run& r) {
     S.Osc_Count = r.osc;
     S.Revolution_Count = r.rev;
     S.Edge_Turns = r.held;
-    S.Velocity_Sign = r.sign;
+    S.Swing = r.swing;
 }
 
 void Pendulum_Model::Counted_Steps(Counted_Run& r, int n) {
@@ -149,7 +148,7 @@ void Pendulum_Model::Counted_Steps(Counted_Run& r, int n) {
         const double turns = Wrap(r.x, frame, Wrap_Edge::Open);
         const double counted = Counted_Turns(turns, r.x, frame, r.held);
         if (counted != 0) Count_Turns(std::fabs(counted), r.rev, r.rev);
-        if (Reverses(r.sign, r.v, r.x, c.h / sub)) r.osc += 0.5;
+        if (Reverses(r.swing, r.x, r.v)) r.osc += 0.5;
     }
 }
 
@@ -160,13 +159,7 @@ void Pendulum_Model::Step_RK4_Counted() {
 }
 
 void Pendulum_Model::Step_Period() {
-    // The direction goes on from period to period, as in a run step by step;
-    // only a motion whose direction is not known yet (a skip from a restore
-    // point) takes it from the state; at rest it has none, and a start at
-    // rest on one side counts its first swing at the far turning point. A
-    // later boundary where the velocity has no direction (a swing died away
-    // to the smallest doubles) keeps it.
-    if (S.Velocity_Sign == 0) S.Velocity_Sign = Direction_Of(S.Angle, S.Velocity, Substep(S.Skip_Step));
+    // The swing goes on from period to period, as in a run step by step.
     Counted_Run r = Begin_Counted();
     Counted_Steps(r, S.Steps_Per_Period);
     End_Counted(r);
@@ -179,6 +172,7 @@ void Pendulum_Model::Push_Checkpoint() {
     S.Saved_Osc_Count = S.Osc_Count;
     S.Saved_Revolution_Count = S.Revolution_Count;
     S.Saved_Edge_Turns = S.Edge_Turns;
+    S.Saved_Swing = S.Swing;
     S.Saved_Period_Count = S.Period_Count;
     S.Saved_Elapsed_Periods = S.Elapsed_Periods;
     // The summed time steps drift by rounding; a period boundary is a whole
@@ -200,8 +194,7 @@ void Pendulum_Model::Restore_Motion() {
     S.Angle = S.Saved_Angle;
     S.Velocity = S.Saved_Velocity;
     S.Tick_Count = 0;
-    // The direction of the motion at the restore point is taken from it.
-    S.Velocity_Sign = 0;
+    S.Swing = S.Saved_Swing;
 }
 
 void Pendulum_Model::Auto_Scale(const Integer& n) {

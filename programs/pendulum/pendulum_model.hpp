@@ -41,7 +41,8 @@ public:
     // Timer). The views that also keep their own count of drawn periods
     // clear it themselves.
     void Restore_Checkpoint() override;
-    // The tutorial's restore: the angle and the velocity only.
+    // The tutorial's restore: the angle and the velocity (with their
+    // swing) only.
     void Restore_Motion();
     void Auto_Scale(const Integer& n) override;
     void Set_Colors() override;

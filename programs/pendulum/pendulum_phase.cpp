@@ -263,7 +263,6 @@ void Pendulum_Phase::Reset() {
     Label_Neg->Set_Text("");
     // A start at rest is a turning point: it is shown at once, and its
     // release is no reversal.
-    Seed_Direction();
     if (S.Velocity == 0) Show_Turning_Angle();
 }
 
@@ -344,10 +343,6 @@ void Pendulum_Phase::Phase_Restart_Drawing() {
     Plane_Y = Pixel(S.Velocity * Velocity_Scale);
     Prev_Angle_X = Plane_X;
     Prev_Velocity_Y = Plane_Y;
-    // The half oscillations count on from the motion drawn again (after an
-    // erase, a new time scale or a skip), not from the direction the swing
-    // had when the drawing stopped.
-    Seed_Direction();
 }
 
 // ------------------------------------------------------------- the animation
@@ -365,7 +360,7 @@ void Pendulum_Phase::Phase_Advance() {
 }
 
 void Pendulum_Phase::Half_Oscillation_Test() {
-    if (!model::Reverses(Prev_Velocity_Sign, S.Velocity, S.Angle, M.Substep(S.Anim_Step))) return;
+    if (!model::Reverses(S.Swing, S.Angle, S.Velocity)) return;
     S.Osc_Count += 0.5;
     Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
     Show_Turning_Angle();

@@ -579,7 +579,7 @@ void Portrait_Window::Start_Run() {
     Show_Amplitude();
     run_ = Portrait_Run(energy_level_, Check_Clockwise->Checked(), p_);
     Label_Time->Set_Text(num::Format(0, "0.0###"));
-    last_sign_ = model::Direction_Of(run_.Angle, run_.Start_Speed, run_.Step_Size());
+    swing_ = model::Start_Swing(run_.Angle, run_.Start_Speed);
     const double v = run_.Velocity;
     prev_k_ = num::nint(v * v * sE_);
     prev_u_ = 0;
@@ -605,7 +605,7 @@ void Portrait_Window::Tick() {
 }
 
 void Portrait_Window::Turning_Marks() {
-    if (!model::Reverses(last_sign_, run_.Velocity, run_.Angle, run_.Step_Size())) return;
+    if (!model::Reverses(swing_, run_.Angle, run_.Velocity)) return;
     const double x = run_.Angle * sA_;
     for (plat::Picture* p : {Pic_Phase, Pic_Well}) p->Style = plat::Draw_Style::Dot;
     Pic_Phase->Line(x, 0, x, hp_ + 1, S.Curve_Color2);

@@ -218,7 +218,6 @@ void Pendulum_Syst::Load() {
     };
     Command_Rest->On_Click = [this] {
         Restart_Click();
-        Seed_Sign();
         Command_Timer->setEnabled(true);
         Command_Counter->setEnabled(true);
         Show_Time();
@@ -236,9 +235,6 @@ void Pendulum_Syst::Activate() {
     if (S.Form_Code != "St" && S.Form_Code != "Tut") {
         Command_Go->Set_Caption("Go");
         M.Restore_Checkpoint();
-        // The half oscillations count on from the restored motion, as after
-        // Restart.
-        Seed_Sign();
         Edit_Guard = true;
         Skip->Set_Text(S.Skip_Count_Text);
     } else {
@@ -271,7 +267,6 @@ void Pendulum_Syst::Reset() {
     Hide_Revs();
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
-    Seed_Sign();
     // A start at rest: the start is the first turning point.
     if (S.Velocity == 0) Show_Turn(S.Angle);
     picture_->Draw_Pendulum();
@@ -337,7 +332,7 @@ void Pendulum_Syst::Advance() {
             model::Count_Turns(std::fabs(counted), S.Revolution_Count, S.Revolution_Count);
             Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
         }
-        if (model::Reverses(sign_, S.Velocity, S.Angle, M.Substep(S.Anim_Step))) {
+        if (model::Reverses(S.Swing, S.Angle, S.Velocity)) {
             S.Osc_Count += 0.5;
             Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));
             Show_Turn(S.Angle);
@@ -380,7 +375,6 @@ void Pendulum_Syst::Skip_Extras() {
     Label_Pos->Set_Text("");
     Label_Neg->Set_Text("");
     S.Tick_Count = 0;
-    Seed_Sign();
 }
 
 void Pendulum_Syst::On_Paused() { picture_->Draw_Pendulum(); }

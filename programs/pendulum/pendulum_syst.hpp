@@ -44,8 +44,6 @@ public:
     void Timer_Click();
     // "Reset Counters": oscillations and revolutions, and their saved copies.
     void Counter_Click();
-    // The window's sign of the velocity at its last counted reversal.
-    int Window_Sign() const { return sign_; }
 
     plat::Command_Button* Command_Timer = nullptr;
     plat::Command_Button* Command_Counter = nullptr;
@@ -82,10 +80,6 @@ private:
     void Show_Time();
     // The time, the half oscillations, and the revolutions where there are.
     void Show_Counts();
-    // The direction the half oscillations count on from, as the motion
-    // stands (model::Direction_Of): none where the velocity moves nothing.
-    void Seed_Sign() { sign_ = model::Direction_Of(S.Angle, S.Velocity, M.Substep(S.Anim_Step)); }
-    int sign_ = 0;
 };
 
 }  // namespace pendulum

@@ -380,9 +380,7 @@ void Tutor_Window::Reset() {
     S.Angle = S.Angle0;
     M.Start_In_Frame();
     S.Velocity = S.Velocity0;
-    // The direction as the window's steps take it: none at rest.
     Set_Step();
-    last_sign_ = model::Direction_Of(S.Angle, S.Velocity, S.Anim_Step);
     M.Push_Checkpoint();
     if (S.Velocity0 == 0) Turning_Label(S.Angle * 180 / S.Pi);
 }
@@ -496,7 +494,7 @@ void Tutor_Window::Integrate() {
             model::RK4_Step(S.Angle, S.Velocity, phase, c, accel, [](double) {});
             S.Time_Periods += S.Anim_Dt;
         }
-        if (model::Reverses(last_sign_, S.Velocity, S.Angle, S.Anim_Step)) {
+        if (model::Reverses(S.Swing, S.Angle, S.Velocity)) {
             const double d = S.Angle * 180 / S.Pi;
             if (d > 0) Label_Pos->Set_Text(Tutor_Turning_Text(d));
             else Label_Neg->Set_Text(Tutor_Turning_Text(d));

@@ -245,7 +245,7 @@ private:
     bool running_ = false, run_pending_ = true, demo_on_ = false, results_listed_ = false, plot_t_on_ = false;
     bool setting_scroll_ = false;
     std::string saved_energy_text_;
-    int last_sign_ = 0;
+    model::Swing swing_;
     // The previous point of every curve, in pixels.
     int prev_k_ = 0, prev_u_ = 0, prev_e_ = 0, prev_x_ = 0, prev_v_ = 0;
 };
@@ -307,7 +307,6 @@ private:
 
     bool running_ = false;
     bool well_pending_ = false;
-    int last_sign_ = 0;
     int marker_ = 0;
     int h_ = 160, w_ = 150;
     std::vector<QWidget*> well_parts_;

@@ -279,10 +279,10 @@ TEST_F(Harmonics, FineStepsCountHalfOscillations) {
     S.Velocity = 0;
     S.Drive_Phase = S.Drive_Factor = 0;
     S.Osc_Count = 35;
-    int sign = model::sign_of(S.Velocity);
+    model::Swing swing = model::Start_Swing(S.Angle, S.Velocity);
     int reversals = 0;
     for (int tick = 1; tick <= 300; ++tick) {
-        reversals += Spectr_Fine_Steps(m, sign) ? 1 : 0;
+        reversals += Spectr_Fine_Steps(m, swing) ? 1 : 0;
         if (tick == 210) {
             EXPECT_NEAR(S.Angle, 0.01, 1e-6);
             EXPECT_NEAR(S.Drive_Phase, 2 * PI, 1e-9);

@@ -137,23 +137,22 @@ TEST_F(DravikModel, AutoScaleLabelsTheLargestAngleReached) {
 // A pendulum that falls from near the top of the inverted dial and comes to
 // rest hanging down, on the dial's edge: its decaying swing through the
 // bottom crosses the edge, counted as before, about 40 times each way every
-// 250 periods while it can still be told from rest; then the angle lies
-// within rounding of the edge, and the steps that carry it across and back
-// by rounding alone count nothing. A pendulum at rest on the edge, stored a
-// turn up as a wrap leaves it, counts no revolution either.
+// 250 periods while it swings beyond the swing tolerance (to period 1118,
+// 172 times each way); then its swing is far too small for anyone to see,
+// and neither its crossings nor the steps that carry it across and back by
+// rounding alone count. A pendulum at rest on the edge, stored a turn up as
+// a wrap leaves it, counts no revolution either.
 TEST_F(DravikModel, RoundingAtTheInvertedDialsEdgeCountsNoRevolution) {
     S.Inverted_Dial = TRUE_FLAG;
     Set(" 9", " 15", " 170", " 0");
     for (int period = 1; period <= 2000; ++period) {
         m.Step_Period();
-        if (period == 1500) {
-            EXPECT_EQ(S.Rev_Right, 232);
-            EXPECT_EQ(S.Rev_Left, 232);
+        if (period == 1000) {
+            EXPECT_EQ(S.Rev_Right, 153);
         }
-        if (period == 1750) {
-            // The last swings wide enough to tell from rest.
-            EXPECT_LE(S.Rev_Right, 240);
-            EXPECT_LE(S.Rev_Left, 240);
+        if (period == 1500) {
+            EXPECT_EQ(S.Rev_Right, 172);
+            EXPECT_EQ(S.Rev_Left, 172);
         }
     }
     const LongLong right = S.Rev_Right, left = S.Rev_Left;

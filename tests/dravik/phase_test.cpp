@@ -142,8 +142,9 @@ TEST_F(DravikPhase, CountersInSightWhileItTurns) {
 // a user does: the pendulum falls and comes to rest hanging down, on the
 // dial it is shipped with without a revolution. On the inverted dial, whose
 // edge it then rests on, its decaying swing through the bottom is counted
-// each way up to period 1500, as before, and not the rounding that carries
-// it across the edge afterwards.
+// each way while it swings beyond the swing tolerance (to period 1118), as
+// before, and neither the swing too small to see nor the rounding that
+// carries it across the edge afterwards.
 TEST_F(DravikPhase, TooSlowToHoldItUpCountsNoRounding) {
     const analysis::Example_Format& format = dravik::Dravik_Example_Format();
     analysis::Example_Set set;
@@ -171,11 +172,8 @@ TEST_F(DravikPhase, TooSlowToHoldItUpCountsNoRounding) {
     Show("Op");
     ASSERT_EQ(S.Angle_Zero, PI);
     skip_to(1500);
-    EXPECT_EQ(S.Rev_Right, 232);
-    EXPECT_EQ(S.Rev_Left, 232);
-    skip_to(1750);
-    EXPECT_LE(S.Rev_Right, 240);
-    EXPECT_LE(S.Rev_Left, 240);
+    EXPECT_EQ(S.Rev_Right, 172);
+    EXPECT_EQ(S.Rev_Left, 172);
     const LongLong right = S.Rev_Right, left = S.Rev_Left;
     skip_to(2000);
     EXPECT_EQ(S.Rev_Right, right);

@@ -62,71 +62,86 @@ TEST(OscillationCount, NothingCountsWhileNothingMoves) {
     }
 }
 
-// The half-oscillation rule on its own, for velocities one after another at
-// the angle where each step left the motion: a reversal counts when the
-// velocity moves the angle beyond rounding on either side of it, so a
-// velocity that rounding alone makes and turns (on the top, where sin pi is
-// 1.2e-16 and a wrap carries the angle between +pi and -pi, or hopping to a
-// neighbouring double at a rest point) counts nothing, while a swing however
-// small counts where the doubles resolve it. The first move of a motion
-// that had no direction is its release, on every path no reversal.
+// The half-oscillation rule on its own, for states one after another as
+// steps leave them: a reversal counts when the velocity turns against a
+// swing that carried the angle beyond the tolerance, so what rounding alone
+// moves (on the top, where sin pi is 1.2e-16 and a wrap carries the angle
+// between +pi and -pi; hopping to a neighbouring double at a rest point;
+// the wobble of a start at 2 pi) counts nothing wherever the angle stands,
+// while a swing a user could ever see counts, in the step of its turn. The
+// first move of a motion at rest is its release, no reversal.
 TEST(OscillationCount, ARoundingReversalCountsNothingARealOneCounts) {
     const double pi = 4 * std::atan(1.0);
-    const double h = 2 * pi / 300;  // torvik's skip step
+    const double tol = model::SWING_TOLERANCE;
     const double ulp_pi = std::nextafter(pi, 4.0) - pi;
-    const double tiny = std::numeric_limits<double>::denorm_min();
     struct Step {
         double angle, velocity;
     };
     struct Case {
         const char* what;
-        int direction;  // at the start
-        double step;
+        model::Swing start;
         std::vector<Step> steps;
         double counted;  // half oscillations
         int releases;
     } cases[] = {
         // torvik with friction, released on the top: the skip wraps pi to -pi
         // in the first step and the velocity turns; none moves the angle.
-        {"standing on the top, wrapped across it", 0, h,
+        {"standing on the top, wrapped across it", {0, pi},
          {{pi, -4e-18}, {-pi, 4e-18}, {-pi, 1.5e-15}, {-pi, 1.5e-15}}, 0, 0},
-        {"the same in a view that goes on from a skip", 1, h / 16, {{-pi, 1.5e-15}, {-pi, -1.5e-15}, {-pi, 1.5e-15}},
-         0, 0},
+        {"the same with a direction from its first velocity", {1, pi},
+         {{-pi, 1.5e-15}, {-pi, -1.5e-15}, {-pi, 1.5e-15}}, 0, 0},
         // Without friction the velocity grows until the angle moves: the
         // fall is the release, whichever sign rounding gave the velocity
         // before.
-        {"falling off the top at last", 0, h,
+        {"falling off the top at last", {0, pi},
          {{pi, -4e-18}, {-pi, 4e-18}, {-pi, 1e-14}, {-pi + ulp_pi, 3e-14}, {-pi + 4 * ulp_pi, 1e-12}, {-3, 0.1}}, 0, 1},
-        {"the same after the rounding velocity's other sign", 0, h,
-         {{-pi, 1e-15}, {-pi, -1e-15}, {-pi + 2 * ulp_pi, 1e-12}, {-3, 0.1}}, 0, 1},
+        {"falling the other way than its first velocity", {-1, pi},
+         {{-pi, 1e-15}, {-pi, -1e-15}, {-pi + 2 * ulp_pi, 1e-12}, {-3, 0.1}, {-2, 0.5}}, 0, 1},
         // spirel's rotor at rest in its well at 116 degrees, hopping between
-        // two neighbouring doubles with a velocity of a few 1e-15.
-        {"hopping to a neighbouring double and back", 1, 2 * pi / 100,
+        // two neighbouring doubles with a velocity of a few 1e-15; dravik
+        // hanging at 2 pi, where sin 2 pi is -2.4e-16.
+        {"hopping to a neighbouring double and back", {1, 2.023425692258304},
          {{2.0234256922583058, -3.4e-15}, {2.023425692258304, 3.3e-15}, {2.0234256922583058, -3.4e-15},
           {2.023425692258304, 3.3e-15}},
          0, 0},
-        // Real turning points, however close to the top or however small.
-        {"turning 1e-9 below the top", 1, h, {{pi - 1e-9, 1e-10}, {pi - 1e-9, -1e-10}, {pi - 2e-9, -1e-9}}, 0.5, 0},
-        {"turning on the other side of the top", -1, h, {{-pi + 1e-6, -1e-9}, {-pi + 1e-6, 2e-9}}, 0.5, 0},
-        {"a swing of 1e-20 about the bottom", 1, h, {{1e-20, 1e-22}, {1e-20, -1e-22}, {0, -1e-20}, {-1e-20, 1e-22}}, 1,
-         0},
-        {"a release from rest", 0, h, {{0.6, -0.01}, {0.5, -0.2}}, 0, 1},
-        {"a release from rest, then a turn", 0, h, {{0.6, -0.01}, {-0.6, 0}, {-0.6, 0.01}}, 0.5, 1},
+        {"wobbling at 2 pi", {0, 2 * pi},
+         {{2 * pi, 2e-16}, {2 * pi + 4 * ulp_pi, -2e-16}, {2 * pi - 4 * ulp_pi, 2e-16}, {2 * pi, -2e-16}}, 0, 0},
+        {"the same swing about 0 counts the same", {0, 0}, {{1e-16, 2e-16}, {-1e-16, -2e-16}, {1e-16, 2e-16}}, 0, 0},
+        // Real turning points, however close to the top, and as small as the
+        // tolerance allows.
+        {"turning 1e-6 below the top", {1, pi - 3e-6}, {{pi - 1e-6, 1e-10}, {pi - 1e-6, -1e-10}, {pi - 2e-6, -1e-9}},
+         0.5, 0},
+        {"turning on the other side of the top", {-1, -pi + 1e-5}, {{-pi + 1e-6, -1e-9}, {-pi + 1e-6, 2e-9}}, 0.5, 0},
+        {"a swing of 2 tolerances about the bottom", {1, -tol},
+         {{tol, 1e-22}, {tol, -1e-22}, {0, -1e-20}, {-tol, 1e-22}, {0, 1e-20}, {tol, -1e-22}}, 1.5, 0},
+        {"a swing within the tolerance about the bottom", {1, -tol / 4},
+         {{tol / 4, 1e-22}, {tol / 4, -1e-22}, {-tol / 4, 1e-22}, {tol / 4, -1e-22}}, 0, 0},
+        // Written in another frame, a swing is the same swing.
+        {"a turn across a wrap", {1, pi - 0.1}, {{pi - 0.01, 0.1}, {-pi + 0.01, 0.1}, {-pi + 0.005, -0.01}}, 0.5, 0},
+        {"a release from rest", {0, 0.6}, {{0.6, -0.01}, {0.5, -0.2}}, 0, 1},
+        {"a release from rest, then a turn", {0, 0.6}, {{0.6, -0.01}, {-0.6, 0}, {-0.6, 0.01}}, 0.5, 1},
         // A turn that stops for a step counts once, when it goes on.
-        {"a step at rest within a turn", 1, h, {{0.5, 0.01}, {0.5, 0}, {0.5, -0.01}}, 0.5, 0},
-        // Velocities of a few units of the smallest double move nothing.
-        {"a swing died away to subnormals", 1, h, {{0, -3 * tiny}, {0, 3 * tiny}}, 0, 0},
+        {"a step at rest within a turn", {1, 0.1}, {{0.5, 0.01}, {0.5, 0}, {0.5, -0.01}}, 0.5, 0},
+        // A start with a velocity that turns at once stands at a turning
+        // point; one with a velocity rounding left (a state on the top taken
+        // as a start) has made no swing: it goes the other way from where it
+        // began, and counts from there.
+        {"a typed start velocity that turns at once", model::Start_Swing(0.35, 1e-6),
+         {{0.35, -1e-6}, {0.3, -0.1}, {-0.3, 0.01}}, 1, 0},
+        {"a rounding start velocity that turns at once", model::Start_Swing(0.35, 1e-15),
+         {{0.35, -1e-6}, {0.3, -0.1}, {-0.3, 0.01}}, 0.5, 1},
+        // A rotation is one direction, however far a step takes it.
+        {"a fast rotation", {1, 0}, {{2.5, 8}, {-1.5, 8}, {2, 8}, {-2, 8}}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        int direction = c.direction, seen_direction = c.direction;
+        model::Swing swing = c.start, seen = c.start;
         double counted = 0;
         int releases = 0;
         for (const Step& st : c.steps) {
-            if (model::Reverses(direction, st.velocity, st.angle, c.step)) counted += 0.5;
-            const model::Direction_Change change = model::Direction_Step(seen_direction, st.velocity, st.angle, c.step);
-            releases += change == model::Direction_Change::Release;
-            EXPECT_EQ(seen_direction, direction);
+            if (model::Reverses(swing, st.angle, st.velocity)) counted += 0.5;
+            releases += model::Swing_Step(seen, st.angle, st.velocity) == model::Direction_Change::Release;
+            EXPECT_EQ(seen, swing);
         }
         EXPECT_EQ(counted, c.counted);
         EXPECT_EQ(releases, c.releases);

@@ -140,10 +140,9 @@ TEST_F(PendulumModel, ReversalsAndRevolutionsAreCounted) {
 }
 
 // A skip of N periods counts the half oscillations of one run of N periods
-// step by step. A period boundary where the velocity has no direction (a
-// swing died away to the smallest doubles, its sign left to rounding) adds
-// none and drops none; a skip from a restore point takes the direction
-// there, whatever the run before it left.
+// step by step. A period boundary adds none and drops none (the swing goes
+// on across it); a skip from a restore point takes the swing there,
+// whatever the run before it left.
 TEST_F(PendulumModel, SkipCountsAsOneRunStepByStep) {
     struct Case {
         const char *q, *angle0, *vel0;
@@ -155,13 +154,11 @@ TEST_F(PendulumModel, SkipCountsAsOneRunStepByStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.q) + c.angle0 + c.vel0);
         Set(c.q, c.angle0, c.vel0, true);
-        // Seeded as a view seeds its count at a restart.
-        S.Velocity_Sign = model::sign_of(S.Velocity);
         for (int i = 0; i < c.periods * S.Steps_Per_Period; ++i) m.Step_RK4_Counted();
         const Single step_by_step = S.Osc_Count;
         // The same skip after a run that left the other direction behind.
         Set(c.q, c.angle0, c.vel0, true);
-        S.Velocity_Sign = -model::sign_of(S.Velocity);
+        S.Swing = {-model::sign_of(S.Velocity), S.Angle + 1, true};
         m.Restore_Checkpoint();
         for (int i = 0; i < c.periods; ++i) m.Step_Period();
         EXPECT_EQ(S.Osc_Count, step_by_step);
@@ -219,7 +216,7 @@ TEST_F(PendulumModel, FrictionOffLeavesNoDamping) {
 
 
 // At rest at the bottom the velocity stays exactly 0: nothing reverses, so
-// nothing is counted, and a step that stands still keeps the last sign.
+// nothing is counted, and a step that stands still keeps the swing.
 TEST_F(PendulumModel, AVelocityOfExactlyZeroNeitherCountsNorChangesTheSign) {
     Set(" 18.12", " 0", " 0", true);
     m.Step_Period();
@@ -228,9 +225,9 @@ TEST_F(PendulumModel, AVelocityOfExactlyZeroNeitherCountsNorChangesTheSign) {
     for (int sign : {1, -1}) {
         S.Angle = 0;
         S.Velocity = 0;
-        S.Velocity_Sign = static_cast<Integer>(sign);
+        S.Swing = {sign, 0, true};
         m.Step_RK4_Counted();
-        EXPECT_EQ(S.Velocity_Sign, sign);
+        EXPECT_EQ(S.Swing, (model::Swing{sign, 0, true}));
         EXPECT_EQ(S.Osc_Count, 0);
     }
 }

@@ -97,7 +97,7 @@ TEST_F(PendulumSyst, AtRestTheStartIsTheFirstTurningPoint) {
     EXPECT_EQ(syst->Label_Pos->Text(), "35.0");
     EXPECT_EQ(syst->Label_Time->Text(), "0.00");
     // At rest the motion has no direction yet: its release is no reversal.
-    EXPECT_EQ(syst->Window_Sign(), 0);
+    EXPECT_EQ(S.Swing.Direction, 0);
     for (int i = 0; i < 100 && syst->Label_Neg->Text().empty(); ++i) syst->Tick();
     const double neg = num::read_plain(syst->Label_Neg->Text());
     // Q 18.12 takes 35 exp(-pi / (2 Q)) = 32.1 degrees of it.

@@ -216,14 +216,15 @@ struct Ordinary_Case {
 
 // The defaults and every shipped example, with the digest of their runs: the
 // motion as the integrators gave it before substeps existed, and the counts
-// as the counting rules give them (a release from rest no reversal).
+// as the counting rules give them (a release from rest no reversal; a swing
+// died away below the swing tolerance no more).
 const Ordinary_Case QUADREL_ORDINARY[] = {
     {{" 0.8", " 10", " 10", " 0", " 0", true}, 0x0de6ad35bbed8d09ull},
     {{" 1", " 1", " 10", " 0", " 0", true}, 0xb0f5074db4df5edbull},
     {{" .3333", " 3", " 10", " 0", " 0", true}, 0x4bbe8633f156ada6ull},
     {{" .2", " 5", " 10", " 0", " 0", true}, 0xebde3c4787227e2dull},
     {{" .5", " 3", " 10", " 0", " 0", true}, 0xb64857a165fa71caull},
-    {{" 1", " 0", " 10", " 30", " 0", true}, 0xace600800e000f79ull},
+    {{" 1", " 0", " 10", " 30", " 0", true}, 0x871723c58c917311ull},
     {{" .9", " 3", " 20", " 0", " 0", true}, 0x741ef81dafbc5b92ull},
     {{" .9", " 3", " 20", " 150", " 0", true}, 0xca3e34ef1186e141ull},
     {{" .6667", " 55", " 2", " 0", " 0", true}, 0xe76f15bbf1b151d4ull},

@@ -552,6 +552,126 @@ TYPED_TEST_P(Live_View_Cases, TheSameMotionCountsAlikeOnEveryPath) {
     }
 }
 
+// A motion that stands still or whose swing dies away counts alike on every
+// path: skipped from its start, run in each view, and started from Examples
+// then run or skipped; within half an oscillation of each other (a turn
+// that falls on a period's end lies before it in one integrator and after
+// it in another), and with the same revolutions. A pendulum hanging still
+// counts nothing however its position is written: 0, 360, -360 or 720
+// degrees on dravik's inverted dial, whose frame has its edges there. A
+// swing counts until it is far below anything a user sees, and stops at the
+// same swing whatever the step of the path: the skip's hundredths of a
+// period resolve a dying swing no better than the views' finer steps, and
+// the doubles near 0 no better than at 2 pi or at 116 degrees.
+TYPED_TEST_P(Live_View_Cases, ASwingThatDiesAwayCountsAlikeOnEveryPath) {
+    const std::string name = this->program.Name();
+    const bool pendulum = name == "pendulum";
+    Shared_State& state = this->S;
+    const std::string usual_drive = state.Ampl_Text;
+    constexpr double ANY = -1;
+    struct Case {
+        std::string what;
+        Typed typed;
+        int periods;
+        double count = ANY;  // what every path reads, where it is known
+        bool inverted = false;
+        const char* example = nullptr;  // a shipped example's name: its settings instead
+    };
+    std::vector<Case> cases;
+    if (name == "dravik") {
+        for (const char* angle : {" 0", " 360", " -360", " 720"}) {
+            const std::string at = std::string("hanging at") + angle;
+            cases.push_back({at + ", no drive, no friction", {.Ampl = " 0", .Angle0 = angle, .Velocity0 = " 0",
+                                                              .Friction = false}, 300, 0, true});
+            cases.push_back({at + ", friction", {.Ampl = " 0", .Angle0 = angle, .Velocity0 = " 0", .Friction = true},
+                             300, 0, true});
+            cases.push_back({at + ", the drive and friction",
+                             {.Ampl = usual_drive.c_str(), .Angle0 = angle, .Velocity0 = " 0", .Friction = true}, 300,
+                             0, true});
+        }
+        for (const bool friction : {false, true})
+            cases.push_back({std::string("a swing of 1e-10 degrees there, friction ") + (friction ? "on" : "off"),
+                             {.Ampl = " 0", .Angle0 = " 360.0000000001", .Velocity0 = " 0", .Friction = friction},
+                             300, ANY, true});
+        cases.push_back({"falling off the top of the inverted dial, settling",
+                         {.Ampl = " 0", .Angle0 = " 180.000000001", .Velocity0 = " 0", .Friction = true}, 1000, ANY,
+                         true});
+        cases.push_back({"No gravity: at rest upside down", {}, 200, ANY, false, " No gravity: at rest upside down"});
+    } else if (name == "spirel") {
+        cases.push_back({"Resting in a well", {}, 150, ANY, false, " Resting in a well"});
+    } else {
+        Typed damped{.Ampl = pendulum ? nullptr : " 0", .Q = " 5", .Angle0 = " 90", .Velocity0 = " 0",
+                     .Friction = true};
+        cases.push_back({"a damped swing", damped, 2000});
+    }
+    const auto start = [&](const Case& c) {
+        state.Inverted_Dial = c.inverted ? TRUE_FLAG : FALSE_FLAG;
+        if (c.example)
+            this->Choose_Shipped_Example(c.example);
+        else
+            program_tests::Accept(state, this->m, c.typed);
+    };
+    const auto read = [&] {
+        if (pendulum) return Read_Counts{state.Osc_Count, state.Revolution_Count, 0};
+        return Read_Counts{state.Osc_Count, state.Rev_Right, state.Rev_Left};
+    };
+    const auto skip = [&](views::Live_View& v, int periods) {
+        for (int left = periods; left > 0; left -= this->m.Cfg.Skip_Max) {
+            state.Skip_Periods = static_cast<Integer>(std::min(left, this->m.Cfg.Skip_Max));
+            v.Command_Skip->On_Click();
+            Finish_Glide(v);
+        }
+    };
+    const auto run = [&](views::Live_View& v, int periods) {
+        const LongLong until = state.Elapsed_Periods + periods;
+        for (long i = 0; i < 100000000 && state.Elapsed_Periods < until; ++i) v.Tick();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<std::string, Read_Counts>> seen;
+        for (const char* kind : {"Syst", "Plots", "Energy", "Phase"}) {
+            auto v = this->Shown_At_Start(kind);
+            if (!v) continue;
+            start(c);
+            v->Command_Rest->On_Click();
+            Finish_Glide(*v);
+            if (seen.empty()) {
+                skip(*v, c.periods);
+                seen.emplace_back("skipped", read());
+                start(c);
+                this->Come_Back(*v, "Ex");
+                Finish_Glide(*v);
+                skip(*v, c.periods);
+                seen.emplace_back("from Examples, skipped", read());
+                start(c);
+                v->Command_Rest->On_Click();
+                Finish_Glide(*v);
+            }
+            run(*v, c.periods);
+            seen.emplace_back(std::string("run in ") + kind, read());
+            if (std::string(kind) == "Plots") {
+                start(c);
+                this->Come_Back(*v, "Ex");
+                Finish_Glide(*v);
+                run(*v, c.periods);
+                seen.emplace_back("from Examples, run in Plots", read());
+            }
+            v->Hide();
+        }
+        ASSERT_FALSE(seen.empty());
+        const Read_Counts first = seen.front().second;
+        for (const auto& [path, counts] : seen) {
+            EXPECT_NEAR(counts.Osc, first.Osc, 0.5) << path << " against " << seen.front().first;
+            EXPECT_EQ(counts.Right, first.Right) << path;
+            EXPECT_EQ(counts.Left, first.Left) << path;
+            if (c.count != ANY) {
+                EXPECT_EQ(counts.Osc, c.count) << path;
+            }
+        }
+    }
+    state.Inverted_Dial = FALSE_FLAG;
+}
+
 // After a skip, the direction the views count on from is taken as they take
 // it themselves: a pendulum standing on its top without friction (its
 // velocity a few units of rounding, of either sign, growing until it really
@@ -1379,7 +1499,8 @@ TYPED_TEST_P(Live_View_Cases, RevolutionCountersAsAViewComesBackAfterASkip) {
 
 REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFromTheRestorePoint,
                             SystCountsOnFromASkip, StandingOnTheTopCountsNoOscillation,
-                            TheSameMotionCountsAlikeOnEveryPath, FallingOffTheTopAfterASkipIsNoReversal,
+                            TheSameMotionCountsAlikeOnEveryPath, ASwingThatDiesAwayCountsAlikeOnEveryPath,
+                            FallingOffTheTopAfterASkipIsNoReversal,
                             AChangeOfFrameInOptionsIsNoTurn,
                             GraphsCountOnFromTheRestorePointWhenDrawnAgain,
                             GlideStepsOfEveryView, CommandsDuringAGlideEndItFirst,

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
@@ -23,6 +24,7 @@
 
 #include "dialogs.hpp"
 #include "example_file.hpp"
+#include "examples_dialog.hpp"
 #include "form.hpp"
 #include "model_fixture.hpp"
 #include "picture.hpp"
@@ -61,6 +63,30 @@ struct Program_Fixture : ::testing::Test {
         Type_Settings(S, m, freq, ampl, angle0, vel0, friction);
     }
     void Accept(const Typed& t) { program_tests::Accept(S, m, t); }
+    // The shipped example of that name chosen in the Examples window as a
+    // user chooses it (its set, its row, O&K), from the sets beside the test
+    // binary: the settings applied and the window code "Ex".
+    void Choose_Shipped_Example(const std::string& name) {
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+        auto examples = program.Make_Examples(m);
+        examples->Show();
+        bool chosen = false;
+        for (auto set : {&views::Examples_Dialog::Basic_Click, &views::Examples_Dialog::Extended_Click}) {
+            (examples.get()->*set)();
+            const auto& records = examples->Set().Records;
+            for (size_t i = 0; i < records.size() && !chosen; ++i) {
+                if (records[i].Name != name) continue;
+                examples->List1->Set_List_Index(static_cast<int>(i));
+                examples->OK_Click();
+                chosen = true;
+            }
+            if (chosen) break;
+        }
+        QDir::setCurrent(here);
+        EXPECT_TRUE(chosen) << "no shipped example" << name;
+        EXPECT_EQ(S.Form_Code, "Ex") << name;
+    }
     // The program's Syst, as its own class T, shown.
     template <class T>
     std::unique_ptr<T> Syst_As() {

@@ -199,12 +199,12 @@ void Spectr_Set_Step(model::Model_Module& m, int n, int fine_steps, int divisor)
     m.Set_Anim_Step(2 * PI * n / (SPECTR_TICKS_PER_PERIOD * std::max(1, fine_steps)) / std::max(1, divisor));
 }
 
-bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Drive_Rule& drive, int fine_steps) {
+bool Spectr_Fine_Steps(model::Model_Module& m, model::Swing& swing, const Spectr_Drive_Rule& drive, int fine_steps) {
     for (int i = 0; i < fine_steps; ++i) {
         m.View_Step();
         if (drive.After_Step) drive.After_Step(m.S);
     }
-    return model::Reverses(prev_sign, m.S.Velocity, m.S.Angle, m.Substep(m.S.Anim_Step));
+    return model::Reverses(swing, m.S.Angle, m.S.Velocity);
 }
 
 std::string Spectr_Frame_Caption(const Shared_State& S, const Harmonics_Rules& rules) {

@@ -157,11 +157,11 @@ Spectr_Scales Spectr_Compute_Scales(const Shared_State& S, int angle_half_height
 void Spectr_Set_Step(model::Model_Module& m, int n, int fine_steps = SPECTR_FINE_STEPS, int divisor = 1);
 
 // One tick's integration: 32 view steps, then the half-oscillation test
-// (model::Reverses) against the direction prev_sign. True at a reversal. The
+// (model::Reverses) of the replay's own swing. True at a reversal. The
 // replay of the analysed period is no time of the motion: its counters
 // (Osc_Count, the revolutions) stay as they are, and the angle is not
 // wrapped.
-bool Spectr_Fine_Steps(model::Model_Module& m, int& prev_sign, const Spectr_Drive_Rule& drive = {},
+bool Spectr_Fine_Steps(model::Model_Module& m, model::Swing& swing, const Spectr_Drive_Rule& drive = {},
                        int fine_steps = SPECTR_FINE_STEPS);
 
 // Whether the angle's harmonics are shown: a motion without revolutions, or

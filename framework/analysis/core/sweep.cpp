@@ -447,7 +447,6 @@ void Sweep_Engine::Reset_Measure(Sweep_Canvas& c) {
     M.Restore_Checkpoint();
     model::Wrap(S.Angle, R.Phase_Frame(M), model::Wrap_Edge::Open);
     Phase_Point(Phase_X, Phase_Y);
-    Last_Vel_Sign = model::Direction_Of(S.Angle, S.Velocity, M.Substep(S.Anim_Step));
     c.Draw_Pendulum();
 }
 
@@ -457,7 +456,7 @@ void Sweep_Engine::Excite() {
     const model::Wrap_Frame frame = R.Phase_Frame(M);
     model::Wrap(S.Angle, frame, model::Wrap_Edge::Open);
     S.Edge_Turns = model::Start_Edge_Turns(S.Angle, frame);
-    Last_Vel_Sign = model::Direction_Of(S.Angle, S.Velocity, M.Substep(S.Anim_Step));
+    S.Swing = model::Start_Swing(S.Angle, S.Velocity);
 }
 
 void Sweep_Engine::Start_Sweep(int direction) {
@@ -493,7 +492,7 @@ void Sweep_Engine::Step(Sweep_Canvas& c) {
     // angle the picture shows. Only a reversal is half an oscillation, as on
     // every other path the motion takes.
     const model::Direction_Change change =
-        model::Direction_Step(Last_Vel_Sign, S.Velocity, S.Angle, M.Substep(S.Anim_Step));
+        model::Swing_Step(S.Swing, S.Angle, S.Velocity);
     if (change != model::Direction_Change::None) {
         const double swing = Swing(S.Angle);
         S.Turn_Amplitude = static_cast<Single>(std::fabs(swing));
@@ -667,7 +666,11 @@ void Sweep_Engine::Steady_Point(Sweep_Canvas& c) {
         return;
     }
     Move_Freq(c, Steady_Step, Rec.Steady_Velocity_Follows);
-    if (at_floor) S.Angle = Rec.Floor_Nudge_Angle;
+    if (at_floor) {
+        // The nudge is no swing: the motion's begins again from it.
+        S.Angle = Rec.Floor_Nudge_Angle;
+        S.Swing = model::Start_Swing(S.Angle, S.Velocity);
+    }
 }
 
 void Sweep_Engine::Uniform_Point(Sweep_Canvas& c) {

@@ -378,9 +378,6 @@ public:
     bool First_Point = true;
     Single Turn_Pos_Deg = 0;
     Single Turn_Neg_Deg = 0;
-    // The direction of the swing: the sign of the last velocity that moved
-    // the angle, for the direction rule (model::Direction_Step); 0 at rest.
-    int Last_Vel_Sign = 0;
     double Expected_Ampl = 0;
     Sweep_Scales Scales;
     Single Px_Per_Deg = 1;
