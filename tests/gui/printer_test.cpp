@@ -358,6 +358,61 @@ TEST_F(PdfPrinter, AFullDiskSaysSoAndKeepsTheSheet) {
     EXPECT_EQ(Temporary_Files(), 0u);
 }
 
+// Eject onto a name that is no place for the sheet: the message says why,
+// the name stays as it was with nothing left beside it, and the sheet stays
+// with Eject enabled. A device is written in place, as every file of the
+// package is: a full one says so and keeps the sheet, one that takes
+// anything takes it, and each stays a device.
+TEST_F(PdfPrinter, EjectOntoWhatIsNoFileSaysWhyAndKeepsTheSheet) {
+    views::Print_Set dlg(m, targets, std::make_unique<plat::Printer>());
+    dlg.Show();
+    const test_guards::On_Exit hide([&dlg] { dlg.Hide(); });
+    const fs::path folder = dir / "targets";
+    fs::create_directory(folder);
+    dlg.Go_Click();
+    const auto eject_onto = [&](const fs::path& target) {
+        script.Shown.clear();
+        script.Answer_Input(target.string());
+        dlg.Eject_Click();
+        return script.Shown.back().Text;
+    };
+    const auto expect_kept = [&] {
+        EXPECT_FALSE(dlg.Geometry().Page_Empty);
+        EXPECT_TRUE(dlg.Command_Eject->isEnabled());
+        EXPECT_EQ(Temporary_Files(), 1u);
+    };
+    const std::string failed = "\nThere was a problem printing to your system printer!\n"
+                               "The sheet is kept: Eject saves it under another name.";
+    for (const file_targets::Target& t : file_targets::Refused()) {
+        SCOPED_TRACE(t.Name);
+        const fs::path target = folder / "sheet.pdf";
+        ASSERT_TRUE(t.Make(target));
+        const std::string before = file_targets::Look(target);
+        const std::vector<std::string> names = file_targets::Names(folder);
+        EXPECT_EQ(eject_onto(target), t.Cause + failed);
+        EXPECT_EQ(file_targets::Look(target), before);
+        EXPECT_EQ(file_targets::Names(folder), names);
+        expect_kept();
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+    }
+    if (!file_targets::Make_Device(folder / "full", 1, 7) || !file_targets::Make_Device(folder / "null", 1, 3)) {
+        GTEST_SKIP() << "no device can be made here";
+    }
+    const std::string full = file_targets::Look(folder / "full"), null = file_targets::Look(folder / "null");
+    EXPECT_EQ(eject_onto(folder / "full"), "Disk full" + failed);
+    expect_kept();
+    EXPECT_EQ(file_targets::Look(folder / "full"), full);
+    script.Shown.clear();
+    script.Answer_Input((folder / "null").string());
+    dlg.Eject_Click();
+    EXPECT_TRUE(script.Shown.size() == 1 && script.Shown[0].What == plat::Shown_Dialog::Kind::Input);
+    EXPECT_TRUE(dlg.Geometry().Page_Empty);
+    EXPECT_EQ(Temporary_Files(), 0u);
+    EXPECT_EQ(file_targets::Look(folder / "null"), null);
+    EXPECT_EQ(file_targets::Names(folder), (std::vector<std::string>{"full", "null"}));
+}
+
 // Runs the printer dialog as a user would. Each time the dialog is up,
 // `on_dialog` sees its file box and how often the dialog has been up, and
 // says whether to press OK; else the dialog is cancelled. Each message box
