@@ -1,14 +1,16 @@
 #include "printer.hpp"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLineEdit>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <cmath>
 #include <utility>
@@ -298,26 +300,9 @@ std::optional<std::string> Printer::Sheet_Name() {
 }
 
 std::optional<std::string> Printer::Save_Document(const std::string& name) {
+    if (!Save_File) return std::string("The printed sheet has no way to be written to a file.");
     last_folder_ = QFileInfo(QString::fromStdString(name)).absolutePath();
-    return (Save_File ? Save_File : Qt_Save_File)(temp_->fileName().toStdString(), name);
-}
-
-std::optional<std::string> Printer::Qt_Save_File(const std::string& from, const std::string& to) {
-    QFile in(QString::fromStdString(from));
-    if (!in.open(QIODevice::ReadOnly)) return in.errorString().toStdString();
-    // Written beside the target and renamed over it only when complete.
-    QSaveFile out(QString::fromStdString(to));
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString().toStdString();
-    // A short write (a full disk, a size limit) is a failure too: the old
-    // file stays and the sheet is not reported saved.
-    const QByteArray bytes = in.readAll();
-    if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError) {
-        const std::string error = out.errorString().toStdString();
-        out.cancelWriting();
-        return error.empty() ? std::string("Disk full") : error;
-    }
-    if (!out.commit()) return out.errorString().toStdString();
-    return std::nullopt;
+    return Save_File(temp_->fileName().toStdString(), name);
 }
 
 void Printer::Print_To_File(const std::string& name) {
@@ -326,6 +311,41 @@ void Printer::Print_To_File(const std::string& name) {
     if (!to_file_) return;
     chosen_name_ = name;
     if (!name.empty()) last_folder_ = QFileInfo(QString::fromStdString(name)).absolutePath();
+}
+
+void Printer::Check_Dialog_File(QPrintDialog& dialog) {
+    // Qt checks a file named in the dialog by opening it for appending, and
+    // removes the file it made so: a named pipe holds the program at that
+    // open until something reads it, and a link to a file not there yet is
+    // removed. With the program's own check at hand, the file is checked by
+    // the rule its save follows instead, and Qt's check serves the printers.
+    if (!Check_File) return;
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QLineEdit* file = nullptr;
+    for (QLineEdit* e : dialog.findChildren<QLineEdit*>())
+        if (e->objectName() == "filename") file = e;
+    if (!buttons || !file) return;
+    const bool qt_check = dialog.metaObject()->indexOfMethod("_q_checkFields()") >= 0;
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [this, &dialog, file, qt_check] {
+        // The file's field is open only while the output goes to a file.
+        if (!file->isEnabled()) {
+            if (qt_check) QMetaObject::invokeMethod(&dialog, "_q_checkFields", Qt::DirectConnection);
+            else dialog.accept();
+            return;
+        }
+        const std::string title = dialog.windowTitle().toStdString();
+        const std::string name = file->text().toStdString();
+        if (const std::optional<std::string> error = Check_File(name)) {
+            Msg_Box(*error + "\n" + name + "\nPlease choose a different file name.", title, Msg_Icon::Exclamation);
+            return;
+        }
+        const QFileInfo info(file->text());
+        if (info.exists() && Msg_Box(info.fileName().toStdString() + " already exists.\nDo you want to overwrite it?",
+                                     title, Msg_Icon::Question, Msg_Buttons::Yes_No) != Msg_Answer::Yes)
+            return;
+        dialog.accept();
+    });
 }
 
 bool Printer::Setup_Dialog() {
@@ -349,6 +369,7 @@ bool Printer::Setup_Dialog() {
     }
     QPrintDialog dialog(qprinter_.get());
     dialog.setWindowTitle("Printer Setup");
+    Check_Dialog_File(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     if (qprinter_->outputFormat() == QPrinter::PdfFormat) {
         // The document is drawn into the temporary file; the name chosen in

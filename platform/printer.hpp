@@ -15,6 +15,7 @@
 #include "print_device.hpp"
 
 class QPainter;
+class QPrintDialog;
 class QPrinter;
 class QTemporaryFile;
 
@@ -99,14 +100,20 @@ public:
     void Print_To_File(const std::string& name);
     // Asks the name of the file of a finished document (default: a save
     // dialog, or the input of a Dialog_Script in tests). Nothing: the user
-    // cancelled and the document is dropped.
+    // cancelled, and the document stays with the printer.
     std::function<std::optional<std::string>(const std::string& suggested)> Ask_File_Name;
     // Puts the finished document (the file `from`) at its place `to`, the
-    // old file there kept whole on failure; the error text on failure.
+    // old file there kept whole on failure; the error text on failure. The
+    // printer has no way of its own to write a file: the program gives it
+    // the one every file of the program is written by, and with none set a
+    // finished document stays with the printer.
     using Save_Function = std::function<std::optional<std::string>(const std::string& from, const std::string& to)>;
-    Save_Function Save_File = Qt_Save_File;
-    // Qt's safe save: a file beside the target, renamed over it when complete.
-    static std::optional<std::string> Qt_Save_File(const std::string& from, const std::string& to);
+    Save_Function Save_File;
+    // The error that Save_File would meet at `to` before writing anything,
+    // found without touching it: the printer dialog refuses such a file by
+    // it, so that the dialog and the save agree. None set: the dialog checks
+    // the file Qt's way.
+    std::function<std::optional<std::string>(const std::string& to)> Check_File;
 
 private:
     friend class Printer_Page;
@@ -118,6 +125,9 @@ private:
     // asked. Nothing: the user cancelled.
     std::optional<std::string> Sheet_Name();
     std::optional<std::string> Save_Document(const std::string& name);
+    // Puts the file check of the program in place of Qt's own in the printer
+    // dialog.
+    void Check_Dialog_File(QPrintDialog& dialog);
     // The document is gone (handed over or dropped), with its temporary file.
     void Forget_Doc();
     void Use_Pdf();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -155,6 +156,13 @@ TEST(Printer, EjectedSheetGoesToTheFileChosenInThePrinterDialog) {
     const std::string chosen = dir.filePath("chosen.pdf").toStdString();
     const std::string asked = dir.filePath("asked.pdf").toStdString();
     plat::Printer printer;
+    // The printer writes no file of its own accord: a plain copy stands in
+    // for the program's safe write.
+    printer.Save_File = [](const std::string& from, const std::string& to) -> std::optional<std::string> {
+        QFile::remove(QString::fromStdString(to));
+        if (QFile::copy(QString::fromStdString(from), QString::fromStdString(to))) return std::nullopt;
+        return std::string("not copied");
+    };
     std::vector<std::string> questions;
     printer.Ask_File_Name = [&](const std::string& suggested) {
         questions.push_back(suggested);

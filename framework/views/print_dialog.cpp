@@ -52,6 +52,14 @@ std::optional<std::string> Save_Sheet_File(const std::string& from, const std::s
 
 }  // namespace
 
+void Use_Package_Files(plat::Printer& printer) {
+    printer.Save_File = Save_Sheet_File;
+    printer.Check_File = [](const std::string& to) -> std::optional<std::string> {
+        if (const auto e = analysis::Check_Target(to)) return e->Description;
+        return std::nullopt;
+    };
+}
+
 std::unique_ptr<Print_Set> Program::Make_Print_Set(model::Model_Module& model, const Targets& targets) const {
     return std::make_unique<Print_Set>(model, targets);
 }
@@ -236,7 +244,7 @@ void Print_Set::Load() {
         built_ = true;
     }
     if (!device_) device_ = std::make_unique<plat::Printer>();
-    if (auto* printer = dynamic_cast<plat::Printer*>(device_.get())) printer->Save_File = Save_Sheet_File;
+    if (auto* printer = dynamic_cast<plat::Printer*>(device_.get())) Use_Package_Files(*printer);
     Reset_State();
     plat::Set_Busy(false);
     if (!device_->Setup_Dialog()) {

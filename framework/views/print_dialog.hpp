@@ -52,7 +52,18 @@
 #include "print_layout.hpp"
 #include "targets.hpp"
 
+namespace plat {
+class Printer;
+}
+
 namespace views {
+
+// The system printer writes its sheets as every file of the package is
+// written (a temporary file beside the target, renamed over it when
+// complete; a pipe, a link loop or a write-protected file refused, a device
+// written in place), and its dialog refuses a file by the same rule. The
+// print window sets it on its printer.
+void Use_Package_Files(plat::Printer& printer);
 
 // What a program changes in the print window's figure options.
 struct Print_Rules {

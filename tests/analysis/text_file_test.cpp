@@ -6,8 +6,13 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "temp_folder.hpp"
 
@@ -255,6 +260,61 @@ int Safe_Write_Error_Read_Only_Mount(const std::string& folder) {
         if (Get(file) != "old") return -3;
         return e ? e->Number : -1;
     });
+}
+
+// The check made before a save (the printer dialog's, of the file it
+// names): at each kind of name it finds the error Safe_Write meets there, or
+// none where Safe_Write writes, and it opens, makes and changes nothing.
+TEST(FileTargets, CheckFindsWhatTheSaveMeetsAndTouchesNothing) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* Name;
+        const char* Target;
+        std::function<bool(const Temp_Folder&)> Make;
+    };
+    const auto nothing = [](const Temp_Folder&) { return true; };
+    const Case cases[] = {
+        {"a new file", "x.dat", nothing},
+        {"a file", "x.dat", [](const Temp_Folder& d) { return Put(d.File("x.dat"), "old"), true; }},
+        {"a link to a new file", "link", [](const Temp_Folder& d) {
+             fs::create_symlink("new.dat", d.File("link"));
+             return true;
+         }},
+        {"a pipe", "x.dat", [](const Temp_Folder& d) { return ::mkfifo(d.File("x.dat").c_str(), 0644) == 0; }},
+        {"a link loop", "link", [](const Temp_Folder& d) {
+             fs::create_symlink("loop", d.File("link"));
+             fs::create_symlink("link", d.File("loop"));
+             return true;
+         }},
+        {"a missing folder", "none/x.dat", nothing},
+        {"a file for a folder", "a/x.dat", [](const Temp_Folder& d) { return Put(d.File("a"), "a"), true; }},
+        {"a folder", "x.dat", [](const Temp_Folder& d) { return fs::create_directory(d.File("x.dat")); }},
+        {"a write-protected file", "x.dat", [](const Temp_Folder& d) {
+             Put(d.File("x.dat"), "old");
+             return ::chmod(d.File("x.dat").c_str(), 0444) == 0;
+         }},
+        {"a device", "x.dat", [](const Temp_Folder& d) {
+             return ::mknod(d.File("x.dat").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+         }},
+    };
+    const auto number = [](const std::optional<analysis::File_Error>& e) { return e ? e->Number : 0; };
+    const auto regular = [](const std::string& path) {
+        std::error_code ec;
+        return fs::is_regular_file(path, ec);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Temp_Folder dir;
+        if (!c.Make(dir)) continue;  // a device where none can be made
+        const std::string path = dir.File(c.Target);
+        const std::size_t entries = dir.Entries();
+        const std::string bytes = regular(path) ? Get(path) : "";
+        const auto checked = analysis_test::Answer_Within_A_Second(path, [&] { return analysis::Check_Target(path); });
+        EXPECT_EQ(dir.Entries(), entries);
+        if (regular(path)) EXPECT_EQ(Get(path), bytes);
+        const auto saved = analysis_test::Answer_Within_A_Second(path, [&] { return analysis::Safe_Write(path, "new"); });
+        EXPECT_EQ(number(checked), number(saved));
+    }
 }
 
 TEST(FileTargets, ReadOnlyFileSystemIsAnAccessErrorNotAPermission) {

@@ -6,11 +6,15 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QTimer>
 #include <QRegularExpression>
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +25,7 @@
 #include "dialogs.hpp"
 #include "print_dialog.hpp"
 #include "printer.hpp"
+#include "support/file_targets.hpp"
 #include "support/pdf_sheet.hpp"
 #include "test_guards.hpp"
 #include "torvik_model.hpp"
@@ -49,6 +54,7 @@ struct PdfPrinter : ::testing::Test {
         const char* old = std::getenv("TMPDIR");
         old_tmpdir = old ? std::optional<std::string>(old) : std::nullopt;
         setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+        views::Use_Package_Files(printer);
         m.Init_Defaults();
         m.Set_Colors();
     }
@@ -214,19 +220,20 @@ struct File_Size_Limit {
 
 TEST_F(PdfPrinter, ASaveCutShortKeepsTheOldFileAndTheSheet) {
     // The save fails half-way (the file size limit is reached while the
-    // sheet is copied to its place, as on a full disk): the error, the old
+    // sheet is copied to its place, as on a full disk): "Disk full", the old
     // file as it was, and the sheet kept for another name.
     std::ofstream(dir / "old.pdf") << "old";
     const File_Size_Limit limit;
-    printer.Save_File = limit.Around(printer.Save_File);
+    const plat::Printer::Save_Function save = printer.Save_File;
+    printer.Save_File = limit.Around(save);
     printer.Ask_File_Name = [&](const std::string&) { return std::optional<std::string>((dir / "old.pdf").string()); };
     Figure(1440);
     const std::optional<std::string> error = printer.End_Doc();
-    EXPECT_TRUE(error.has_value());
+    EXPECT_EQ(error, "Disk full");
     EXPECT_EQ(Bytes(dir / "old.pdf"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);  // tmp and old.pdf
     EXPECT_EQ(Temporary_Files(), 1u);
-    printer.Save_File = plat::Printer::Qt_Save_File;
+    printer.Save_File = save;
     printer.Ask_File_Name = [&](const std::string&) { return std::optional<std::string>((dir / "new.pdf").string()); };
     ASSERT_EQ(printer.End_Doc(), std::nullopt);
     EXPECT_EQ(Pdf_Pages(Bytes(dir / "new.pdf")), 1);
@@ -351,59 +358,190 @@ TEST_F(PdfPrinter, AFullDiskSaysSoAndKeepsTheSheet) {
     EXPECT_EQ(Temporary_Files(), 0u);
 }
 
+// Eject onto a name that is no place for the sheet: the message says why,
+// the name stays as it was with nothing left beside it, and the sheet stays
+// with Eject enabled. A device is written in place, as every file of the
+// package is: a full one says so and keeps the sheet, one that takes
+// anything takes it, and each stays a device.
+TEST_F(PdfPrinter, EjectOntoWhatIsNoFileSaysWhyAndKeepsTheSheet) {
+    views::Print_Set dlg(m, targets, std::make_unique<plat::Printer>());
+    dlg.Show();
+    const test_guards::On_Exit hide([&dlg] { dlg.Hide(); });
+    const fs::path folder = dir / "targets";
+    fs::create_directory(folder);
+    dlg.Go_Click();
+    const auto eject_onto = [&](const fs::path& target) {
+        script.Shown.clear();
+        script.Answer_Input(target.string());
+        dlg.Eject_Click();
+        return script.Shown.back().Text;
+    };
+    const auto expect_kept = [&] {
+        EXPECT_FALSE(dlg.Geometry().Page_Empty);
+        EXPECT_TRUE(dlg.Command_Eject->isEnabled());
+        EXPECT_EQ(Temporary_Files(), 1u);
+    };
+    const std::string failed = "\nThere was a problem printing to your system printer!\n"
+                               "The sheet is kept: Eject saves it under another name.";
+    for (const file_targets::Target& t : file_targets::Refused()) {
+        SCOPED_TRACE(t.Name);
+        const fs::path target = folder / "sheet.pdf";
+        ASSERT_TRUE(t.Make(target));
+        const std::string before = file_targets::Look(target);
+        const std::vector<std::string> names = file_targets::Names(folder);
+        EXPECT_EQ(eject_onto(target), t.Cause + failed);
+        EXPECT_EQ(file_targets::Look(target), before);
+        EXPECT_EQ(file_targets::Names(folder), names);
+        expect_kept();
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+    }
+    if (!file_targets::Make_Device(folder / "full", 1, 7) || !file_targets::Make_Device(folder / "null", 1, 3)) {
+        GTEST_SKIP() << "no device can be made here";
+    }
+    const std::string full = file_targets::Look(folder / "full"), null = file_targets::Look(folder / "null");
+    EXPECT_EQ(eject_onto(folder / "full"), "Disk full" + failed);
+    expect_kept();
+    EXPECT_EQ(file_targets::Look(folder / "full"), full);
+    script.Shown.clear();
+    script.Answer_Input((folder / "null").string());
+    dlg.Eject_Click();
+    EXPECT_TRUE(script.Shown.size() == 1 && script.Shown[0].What == plat::Shown_Dialog::Kind::Input);
+    EXPECT_TRUE(dlg.Geometry().Page_Empty);
+    EXPECT_EQ(Temporary_Files(), 0u);
+    EXPECT_EQ(file_targets::Look(folder / "null"), null);
+    EXPECT_EQ(file_targets::Names(folder), (std::vector<std::string>{"full", "null"}));
+}
+
+// Runs the printer dialog as a user would. Each time the dialog is up,
+// `on_dialog` sees its file box and how often the dialog has been up, and
+// says whether to press OK; else the dialog is cancelled. Each message box
+// over it is answered Yes or OK, its text kept in `messages`. A dialog left
+// open is closed after a while, so the test fails instead of waiting.
+bool Run_Printer_Dialog(plat::Printer& printer, const std::function<bool(QLineEdit*, int)>& on_dialog,
+                        std::vector<std::string>* messages = nullptr) {
+    int shown = 0;
+    bool pressing = false;
+    QTimer poll, stuck;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (messages) messages->push_back(box->text().remove(QChar(0x200B)).toStdString());
+            QAbstractButton* answer = box->button(QMessageBox::Yes);
+            if (!answer) answer = box->button(QMessageBox::Ok);
+            if (answer) answer->click();
+            else box->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog || pressing) return;
+        QLineEdit* file = nullptr;
+        for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+            if (e->objectName() == "filename") file = e;
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!file || !buttons || !on_dialog(file, ++shown)) {
+            dialog->reject();
+            return;
+        }
+        // Pressed from the event loop: the boxes it opens are answered here.
+        pressing = true;
+        QTimer::singleShot(0, dialog, [&pressing, ok = buttons->button(QDialogButtonBox::Ok)] {
+            ok->click();
+            pressing = false;
+        });
+    });
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    poll.start();
+    stuck.start(5000);
+    const bool accepted = printer.Setup_Dialog();
+    EXPECT_GT(shown, 0) << "the printer dialog was not seen";
+    return accepted;
+}
+
+// A file named in the printer dialog that the sheet could not be saved to
+// is refused there, by the rule of the sheet's save, with its cause, and the
+// dialog stays open; nothing at the name is opened, made or removed (a pipe
+// would hold the program until something read it). A link to a file not
+// there yet is accepted and kept, and the sheet goes where it points.
+TEST(Printer, ThePrinterDialogRefusesAFileTheSheetCannotBeSavedTo) {
+    plat::Printer printer;
+    if (!printer.To_File()) GTEST_SKIP() << "a printer is installed: the sheets go to it";
+    views::Use_Package_Files(printer);
+    const fs::path dir = fs::path(::testing::TempDir()) / "printer_dialog_targets";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const test_guards::On_Exit clean([dir] { fs::remove_all(dir); });
+    for (const file_targets::Target& t : file_targets::Refused()) {
+        SCOPED_TRACE(t.Name);
+        const fs::path target = dir / "sheet.pdf";
+        ASSERT_TRUE(t.Make(target));
+        // A reader on a pipe, so that a writer's open would not wait for good.
+        const int reader = ::open(target.c_str(), O_RDONLY | O_NONBLOCK);
+        const test_guards::On_Exit close_reader([reader] {
+            if (reader >= 0) ::close(reader);
+        });
+        const std::string before = file_targets::Look(target);
+        const std::vector<std::string> names = file_targets::Names(dir);
+        std::vector<std::string> messages;
+        int shown = 0;
+        const bool accepted = Run_Printer_Dialog(
+            printer,
+            [&](QLineEdit* file, int times) {
+                shown = times;
+                file->setText(QString::fromStdString(target.string()));
+                return times == 1;
+            },
+            &messages);
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(shown, 2);  // still open after the refusal
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], std::string(t.Cause) + "\n" + target.string() + "\nPlease choose a different file name.");
+        EXPECT_EQ(file_targets::Look(target), before);
+        EXPECT_EQ(file_targets::Names(dir), names);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    const fs::path link = dir / "link.pdf";
+    fs::create_symlink("new.pdf", link);
+    EXPECT_TRUE(Run_Printer_Dialog(printer, [&](QLineEdit* file, int) {
+        file->setText(QString::fromStdString(link.string()));
+        return true;
+    }));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(file_targets::Names(dir), (std::vector<std::string>{"link.pdf"}));
+    printer.Page().Line(1440, 1440, 6440, 4440, 0);
+    ASSERT_EQ(printer.End_Doc(), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Pdf_Pages(Bytes(dir / "new.pdf")), 1);
+}
+
 // The printer dialog offers the file chosen in it last, never the temporary
 // file the last sheet was drawn into (a sheet accepted so would end up in
 // the temporary folder).
 TEST(Printer, ThePrinterDialogOffersTheFileChosenInItNotTheSheetsTemporaryFile) {
     plat::Printer printer;
     if (!printer.To_File()) GTEST_SKIP() << "a printer is installed: the sheets go to it";
+    views::Use_Package_Files(printer);
     const fs::path dir = fs::path(::testing::TempDir()) / "printer_dialog_file";
     fs::remove_all(dir);
     fs::create_directories(dir);
     const test_guards::On_Exit clean([dir] { fs::remove_all(dir); });
     const std::string chosen = (dir / "chosen.pdf").string();
-    // Runs the printer dialog: `answer` sees the file box's text, may set
-    // another, and says whether to accept. A dialog left open is closed
-    // after a while, so the test fails instead of waiting.
-    const auto dialog = [&](const std::function<bool(QLineEdit*)>& answer) {
-        bool seen = false;
-        const auto look = [&] {
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QLineEdit* file = nullptr;
-            for (QLineEdit* e : box->findChildren<QLineEdit*>())
-                if (e->objectName() == "filename") file = e;
-            seen = file != nullptr;
-            if (file && answer(file)) box->accept();
-            else box->reject();
-        };
-        QTimer poll, stuck;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                poll.stop();
-                look();
-            }
-        });
-        stuck.setSingleShot(true);
-        QObject::connect(&stuck, &QTimer::timeout, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-        });
-        poll.start();
-        stuck.start(5000);
-        printer.Setup_Dialog();
-        EXPECT_TRUE(seen);
-    };
-    dialog([&](QLineEdit* file) {
+    EXPECT_TRUE(Run_Printer_Dialog(printer, [&](QLineEdit* file, int) {
         file->setText(QString::fromStdString(chosen));
         return true;
-    });
+    }));
     // Asked, the name would be cancelled (and the sheet kept).
     printer.Ask_File_Name = [](const std::string&) { return std::optional<std::string>(); };
     printer.Page().Line(1440, 1440, 6440, 4440, 0);
     ASSERT_EQ(printer.End_Doc(), std::nullopt);
     EXPECT_EQ(Pdf_Pages(Bytes(chosen)), 1);
     std::string offered;
-    dialog([&](QLineEdit* file) {
+    Run_Printer_Dialog(printer, [&](QLineEdit* file, int) {
         offered = file->text().toStdString();
         return false;
     });

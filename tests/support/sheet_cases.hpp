@@ -24,6 +24,7 @@
 #include "print_dialog.hpp"
 #include "printer.hpp"
 #include "program_windows.hpp"
+#include "support/file_targets.hpp"
 #include "support/pdf_sheet.hpp"
 #include "test_guards.hpp"
 
@@ -172,6 +173,83 @@ TYPED_TEST_P(Sheet_Cases, TheProgramsEndKeepsThePrintedSheet) {
     expect_saved(during);
 }
 
-REGISTER_TYPED_TEST_SUITE_P(Sheet_Cases, TheProgramsEndKeepsThePrintedSheet);
+// The program's end saving the sheet onto a name that is no place for it,
+// named in the printer dialog or typed after Yes at the question: the
+// message says why, the name stays as it was with nothing left beside it,
+// the program goes on, and the sheet stays with Eject enabled, to be saved
+// under another name.
+TYPED_TEST_P(Sheet_Cases, TheProgramsEndRefusesWhatIsNoFileAndKeepsTheSheet) {
+    namespace fs = std::filesystem;
+    int ended = 0;
+    views::Program_Windows windows(this->m, this->program);
+    if (!windows.Has(views::Window_Id::Print)) return;
+    views::Print_Set& print = windows.Print();
+    this->ui.On_End_Program = [&] { ++ended; };
+    plat::Dialog_Script script;
+    // The questions of the program's own Quit, with nothing to keep.
+    this->m.Quit_Program();
+    ASSERT_EQ(ended, 1);
+    const size_t exit_questions = script.Shown.size();
+    // Quit, and the message of a failed save, if one was shown.
+    const auto quit = [&](std::vector<plat::Msg_Answer> answers, std::optional<std::string> name) {
+        script.Shown.clear();
+        for (size_t i = 0; i < exit_questions; ++i) script.Answer(plat::Msg_Answer::OK);
+        for (plat::Msg_Answer a : answers) script.Answer(a);
+        if (name) script.Answer_Input(name);
+        ended = 0;
+        this->m.Quit_Program();
+        plat::Do_Events();
+        for (const plat::Shown_Dialog& d : script.Shown)
+            if (d.Title == "Print Job" && d.Icon == plat::Msg_Icon::Exclamation) return d.Text;
+        return std::string();
+    };
+    windows.Plots().Show();
+    windows.Links().Print();
+    ASSERT_TRUE(print.isVisible());
+    print.Go_Click();
+    ASSERT_FALSE(print.Geometry().Page_Empty);
+    print.Close_Click();
+    auto* printer = dynamic_cast<plat::Printer*>(&print.Device());
+    ASSERT_NE(printer, nullptr);
+    if (!printer->To_File()) return;
+    const fs::path folder = this->dir / "targets";
+    const std::string failed = "\nThere was a problem printing to your system printer!\n"
+                               "The sheet is kept: Eject saves it under another name.";
+    for (const file_targets::Target& t : file_targets::Refused()) {
+        for (const bool named_in_dialog : {true, false}) {
+            SCOPED_TRACE(std::string(t.Name) + (named_in_dialog ? ", named in the printer dialog" : ", typed"));
+            fs::create_directory(folder);
+            const fs::path target = folder / "sheet.pdf";
+            ASSERT_TRUE(t.Make(target));
+            const std::string before = file_targets::Look(target);
+            const std::vector<std::string> names = file_targets::Names(folder);
+            std::string message;
+            if (named_in_dialog) {
+                printer->Print_To_File(target.string());
+                message = quit({}, std::nullopt);
+            } else {
+                message = quit({plat::Msg_Answer::Yes}, target.string());
+            }
+            EXPECT_EQ(message, t.Cause + failed);
+            EXPECT_EQ(ended, 0);
+            EXPECT_EQ(file_targets::Look(target), before);
+            EXPECT_EQ(file_targets::Names(folder), names);
+            EXPECT_FALSE(print.Geometry().Page_Empty);
+            EXPECT_EQ(this->Temporary_Files(), 1u);
+            windows.Links().Print();
+            EXPECT_TRUE(print.Command_Eject->isEnabled());
+            print.Close_Click();
+            fs::remove_all(folder);
+        }
+    }
+    const fs::path saved = this->dir / "saved.pdf";
+    EXPECT_EQ(quit({plat::Msg_Answer::Yes}, saved.string()), "");
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(pdf_sheet::File_Bytes(saved).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(this->Temporary_Files(), 0u);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(Sheet_Cases, TheProgramsEndKeepsThePrintedSheet,
+                            TheProgramsEndRefusesWhatIsNoFileAndKeepsTheSheet);
 
 }  // namespace program_tests

@@ -205,40 +205,93 @@ Safe_File::Safe_File(std::string target) : Target(std::move(target)) {}
 
 Safe_File::~Safe_File() { Abandon(); }
 
-std::optional<File_Error> Safe_File::Open() {
-    Abandon();
-    Error.reset();
-    // A link is kept: the file it points to is the one replaced (or made,
-    // when the link points to a file that is not there yet). A link whose
-    // chain never ends, or that cannot be read, is refused.
-    fs::path target(Target);
+namespace {
+
+// A name with its links followed: the file a chain of links ends at (the
+// name itself when it is no link), and what is there now.
+struct Resolved_Target {
+    fs::path Path;
+    bool Exists = false;
+    struct stat St {};
+};
+
+// A link is kept: the file it points to is the one replaced (or made, when
+// the link points to a file that is not there yet). A link whose chain never
+// ends, or that cannot be read, is refused.
+std::optional<File_Error> Resolve_Target(const std::string& name, Resolved_Target& r) {
+    if (name.empty()) return file_errors::From_Errno(ENOENT);
+    fs::path target(name);
     for (int hops = 0;; ++hops) {
         std::error_code ec;
         if (!fs::is_symlink(target, ec)) break;
-        if (hops == MAX_LINK_HOPS) {
-            Error = file_errors::From_Errno(ELOOP);
-            return Error;
-        }
+        if (hops == MAX_LINK_HOPS) return file_errors::From_Errno(ELOOP);
         const fs::path to = fs::read_symlink(target, ec);
-        if (ec) {
-            Error = file_errors::From_Errno(ec.value());
-            return Error;
-        }
+        if (ec) return file_errors::From_Errno(ec.value());
         target = to.is_absolute() ? to : target.parent_path() / to;
     }
+    r.Path = target;
+    r.Exists = ::stat(target.c_str(), &r.St) == 0;
+    return std::nullopt;
+}
+
+bool Is_Device(const struct stat& st) { return S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode); }
+
+// What no file of the package is ever put in place of: a pipe or a socket
+// (opening a pipe waits for a reader that may never come), and a
+// write-protected file, which the rename would replace, since only the
+// folder's permission counts for that. The file's mode bits decide, so the
+// protection holds for the superuser too; a file on a read-only file system
+// gives that error, not the permission's.
+std::optional<File_Error> Target_Refusal(const Resolved_Target& r) {
+    if (!r.Exists) return std::nullopt;
+    if (S_ISREG(r.St.st_mode)) {
+        const int denied = (r.St.st_mode & S_IWUSR) == 0             ? EACCES
+                           : ::access(r.Path.c_str(), W_OK) != 0 ? errno
+                                                                 : 0;
+        if (denied != 0) return file_errors::From_Errno(denied);
+        return std::nullopt;
+    }
+    if (S_ISDIR(r.St.st_mode) || Is_Device(r.St)) return std::nullopt;
+    return file_errors::Not_A_File();
+}
+
+}  // namespace
+
+std::optional<File_Error> Check_Target(const std::string& path) {
+    Resolved_Target r;
+    if (auto e = Resolve_Target(path, r)) return e;
+    if (auto e = Target_Refusal(r)) return e;
+    // The rename cannot put a file over a folder.
+    if (r.Exists && S_ISDIR(r.St.st_mode)) return file_errors::From_Errno(EISDIR);
+    // A device is written in place: its folder plays no part.
+    if (r.Exists && Is_Device(r.St)) return std::nullopt;
+    // The temporary file is made in the target's folder, and renamed there.
+    const fs::path folder = r.Path.parent_path().empty() ? fs::path(".") : r.Path.parent_path();
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return file_errors::From_Errno(errno);
+    if (!S_ISDIR(st.st_mode)) return file_errors::From_Errno(ENOTDIR);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return file_errors::From_Errno(errno);
+    return std::nullopt;
+}
+
+std::optional<File_Error> Safe_File::Open() {
+    Abandon();
+    Error.reset();
+    Resolved_Target resolved;
+    if (auto e = Resolve_Target(Target, resolved)) {
+        Error = e;
+        return Error;
+    }
+    const fs::path target = resolved.Path;
     Target = target.string();
-    // Renaming over a device would put a plain file in its place (and, for
-    // the superuser, remove the device): a device is written in place. A pipe
-    // or a socket is no target at all: opening a pipe waits for a reader that
-    // may never come.
     Direct = false;
-    struct stat existing {};
-    const bool exists = ::stat(Target.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) {
-        if (!S_ISCHR(existing.st_mode) && !S_ISBLK(existing.st_mode)) {
-            Error = file_errors::Not_A_File();
-            return Error;
-        }
+    if (auto e = Target_Refusal(resolved)) {
+        Error = e;
+        return Error;
+    }
+    // Renaming over a device would put a plain file in its place (and, for
+    // the superuser, remove the device): a device is written in place.
+    if (resolved.Exists && Is_Device(resolved.St)) {
         const int fd = ::open(Target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             Error = file_errors::From_Errno(errno);
@@ -246,7 +299,7 @@ std::optional<File_Error> Safe_File::Open() {
         }
         // The name may have changed between the look and the open.
         struct stat opened {};
-        if (::fstat(fd, &opened) != 0 || (!S_ISCHR(opened.st_mode) && !S_ISBLK(opened.st_mode))) {
+        if (::fstat(fd, &opened) != 0 || !Is_Device(opened)) {
             ::close(fd);
             Error = file_errors::Not_A_File();
             return Error;
@@ -256,20 +309,6 @@ std::optional<File_Error> Safe_File::Open() {
         Fd = fd;
         Direct = true;
         return std::nullopt;
-    }
-    // A write-protected file is kept: the rename would replace it, since only
-    // the folder's permission counts for that. Its mode bits decide, so the
-    // protection holds for the superuser too.
-    // A file on a read-only file system gives that error, not the
-    // permission's.
-    if (exists && S_ISREG(existing.st_mode)) {
-        const int denied = (existing.st_mode & S_IWUSR) == 0             ? EACCES
-                           : ::access(Target.c_str(), W_OK) != 0 ? errno
-                                                                       : 0;
-        if (denied != 0) {
-            Error = file_errors::From_Errno(denied);
-            return Error;
-        }
     }
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -282,9 +321,7 @@ std::optional<File_Error> Safe_File::Open() {
     Temp_Path = pattern;
     // mkstemp gives owner-only access; the new file gets the old one's mode, or
     // the usual mode of a new document.
-    struct stat st {};
-    const mode_t mode = ::stat(Target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    ::fchmod(Fd, mode);
+    ::fchmod(Fd, resolved.Exists ? (resolved.St.st_mode & 07777) : 0644);
     return std::nullopt;
 }
 
@@ -295,6 +332,9 @@ void Safe_File::Flush() {
         if (n < 0) {
             if (errno == EINTR) continue;
             Error = file_errors::From_Errno(errno);
+        } else if (n == 0) {
+            // Nothing taken and no error: the device has no room left.
+            Error = file_errors::From_Errno(ENOSPC);
         } else {
             done += static_cast<std::size_t>(n);
         }

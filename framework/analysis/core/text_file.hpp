@@ -78,6 +78,12 @@ struct Read_Result {
 };
 Read_Result Read_Whole_File(const std::string& path, std::size_t max_bytes);
 
+// The error that Safe_File would meet at `path` before writing anything (a
+// pipe or socket, a link loop or a missing folder, a folder, a
+// write-protected file or folder), found without opening or making anything
+// there. A device passes: it is written in place.
+std::optional<File_Error> Check_Target(const std::string& path);
+
 // Replaces a file safely: the bytes go to a temporary file in the target's
 // folder, which is flushed to the disk and renamed over the target only when
 // everything was written. Until Commit the target is untouched; a Safe_File
