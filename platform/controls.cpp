@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace plat {
@@ -118,24 +119,31 @@ void Label::Set_Fit_Width(bool fit) {
     if (fit_ && font() == stepped_font_) setFont(fit_font_);
     fit_ = fit;
     room_ = false;
+    frame_ = nullptr;
     fit_font_ = font();
     if (fit_) Fit_Font();
 }
 
-void Label::Set_Fit_Room(int left, int right) {
+void Label::Set_Fit_Room(int left, int right, const QWidget* frame) {
     Set_Fit_Width(true);
     room_ = true;
     room_left_ = Twips_To_Pixels(left);
     room_right_ = Twips_To_Pixels(right);
+    frame_ = frame;
     box_ = fitted_ = geometry();
     opaque_ = autoFillBackground();
     Fit_Room();
 }
 
-QFont Label::Step_Font(double smallest, int room) {
+int Label::Text_Pixels(const QFont& f) const {
+    return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(text())));
+}
+
+QFont Label::Step_Font(double smallest, int room, bool exact) {
     QFont f = fit_font_;
     double points = f.pointSizeF();
-    while (points > smallest && QFontMetrics(f).horizontalAdvance(text()) > room) {
+    const auto width = [&] { return exact ? Text_Pixels(f) : QFontMetrics(f).horizontalAdvance(text()); };
+    while (points > smallest && width() > room) {
         points = std::max(smallest, points - 0.5);
         f.setPointSizeF(points);
     }
@@ -150,26 +158,48 @@ void Label::Fit_Room() {
     // Placed anew since (a window's layout moved it): that is its box now.
     if (geometry() != fitted_) box_ = geometry();
     // Pixels the label needs beside its text: frame, contents margins and
-    // margin on either side, and one to spare for the rounding of advances.
-    const int sides = width() - contentsRect().width() + 2 * margin() + 1;
-    const auto needed = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(text()) + sides; };
+    // margin on either side.
+    const int sides = width() - contentsRect().width() + 2 * margin();
+    const auto needed = [&](const QFont& f) { return Text_Pixels(f) + sides; };
+    int left = room_left_, right = room_right_;
+    const QWidget* parent = parentWidget();
+    const bool framed = frame_ && parent;
+    if (framed) {
+        // The frame's inside in the parent's pixels, wherever the frame
+        // stands now.
+        const QWidget* top = window();
+        const QRect inside =
+            frame_->contentsRect().translated(frame_->mapTo(top, QPoint(0, 0)) - parent->mapTo(top, QPoint(0, 0)));
+        left = std::max(left, inside.left());
+        right = std::min(right, inside.right() + 1);
+    }
     const Qt::Alignment a = alignment();
     const int box_left = box_.x(), box_right = box_.x() + box_.width(), middle = box_left + box_.width() / 2;
-    int widest = room_right_ - box_left;
-    if (a & Qt::AlignRight) widest = box_right - room_left_;
-    if (a & Qt::AlignHCenter) widest = 2 * std::min(middle - room_left_, room_right_ - middle);
-    widest = std::max(widest, box_.width());
-    const QFont f = Step_Font(SMALLEST_POINTS_IN_ROOM, widest - sides);
+    int widest = right - box_left;
+    if (a & Qt::AlignRight) widest = box_right - left;
+    if (a & Qt::AlignHCenter) widest = 2 * std::min(middle - left, right - middle);
+    // A box that reaches into the frame's border holds no more text than the
+    // inside does.
+    if (!framed) widest = std::max(widest, box_.width());
+    const QFont f = Step_Font(framed ? SMALLEST_POINTS : SMALLEST_POINTS_IN_ROOM, widest - sides, true);
     const int w = std::max(box_.width(), needed(f));
     QRect r = box_;
     r.setWidth(w);
-    if (w <= widest) {
+    const auto keep_edge = [&] {
         if (a & Qt::AlignRight) r.moveLeft(box_right - w);
         if (a & Qt::AlignHCenter) r.moveLeft(middle - w / 2);
+    };
+    if (needed(f) <= widest) {
+        keep_edge();
+    } else if (framed) {
+        // Whole at the smallest font, beside the picture still: out over the
+        // frame's margin rather than over the graph.
+        keep_edge();
+        r.moveLeft(std::clamp(r.left(), 0, std::max(0, parent->width() - w)));
     } else {
         // Whole at the smallest font: from the room's far end on.
-        r.moveLeft(a & Qt::AlignRight ? room_left_ : a & Qt::AlignHCenter ? middle - w / 2 : room_right_ - w);
-        if (parentWidget()) r.moveLeft(std::clamp(r.left(), 0, std::max(0, parentWidget()->width() - w)));
+        r.moveLeft(a & Qt::AlignRight ? left : a & Qt::AlignHCenter ? middle - w / 2 : right - w);
+        if (parent) r.moveLeft(std::clamp(r.left(), 0, std::max(0, parent->width() - w)));
     }
     // Beyond its box it covers what it overlaps with its parent's colour.
     setAutoFillBackground(opaque_ || r != box_);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -143,7 +144,15 @@ public:
     // kept edge, on the parent's background. The label takes its box (as it
     // stands when this is called, or where it is placed later) and font back
     // once its text fits again.
-    void Set_Fit_Room(int left, int right);
+    //
+    // With `frame` (a group box round the label, or beside it on the same
+    // form: an axis's end beside the picture it labels) the room ends where
+    // the frame's inside does, clear of its border and caption as the style
+    // draws them, even where the label's own box reaches into the border;
+    // such a label steps its font down as far as 5 points before it gives
+    // up the frame, and a text wider still keeps the edge its alignment
+    // names (the side of the picture) and reaches out beyond the frame.
+    void Set_Fit_Room(int left, int right, const QWidget* frame = nullptr);
     std::function<void()> On_Click;
     std::function<void()> On_Dbl_Click;
 
@@ -153,17 +162,21 @@ protected:
 
 private:
     // The label's own font stepped down by half points, never below
-    // `smallest`, until the text takes no more than `room` pixels; that font
-    // shown.
-    QFont Step_Font(double smallest, int room);
+    // `smallest`, until the text takes no more than `room` pixels (as
+    // `Text_Pixels` measures them where `exact`, else as the font metrics
+    // round them); that font shown.
+    QFont Step_Font(double smallest, int room, bool exact = false);
     void Fit_Font();
     void Fit_Room();
+    // The pixels the text takes in font `f`, rounded up.
+    int Text_Pixels(const QFont& f) const;
     bool fit_ = false;
     QFont fit_font_, stepped_font_;
-    // The room of Set_Fit_Room in the parent's pixels, the label's box and
-    // where the last fit put it.
+    // The room of Set_Fit_Room in the parent's pixels, the frame it keeps
+    // within, the label's box and where the last fit put it.
     bool room_ = false, opaque_ = false;
     int room_left_ = 0, room_right_ = 0;
+    QPointer<const QWidget> frame_;
     QRect box_, fitted_;
 };
 

@@ -420,4 +420,55 @@ TEST(Label, WidensIntoItsRoomBeforeItsFontSteps) {
     }
 }
 
+// A label in a frame's margin whose box starts in the frame's border, right
+// aligned beside the graph it labels (on the form beside the frame, or in
+// the frame itself): its text stays within the frame's inside, the font
+// stepping down as far as 5 points; a text wider even then keeps its edge
+// beside the graph and reaches out over the frame instead; a short number
+// keeps its box and font. Inside the frame it can reach no further out than
+// the frame's edge.
+TEST(Label, KeepsItsTextWithinItsFrame) {
+    plat::Form f;
+    f.Set_Geometry_Twips(0, 0, 9000, 3000);
+    auto* frame = new plat::Frame(&f, "Graph", 600, 150, 4000, 2000);
+    f.Show();
+    struct Case {
+        const char* text;
+        bool smaller, within;
+    };
+    const Case cases[] = {{"1.0", false, true}, {"-0.0005", true, true}, {"-10000000.0", true, false}};
+    for (const bool in_frame : {false, true}) {
+        // The frame's inside and the label's box (615..1050 twips of the
+        // form, 15..450 of the frame), in the label's parent.
+        const QRect inside = in_frame ? frame->contentsRect() : frame->contentsRect().translated(frame->pos());
+        const QRect box = in_frame ? QRect(1, 20, 29, 15) : QRect(41, 30, 29, 15);
+        ASSERT_LT(box.left(), inside.left());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + (in_frame ? " in the frame" : " beside it"));
+            plat::Label l(in_frame ? static_cast<QWidget*>(frame) : &f, "", in_frame ? 15 : 615, in_frame ? 300 : 450,
+                          435, 220);
+            l.setFont(plat::Make_Font("Arial", 7));
+            l.Set_Alignment(plat::Align::Right);
+            l.Set_Fit_Room(0, 1050, frame);
+            l.Set_Text(c.text);
+            const int advance = QFontMetrics(l.font()).horizontalAdvance(l.text());
+            EXPECT_LE(advance, l.contentsRect().width());
+            if (c.within || !in_frame) {
+                EXPECT_EQ(l.x() + l.width(), box.right() + 1);
+            } else {
+                EXPECT_EQ(l.x(), 0);  // as far out as the frame lets it
+            }
+            EXPECT_GE(l.font().pointSizeF(), 5);
+            EXPECT_EQ(l.font().pointSizeF() < 7, c.smaller);
+            EXPECT_EQ(l.x() + l.width() - advance >= inside.left(), c.within);
+            if (!c.within) {
+                EXPECT_EQ(l.font().pointSizeF(), 5);
+            }
+            l.Set_Text("0");
+            EXPECT_EQ(l.geometry(), box);
+            EXPECT_EQ(l.font().pointSizeF(), 7);
+        }
+    }
+}
+
 }  // namespace

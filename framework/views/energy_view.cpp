@@ -137,8 +137,7 @@ void Energy_View::Build() {
     Pic_Plots = picture(plots, PLOTS_LEFT, PLOTS_TOP, PLOTS_W, PLOTS_H);
     Label_Plots_Time = new plat::Label(Pic_Plots, "time", 0, 0, 600, 240);
     // The angle labels stand in the frame's margin left of the graph, on the
-    // form itself, so that a long number may reach back over the frames'
-    // edges towards the phase plane.
+    // form itself.
     const int plots_left = 3420 + 20, plots_top = 5800 + PLOTS_TOP;
     Label_Max_Ang = new plat::Label(c, "", plots_left, plots_top, 520, 240);
     Label_Zero = new plat::Label(c, "0", plots_left, plots_top + PLOTS_H / 2 - 120, 520, 240);
@@ -585,9 +584,9 @@ void Energy_View::Load() {
     S.Form_Code = "En";
     Build();
     Fit_Numbers({Label_Max_Ang, Label_Min_Ang});
-    // Room for long numbers: the angle labels from the phase plane's edge, the
-    // turning angles each up to the other.
-    for (plat::Label* l : {Label_Max_Ang, Label_Min_Ang}) l->Set_Fit_Room(3255, 3960);
+    // Room for long numbers: the angle labels within the inside of the
+    // graph's frame, the turning angles each up to the other.
+    for (plat::Label* l : {Label_Max_Ang, Label_Min_Ang}) l->Set_Fit_Room(3255, 3960, Pic_Plots->parentWidget());
     Label_Neg->Set_Fit_Room(60, 1540);
     Label_Pos->Set_Fit_Room(1560, 2680);
     Set_Periods(analysis::Energy_Default_Periods(S.Drive_Freq));

@@ -79,8 +79,7 @@ void Phase_View::Build() {
     P_Vel = new plat::Picture(plat::Container_Of(Frame_Vel));
     P_Vel->Set_Twips_Geometry(420, 300, 7815, 2350);
     // The velocity labels stand in the frame's margin left of the graph, on
-    // the form itself, so that a long number may reach back over the frames'
-    // edges towards the phase plane.
+    // the form itself.
     Label_Vel = new plat::Label(c, "", 3080, 300, 390, 220);
     Label_Vel_Neg = new plat::Label(c, "", 3080, 2430, 390, 220);
     for (plat::Label* l : {Label_Vel, Label_Vel_Neg}) {
@@ -286,11 +285,11 @@ void Phase_View::Load() {
     S.Form_Code = "Ph";
     Build();
     Fit_Numbers({Label_Ang, Label_Vel, Label_Vel_Neg, Label_Poinc_Angle, Label_Poinc_Vel});
-    // Room for long numbers: the velocity labels from the phase plane's edge
-    // to the velocity graph, the largest angle back to the "0" under the
-    // plane, the turning angles each to the middle between them.
-    for (plat::Label* l : {Label_Vel, Label_Vel_Neg}) l->Set_Fit_Room(2895, 3470);
-    Label_Ang->Set_Fit_Room(1665, 2820);
+    // Room for long numbers: the velocity labels within their frame's
+    // inside, up to the velocity graph, the largest angle back to the "0"
+    // under the plane, the turning angles each to the middle between them.
+    for (plat::Label* l : {Label_Vel, Label_Vel_Neg}) l->Set_Fit_Room(2895, 3470, Frame_Vel);
+    Label_Ang->Set_Fit_Room(1665, 2820, P_Ph);
     Label_Neg->Set_Fit_Room(3180, 4680);
     Label_Pos->Set_Fit_Room(4680, 6180);
     Pic_Wait->Scale_Pixels();

@@ -114,7 +114,7 @@ void Plots_View::Build() {
     P_Ang = graph(ANG_TOP);
     P_Vel = graph(VEL_TOP);
     // The scale labels stand in the frame's margin left of the graphs, on
-    // the form itself, so that a long number may reach over the frame's edge.
+    // the form itself.
     auto scale_label = [&](int top, const char* text) {
         auto* l = new plat::Label(c, text, 80, 4020 + top, 440, 240);
         l->Set_Alignment(plat::Align::Right);
@@ -420,9 +420,10 @@ void Plots_View::Load() {
     S.Form_Code = "Pl";
     Build();
     Fit_Numbers({Label_Ang, Label_AngN, Label_Vel, Label_Vel_Neg});
-    // Room for long numbers: the scale labels from the form's edge, the
-    // turning angles under the dial.
-    for (plat::Label* l : {Label_Ang, Label_AngN, Label_Vel, Label_Vel_Neg}) l->Set_Fit_Room(0, 520);
+    // Room for long numbers: the scale labels back to the frame's inside
+    // (an end named to its fourth decimal stays clear of the frame's
+    // border), the turning angles under the dial.
+    for (plat::Label* l : {Label_Ang, Label_AngN, Label_Vel, Label_Vel_Neg}) l->Set_Fit_Room(0, 520, Frame_Plots);
     Plots_Turning_Rooms();
     Pic_Wait->hide();
     Set_Periods(analysis::Plots_Default_Periods(S.Drive_Freq));

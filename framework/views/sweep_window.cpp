@@ -108,13 +108,15 @@ void Sweep_Window::Build() {
     // Room for long numbers: each label up to the next one on its row (the
     // turning angles to the middle between them), the largest velocity above
     // the plane across the frame. The lowest velocity ends where its box
-    // does, clear of the angle's left end, and takes what it lacks from the
-    // frame's margin.
+    // does, clear of the angle's left end. The plane's scale labels keep
+    // within the frame's inside.
     const std::pair<plat::Label*, std::pair<int, int>> rooms[] = {
         {Label_Poinc_Angle, {840, 2020}}, {Label_Poinc_Vel, {2760, 4240}}, {Label_Neg, {240, 2120}},
-        {Label_Pos, {2900, 4240}},        {Label_VelMax, {120, 4240}},     {Label_VelMin, {0, 720}},
-        {Label_AngMin, {1020, 1900}},     {Label_AngMax, {3600, 4240}},    {Label_Ampl, {3500, 7500}}};
+        {Label_Pos, {2900, 4240}},        {Label_Ampl, {3500, 7500}}};
     for (const auto& [label, room] : rooms) label->Set_Fit_Room(room.first, room.second);
+    const std::pair<plat::Label*, std::pair<int, int>> scale_rooms[] = {
+        {Label_VelMax, {120, 4240}}, {Label_VelMin, {0, 720}}, {Label_AngMin, {1020, 1900}}, {Label_AngMax, {3600, 4240}}};
+    for (const auto& [label, room] : scale_rooms) label->Set_Fit_Room(room.first, room.second, phase);
     Command_Erase = new plat::Command_Button(phase, "Erase", 120, 6660, 1200, 420);
     Check_Display = new plat::Check_Box(phase, "Show the motion", 1500, 6720, 2000, 300);
     Check_Display->Set_Checked(true);

@@ -185,8 +185,8 @@ void Spirel_Phase::Load() {
     plat::Place(Label_Zero, 120, 2650, 900, 220);
     Label_Zero->Set_Alignment(plat::Align::Left);
     // Either end's degrees, however far the rotor turned, up to the middle.
-    Label_Zero->Set_Fit_Room(120, 1440);
-    Label_Ang->Set_Fit_Room(1500, 2820);
+    Label_Zero->Set_Fit_Room(120, 1440, P_Ph);
+    Label_Ang->Set_Fit_Room(1500, 2820, P_Ph);
     // The angle runs on: no revolutions.
     for (plat::Label* l : {Label_Rev, Label_LArrow, Label_RevL, Label_RArrow, Label_RevR}) l->hide();
     Arrange_Menus();

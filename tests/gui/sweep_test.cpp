@@ -15,6 +15,7 @@
 #include "resonance_file.hpp"
 #include "sweep_window.hpp"
 #include "torvik_program.hpp"
+#include "support/extreme_labels.hpp"
 #include "support/sweep_fixture.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
@@ -62,8 +63,8 @@ public:
 using program_tests::Run_Menu_Item;
 
 // Under the phase plane the velocity axis's lower end and the angle axis's
-// left end share a row: each number stands whole in its label, with a clear
-// gap of at least three digits between the two.
+// left end share a row: each number stands whole in its label, inside the
+// plane's frame, with a clear gap of at least three digits between the two.
 TEST_F(SweepWindow, PhasePlaneAxisLabelsReadApart) {
     Open();
     const struct {
@@ -73,8 +74,10 @@ TEST_F(SweepWindow, PhasePlaneAxisLabelsReadApart) {
     for (const auto& c : cases) {
         sweep->Label_VelMin->Set_Text(c.vel_min);
         sweep->Label_AngMin->Set_Text(c.ang_min);
-        for (const plat::Label* l : {sweep->Label_VelMin, sweep->Label_AngMin})
+        for (const plat::Label* l : {sweep->Label_VelMin, sweep->Label_AngMin}) {
             EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << l->Text();
+            program_tests::Expect_Inside_Frame(l, sweep.get(), "Sweep");
+        }
         const QFontMetrics fm(sweep->Label_VelMin->font());
         const int vel_end = sweep->Label_VelMin->x() + fm.horizontalAdvance(sweep->Label_VelMin->text());
         EXPECT_GE(sweep->Label_AngMin->x() - vel_end, 3 * fm.horizontalAdvance(QChar('0'))) << c.vel_min;

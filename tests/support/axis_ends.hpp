@@ -4,12 +4,14 @@
 // of a pendulum at rest, swinging a fraction of a degree or started a
 // hundredth or a ten-thousandth of a degree off the bottom: the view's own
 // number where it reads other than 0 (whole degrees from one degree up), the
-// value at the graph's edge where it would read 0.
+// value at the graph's edge where it would read 0; and where those numbers
+// stand on screen, under the decimal point and the decimal comma.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -41,8 +43,10 @@ struct Axis_Case {
 };
 
 // Each case on a fresh Plots, Energy and Phase, from `at_rest` (no drive,
-// no start) with the case's start angle; Phase reads its labels right end
-// first ("right / left" where a program labels both ends).
+// no start) with the case's start angle, typed and read with the decimal
+// point and again with the decimal comma; Phase reads its labels right end
+// first ("right / left" where a program labels both ends). Every end and
+// zero stands inside its graph's frame (Expect_Inside_Frame).
 template <class Fixture>
 void Expect_Axis_Ends(Fixture& f, const Typed& at_rest, std::initializer_list<Axis_Case> cases) {
     Shared_State& S = f.S;
@@ -51,31 +55,53 @@ void Expect_Axis_Ends(Fixture& f, const Typed& at_rest, std::initializer_list<Ax
         for (const plat::Label* l : labels) t += (t.empty() ? "" : " / ") + l->Text();
         return t;
     };
-    for (const Axis_Case& c : cases) {
-        SCOPED_TRACE(c.What);
-        Typed start = at_rest;
-        start.Angle0 = c.Angle0;
-        f.Accept(start);
-        S.Auto_Scale_On = c.Custom ? FALSE_FLAG : TRUE_FLAG;
-        S.Custom_Max_Angle = static_cast<Single>(c.Custom_Deg * S.Pi / 180);
-        S.Custom_Max_Velocity = 1;
-        S.Form_Code = "St";
-        auto plots = f.program.Make_Plots(f.m, f.targets);
-        plots->Show();
-        EXPECT_EQ(axis({plots->Label_Ang, plots->Label_Zero, plots->Label_AngN}), c.Plots) << "Plots";
-        EXPECT_EQ(axis({plots->Label_Vel, plots->Label_Vel_Neg}), c.Plots_Velocity) << "Plots velocity";
-        plots->Hide();
-        S.Form_Code = "St";
-        auto energy = f.program.Make_Energy(f.m, f.targets);
-        energy->Show();
-        EXPECT_EQ(axis({energy->Label_Max_Ang, energy->Label_Zero, energy->Label_Min_Ang}), c.Energy) << "Energy";
-        energy->Hide();
-        S.Form_Code = "St";
-        auto phase = f.program.Make_Phase(f.m, f.targets);
-        phase->Show();
-        EXPECT_EQ(axis({phase->Label_Ang, phase->Label_Zero}), c.Phase) << "Phase";
-        EXPECT_EQ(axis({phase->Label_Vel, phase->Label_Vel_Neg}), c.Phase_Velocity) << "Phase velocity";
-        phase->Hide();
+    const auto inside = [](std::initializer_list<const plat::Label*> labels, const QWidget* window, const char* what) {
+        for (const plat::Label* l : labels) Expect_Inside_Frame(l, window, what);
+    };
+    for (const char separator : {'.', ','}) {
+        test_guards::Separator_Guard guard{separator};
+        std::deque<std::string> texts;
+        const auto local = [&](const char* t) -> const char* {
+            if (!t) return nullptr;
+            std::string s = t;
+            std::replace(s.begin(), s.end(), '.', separator);
+            return texts.emplace_back(s).c_str();
+        };
+        for (const Axis_Case& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (separator == ',' ? ", decimal comma" : ""));
+            // Every setting as the user of the separator types it, those the
+            // case leaves as they stand.
+            const auto typed = [&](const char* t, const std::string& held) { return local(t ? t : held.c_str()); };
+            const Typed start{typed(at_rest.Freq, S.Freq_Text), typed(at_rest.Ampl, S.Ampl_Text),
+                              typed(at_rest.Debalance, S.Debalance_Text), typed(at_rest.Q, S.Q_Text),
+                              local(c.Angle0), typed(at_rest.Velocity0, S.Velocity0_Text), at_rest.Friction};
+            f.Accept(start);
+            S.Auto_Scale_On = c.Custom ? FALSE_FLAG : TRUE_FLAG;
+            S.Custom_Max_Angle = static_cast<Single>(c.Custom_Deg * S.Pi / 180);
+            S.Custom_Max_Velocity = 1;
+            S.Form_Code = "St";
+            auto plots = f.program.Make_Plots(f.m, f.targets);
+            plots->Show();
+            EXPECT_EQ(axis({plots->Label_Ang, plots->Label_Zero, plots->Label_AngN}), local(c.Plots)) << "Plots";
+            EXPECT_EQ(axis({plots->Label_Vel, plots->Label_Vel_Neg}), local(c.Plots_Velocity)) << "Plots velocity";
+            inside({plots->Label_Ang, plots->Label_Zero, plots->Label_AngN, plots->Label_Vel, plots->Label_Vel_Neg},
+                   plots.get(), "Plots");
+            plots->Hide();
+            S.Form_Code = "St";
+            auto energy = f.program.Make_Energy(f.m, f.targets);
+            energy->Show();
+            EXPECT_EQ(axis({energy->Label_Max_Ang, energy->Label_Zero, energy->Label_Min_Ang}), local(c.Energy))
+                << "Energy";
+            inside({energy->Label_Max_Ang, energy->Label_Zero, energy->Label_Min_Ang}, energy.get(), "Energy");
+            energy->Hide();
+            S.Form_Code = "St";
+            auto phase = f.program.Make_Phase(f.m, f.targets);
+            phase->Show();
+            EXPECT_EQ(axis({phase->Label_Ang, phase->Label_Zero}), local(c.Phase)) << "Phase";
+            EXPECT_EQ(axis({phase->Label_Vel, phase->Label_Vel_Neg}), local(c.Phase_Velocity)) << "Phase velocity";
+            inside({phase->Label_Ang, phase->Label_Zero, phase->Label_Vel, phase->Label_Vel_Neg}, phase.get(), "Phase");
+            phase->Hide();
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
 #include <cmath>
@@ -78,6 +79,39 @@ inline QRect Text_Box(const QLabel* l, const QWidget* window) {
     if (l->alignment() & Qt::AlignRight) x = c.right() + 1 - w;
     if (l->alignment() & Qt::AlignHCenter) x = c.left() + (c.width() - w) / 2;
     return QRect(l->mapTo(window, QPoint(x, c.top())), QSize(w, std::min(fm.height(), c.height())));
+}
+
+// Where an axis's end stands on screen: its text, as wide as its font
+// measures it and placed by the label's alignment, from the top of its
+// highest character to the foot of its lowest, within the frame of the
+// graph it labels, clear of its left and right border (inside it from side
+// to side), clear of every other frame and of every picture of the window
+// (the graph beside it among them), above the frame's foot. A top end
+// stands level with its graph's top, which in Energy starts in the band the
+// frame's caption takes: the text's top is only held within the frame.
+inline void Expect_Inside_Frame(const plat::Label* l, const QWidget* window, const std::string& what) {
+    SCOPED_TRACE(what + " '" + l->Text() + "'");
+    const QFontMetrics fm(l->font());
+    const QRect ink = fm.tightBoundingRect(l->text());
+    const QRect line = Text_Box(l, window);
+    const int baseline = line.top() + fm.ascent();
+    const QRect text(QPoint(line.left(), baseline + ink.top()), QPoint(line.right(), baseline + ink.bottom()));
+    int holding = 0;
+    for (const QGroupBox* g : window->findChildren<QGroupBox*>()) {
+        if (!g->isVisibleTo(window)) continue;
+        const QPoint at = g->mapTo(window, QPoint(0, 0));
+        const QRect outer(at, g->size()), inside = g->contentsRect().translated(at);
+        if (!text.intersects(outer)) continue;
+        EXPECT_TRUE(text.top() >= outer.top() && text.bottom() <= inside.bottom() && text.left() >= inside.left() &&
+                    text.right() <= inside.right())
+            << "over the border of the frame '" << g->title().toStdString() << "'";
+        ++holding;
+    }
+    EXPECT_GT(holding, 0) << "in no frame";
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (dynamic_cast<const plat::Picture*>(w) && w->isVisibleTo(window))
+            EXPECT_FALSE(text.intersects(QRect(w->mapTo(window, QPoint(0, 0)), w->size()))) << "over a picture";
+    }
 }
 
 // Every label of `window` that shows numbers, checked; what it read.
