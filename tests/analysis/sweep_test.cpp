@@ -416,6 +416,25 @@ TEST_F(SweepEngine, ReleaseFromRestIsATurningPointNotAReversal) {
     EXPECT_EQ(S.Rev_Left, 0);
 }
 
+// A swing dying away counts in the sweep what the skip counts over the same
+// periods, within half an oscillation (a turn on a period's end lies before
+// it in one integrator and after it in the other): once it is far too small
+// for anyone to see, neither counts its reversals any more.
+TEST_F(SweepEngine, ASwingThatDiesAwayCountsAsTheSkipCounts) {
+    S.Angle0_Text = " 150";
+    S.Freq_Text = " 1";
+    S.Friction_On = TRUE_FLAG;
+    Settings(" 0", " 5", 8);
+    constexpr int PERIODS = 2000;
+    for (int p = 0; p < PERIODS; ++p)
+        for (int i = 0; i < e.Sweep_Steps_Per_Period; ++i) e.Step(rec);
+    const double swept = S.Osc_Count;
+    ASSERT_TRUE(m.Apply_Settings());
+    for (int p = 0; p < PERIODS; ++p) m.Step_Period();
+    EXPECT_NEAR(swept, S.Osc_Count, 0.5);
+    EXPECT_GT(swept, 30);
+}
+
 TEST_F(SweepEngine, UniformSweepStopsAtTheEndsOfItsWindow) {
     e.Steady_Mode = false;
     struct Case {

@@ -48,6 +48,16 @@ struct Sheet_Cases : Fixture {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
+    // One figure printed from Plots through the print window, which is closed
+    // again: the sheet holds it.
+    static void Print_A_Figure(views::Program_Windows& windows, views::Print_Set& print) {
+        windows.Plots().Show();
+        windows.Links().Print();
+        ASSERT_TRUE(print.isVisible());
+        print.Go_Click();
+        ASSERT_FALSE(print.Geometry().Page_Empty);
+        print.Close_Click();
+    }
     size_t Temporary_Files() const {
         return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir / "tmp"), {}));
     }
@@ -93,15 +103,7 @@ TYPED_TEST_P(Sheet_Cases, TheProgramsEndKeepsThePrintedSheet) {
             if (d.Title == "Print Job" && d.Buttons == plat::Msg_Buttons::Yes_No_Cancel) return true;
         return false;
     };
-    // One figure printed from Plots, and the print window closed.
-    const auto print_a_figure = [&] {
-        windows.Plots().Show();
-        windows.Links().Print();
-        ASSERT_TRUE(print.isVisible());
-        print.Go_Click();
-        ASSERT_FALSE(print.Geometry().Page_Empty);
-        print.Close_Click();
-    };
+    const auto print_a_figure = [&] { this->Print_A_Figure(windows, print); };
     const auto expect_kept = [&](const char* how) {
         SCOPED_TRACE(how);
         EXPECT_EQ(ended, 0);
@@ -203,12 +205,8 @@ TYPED_TEST_P(Sheet_Cases, TheProgramsEndRefusesWhatIsNoFileAndKeepsTheSheet) {
             if (d.Title == "Print Job" && d.Icon == plat::Msg_Icon::Exclamation) return d.Text;
         return std::string();
     };
-    windows.Plots().Show();
-    windows.Links().Print();
-    ASSERT_TRUE(print.isVisible());
-    print.Go_Click();
-    ASSERT_FALSE(print.Geometry().Page_Empty);
-    print.Close_Click();
+    this->Print_A_Figure(windows, print);
+    if (this->HasFatalFailure()) return;
     auto* printer = dynamic_cast<plat::Printer*>(&print.Device());
     ASSERT_NE(printer, nullptr);
     if (!printer->To_File()) return;
