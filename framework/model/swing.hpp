@@ -78,24 +78,27 @@ enum class Direction_Change { None, Release, Reversal };
 // at once) counts nothing, and the swing keeps its direction until the motion
 // goes back beyond the tolerance; it then goes the other way, as a release.
 inline Direction_Change Swing_Step(Swing& w, double angle, double velocity) {
-    const double from_turn = Turn_Distance(angle, w.Turn);
     if (w.Direction == 0) {
-        if (!(std::fabs(from_turn) > SWING_TOLERANCE)) return Direction_Change::None;
-        w = {from_turn > 0 ? 1 : -1, w.Turn, true};
+        const double moved = Turn_Distance(angle, w.Turn);
+        if (!(std::fabs(moved) > SWING_TOLERANCE)) return Direction_Change::None;
+        w = {moved > 0 ? 1 : -1, w.Turn, true};
         return Direction_Change::Release;
     }
-    if (!w.Beyond && from_turn * w.Direction > SWING_TOLERANCE) w.Beyond = true;
     const int s = sign_of(velocity);
-    if (s != -w.Direction) return Direction_Change::None;
-    if (w.Beyond) {
-        w = {s, angle, false};
-        return Direction_Change::Reversal;
+    // Once beyond, a swing stays so until it turns: the distance is taken
+    // only while it is not, so a step of a swing under way costs two signs.
+    if (!w.Beyond) {
+        const double ahead = Turn_Distance(angle, w.Turn) * w.Direction;
+        if (ahead > SWING_TOLERANCE) {
+            w.Beyond = true;
+        } else if (s == -w.Direction && -ahead > SWING_TOLERANCE) {
+            w = {s, w.Turn, true};
+            return Direction_Change::Release;
+        }
     }
-    if (from_turn * s > SWING_TOLERANCE) {
-        w = {s, w.Turn, true};
-        return Direction_Change::Release;
-    }
-    return Direction_Change::None;
+    if (!w.Beyond || s != -w.Direction) return Direction_Change::None;
+    w = {s, angle, false};
+    return Direction_Change::Reversal;
 }
 
 // Half an oscillation: true at a reversal, never at a release.

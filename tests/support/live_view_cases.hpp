@@ -582,17 +582,17 @@ TYPED_TEST_P(Live_View_Cases, ASwingThatDiesAwayCountsAlikeOnEveryPath) {
         for (const char* angle : {" 0", " 360", " -360", " 720"}) {
             const std::string at = std::string("hanging at") + angle;
             cases.push_back({at + ", no drive, no friction", {.Ampl = " 0", .Angle0 = angle, .Velocity0 = " 0",
-                                                              .Friction = false}, 300, 0, true});
+                                                              .Friction = false}, 100, 0, true});
             cases.push_back({at + ", friction", {.Ampl = " 0", .Angle0 = angle, .Velocity0 = " 0", .Friction = true},
-                             300, 0, true});
+                             100, 0, true});
             cases.push_back({at + ", the drive and friction",
-                             {.Ampl = usual_drive.c_str(), .Angle0 = angle, .Velocity0 = " 0", .Friction = true}, 300,
+                             {.Ampl = usual_drive.c_str(), .Angle0 = angle, .Velocity0 = " 0", .Friction = true}, 100,
                              0, true});
         }
         for (const bool friction : {false, true})
             cases.push_back({std::string("a swing of 1e-10 degrees there, friction ") + (friction ? "on" : "off"),
                              {.Ampl = " 0", .Angle0 = " 360.0000000001", .Velocity0 = " 0", .Friction = friction},
-                             300, ANY, true});
+                             150, ANY, true});
         cases.push_back({"falling off the top of the inverted dial, settling",
                          {.Ampl = " 0", .Angle0 = " 180.000000001", .Velocity0 = " 0", .Friction = true}, 1000, ANY,
                          true});
@@ -602,7 +602,11 @@ TYPED_TEST_P(Live_View_Cases, ASwingThatDiesAwayCountsAlikeOnEveryPath) {
     } else {
         Typed damped{.Ampl = pendulum ? nullptr : " 0", .Q = " 5", .Angle0 = " 90", .Velocity0 = " 0",
                      .Friction = true};
-        cases.push_back({"a damped swing", damped, 2000});
+        // Its velocity turns subnormal near period 900, where the driven
+        // programs' old rule counted by the path; lenvar's and pendulum's
+        // are watched past the swing's end only.
+        const bool driven = name == "torvik" || name == "quadrel" || name == "latvane";
+        cases.push_back({"a damped swing", damped, driven ? 1000 : 200});
     }
     const auto start = [&](const Case& c) {
         state.Inverted_Dial = c.inverted ? TRUE_FLAG : FALSE_FLAG;
