@@ -462,6 +462,22 @@ bool Run_Printer_Dialog(plat::Printer& printer, const std::function<bool(QLineEd
     return accepted;
 }
 
+// An empty folder of the test's own in the test's temporary folder,
+// removed with what is in it at the end.
+struct Empty_Folder {
+    explicit Empty_Folder(const std::string& name) : Path(fs::path(::testing::TempDir()) / name) {
+        fs::remove_all(Path);
+        fs::create_directories(Path);
+    }
+    ~Empty_Folder() {
+        std::error_code ec;
+        fs::remove_all(Path, ec);
+    }
+    Empty_Folder(const Empty_Folder&) = delete;
+    Empty_Folder& operator=(const Empty_Folder&) = delete;
+    fs::path Path;
+};
+
 // A file named in the printer dialog that the sheet could not be saved to
 // is refused there, by the rule of the sheet's save, with its cause, and the
 // dialog stays open; nothing at the name is opened, made or removed (a pipe
@@ -471,10 +487,8 @@ TEST(Printer, ThePrinterDialogRefusesAFileTheSheetCannotBeSavedTo) {
     plat::Printer printer;
     if (!printer.To_File()) GTEST_SKIP() << "a printer is installed: the sheets go to it";
     views::Use_Package_Files(printer);
-    const fs::path dir = fs::path(::testing::TempDir()) / "printer_dialog_targets";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const test_guards::On_Exit clean([dir] { fs::remove_all(dir); });
+    const Empty_Folder folder("printer_dialog_targets");
+    const fs::path& dir = folder.Path;
     for (const file_targets::Target& t : file_targets::Refused()) {
         SCOPED_TRACE(t.Name);
         const fs::path target = dir / "sheet.pdf";
@@ -526,10 +540,8 @@ TEST(Printer, ThePrinterDialogOffersTheFileChosenInItNotTheSheetsTemporaryFile) 
     plat::Printer printer;
     if (!printer.To_File()) GTEST_SKIP() << "a printer is installed: the sheets go to it";
     views::Use_Package_Files(printer);
-    const fs::path dir = fs::path(::testing::TempDir()) / "printer_dialog_file";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const test_guards::On_Exit clean([dir] { fs::remove_all(dir); });
+    const Empty_Folder folder("printer_dialog_file");
+    const fs::path& dir = folder.Path;
     const std::string chosen = (dir / "chosen.pdf").string();
     EXPECT_TRUE(Run_Printer_Dialog(printer, [&](QLineEdit* file, int) {
         file->setText(QString::fromStdString(chosen));
