@@ -228,18 +228,24 @@ public:
     // an example, Restart, a reset of the counters) ends so.
     void Start_In_Frame() {
         const Wrap_Frame f = Frame(Frame_Use::Motion);
-        Wrap(S.Angle, f, Wrap_Edge::Open);
-        // A frame whose lower edge is the hanging position (dravik's
-        // inverted dial, 0 to 2 pi) has it at its upper edge too, where
-        // rounding leaves a force that 0 has not: sin 2 pi is -2.4e-16 in
-        // doubles. A start written 360 (or 720) degrees hangs as still as one
-        // written 0, and is the same motion.
-        if (f.On && f.Zero - f.Limit == 0) {
-            const double top = f.Zero + f.Limit, ulp = std::nextafter(top, HUGE_VAL) - top;
-            if (std::fabs(S.Angle - top) <= 8 * ulp) S.Angle = 0;
-        }
+        Put_Start_In_Frame(S.Angle, f);
         S.Edge_Turns = Start_Edge_Turns(S.Angle, f);
         S.Swing = Start_Swing(S.Angle, S.Velocity0);
+    }
+    // Where a motion that starts at `angle` starts within the frame f: the
+    // same position within it. A frame whose lower edge is the hanging
+    // position (dravik's inverted dial, 0 to 2 pi) has it at its upper edge
+    // too, where rounding leaves a force that 0 has not: sin 2 pi is
+    // -2.4e-16 in doubles. A start written 360 (or 720) degrees hangs as
+    // still as one written 0, and is the same motion. Every path that starts
+    // a motion from the settings (the views, the sweep's excitation, a
+    // printed figure) starts it so.
+    static void Put_Start_In_Frame(double& angle, const Wrap_Frame& f) {
+        Wrap(angle, f, Wrap_Edge::Open);
+        if (f.On && f.Zero - f.Limit == 0) {
+            const double top = f.Zero + f.Limit, ulp = std::nextafter(top, HUGE_VAL) - top;
+            if (std::fabs(angle - top) <= 8 * ulp) angle = 0;
+        }
     }
     // The motion's frame has changed under it (Options: the extended angle,
     // dravik's dial): the motion, its restore point and their history stand

@@ -170,8 +170,11 @@ struct Period_Samples {
     Integer Ring_Index = 0;
     Flag Steady_State = 0;       // the motion repeats a stored boundary state
     Integer Steady_Period = 0;   // drive periods of the steady motion, -1 unknown
-    Single Spectr_Start_Angle = 0;
-    Single Spectr_Start_Velocity = 0;
+    // The start of the analysed steady period: the restore point as it
+    // stood, exactly, so that the motion the harmonics window leaves behind
+    // goes on from where it was.
+    double Spectr_Start_Angle = 0;
+    double Spectr_Start_Velocity = 0;
     Flag Periodic_No_Rev = 0;    // steady motion without revolutions
 };
 

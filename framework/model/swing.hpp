@@ -77,6 +77,13 @@ enum class Direction_Change { None, Release, Reversal };
 // the tolerance (rounding's wobble at rest, a start whose tiny velocity turns
 // at once) counts nothing, and the swing keeps its direction until the motion
 // goes back beyond the tolerance; it then goes the other way, as a release.
+//
+// The swing that begins at a reversal begins where the velocity was seen
+// turned, a step after the turn itself. A swing that leaves its turn with a
+// velocity beyond the tolerance has swung, as a start that moves has
+// (Start_Swing): its top may fall before the next step, which then finds the
+// angle already behind where the swing began and the velocity turned again,
+// and that second reversal counts as the first did.
 inline Direction_Change Swing_Step(Swing& w, double angle, double velocity) {
     if (w.Direction == 0) {
         const double moved = Turn_Distance(angle, w.Turn);
@@ -97,7 +104,7 @@ inline Direction_Change Swing_Step(Swing& w, double angle, double velocity) {
         }
     }
     if (!w.Beyond || s != -w.Direction) return Direction_Change::None;
-    w = {s, angle, false};
+    w = Start_Swing(angle, velocity);
     return Direction_Change::Reversal;
 }
 

@@ -297,8 +297,8 @@ void Spectr_Window::Activate() {
 
 void Spectr_Window::Analyse() {
     if (!rules_.Analyse_Always && !analysis::Spectr_Needs_Recompute(S, *data_)) return;
-    S.Spectr_Start_Angle = static_cast<Single>(S.Saved_Angle);
-    S.Spectr_Start_Velocity = static_cast<Single>(S.Saved_Velocity);
+    S.Spectr_Start_Angle = S.Saved_Angle;
+    S.Spectr_Start_Velocity = S.Saved_Velocity;
     Pic_Ang->Scale(0, angle_half_height_ + 1, GRAPH_PX_W, -angle_half_height_ - 2);
     Sample_Period(Period());
     analysis::Spectr_Compute_Fourier(S, *data_, tables_, rules_.Harmonics);
@@ -375,8 +375,8 @@ void Spectr_Window::Show_Params() {
     Label_Frequency->Set_Text(" " + num::Format(num::read_locale(S.Freq_Text).value_or(S.Drive_Freq), "0.0###"));
     Label_Amplitude->Set_Text(
         " " + num::Format(num::read_locale(S.Ampl_Text).value_or(S.Drive_Ampl * 180 / S.Pi), "#0.0##"));
-    Label_Angle->Set_Text(" " + num::Format(static_cast<double>(S.Spectr_Start_Angle) * 180 / S.Pi, "##0.0#"));
-    Label_Velocity->Set_Text(" " + num::Format(static_cast<double>(S.Spectr_Start_Velocity) * S.Drive_Freq, "#0.0##"));
+    Label_Angle->Set_Text(" " + num::Format(S.Spectr_Start_Angle * 180 / S.Pi, "##0.0#"));
+    Label_Velocity->Set_Text(" " + num::Format(S.Spectr_Start_Velocity * S.Drive_Freq, "#0.0##"));
     for (int k = 1; k <= 6; ++k)
         Label_Info[static_cast<size_t>(k - 1)]->Set_Text(analysis::Spectr_Info_Label(S, *data_, k, rules_.Harmonics));
 }
@@ -811,10 +811,13 @@ void Spectr_Window::Glide() {
 }
 
 void Spectr_Window::Leave_Motion() {
-    // The motion left behind resumes at a period boundary.
+    // The motion left behind resumes at a period boundary: its restore point
+    // as the window found it, the start of the analysed steady period, with
+    // the counts and the swing it had there. The window's replays moved only
+    // the state; put back exactly, the visit changes no later count, where a
+    // start a rounding away set a pendulum at rest swinging.
     M.Drive_Boundary();
-    S.Angle = S.Spectr_Start_Angle;
-    S.Velocity = S.Spectr_Start_Velocity;
+    M.Restore_Checkpoint();
     M.Push_Checkpoint();
     pass_count_ = pass_tick_ = 0;
 }

@@ -245,8 +245,8 @@ protected:
     virtual void Plot_Full();
     // The animation back to the start state, with a glide.
     virtual void Restart_Drawing();
-    // Before leaving: the start state becomes the motion state and the
-    // restore point.
+    // Before leaving: the motion goes back to its restore point, the start
+    // of the analysed period, which stays the restore point.
     virtual void Leave_Motion();
     // Bar charts, number strips and time-graph axes, cleared and drawn.
     virtual void Layout();

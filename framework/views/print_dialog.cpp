@@ -573,9 +573,11 @@ void Print_Set::End_Job_Controls() {
 // ---- preparing the motion --------------------------------------------------
 
 void Print_Set::Print_Prepare() {
-    // The restore point becomes the initial state; the pre-run from it sets
-    // the scales.
-    S.Saved_Angle = S.Angle0;
+    // The restore point becomes the initial state, where every other path
+    // starts the motion; the pre-run from it sets the scales.
+    double start = S.Angle0;
+    M.Put_Start_In_Frame(start, M.Frame(model::Frame_Use::Motion));
+    S.Saved_Angle = start;
     S.Saved_Velocity = S.Velocity0;
     M.Auto_Scale(static_cast<Integer>(g_.Periods));
     if (S.Auto_Scale_On == 0 && Custom_Scales_Print()) {
@@ -593,7 +595,7 @@ void Print_Set::Print_Prepare() {
     M.Set_Anim_Step(S.Two_Pi / std::max<int32_t>(1, g_.Samples_Per_Period) / 20);
     S.Drive_Factor = 0;
     S.Drive_Phase = 0;
-    S.Angle = S.Angle0;
+    S.Angle = start;
     S.Velocity = S.Velocity0;
     if (S.Steady_State != 0) {
         S.Angle = S.Spectr_Start_Angle;

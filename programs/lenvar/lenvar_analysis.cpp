@@ -93,8 +93,8 @@ void Lenvar_Spectr::Show_Lenvar_Params() {
                                                          : std::string("   -- "));
     const double depth = num::read_locale(S.Ampl_Text).value_or(std::fabs(S.Drive_Ampl) * 100);
     Label_Amplitude->Set_Text(" " + first(num::Format(depth, "#0.0####"), 5) + "%");
-    Label_Angle->Set_Text(" " + num::Format(static_cast<double>(S.Spectr_Start_Angle) * 180 / S.Pi, "##0.0#"));
-    Label_Velocity->Set_Text(" " + num::Format(static_cast<double>(S.Spectr_Start_Velocity) * S.Drive_Freq, "#0.0##"));
+    Label_Angle->Set_Text(" " + num::Format(S.Spectr_Start_Angle * 180 / S.Pi, "##0.0#"));
+    Label_Velocity->Set_Text(" " + num::Format(S.Spectr_Start_Velocity * S.Drive_Freq, "#0.0##"));
 }
 
 void Lenvar_Spectr::Sample_Period(int n) {

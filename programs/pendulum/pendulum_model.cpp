@@ -138,16 +138,11 @@ void Pendulum_Model::Counted_Steps(Counted_Run& r, int n) {
     const RK4_Coeffs c = Skip_Coeffs();
     const auto accel = Skip_Accel();
     const auto f = [&accel](double xx, double vv) { return accel(xx, vv, 0.0); };
-    const double dt = S.Skip_Dt;
-    // Into [-pi, pi] (exactly pi and -pi stay), each turn through either
-    // edge one revolution, none that rounding alone makes at an edge.
-    const Wrap_Frame frame{0, S.Pi};
+    const double dt = S.Skip_Dt, pi = S.Pi;
     for (int i = 0; i < n; ++i) {
         RK4_Substeps(r.x, r.v, r.p, c, sub, f, [](double) {});
         r.t += dt;
-        const double turns = Wrap(r.x, frame, Wrap_Edge::Open);
-        const double counted = Counted_Turns(turns, r.x, frame, r.held);
-        if (counted != 0) Count_Turns(std::fabs(counted), r.rev, r.rev);
+        Wrap_Counting_Turns(r.x, pi, r.rev, r.held);
         if (Reverses(r.swing, r.x, r.v)) r.osc += 0.5;
     }
 }
@@ -184,7 +179,6 @@ void Pendulum_Model::Restore_Checkpoint() {
     Restore_Motion();
     S.Osc_Count = S.Saved_Osc_Count;
     S.Revolution_Count = S.Saved_Revolution_Count;
-    S.Edge_Turns = S.Saved_Edge_Turns;
     S.Time_Periods = S.Period_Count;
     S.Period_Count = S.Saved_Period_Count;
     S.Elapsed_Periods = S.Saved_Elapsed_Periods;
@@ -195,6 +189,7 @@ void Pendulum_Model::Restore_Motion() {
     S.Velocity = S.Saved_Velocity;
     S.Tick_Count = 0;
     S.Swing = S.Saved_Swing;
+    S.Edge_Turns = S.Saved_Edge_Turns;
 }
 
 void Pendulum_Model::Auto_Scale(const Integer& n) {

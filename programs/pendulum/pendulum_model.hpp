@@ -24,6 +24,20 @@ const Program_Config& Pendulum_Config();
 // 4E/Em of the free pendulum at angle x with velocity v.
 inline double Pendulum_Energy(double x, double v) { return v * v + 2 * (1 - std::cos(x)); }
 
+// The angle into [-pi, pi] (exactly pi and -pi stay), each turn through
+// either edge one revolution in the one counter of both directions, none
+// that rounding alone makes at an edge (Counted_Turns, with `held` the
+// motion's Edge_Turns); true when a revolution was counted. Every loop of
+// the program that moves the pendulum counts its turns so.
+inline bool Wrap_Counting_Turns(double& x, double pi, LongLong& revolutions, LongLong& held) {
+    const Wrap_Frame frame{0, pi};
+    const double turns = Wrap(x, frame, Wrap_Edge::Open);
+    const double counted = Counted_Turns(turns, x, frame, held);
+    if (counted == 0) return false;
+    Count_Turns(std::fabs(counted), revolutions, revolutions);
+    return true;
+}
+
 class Pendulum_Model final : public Model_Roles<Pendulum_Model> {
 public:
     explicit Pendulum_Model(Shared_State& state, const Program_Config& config = Pendulum_Config())
@@ -42,7 +56,7 @@ public:
     // clear it themselves.
     void Restore_Checkpoint() override;
     // The tutorial's restore: the angle and the velocity (with their
-    // swing) only.
+    // swing and the turns held at an edge) only.
     void Restore_Motion();
     void Auto_Scale(const Integer& n) override;
     void Set_Colors() override;

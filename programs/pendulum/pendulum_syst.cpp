@@ -323,15 +323,8 @@ void Pendulum_Syst::Advance() {
             M.View_Step();
             S.Time_Periods += S.Anim_Dt;
         }
-        // Into [-pi, pi], each turn through either edge one revolution, none
-        // that rounding alone makes at an edge.
-        const model::Wrap_Frame frame{0, S.Pi};
-        const double turns = model::Wrap(S.Angle, frame, model::Wrap_Edge::Open);
-        const double counted = model::Counted_Turns(turns, S.Angle, frame, S.Edge_Turns);
-        if (counted != 0) {
-            model::Count_Turns(std::fabs(counted), S.Revolution_Count, S.Revolution_Count);
+        if (model::Wrap_Counting_Turns(S.Angle, S.Pi, S.Revolution_Count, S.Edge_Turns))
             Label_RevL->Set_Text(std::to_string(S.Revolution_Count));
-        }
         if (model::Reverses(S.Swing, S.Angle, S.Velocity)) {
             S.Osc_Count += 0.5;
             Label_Osc->Set_Text(num::Format(S.Osc_Count, "##0.0"));

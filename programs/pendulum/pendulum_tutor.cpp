@@ -494,19 +494,14 @@ void Tutor_Window::Integrate() {
             model::RK4_Step(S.Angle, S.Velocity, phase, c, accel, [](double) {});
             S.Time_Periods += S.Anim_Dt;
         }
+        // The turns as every other loop of the program counts them; the
+        // turning point then reads within -180 .. 180 degrees.
+        model::Wrap_Counting_Turns(S.Angle, S.Pi, S.Revolution_Count, S.Edge_Turns);
         if (model::Reverses(S.Swing, S.Angle, S.Velocity)) {
             const double d = S.Angle * 180 / S.Pi;
             if (d > 0) Label_Pos->Set_Text(Tutor_Turning_Text(d));
             else Label_Neg->Set_Text(Tutor_Turning_Text(d));
             S.Osc_Count += 0.5;
-        }
-        if (S.Angle > S.Pi) {
-            S.Angle -= S.Two_Pi;
-            ++S.Revolution_Count;
-        }
-        if (S.Angle < -S.Pi) {
-            S.Angle += S.Two_Pi;
-            ++S.Revolution_Count;
         }
         Draw_Pendulum();
     }
@@ -566,6 +561,7 @@ void Tutor_Window::Draw_Well() {
                        S.Extra_Color2);
     Pic_Well->Draw_Width = 1;
     S.Angle = S.Angle0;
+    M.Put_Start_In_Frame(S.Angle, M.Frame(model::Frame_Use::Motion));
     Draw_Pendulum();
 }
 

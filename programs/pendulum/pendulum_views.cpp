@@ -581,6 +581,7 @@ void Pendulum_Print_Set::Print_Prepare() {
     S.Drive_Factor = 0;
     S.Drive_Phase = 0;
     S.Angle = S.Angle0;
+    M.Put_Start_In_Frame(S.Angle, M.Frame(model::Frame_Use::Motion));
     S.Velocity = S.Velocity0;
     Set_Progress_Working();
 }

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -407,6 +408,33 @@ TEST_F(DravikPrint, HarmonicsBoxAndInvertedScales) {
     dlg->Go_Click();
     EXPECT_LT(dlg->Scales().Angle_Scale, 0);
     EXPECT_LT(dlg->Scales().Velocity_Scale, 0);
+}
+
+// On the inverted dial a start written 360 degrees hangs where one written 0
+// does, and a printed figure starts it there, as every view does: the two
+// print the same curves.
+TEST_F(DravikPrint, AStartWrittenThreeSixtyPrintsAsOneWrittenZero) {
+    const auto curves = [&](const char* angle) {
+        // Each on a sheet of its own, as the first figure of a fresh window.
+        auto printer = std::make_unique<test_printers::Sheet_Printer>();
+        sheet = &printer->Sheet;
+        dlg = std::make_unique<dravik::Dravik_Print_Set>(m, targets, std::move(printer));
+        Set(" 2.0", " 0", angle, " 0", false);
+        S.Inverted_Dial = TRUE_FLAG;
+        S.Angle_Zero = PI;
+        Open();
+        Width("400", "2");
+        dlg->Figure_Option_Click(analysis::FIG_ANGLE);
+        dlg->Go_Click();
+        std::vector<std::array<double, 4>> lines;
+        for (const Drawn& d : sheet->Ops)
+            if (d.kind == Drawn::Line) lines.push_back({d.x1, d.y1, d.x2, d.y2});
+        dlg->Hide();
+        return lines;
+    };
+    const auto zero = curves(" 0");
+    ASSERT_FALSE(zero.empty());
+    EXPECT_EQ(curves(" 360"), zero);
 }
 
 // A time scale of 0 is refused: a figure always spans a period at least.

@@ -1065,6 +1065,18 @@ TEST_F(Dravik_Dialogs, TheInvertedPendulumsThresholdHoldsForSmallDeflections) {
     }
 }
 
+// "Chaos over two turns" skipped 300 periods: in period 253 the velocity
+// turns at step 17 and back at step 18, the swing's top falling between the
+// two, 1.4e-5 rad beyond where the first turn was seen. Both reversals are
+// half an oscillation: 87.5, as a count of every reversal at the skip's
+// steps and a fine integration from the same state read.
+TEST_F(Dravik_Dialogs, AReversalWhoseTopFallsBetweenTwoStepsCounts) {
+    Choose_Shipped_Example(" Chaos over two turns");
+    for (int i = 0; i < 300; ++i) m.Step_Period();
+    EXPECT_EQ(S.Elapsed_Periods, 300);
+    EXPECT_EQ(S.Osc_Count, 87.5);
+}
+
 // What Phase announces for the examples that name a period, as a student
 // runs them. The swings that settle slowly show it after the skip the box
 // offers (60 periods); from 1 degree below their starts they show 4 or 1

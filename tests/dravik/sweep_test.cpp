@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -429,6 +430,25 @@ TEST_F(DravikSweepWindow, GraphsAndExcite) {
     EXPECT_EQ(S.Angle0_Text, " " + num::Format(S.Angle / DEG, "#0.0"));
     EXPECT_EQ(S.Velocity0_Text, " " + num::Format(S.Velocity * S.Drive_Freq, "#0.00#"));
     EXPECT_EQ(phase_shown, 1);
+}
+
+// "V" starts the motion where every other path starts it: on the inverted
+// dial a start written 360 degrees hangs at 0, as one written 0 does.
+TEST_F(DravikSweepWindow, ExciteStartsAHangingPendulumAtZero) {
+    dravik::Dravik_Sweep& w = Open();
+    S.Inverted_Dial = TRUE_FLAG;
+    S.Angle_Zero = PI;
+    const auto excited = [&](double degrees) {
+        S.Angle0 = degrees * DEG;
+        S.Velocity0 = 0;
+        w.Excite_Click();
+        return std::make_tuple(S.Angle, S.Edge_Turns, S.Swing);
+    };
+    const auto zero = excited(0);
+    EXPECT_EQ(std::get<0>(zero), 0);
+    EXPECT_EQ(excited(360), zero);
+    S.Inverted_Dial = FALSE_FLAG;
+    S.Angle_Zero = 0;
 }
 
 // The spins of the frequency window and of the start.

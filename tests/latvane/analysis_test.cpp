@@ -135,7 +135,7 @@ TEST_F(LatvaneSpectr, PrintLeavesTheAnimationFirst) {
     ASSERT_TRUE(spectr->Timer1().Enabled());
     for (int i = 0; i < 5; ++i) spectr->Timer_Event();
     const double shown = S.Angle;
-    ASSERT_NE(static_cast<Single>(shown), S.Spectr_Start_Angle);
+    ASSERT_NE(shown, S.Spectr_Start_Angle);
     QAction* print = Menu_Item("&Print Graphs");
     ASSERT_NE(print, nullptr);
     print->trigger();
@@ -144,9 +144,9 @@ TEST_F(LatvaneSpectr, PrintLeavesTheAnimationFirst) {
     EXPECT_FALSE(spectr->Timer1().Enabled());
     EXPECT_EQ(spectr->Command_Go->Caption(), "&Go");
     EXPECT_EQ(S.Last_Shown_Angle, static_cast<Single>(shown));
-    EXPECT_EQ(static_cast<Single>(S.Angle), S.Spectr_Start_Angle);
-    EXPECT_EQ(static_cast<Single>(S.Saved_Angle), S.Spectr_Start_Angle);
-    EXPECT_EQ(static_cast<Single>(S.Saved_Velocity), S.Spectr_Start_Velocity);
+    EXPECT_EQ(S.Angle, S.Spectr_Start_Angle);
+    EXPECT_EQ(S.Saved_Angle, S.Spectr_Start_Angle);
+    EXPECT_EQ(S.Saved_Velocity, S.Spectr_Start_Velocity);
 }
 
 // The pivot's dots follow its motion x = b sin tau: on the angle graph its

@@ -130,6 +130,14 @@ TEST(OscillationCount, ARoundingReversalCountsNothingARealOneCounts) {
          {{0.35, -1e-6}, {0.3, -0.1}, {-0.3, 0.01}}, 1, 0},
         {"a rounding start velocity that turns at once", model::Start_Swing(0.35, 1e-15),
          {{0.35, -1e-6}, {0.3, -0.1}, {-0.3, 0.01}}, 0.5, 1},
+        // A swing whose velocity turns in one step and back in the next: its
+        // top fell between the two (dravik's "Chaos over two turns"), 1.4e-5
+        // beyond the angle the first turn was seen at. Both turns count. A
+        // velocity that rounding turns back just after a turn is no swing.
+        {"a top between two steps", {-1, 0.5, true},
+         {{0.3, -0.1}, {0.2, 2.0e-4}, {0.2 - 8.0e-4, -1.55e-3}, {0.1, -0.1}}, 1, 0},
+        {"a rounding wobble just after a turn", {1, 0.1, true},
+         {{0.5, 0.01}, {0.5, -1e-16}, {0.5 + 1e-16, 1e-16}, {0.5, -1e-15}, {0.4, -0.1}}, 0.5, 0},
         // A rotation is one direction, however far a step takes it.
         {"a fast rotation", {1, 0}, {{2.5, 8}, {-1.5, 8}, {2, 8}, {-2, 8}}, 0, 0},
     };

@@ -394,6 +394,34 @@ TEST_F(TutorWindow, SmallOscillationsShowTheParabolaAndMoveTheRestorePointEveryH
     w.Go_Click();
 }
 
+// The tutorial counts its revolutions as every other loop of the program:
+// a pendulum started on its top has made no turn when it falls off over it,
+// and turns once each time it next passes over the top.
+TEST_F(TutorWindow, RevolutionsCountAsInEveryLoop) {
+    w.Item_Click(4);  // no friction
+    w.Go_Click();
+    w.Go_Click();
+    S.Angle0 = S.Pi;
+    S.Velocity0 = 0.5;
+    S.Angle = S.Angle0;
+    m.Start_In_Frame();
+    S.Velocity = S.Velocity0;
+    m.Push_Checkpoint();
+    w.Go_Click();
+    const auto run_until = [&](auto&& done) {
+        for (int i = 0; i < 100000 && !done(); ++i) w.Timer1().Fire();
+    };
+    // Over the top and down the other side.
+    run_until([&] { return std::fabs(S.Angle) < 1; });
+    EXPECT_EQ(S.Revolution_Count, 0);
+    // Round and over the top again.
+    run_until([&] { return std::fabs(S.Angle) > 3; });
+    run_until([&] { return std::fabs(S.Angle) < 1; });
+    EXPECT_EQ(S.Revolution_Count, 1);
+    EXPECT_EQ(S.Osc_Count, 0);
+    w.Go_Click();
+}
+
 }  // namespace
 
 // ---- Help of the own windows --------------------------------------------

@@ -104,7 +104,7 @@ TEST_F(QuadrelAnalysis, SpectrTicksPerHalfAndPass) {
         EXPECT_FALSE(spectr->Running());
         EXPECT_EQ(S.Drive_Factor, 1);
         EXPECT_EQ(S.Drive_Phase, 0);
-        EXPECT_EQ(static_cast<Single>(S.Angle), S.Spectr_Start_Angle);
+        EXPECT_EQ(S.Angle, S.Spectr_Start_Angle);
         spectr->Hide();
     }
 }

@@ -1413,6 +1413,76 @@ TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheHarmonicsWhereTheyWere) {
         }
 }
 
+// A visit to the harmonics window changes nothing of the motion: Phase
+// skipped and run until it has found the steady period, the harmonics
+// window opened from it and left by Exit, the motion goes on from exactly
+// the start of the analysed period, and every later count reads what it
+// reads without the visit (within half an oscillation: the visit puts the
+// motion back to the start of its steady period). A pendulum at rest off the
+// bottom, moved by the rounding of a single-precision copy, swings a hundred
+// times the tolerance and counts as that swing dies away: spirel's "Resting
+// in a well" read 120.5 for 96, dravik's "Inverted pendulum" 1007 for 860.
+TYPED_TEST_P(Live_View_Cases, AVisitToTheHarmonicsWindowMovesNothing) {
+    const std::string name = this->program.Name();
+    Shared_State& state = this->S;
+    auto spectr = this->program.Make_Spectr(this->m, this->targets);
+    if (!spectr) return;
+    struct Case {
+        const char* example;  // a shipped example, or none: a swing of 30 degrees, driven
+        int until;            // the period the counts are read at
+    };
+    std::vector<Case> cases;
+    if (name == "spirel") cases.push_back({" Resting in a well", 1200});
+    if (name == "dravik") cases.push_back({" Inverted pendulum", 2400});
+    cases.push_back({nullptr, 600});
+    auto phase = this->Shown_At_Start("Phase");
+    ASSERT_NE(phase, nullptr);
+    auto& ph = dynamic_cast<views::Phase_View&>(*phase);
+    this->targets.Spectr = [&] { spectr->Show(); };
+    this->targets.Title = [] {};
+    const auto skip_to = [&](LongLong period) {
+        while (state.Elapsed_Periods < period) {
+            state.Skip_Periods = static_cast<Integer>(std::min<LongLong>(period - state.Elapsed_Periods, this->m.Cfg.Skip_Max));
+            phase->Command_Skip->On_Click();
+            Finish_Glide(*phase);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example ? c.example : "a driven swing");
+        const auto run = [&](bool visit) {
+            if (c.example)
+                this->Choose_Shipped_Example(c.example);
+            else
+                this->Swinging();
+            this->Come_Back(*phase, "Ex");
+            Finish_Glide(*phase);
+            skip_to(600);
+            phase->Go_Click();
+            const LongLong until = state.Elapsed_Periods + 20;
+            for (int i = 0; i < 1000000 && state.Elapsed_Periods < until; ++i) phase->Tick();
+            phase->Go_Click();
+            if (visit) {
+                EXPECT_TRUE(ph.Mnu_Spectr->isEnabled()) << "no steady period found";
+                const double angle = state.Saved_Angle, velocity = state.Saved_Velocity;
+                ph.Spectr_Click();
+                EXPECT_TRUE(spectr->isVisible());
+                Finish_Glide(*spectr);
+                spectr->Exit_Click();
+                EXPECT_EQ(state.Saved_Angle, angle);
+                EXPECT_EQ(state.Saved_Velocity, velocity);
+                this->Come_Back(*phase, "Tl");
+            }
+            skip_to(c.until);
+            return state.Osc_Count;
+        };
+        const double without = run(false), with = run(true);
+        EXPECT_NEAR(with, without, 0.5);
+    }
+    this->targets.Spectr = nullptr;
+    this->targets.Title = nullptr;
+    phase->Hide();
+}
+
 // The revolution counters of a graph view as it comes back after turns were
 // counted elsewhere (a skip in Syst or Plots) and after they were cleared
 // there (a restart): the view shows the counts, and its counters are in
@@ -1512,7 +1582,7 @@ REGISTER_TYPED_TEST_SUITE_P(Live_View_Cases, SkipMovesThePicture, SystCountsOnFr
                             ARefusedDigitKeepsTheNumber, LeftRunningOnlySystsInputAndExitPauseThroughGo,
                             OpeningAMenuStopsOrPausesAsTheRulesSay,
                             PhaseSpunValuesStayAfterSettingsClosedUnchanged, PrintingLeavesTheViewWhereItWas,
-                            PrintingLeavesTheHarmonicsWhereTheyWere,
+                            PrintingLeavesTheHarmonicsWhereTheyWere, AVisitToTheHarmonicsWindowMovesNothing,
                             RevolutionCountersAsAViewComesBackAfterASkip);
 
 }  // namespace program_tests

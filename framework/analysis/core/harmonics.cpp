@@ -174,8 +174,8 @@ void Spectr_Compute_Fourier(Shared_State& S, Spectr_Data& d, const Spectr_Tables
 bool Spectr_Update(model::Model_Module& m, Spectr_Data& d, const Spectr_Tables& t, const Harmonics_Rules& rules) {
     Shared_State& S = m.S;
     if (!Spectr_Needs_Recompute(S, d)) return false;
-    S.Spectr_Start_Angle = static_cast<Single>(S.Saved_Angle);
-    S.Spectr_Start_Velocity = static_cast<Single>(S.Saved_Velocity);
+    S.Spectr_Start_Angle = S.Saved_Angle;
+    S.Spectr_Start_Velocity = S.Saved_Velocity;
     Spectr_Sample_Period(m, d, Period_Used(S));
     Spectr_Compute_Fourier(S, d, t, rules);
     return true;
