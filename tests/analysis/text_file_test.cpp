@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -86,6 +88,115 @@ TEST(SafeWrite, FailureLeavesTheOldFile) {
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->Number, 76);
     EXPECT_EQ(missing->Description, "Path not found");
+}
+
+// A name at the system's limits: a file's name (up to the folder's limit
+// on one name), or, with a whole path's length given, a short name in
+// folders deep enough for the path to reach the system's limit on a path.
+struct Long_Name {
+    const char* Name;
+    std::string File;
+    std::size_t Whole_Path = 0;
+};
+
+std::string Repeated(const std::string& s, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += s;
+    return out;
+}
+
+// Makes the folders of a long name in the test's folder, and gives its path.
+// A whole path's length is reached with folders of at most 200 bytes and a
+// short name of 60, so that only the whole path is long.
+std::string Place(const Temp_Folder& dir, const Long_Name& c) {
+    if (c.Whole_Path == 0) return dir.File(c.File);
+    const std::size_t name_size = 60, folder_size = c.Whole_Path - 1 - name_size;
+    std::string folder = dir.Path;
+    while (folder.size() < folder_size) {
+        const std::size_t rest = folder_size - folder.size();
+        // The last folder takes what is left; the one before it leaves it a byte at least.
+        const std::size_t part = rest <= 201 ? rest - 1 : std::min<std::size_t>(200, rest - 3);
+        folder += "/" + std::string(part, 'd');
+    }
+    std::filesystem::create_directories(folder);
+    return folder + "/" + std::string(name_size, 'p');
+}
+
+std::size_t Entries_Beside(const std::string& path) {
+    const auto folder = std::filesystem::path(path).parent_path();
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+// The folder's limit on a name, where it is the usual 255 bytes; else the
+// tests of long names are skipped.
+bool Names_Of_255_Bytes() {
+    const Temp_Folder dir;
+    return ::pathconf(dir.Path.c_str(), _PC_NAME_MAX) == 255;
+}
+
+// Any name the system takes is saved, whatever its length, and passes the
+// check made first. The temporary file beside it, 8 bytes longer than its
+// target's name if it took it whole, takes only the head of a long name,
+// cut between characters (of 2, 3 and 4 bytes in UTF-8), and stays within
+// the system's limit on a whole path.
+TEST(SafeWrite, AnyNameTheSystemTakesIsSaved) {
+    if (!Names_Of_255_Bytes()) GTEST_SKIP() << "the folder's names are not limited to 255 bytes";
+    std::vector<Long_Name> cases;
+    for (std::size_t n = 248; n <= 255; ++n) cases.push_back({"plain", std::string(n - 4, 'n') + ".dat"});
+    cases.push_back({"2-byte characters", Repeated("\xC3\xA9", 127) + "x"});
+    cases.push_back({"3-byte characters", Repeated("\xE2\x82\xAC", 85)});
+    cases.push_back({"4-byte characters", Repeated("\xF0\x9D\x84\x9E", 63) + "xyz"});
+    cases.push_back({"a whole path of 4095 bytes", "", PATH_MAX - 1});
+    for (const Long_Name& c : cases) {
+        Temp_Folder dir;
+        const std::string path = Place(dir, c);
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        const std::string name = std::filesystem::path(path).filename().string();
+        SCOPED_TRACE(std::string(c.Name) + ", " + std::to_string(name.size()) + " bytes");
+        EXPECT_FALSE(analysis::Check_Target(path));
+        analysis::Safe_File file(path);
+        if (const auto e = file.Open()) {
+            ADD_FAILURE() << e->Description;
+            continue;
+        }
+        ASSERT_EQ(Entries_Beside(path), 1u);
+        const std::string temporary = std::filesystem::directory_iterator(folder)->path().filename().string();
+        EXPECT_LE(temporary.size(), 255u);
+        EXPECT_LT(folder.size() + 1 + temporary.size(), std::size_t{PATH_MAX});
+        ASSERT_GE(temporary.size(), 8u);
+        EXPECT_EQ(temporary[0], '.');
+        const std::string head = temporary.substr(1, temporary.size() - 8);
+        EXPECT_EQ(name.rfind(head, 0), 0u) << temporary;
+        EXPECT_NE(static_cast<unsigned char>(name[head.size()]) & 0xC0, 0x80) << "a character cut in two";
+        file.Write("new");
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(Get(path), "new");
+        EXPECT_EQ(Entries_Beside(path), 1u);
+    }
+}
+
+// A name beyond the folder's limit, or a whole path beyond the system's,
+// names no file that could be made: the check made before a save and the
+// save refuse it with that cause, and nothing is made.
+TEST(SafeWrite, ANameTooLongForTheSystemIsRefusedWithItsCause) {
+    if (!Names_Of_255_Bytes()) GTEST_SKIP() << "the folder's names are not limited to 255 bytes";
+    const Long_Name cases[] = {
+        {"a name of 256 bytes", std::string(252, 'n') + ".dat"},
+        {"256 bytes of 2-byte characters", Repeated("\xC3\xA9", 128)},
+        {"a whole path of 4096 bytes", "", PATH_MAX},
+    };
+    for (const Long_Name& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Temp_Folder dir;
+        const std::string path = Place(dir, c);
+        const std::size_t entries = Entries_Beside(path);
+        const auto cause = [](const std::optional<analysis::File_Error>& e) {
+            return e ? e->Description + " (Error " + std::to_string(e->Number) + ")" : "none";
+        };
+        EXPECT_EQ(cause(analysis::Check_Target(path)), "Bad file name or number (Error 52)");
+        EXPECT_EQ(cause(analysis::Safe_Write(path, "new")), "Bad file name or number (Error 52)");
+        EXPECT_EQ(Entries_Beside(path), entries);
+    }
 }
 
 // Runs body in a child process and returns what it returned; -2 when the

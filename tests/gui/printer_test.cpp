@@ -2,6 +2,7 @@
 // PDF file at 1440 dots per inch under the name the user chooses.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -385,7 +386,7 @@ TEST_F(PdfPrinter, EjectOntoWhatIsNoFileSaysWhyAndKeepsTheSheet) {
                                "The sheet is kept: Eject saves it under another name.";
     for (const file_targets::Target& t : file_targets::Refused()) {
         SCOPED_TRACE(t.Name);
-        const fs::path target = folder / "sheet.pdf";
+        const fs::path target = folder / t.File;
         ASSERT_TRUE(t.Make(target));
         const std::string before = file_targets::Look(target);
         const std::vector<std::string> names = file_targets::Names(folder);
@@ -411,6 +412,31 @@ TEST_F(PdfPrinter, EjectOntoWhatIsNoFileSaysWhyAndKeepsTheSheet) {
     EXPECT_EQ(Temporary_Files(), 0u);
     EXPECT_EQ(file_targets::Look(folder / "null"), null);
     EXPECT_EQ(file_targets::Names(folder), (std::vector<std::string>{"full", "null"}));
+}
+
+// Eject saves the sheet under any name the folder takes, however long (255
+// bytes of 3-byte characters too), and leaves nothing beside it.
+TEST_F(PdfPrinter, EjectSavesTheSheetUnderAnyNameTheFolderTakes) {
+    if (::pathconf(dir.c_str(), _PC_NAME_MAX) != 255) GTEST_SKIP() << "the folder's names are not limited to 255 bytes";
+    views::Print_Set dlg(m, targets, std::make_unique<plat::Printer>());
+    dlg.Show();
+    const test_guards::On_Exit hide([&dlg] { dlg.Hide(); });
+    std::string euros;
+    for (int i = 0; i < 83; ++i) euros += "\xE2\x82\xAC";
+    const fs::path folder = dir / "sheets";
+    for (const std::string& name : {std::string(244, 's') + ".pdf", std::string(246, 's') + ".pdf",
+                                    std::string(251, 's') + ".pdf", euros + "xx.pdf"}) {
+        SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+        fs::create_directory(folder);
+        dlg.Go_Click();
+        script.Answer_Input((folder / name).string());
+        dlg.Eject_Click();
+        EXPECT_TRUE(dlg.Geometry().Page_Empty);
+        EXPECT_EQ(Pdf_Pages(Bytes(folder / name)), 1);
+        EXPECT_EQ(file_targets::Names(folder), std::vector<std::string>{name});
+        EXPECT_EQ(Temporary_Files(), 0u);
+        fs::remove_all(folder);
+    }
 }
 
 // Runs the printer dialog as a user would. Each time the dialog is up,
@@ -491,7 +517,7 @@ TEST(Printer, ThePrinterDialogRefusesAFileTheSheetCannotBeSavedTo) {
     const fs::path& dir = folder.Path;
     for (const file_targets::Target& t : file_targets::Refused()) {
         SCOPED_TRACE(t.Name);
-        const fs::path target = dir / "sheet.pdf";
+        const fs::path target = dir / t.File;
         ASSERT_TRUE(t.Make(target));
         // A reader on a pipe, so that a writer's open would not wait for good.
         const int reader = ::open(target.c_str(), O_RDONLY | O_NONBLOCK);
@@ -531,6 +557,29 @@ TEST(Printer, ThePrinterDialogRefusesAFileTheSheetCannotBeSavedTo) {
     ASSERT_EQ(printer.End_Doc(), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Pdf_Pages(Bytes(dir / "new.pdf")), 1);
+}
+
+// A long name that the folder takes passes the printer dialog, and the
+// sheet goes there.
+TEST(Printer, ThePrinterDialogTakesALongNameTheFolderTakes) {
+    plat::Printer printer;
+    if (!printer.To_File()) GTEST_SKIP() << "a printer is installed: the sheets go to it";
+    views::Use_Package_Files(printer);
+    const Empty_Folder folder("printer_dialog_long_name");
+    const fs::path chosen = folder.Path / (std::string(246, 'c') + ".pdf");
+    std::vector<std::string> messages;
+    EXPECT_TRUE(Run_Printer_Dialog(
+        printer,
+        [&](QLineEdit* file, int) {
+            file->setText(QString::fromStdString(chosen.string()));
+            return true;
+        },
+        &messages));
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    printer.Page().Line(1440, 1440, 6440, 4440, 0);
+    ASSERT_EQ(printer.End_Doc(), std::nullopt);
+    EXPECT_EQ(Pdf_Pages(Bytes(chosen)), 1);
+    EXPECT_EQ(file_targets::Names(folder.Path), std::vector<std::string>{chosen.filename().string()});
 }
 
 // The printer dialog offers the file chosen in it last, never the temporary

@@ -26,6 +26,8 @@ struct Target {
     const char* Cause;
     // Makes it at the given name; false where this machine cannot.
     std::function<bool(const fs::path&)> Make;
+    // The name it stands at in its folder.
+    std::string File = "sheet.pdf";
 };
 
 // Each refused at the save, and the name left as it was.
@@ -56,6 +58,10 @@ inline const std::vector<Target>& Refused() {
              std::ofstream(p) << "old";
              return ::chmod(p.c_str(), 0444) == 0;
          }},
+        // One byte beyond what the folder takes for a name (where the
+        // usual 255 bytes: 256).
+        {"a name too long for the folder", "Bad file name or number", [](const fs::path&) { return true; },
+         std::string(252, 'n') + ".pdf"},
     };
     return targets;
 }

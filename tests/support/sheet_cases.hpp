@@ -217,7 +217,7 @@ TYPED_TEST_P(Sheet_Cases, TheProgramsEndRefusesWhatIsNoFileAndKeepsTheSheet) {
         for (const bool named_in_dialog : {true, false}) {
             SCOPED_TRACE(std::string(t.Name) + (named_in_dialog ? ", named in the printer dialog" : ", typed"));
             fs::create_directory(folder);
-            const fs::path target = folder / "sheet.pdf";
+            const fs::path target = folder / t.File;
             ASSERT_TRUE(t.Make(target));
             const std::string before = file_targets::Look(target);
             const std::vector<std::string> names = file_targets::Names(folder);

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -255,6 +257,55 @@ std::optional<File_Error> Target_Refusal(const Resolved_Target& r) {
     return file_errors::Not_A_File();
 }
 
+// The temporary file made beside a target: its name for mkstemp (the X's
+// at its end), or the errno that a file at the target meets for its folder
+// or its name.
+struct Temporary_Name {
+    std::string Pattern;
+    int Error = 0;
+};
+
+constexpr std::string_view TEMPORARY_HEAD = ".";
+constexpr std::string_view TEMPORARY_TAIL = ".XXXXXX";
+
+// The temporary file is hidden, named after its target, and unique by the
+// tail mkstemp fills in. Its name is 8 bytes longer than the target's, so of
+// a long name only the head is taken, enough for the temporary to fit the
+// folder's limit on a name (and the system's on a whole path), cut before a
+// character rather than inside one. A target whose own name is beyond those
+// limits is refused: no file of that name could be made. The folder is
+// looked at first, as the system does, so that a missing folder says so.
+Temporary_Name Temporary_Beside(const fs::path& target) {
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string name = target.filename().string();
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return {{}, errno};
+    if (!S_ISDIR(st.st_mode)) return {{}, ENOTDIR};
+    errno = 0;
+    long name_max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (name_max < 0) {
+        if (errno != 0) return {{}, errno};
+        name_max = NAME_MAX;
+    }
+    if (name.size() > static_cast<std::size_t>(name_max) || target.string().size() >= PATH_MAX)
+        return {{}, ENAMETOOLONG};
+    const std::string head = (folder / std::string(TEMPORARY_HEAD)).string();
+    const long tail = static_cast<long>(TEMPORARY_TAIL.size());
+    const long room = std::min(name_max - static_cast<long>(TEMPORARY_HEAD.size()) - tail,
+                               long{PATH_MAX} - 1 - static_cast<long>(head.size()) - tail);
+    if (room < 0) return {{}, ENAMETOOLONG};
+    std::size_t keep = std::min(name.size(), static_cast<std::size_t>(room));
+    // A UTF-8 character cut in two loses its head too (at most three bytes
+    // back: a name in another 8-bit set is cut where it is).
+    const auto continues = [&](std::size_t i) { return (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80; };
+    if (keep < name.size()) {
+        std::size_t cut = keep;
+        while (cut > 0 && keep - cut < 3 && continues(cut)) --cut;
+        if (!continues(cut)) keep = cut;
+    }
+    return {head + name.substr(0, keep) + std::string(TEMPORARY_TAIL), 0};
+}
+
 }  // namespace
 
 std::optional<File_Error> Check_Target(const std::string& path) {
@@ -266,10 +317,8 @@ std::optional<File_Error> Check_Target(const std::string& path) {
     // A device is written in place: its folder plays no part.
     if (r.Exists && Is_Device(r.St)) return std::nullopt;
     // The temporary file is made in the target's folder, and renamed there.
+    if (const int err = Temporary_Beside(r.Path).Error) return file_errors::From_Errno(err);
     const fs::path folder = r.Path.parent_path().empty() ? fs::path(".") : r.Path.parent_path();
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) return file_errors::From_Errno(errno);
-    if (!S_ISDIR(st.st_mode)) return file_errors::From_Errno(ENOTDIR);
     if (::access(folder.c_str(), W_OK | X_OK) != 0) return file_errors::From_Errno(errno);
     return std::nullopt;
 }
@@ -310,8 +359,12 @@ std::optional<File_Error> Safe_File::Open() {
         Direct = true;
         return std::nullopt;
     }
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    Temporary_Name temporary = Temporary_Beside(target);
+    if (temporary.Error != 0) {
+        Error = file_errors::From_Errno(temporary.Error);
+        return Error;
+    }
+    std::string& pattern = temporary.Pattern;
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         Error = file_errors::From_Errno(errno);
