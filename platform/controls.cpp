@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace plat {
 
@@ -100,9 +101,23 @@ constexpr double SMALLEST_POINTS = 5;
 // A label with room beside it keeps a font one can read: it takes more of
 // the room instead.
 constexpr double SMALLEST_POINTS_IN_ROOM = 6;
+// An axis's end, in a frame beside its graph, stays as easy to read as the
+// graph's other numbers.
+constexpr double SMALLEST_POINTS_IN_FRAME = 7;
 }  // namespace
 
+struct Label::Axis_Ends {
+    std::vector<QPointer<Label>> Ends;
+    std::function<std::string(const std::string&)> Shorter;
+    void Fit();
+};
+
 void Label::Set_Text(const std::string& text) {
+    if (axis_) {
+        written_ = text;
+        axis_->Fit();
+        return;
+    }
     setText(QString::fromStdString(text));
     if (room_)
         Fit_Room();
@@ -132,14 +147,17 @@ void Label::Set_Fit_Room(int left, int right, const QWidget* frame) {
     frame_ = frame;
     box_ = fitted_ = geometry();
     opaque_ = autoFillBackground();
-    Fit_Room();
+    if (axis_)
+        axis_->Fit();
+    else
+        Fit_Room();
 }
 
 int Label::Text_Pixels(const QFont& f) const {
     return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(text())));
 }
 
-QFont Label::Step_Font(double smallest, int room, bool exact) {
+QFont Label::Stepped_Font(double smallest, int room, bool exact) const {
     QFont f = fit_font_;
     double points = f.pointSizeF();
     const auto width = [&] { return exact ? Text_Pixels(f) : QFontMetrics(f).horizontalAdvance(text()); };
@@ -147,6 +165,11 @@ QFont Label::Step_Font(double smallest, int room, bool exact) {
         points = std::max(smallest, points - 0.5);
         f.setPointSizeF(points);
     }
+    return f;
+}
+
+QFont Label::Step_Font(double smallest, int room, bool exact) {
+    const QFont f = Stepped_Font(smallest, room, exact);
     if (f != font()) setFont(f);
     stepped_font_ = f;
     return f;
@@ -154,51 +177,67 @@ QFont Label::Step_Font(double smallest, int room, bool exact) {
 
 void Label::Fit_Font() { Step_Font(SMALLEST_POINTS, contentsRect().width() - 2 * margin()); }
 
-void Label::Fit_Room() {
+Label::Room Label::Measure_Room() {
     // Placed anew since (a window's layout moved it): that is its box now.
     if (geometry() != fitted_) box_ = geometry();
+    Room r;
     // Pixels the label needs beside its text: frame, contents margins and
     // margin on either side.
-    const int sides = width() - contentsRect().width() + 2 * margin();
-    const auto needed = [&](const QFont& f) { return Text_Pixels(f) + sides; };
-    int left = room_left_, right = room_right_;
+    r.Sides = width() - contentsRect().width() + 2 * margin();
+    r.Left = room_left_;
+    r.Right = room_right_;
     const QWidget* parent = parentWidget();
-    const bool framed = frame_ && parent;
-    if (framed) {
+    r.Framed = frame_ && parent;
+    if (r.Framed) {
         // The frame's inside in the parent's pixels, wherever the frame
         // stands now.
         const QWidget* top = window();
         const QRect inside =
             frame_->contentsRect().translated(frame_->mapTo(top, QPoint(0, 0)) - parent->mapTo(top, QPoint(0, 0)));
-        left = std::max(left, inside.left());
-        right = std::min(right, inside.right() + 1);
+        r.Left = std::max(r.Left, inside.left());
+        r.Right = std::min(r.Right, inside.right() + 1);
     }
     const Qt::Alignment a = alignment();
     const int box_left = box_.x(), box_right = box_.x() + box_.width(), middle = box_left + box_.width() / 2;
-    int widest = right - box_left;
-    if (a & Qt::AlignRight) widest = box_right - left;
-    if (a & Qt::AlignHCenter) widest = 2 * std::min(middle - left, right - middle);
+    r.Widest = r.Right - box_left;
+    if (a & Qt::AlignRight) r.Widest = box_right - r.Left;
+    if (a & Qt::AlignHCenter) r.Widest = 2 * std::min(middle - r.Left, r.Right - middle);
     // A box that reaches into the frame's border holds no more text than the
     // inside does.
-    if (!framed) widest = std::max(widest, box_.width());
-    const QFont f = Step_Font(framed ? SMALLEST_POINTS : SMALLEST_POINTS_IN_ROOM, widest - sides, true);
-    const int w = std::max(box_.width(), needed(f));
+    if (!r.Framed) r.Widest = std::max(r.Widest, box_.width());
+    return r;
+}
+
+void Label::Fit_Room() {
+    const Room r = Measure_Room();
+    const double smallest = r.Framed ? SMALLEST_POINTS_IN_FRAME : SMALLEST_POINTS_IN_ROOM;
+    Place_In_Room(r, Step_Font(smallest, r.Widest - r.Sides, true));
+}
+
+void Label::Place_In_Room(const Room& room, const QFont& f) {
+    if (f != font()) setFont(f);
+    stepped_font_ = f;
+    const int needed = Text_Pixels(f) + room.Sides;
+    const Qt::Alignment a = alignment();
+    const int box_right = box_.x() + box_.width(), middle = box_.x() + box_.width() / 2;
+    const int w = std::max(box_.width(), needed);
     QRect r = box_;
     r.setWidth(w);
     const auto keep_edge = [&] {
         if (a & Qt::AlignRight) r.moveLeft(box_right - w);
         if (a & Qt::AlignHCenter) r.moveLeft(middle - w / 2);
     };
-    if (needed(f) <= widest) {
+    const QWidget* parent = parentWidget();
+    if (needed <= room.Widest) {
         keep_edge();
-    } else if (framed) {
+    } else if (room.Framed) {
         // Whole at the smallest font, beside the picture still: out over the
         // frame's margin rather than over the graph.
         keep_edge();
         r.moveLeft(std::clamp(r.left(), 0, std::max(0, parent->width() - w)));
     } else {
         // Whole at the smallest font: from the room's far end on.
-        r.moveLeft(a & Qt::AlignRight ? left : a & Qt::AlignHCenter ? middle - w / 2 : right - w);
+        r.moveLeft(a & Qt::AlignRight ? room.Left : a & Qt::AlignHCenter ? middle - w / 2 : room.Right - w);
         if (parent) r.moveLeft(std::clamp(r.left(), 0, std::max(0, parent->width() - w)));
     }
     // Beyond its box it covers what it overlaps with its parent's colour.
@@ -207,6 +246,56 @@ void Label::Fit_Room() {
     fitted_ = r;
     if (r != box_) raise();
 }
+
+void Label::Axis_Ends::Fit() {
+    std::vector<Label*> ends;
+    for (const QPointer<Label>& l : Ends)
+        if (l) ends.push_back(l);
+    std::vector<Room> rooms;
+    for (Label* l : ends) {
+        l->setText(QString::fromStdString(l->written_));
+        rooms.push_back(l->Measure_Room());
+    }
+    // The largest font in which every end fits, spelling by spelling.
+    double points = std::numeric_limits<double>::infinity();
+    for (;;) {
+        points = std::numeric_limits<double>::infinity();
+        bool all_fit = true;
+        for (size_t i = 0; i < ends.size(); ++i) {
+            const int room = rooms[i].Widest - rooms[i].Sides;
+            const QFont f = ends[i]->Stepped_Font(SMALLEST_POINTS_IN_FRAME, room, true);
+            points = std::min(points, f.pointSizeF());
+            all_fit = all_fit && ends[i]->Text_Pixels(f) <= room;
+        }
+        if (all_fit || !Shorter) break;
+        bool shorter = false;
+        for (Label* l : ends) {
+            const QString t = QString::fromStdString(Shorter(l->text().toStdString()));
+            shorter = shorter || t != l->text();
+            l->setText(t);
+        }
+        if (!shorter) break;
+    }
+    for (size_t i = 0; i < ends.size(); ++i) {
+        QFont f = ends[i]->fit_font_;
+        f.setPointSizeF(std::min(points, f.pointSizeF()));
+        ends[i]->Place_In_Room(rooms[i], f);
+    }
+}
+
+void Fit_Axis_Ends(std::initializer_list<Label*> ends, std::function<std::string(const std::string&)> shorter) {
+    auto axis = std::make_shared<Label::Axis_Ends>();
+    axis->Shorter = std::move(shorter);
+    for (Label* l : ends) {
+        // A number on one line, however close its room.
+        l->setWordWrap(false);
+        l->written_ = l->Text();
+        l->axis_ = axis;
+        axis->Ends.emplace_back(l);
+    }
+    axis->Fit();
+}
+
 std::string Label::Text() const { return text().toStdString(); }
 void Label::Set_Alignment(Align a) { setAlignment(Qt_Align(a) | Qt::AlignTop); }
 void Label::Set_Transparent(bool transparent) { setAutoFillBackground(!transparent); }

@@ -27,7 +27,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "form.hpp"
 
@@ -149,9 +152,10 @@ public:
     // form: an axis's end beside the picture it labels) the room ends where
     // the frame's inside does, clear of its border and caption as the style
     // draws them, even where the label's own box reaches into the border;
-    // such a label steps its font down as far as 5 points before it gives
-    // up the frame, and a text wider still keeps the edge its alignment
-    // names (the side of the picture) and reaches out beyond the frame.
+    // such a label steps its font down as far as 7 points, still easy to
+    // read, before it gives up the frame, and a text wider still keeps the
+    // edge its alignment names (the side of the picture) and reaches out
+    // beyond the frame.
     void Set_Fit_Room(int left, int right, const QWidget* frame = nullptr);
     std::function<void()> On_Click;
     std::function<void()> On_Dbl_Click;
@@ -161,13 +165,27 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    friend void Fit_Axis_Ends(std::initializer_list<Label*>, std::function<std::string(const std::string&)>);
+    struct Axis_Ends;
+    // Where a fitted text may stand (pixels of the parent): the widest it
+    // may be beside the edge its alignment keeps, whether a frame bounds it,
+    // and the pixels the label takes beside its text.
+    struct Room {
+        int Left = 0, Right = 0, Widest = 0, Sides = 0;
+        bool Framed = false;
+    };
     // The label's own font stepped down by half points, never below
     // `smallest`, until the text takes no more than `room` pixels (as
     // `Text_Pixels` measures them where `exact`, else as the font metrics
-    // round them); that font shown.
+    // round them).
+    QFont Stepped_Font(double smallest, int room, bool exact = false) const;
+    // The same, shown.
     QFont Step_Font(double smallest, int room, bool exact = false);
     void Fit_Font();
     void Fit_Room();
+    Room Measure_Room();
+    // The label placed in its room for its text in font `f`, shown in it.
+    void Place_In_Room(const Room& room, const QFont& f);
     // The pixels the text takes in font `f`, rounded up.
     int Text_Pixels(const QFont& f) const;
     bool fit_ = false;
@@ -178,7 +196,23 @@ private:
     int room_left_ = 0, room_right_ = 0;
     QPointer<const QWidget> frame_;
     QRect box_, fitted_;
+    // An end of an axis (Fit_Axis_Ends): the ends it is shown alike with,
+    // and its text as it was set, before any shorter spelling.
+    std::shared_ptr<Axis_Ends> axis_;
+    std::string written_;
 };
+
+// The ends of one axis beside the graph they label (the top and foot of a
+// time graph's scale, the two ends of a phase plane's axis), each placed in
+// its room with Set_Fit_Room and a frame, shown alike: in one font, the
+// largest (up to their own) in which every end's text fits its room, never
+// below 7 points. Where some end does not fit even at 7 points, every end
+// shows its shorter spelling (`shorter` writes a text's number one step
+// shorter, the same value, or returns the text where it has none), step by
+// step until all fit or none grows shorter; an end that still does not fit
+// reaches out beyond the frame at 7 points. Each text stays on one line.
+// Setting any end's text fits them all again; Text() is what the end shows.
+void Fit_Axis_Ends(std::initializer_list<Label*> ends, std::function<std::string(const std::string&)> shorter);
 
 // Frame with a caption: a group of controls. It is opaque in its
 // parent's background colour, so a frame shown over other controls hides them.

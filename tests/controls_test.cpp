@@ -423,7 +423,7 @@ TEST(Label, WidensIntoItsRoomBeforeItsFontSteps) {
 // A label in a frame's margin whose box starts in the frame's border, right
 // aligned beside the graph it labels (on the form beside the frame, or in
 // the frame itself): its text stays within the frame's inside, the font
-// stepping down as far as 5 points; a text wider even then keeps its edge
+// stepping down as far as 7 points; a text wider even then keeps its edge
 // beside the graph and reaches out over the frame instead; a short number
 // keeps its box and font. Inside the frame it can reach no further out than
 // the frame's edge.
@@ -436,7 +436,8 @@ TEST(Label, KeepsItsTextWithinItsFrame) {
         const char* text;
         bool smaller, within;
     };
-    const Case cases[] = {{"1.0", false, true}, {"-0.0005", true, true}, {"-10000000.0", true, false}};
+    const Case cases[] = {
+        {"1.0", false, true}, {"-0.05", true, true}, {"-0.0005", true, false}, {"-10000000.0", true, false}};
     for (const bool in_frame : {false, true}) {
         // The frame's inside and the label's box (615..1050 twips of the
         // form, 15..450 of the frame), in the label's parent.
@@ -447,7 +448,7 @@ TEST(Label, KeepsItsTextWithinItsFrame) {
             SCOPED_TRACE(std::string(c.text) + (in_frame ? " in the frame" : " beside it"));
             plat::Label l(in_frame ? static_cast<QWidget*>(frame) : &f, "", in_frame ? 15 : 615, in_frame ? 300 : 450,
                           435, 220);
-            l.setFont(plat::Make_Font("Arial", 7));
+            l.setFont(plat::Make_Font("Arial", 9));
             l.Set_Alignment(plat::Align::Right);
             l.Set_Fit_Room(0, 1050, frame);
             l.Set_Text(c.text);
@@ -458,15 +459,75 @@ TEST(Label, KeepsItsTextWithinItsFrame) {
             } else {
                 EXPECT_EQ(l.x(), 0);  // as far out as the frame lets it
             }
-            EXPECT_GE(l.font().pointSizeF(), 5);
-            EXPECT_EQ(l.font().pointSizeF() < 7, c.smaller);
+            EXPECT_GE(l.font().pointSizeF(), 7);
+            EXPECT_EQ(l.font().pointSizeF() < 9, c.smaller);
             EXPECT_EQ(l.x() + l.width() - advance >= inside.left(), c.within);
             if (!c.within) {
-                EXPECT_EQ(l.font().pointSizeF(), 5);
+                EXPECT_EQ(l.font().pointSizeF(), 7);
             }
             l.Set_Text("0");
             EXPECT_EQ(l.geometry(), box);
-            EXPECT_EQ(l.font().pointSizeF(), 7);
+            EXPECT_EQ(l.font().pointSizeF(), 9);
+        }
+    }
+}
+
+// The two ends of one axis in the margin of the graph's frame, the foot's
+// room narrower than the top's: both show one size, the largest in which
+// both fit, never below 7 points; where one end does not fit even at 7
+// points, both take their shorter spelling, as many steps as it takes, and
+// stay on one line inside the frame. New texts fit the ends again from the
+// texts as set.
+TEST(Label, AxisEndsShowOneSizeAndSpelling) {
+    plat::Form f;
+    f.Set_Geometry_Twips(0, 0, 9000, 3000);
+    auto* frame = new plat::Frame(&f, "Graph", 600, 150, 4000, 2000);
+    f.Show();
+    plat::Label top(&f, "", 615, 450, 735, 220), foot(&f, "", 615, 1500, 435, 220);
+    for (plat::Label* l : {&top, &foot}) {
+        l->setFont(plat::Make_Font("Arial", 9));
+        l->Set_Alignment(plat::Align::Right);
+    }
+    top.Set_Fit_Room(0, 1350, frame);
+    foot.Set_Fit_Room(0, 1050, frame);
+    // Each step drops a leading 0, then writes tens of thousands as "T".
+    const auto shorter = [](const std::string& t) {
+        if (const size_t zero = t.find("0."); zero != std::string::npos && (zero == 0 || t[zero - 1] == '-'))
+            return t.substr(0, zero) + t.substr(zero + 1);
+        if (const size_t tens = t.find("0000"); tens != std::string::npos) return t.substr(0, tens) + "T";
+        return t;
+    };
+    plat::Fit_Axis_Ends({&top, &foot}, shorter);
+    const QRect inside = frame->contentsRect().translated(frame->pos());
+    struct Case {
+        const char *top, *foot;  // as set
+        const char *top_shown, *foot_shown;
+        double points;  // 0: below 9, at least 7
+    };
+    const Case cases[] = {
+        {"1.0", "-1.0", "1.0", "-1.0", 9},
+        {"0.05", "-0.05", "0.05", "-0.05", 0},     // the foot alone would step down
+        {"0.0005", "-0.0005", ".0005", "-.0005", 7},
+        {"100000", "-100000", "1T", "-1T", 9},     // the foot needs two steps
+        {"2", "-2", "2", "-2", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.top) + " / " + c.foot);
+        top.Set_Text(c.top);
+        foot.Set_Text(c.foot);
+        EXPECT_EQ(top.Text(), c.top_shown);
+        EXPECT_EQ(foot.Text(), c.foot_shown);
+        EXPECT_EQ(top.font().pointSizeF(), foot.font().pointSizeF());
+        if (c.points > 0) {
+            EXPECT_EQ(foot.font().pointSizeF(), c.points);
+        } else {
+            EXPECT_LT(foot.font().pointSizeF(), 9);
+            EXPECT_GE(foot.font().pointSizeF(), 7);
+        }
+        for (const plat::Label* l : {&top, &foot}) {
+            EXPECT_FALSE(l->wordWrap());
+            const int advance = QFontMetrics(l->font()).horizontalAdvance(l->text());
+            EXPECT_GE(l->x() + l->width() - advance, inside.left()) << l->Text();
         }
     }
 }

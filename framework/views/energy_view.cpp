@@ -585,8 +585,9 @@ void Energy_View::Load() {
     Build();
     Fit_Numbers({Label_Max_Ang, Label_Min_Ang});
     // Room for long numbers: the angle labels within the inside of the
-    // graph's frame, the turning angles each up to the other.
+    // graph's frame, both ends alike, the turning angles each up to the other.
     for (plat::Label* l : {Label_Max_Ang, Label_Min_Ang}) l->Set_Fit_Room(3255, 3960, Pic_Plots->parentWidget());
+    plat::Fit_Axis_Ends({Label_Max_Ang, Label_Min_Ang}, analysis::Shorter_Axis_End);
     Label_Neg->Set_Fit_Room(60, 1540);
     Label_Pos->Set_Fit_Room(1560, 2680);
     Set_Periods(analysis::Energy_Default_Periods(S.Drive_Freq));

@@ -21,6 +21,11 @@ std::unique_ptr<Phase_View> Program::Make_Phase(model::Model_Module& model, cons
 namespace {
 constexpr Color SILVER = 0xC0C0C0;
 constexpr int FORM_WIDTH = 11535;  // twips, also the smallest width
+// The velocity graph stands far enough into its frame that the margin left
+// of it holds a velocity such as -.0005 at 7 points, a pixel clear of the
+// graph; the frame reaches 120 twips beyond the graph on the right.
+constexpr int VEL_GRAPH_LEFT = 480, VEL_FRAME_MIN_W = 8355;
+constexpr int VEL_SCALE_LEFT = 3080, VEL_SCALE_RIGHT = 3060 + VEL_GRAPH_LEFT - plat::TWIPS_PER_PIXEL;
 using Pixel_Fn = int (*)(double);
 constexpr Pixel_Fn Pixel = analysis::Phase_Pixel;
 
@@ -75,13 +80,13 @@ void Phase_View::Build() {
     Label_Ang->Set_Alignment(plat::Align::Right);
     for (plat::Label* l : {Label_Zero, Label_Ang}) l->setFont(small);
 
-    Frame_Vel = new plat::Frame(c, program_.Live_Views().Phase_Velocity_Caption, 3060, 0, 8295, 2880);
+    Frame_Vel = new plat::Frame(c, program_.Live_Views().Phase_Velocity_Caption, 3060, 0, VEL_FRAME_MIN_W, 2880);
     P_Vel = new plat::Picture(plat::Container_Of(Frame_Vel));
-    P_Vel->Set_Twips_Geometry(420, 300, 7815, 2350);
+    P_Vel->Set_Twips_Geometry(VEL_GRAPH_LEFT, 300, 7815, 2350);
     // The velocity labels stand in the frame's margin left of the graph, on
     // the form itself.
-    Label_Vel = new plat::Label(c, "", 3080, 300, 390, 220);
-    Label_Vel_Neg = new plat::Label(c, "", 3080, 2430, 390, 220);
+    Label_Vel = new plat::Label(c, "", VEL_SCALE_LEFT, 300, VEL_SCALE_RIGHT - VEL_SCALE_LEFT, 220);
+    Label_Vel_Neg = new plat::Label(c, "", VEL_SCALE_LEFT, 2430, VEL_SCALE_RIGHT - VEL_SCALE_LEFT, 220);
     for (plat::Label* l : {Label_Vel, Label_Vel_Neg}) {
         l->setFont(small);
         l->Set_Alignment(plat::Align::Right);
@@ -288,8 +293,10 @@ void Phase_View::Load() {
     // Room for long numbers: the velocity labels within their frame's
     // inside, up to the velocity graph, the largest angle back to the "0"
     // under the plane, the turning angles each to the middle between them.
-    for (plat::Label* l : {Label_Vel, Label_Vel_Neg}) l->Set_Fit_Room(2895, 3470, Frame_Vel);
+    for (plat::Label* l : {Label_Vel, Label_Vel_Neg}) l->Set_Fit_Room(2895, VEL_SCALE_RIGHT, Frame_Vel);
     Label_Ang->Set_Fit_Room(1665, 2820, P_Ph);
+    plat::Fit_Axis_Ends({Label_Vel, Label_Vel_Neg}, analysis::Shorter_Axis_End);
+    plat::Fit_Axis_Ends({Label_Ang}, analysis::Shorter_Axis_End);
     Label_Neg->Set_Fit_Room(3180, 4680);
     Label_Pos->Set_Fit_Room(4680, 6180);
     Pic_Wait->Scale_Pixels();
@@ -430,7 +437,7 @@ void Phase_View::Phase_Resize() {
     if (isMinimized()) return;
     laid_out_size_ = size();
     const int w = std::max(Width(), FORM_WIDTH), h = std::max(Height(), Heights().Min);
-    Frame_Vel->resize(plat::Twips_To_Pixels(w - 3240), Frame_Vel->height());
+    Frame_Vel->resize(plat::Twips_To_Pixels(w - 3180), Frame_Vel->height());
     Frame_Ang->resize(Frame_Ang->width(), plat::Twips_To_Pixels(h - 3555));
     Resize_Picture(P_Vel, plat::Twips_To_Pixels(w - 3240 - 480), P_Vel->height());
     Resize_Picture(P_Ang, P_Ang->width(), plat::Twips_To_Pixels(h - 3555 - 435));
@@ -449,7 +456,8 @@ void Phase_View::Phase_Layout() {
     Plot_Height = g.Plot_Height;
     Plot_Width = g.Plot_Width;
     Resize_Picture(P_Vel, Plot_Width, P_Vel->height());
-    Frame_Vel->resize(plat::Twips_To_Pixels(std::max(8295, Twips_Of(P_Vel->width()) + 540)), Frame_Vel->height());
+    const int frame_width = std::max(VEL_FRAME_MIN_W, Twips_Of(P_Vel->width()) + VEL_GRAPH_LEFT + 120);
+    Frame_Vel->resize(plat::Twips_To_Pixels(frame_width), Frame_Vel->height());
     Resize_Picture(P_Ang, P_Ang->width(), Plot_Height);
     Frame_Ang->resize(Frame_Ang->width(), plat::Twips_To_Pixels(Twips_Of(P_Ang->height()) + 480));
     P_Vel->Scale(0, Plane_Half_Height, Plot_Width, -Plane_Half_Height);

@@ -17,8 +17,13 @@ std::unique_ptr<Plots_View> Program::Make_Plots(model::Model_Module& model, cons
 }
 namespace {
 constexpr Color SILVER = 0xC0C0C0, HALF_SCALE_GREY = 0x8C8C8C;
-constexpr int GRAPH_LEFT = 470, GRAPH_H = 1950, ANG_TOP = 300, VEL_TOP = 2400;
-constexpr int FRAME_PLOTS_MIN_W = 11535;
+// The graphs' frame stands 60 twips in from the form's edge; the graphs
+// stand far enough into it that the scale labels' margin left of them holds
+// an axis end such as -.0005 or -4E-06 at 7 points, a pixel clear of the
+// graph. The frame reaches two pixels beyond the graphs on the right.
+constexpr int FRAME_PLOTS_LEFT = 60, FRAME_PLOTS_TOP = 4020, FRAME_PLOTS_MIN_W = 11535;
+constexpr int GRAPH_LEFT = 530, GRAPH_RIGHT_MARGIN = 30, GRAPH_H = 1950, ANG_TOP = 300, VEL_TOP = 2400;
+constexpr int SCALE_LEFT = 80, SCALE_RIGHT = FRAME_PLOTS_LEFT + GRAPH_LEFT - plat::TWIPS_PER_PIXEL;
 constexpr int TW = plat::TWIPS_PER_PIXEL;
 }  // namespace
 
@@ -103,7 +108,7 @@ void Plots_View::Build() {
     Command_Exit = new plat::Command_Button(panel, "Exit", 10720, 2740, 800, 420);
 
     Frame_Plots = new plat::Frame(
-        c, program_.Live_Views().Plots_Graphs_Caption, 60, 4020,
+        c, program_.Live_Views().Plots_Graphs_Caption, FRAME_PLOTS_LEFT, FRAME_PLOTS_TOP,
         FRAME_PLOTS_MIN_W, 4500);
     auto graph = [&](int top) {
         auto* p = new plat::Picture(plat::Container_Of(Frame_Plots));
@@ -116,7 +121,7 @@ void Plots_View::Build() {
     // The scale labels stand in the frame's margin left of the graphs, on
     // the form itself.
     auto scale_label = [&](int top, const char* text) {
-        auto* l = new plat::Label(c, text, 80, 4020 + top, 440, 240);
+        auto* l = new plat::Label(c, text, SCALE_LEFT, FRAME_PLOTS_TOP + top, SCALE_RIGHT - SCALE_LEFT, 240);
         l->Set_Alignment(plat::Align::Right);
         return l;
     };
@@ -306,8 +311,8 @@ void Plots_View::Plots_Layout() {
     P_Vel->Set_Twips_Geometry(GRAPH_LEFT, VEL_TOP, plot_width_ * TW, 2 * velocity_half_height_ * TW);
     P_Ang->Scale(0, angle_half_height_, plot_width_, -angle_half_height_);
     P_Vel->Scale(0, velocity_half_height_, plot_width_, -velocity_half_height_);
-    Frame_Plots->resize(plat::Twips_To_Pixels(std::max(FRAME_PLOTS_MIN_W, plot_width_ * TW + 500)),
-                        Frame_Plots->height());
+    const int frame_width = std::max(FRAME_PLOTS_MIN_W, plot_width_ * TW + GRAPH_LEFT + GRAPH_RIGHT_MARGIN);
+    Frame_Plots->resize(plat::Twips_To_Pixels(frame_width), Frame_Plots->height());
     for (plat::Label* l : {Label2, Label21}) {
         const int w = static_cast<int>(P_Ang->Text_Width("time  "));
         l->move(std::max(0, plot_width_ - w), 2);
@@ -420,10 +425,12 @@ void Plots_View::Load() {
     S.Form_Code = "Pl";
     Build();
     Fit_Numbers({Label_Ang, Label_AngN, Label_Vel, Label_Vel_Neg});
-    // Room for long numbers: the scale labels back to the frame's inside
-    // (an end named to its fourth decimal stays clear of the frame's
-    // border), the turning angles under the dial.
-    for (plat::Label* l : {Label_Ang, Label_AngN, Label_Vel, Label_Vel_Neg}) l->Set_Fit_Room(0, 520, Frame_Plots);
+    // Room for long numbers: the scale labels back to the frame's inside,
+    // the two ends of each axis alike, the turning angles under the dial.
+    for (plat::Label* l : {Label_Ang, Label_AngN, Label_Vel, Label_Vel_Neg})
+        l->Set_Fit_Room(0, SCALE_RIGHT, Frame_Plots);
+    plat::Fit_Axis_Ends({Label_Ang, Label_AngN}, analysis::Shorter_Axis_End);
+    plat::Fit_Axis_Ends({Label_Vel, Label_Vel_Neg}, analysis::Shorter_Axis_End);
     Plots_Turning_Rooms();
     Pic_Wait->hide();
     Set_Periods(analysis::Plots_Default_Periods(S.Drive_Freq));

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "dialogs.hpp"
+#include "graph_scales.hpp"
 #include "help.hpp"
 #include "model_roles.hpp"
 #include "numbers.hpp"
@@ -109,7 +110,7 @@ void Sweep_Window::Build() {
     // turning angles to the middle between them), the largest velocity above
     // the plane across the frame. The lowest velocity ends where its box
     // does, clear of the angle's left end. The plane's scale labels keep
-    // within the frame's inside.
+    // within the frame's inside, the two ends of each axis alike.
     const std::pair<plat::Label*, std::pair<int, int>> rooms[] = {
         {Label_Poinc_Angle, {840, 2020}}, {Label_Poinc_Vel, {2760, 4240}}, {Label_Neg, {240, 2120}},
         {Label_Pos, {2900, 4240}},        {Label_Ampl, {3500, 7500}}};
@@ -117,6 +118,8 @@ void Sweep_Window::Build() {
     const std::pair<plat::Label*, std::pair<int, int>> scale_rooms[] = {
         {Label_VelMax, {120, 4240}}, {Label_VelMin, {0, 720}}, {Label_AngMin, {1020, 1900}}, {Label_AngMax, {3600, 4240}}};
     for (const auto& [label, room] : scale_rooms) label->Set_Fit_Room(room.first, room.second, phase);
+    plat::Fit_Axis_Ends({Label_VelMax, Label_VelMin}, analysis::Shorter_Axis_End);
+    plat::Fit_Axis_Ends({Label_AngMin, Label_AngMax}, analysis::Shorter_Axis_End);
     Command_Erase = new plat::Command_Button(phase, "Erase", 120, 6660, 1200, 420);
     Check_Display = new plat::Check_Box(phase, "Show the motion", 1500, 6720, 2000, 300);
     Check_Display->Set_Checked(true);

@@ -201,8 +201,8 @@ void Pendulum_Phase::Load() {
     for (plat::Label* l : {max_angle, Label_MaxAngle, max_velocity, Label_MaxVelocity}) l->show();
     const QFont small = plat::Make_Font("Arial", 7);
     // The zero of the velocity graph beside its axis, halfway between the
-    // graph's two ends.
-    Label_Vel_Zero = new plat::Label(Client(), "0", 3080, 1365, 390, 220);
+    // graph's two ends, in a box as wide as theirs.
+    Label_Vel_Zero = new plat::Label(Client(), "0", 3080, 1365, 445, 220);
     Label_Vel_Zero->setFont(small);
     Label_Vel_Zero->Set_Alignment(plat::Align::Right);
     Label_Vel_Zero->show();

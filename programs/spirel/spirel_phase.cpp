@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "dialogs.hpp"
+#include "graph_scales.hpp"
 #include "numbers.hpp"
 #include "spirel_model.hpp"
 #include "spirel_program.hpp"
@@ -187,6 +188,7 @@ void Spirel_Phase::Load() {
     // Either end's degrees, however far the rotor turned, up to the middle.
     Label_Zero->Set_Fit_Room(120, 1440, P_Ph);
     Label_Ang->Set_Fit_Room(1500, 2820, P_Ph);
+    plat::Fit_Axis_Ends({Label_Zero, Label_Ang}, analysis::Shorter_Axis_End);
     // The angle runs on: no revolutions.
     for (plat::Label* l : {Label_Rev, Label_LArrow, Label_RevL, Label_RArrow, Label_RevR}) l->hide();
     Arrange_Menus();

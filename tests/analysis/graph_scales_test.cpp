@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "numbers.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -155,6 +158,38 @@ TEST(GraphScales, AxisEndsNameTheirEdgeWhereTheViewsNumberReadsZero) {
     test_guards::Separator_Guard comma{','};
     EXPECT_EQ(analysis::Angle_Axis_Texts(0, 0.5).Min, "-0,5");
     EXPECT_EQ(analysis::Axis_End_Texts(1.7e-4, 1.745e-4, "0.0").Min, "-0,0002");
+}
+
+// An end too long for its place beside the graph, one step shorter each
+// time: the 0 before the separator goes first, then a power of ten takes the
+// place of the zeros after it where that is shorter still; the value stays,
+// and a number with no shorter spelling stays as it is.
+TEST(GraphScales, AxisEndsHaveShorterSpellingsOfTheSameValue) {
+    struct Case {
+        char separator;
+        const char *text, *shorter;
+    } cases[] = {
+        {'.', "-0.0005", "-.0005"},     {'.', "0.0005", ".0005"},       {'.', "-0.04", "-.04"},
+        {'.', " 0.5", " .5"},           {'.', "-0.00002", "-.00002"},   {'.', "-.00002", "-2E-05"},
+        {'.', ".0000000001", "1E-10"},  {'.', ".00000125", "1.25E-06"},
+        // No shorter spelling: already short, or a power of ten as long.
+        {'.', "-.0005", "-.0005"},      {'.', ".000125", ".000125"},    {'.', "180.5", "180.5"},
+        {'.', "-35", "-35"},            {'.', "0", "0"},                {'.', "0.", "0."},
+        {'.', "", ""},                  {'.', ".000", ".000"},
+        // The decimal comma; a point is then no separator.
+        {',', "-0,0005", "-,0005"},     {',', "-,000004", "-4E-06"},    {',', ",00000125", "1,25E-06"},
+        {',', ".000125", ".000125"},
+    };
+    for (const Case& c : cases) {
+        test_guards::Separator_Guard separator{c.separator};
+        EXPECT_EQ(analysis::Shorter_Axis_End(c.text), c.shorter) << "'" << c.text << "'";
+        // Every spelling reads the value it started from.
+        std::string plain = c.shorter;
+        std::replace(plain.begin(), plain.end(), ',', '.');
+        std::string from = c.text;
+        std::replace(from.begin(), from.end(), ',', '.');
+        EXPECT_EQ(num::read_plain(plain), num::read_plain(from)) << "'" << c.text << "'";
+    }
 }
 
 }  // namespace

@@ -209,6 +209,58 @@ TEST_F(Dravik_Dialogs, SettingsBeyondTheSlidesReachTheModel) {
     EXPECT_EQ(dlg.Box(F::Freq)->Text(), " 40.0");
 }
 
+// A start typed whole turns off the hanging position, on either dial, is
+// the start typed 0 once the model has put it there: Settings (its box and
+// slide, opened again) and the panels read it as they read 0 or 720. The
+// extended range holds a start a turn away where its frame reaches, and
+// there it reads as typed.
+TEST_F(Dravik_Dialogs, AStartReadsWhereTheModelPutsIt) {
+    const double pi = S.Pi;
+    struct Case {
+        bool inverted, extended;
+        const char* typed;
+        const char* box;  // Settings opened again
+        int slide;
+        const char* panel;
+        double angle;  // where the motion starts
+    } cases[] = {
+        {true, false, "360", " 0.0", 0, "0.0", 0},       {true, false, "720", " 0.0", 0, "0.0", 0},
+        {true, false, "-360", " 0.0", 0, "0.0", 0},      {true, false, "0", " 0.0", 0, "0.0", 0},
+        {false, false, "360", " 0.0", 0, "0.0", 0},      {false, false, "-360", " 0.0", 0, "0.0", 0},
+        {true, true, "360", " 360.0", 18000, "360.0", 2 * pi},
+        {true, true, "-360", " 0.0", 0, "0.0", 0},       // below the extended frame: a turn up
+        {false, true, "360", " 360.0", 18000, "360.0", 2 * pi},
+        {false, true, "-360", "-360.0", -18000, "-360.0", -2 * pi},
+        {true, false, "20", " 20.0", 2000, "20.0", 20 * pi / 180},
+    };
+    views::Settings_Dialog dlg{m, program.Settings()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.inverted ? ", inverted dial" : ", ordinary dial") +
+                     (c.extended ? ", extended range" : ""));
+        // As Options' OK leaves them.
+        S.Inverted_Dial = c.inverted ? TRUE_FLAG : FALSE_FLAG;
+        S.Angle_Zero = c.inverted ? pi : 0;
+        S.Extended_Angle = c.extended ? TRUE_FLAG : FALSE_FLAG;
+        S.Wrap_Limit = c.extended ? 2 * pi : pi;
+        S.Angle0_Text = " 45.0";
+        ASSERT_TRUE(m.Apply_Settings());
+        dlg.Show();
+        dlg.Box(F::Angle)->Set_Text(c.typed);
+        ASSERT_TRUE(dlg.Check(F::Angle));
+        dlg.OK_Click();
+        EXPECT_EQ(S.Form_Code, "St");
+        EXPECT_NEAR(S.Angle, c.angle, 1e-12);
+        dlg.Show();
+        EXPECT_EQ(dlg.Box(F::Angle)->Text(), c.box);
+        EXPECT_EQ(dlg.Slide(F::Angle)->Value(), c.slide);
+        dlg.Cancel_Click();
+        auto plots = program.Make_Plots(m, targets);
+        plots->Show();
+        EXPECT_EQ(plots->Label_Angle->Text(), c.panel);
+        plots->Hide();
+    }
+}
+
 // Q raised beyond what the model takes by the Phase view's spin, the angle
 // changed: OK stores nothing and names the Q.
 TEST_F(Dravik_Dialogs, SettingsOKNamesAStoredValueTheModelRefuses) {

@@ -142,16 +142,17 @@ TEST_F(TorvikExtremes, SmallScalesShowNoMinusZero) {
 // at rest (the pre-run's floor, pi/5000), swinging 0.3 degrees, started 0.01 and
 // 0.0001 degrees off the bottom, and started at 20 degrees: the view's own
 // number (whole degrees from one degree up), the value at the graph's edge
-// where that would read 0.
+// where that would read 0, without its leading 0 where it would not fit
+// beside the graph at 7 points (.0005).
 TEST_F(TorvikExtremes, AxisEndsNameTheirEdge) {
     program_tests::Expect_Axis_Ends(*this, {.Ampl = " 0", .Velocity0 = " 0"}, {
         {"half a degree of Options", true, 0.5, " 0", "0.5 / 0 / -0.5", "0.5 / 0 / -0.5", "0.5 / 0", "1.0 / -1.0", "1.0 / -1.0"},
         {"one degree of Options", true, 1, " 0", "1 / 0 / -1", "1 / 0 / -1", "1 / 0", "1.0 / -1.0", "1.0 / -1.0"},
         {"35.4 degrees of Options", true, 35.4, " 0", "35 / 0 / -35", "35 / 0 / -35", "35 / 0", "1.0 / -1.0", "1.0 / -1.0"},
-        {"at rest, automatic", false, 0, " 0", "0.04 / 0 / -0.04", "0.04 / 0 / -0.04", "0.04 / 0", "0.0005 / -0.0005", "0.0005 / -0.0005"},
+        {"at rest, automatic", false, 0, " 0", "0.04 / 0 / -0.04", "0.04 / 0 / -0.04", "0.04 / 0", ".0005 / -.0005", ".0005 / -.0005"},
         {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "0.3 / 0", "0.005 / -0.005", "0.005 / -0.005"},
-        {"a start of 0.01 degrees, automatic", false, 0, " 0.01", "0.04 / 0 / -0.04", "0.04 / 0 / -0.04", "0.04 / 0", "0.0005 / -0.0005", "0.0005 / -0.0005"},
-        {"a start of 0.0001 degrees, automatic", false, 0, " 0.0001", "0.04 / 0 / -0.04", "0.04 / 0 / -0.04", "0.04 / 0", "0.0005 / -0.0005", "0.0005 / -0.0005"},
+        {"a start of 0.01 degrees, automatic", false, 0, " 0.01", "0.04 / 0 / -0.04", "0.04 / 0 / -0.04", "0.04 / 0", ".0005 / -.0005", ".0005 / -.0005"},
+        {"a start of 0.0001 degrees, automatic", false, 0, " 0.0001", "0.04 / 0 / -0.04", "0.04 / 0 / -0.04", "0.04 / 0", ".0005 / -.0005", ".0005 / -.0005"},
         {"a start of 20 degrees, automatic", false, 0, " 20", "20 / 0 / -20", "20 / 0 / -20", "20 / 0", "0.3 / -0.3", "0.3 / -0.3"},
     });
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "dialogs.hpp"
 #include "numbers.hpp"
@@ -65,14 +66,20 @@ using program_tests::Run_Menu_Item;
 // Under the phase plane the velocity axis's lower end and the angle axis's
 // left end share a row: each number stands whole in its label, inside the
 // plane's frame, with a clear gap of at least three digits between the two.
+// The two ends of each axis stand in one font of 7 points at least.
 TEST_F(SweepWindow, PhasePlaneAxisLabelsReadApart) {
     Open();
     const struct {
-        const char* vel_min;
-        const char* ang_min;
-    } cases[] = {{"-1.6", "-94"}, {"-10.1", "-176"}, {"-3431.2", "-180"}};
+        const char *vel_max, *vel_min, *ang_max, *ang_min;
+    } cases[] = {{"1.6", "-1.6", " 94", "-94"},
+                 {"10.1", "-10.1", " 176", "-176"},
+                 {"3431.2", "-3431.2", " 180", "-180"},
+                 {"0.0005", "-0.0005", " 0.04", "-0.04"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.vel_min);
+        sweep->Label_VelMax->Set_Text(c.vel_max);
         sweep->Label_VelMin->Set_Text(c.vel_min);
+        sweep->Label_AngMax->Set_Text(c.ang_max);
         sweep->Label_AngMin->Set_Text(c.ang_min);
         for (const plat::Label* l : {sweep->Label_VelMin, sweep->Label_AngMin}) {
             EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << l->Text();
@@ -80,7 +87,12 @@ TEST_F(SweepWindow, PhasePlaneAxisLabelsReadApart) {
         }
         const QFontMetrics fm(sweep->Label_VelMin->font());
         const int vel_end = sweep->Label_VelMin->x() + fm.horizontalAdvance(sweep->Label_VelMin->text());
-        EXPECT_GE(sweep->Label_AngMin->x() - vel_end, 3 * fm.horizontalAdvance(QChar('0'))) << c.vel_min;
+        EXPECT_GE(sweep->Label_AngMin->x() - vel_end, 3 * fm.horizontalAdvance(QChar('0')));
+        for (const auto& [a, b] : {std::pair{sweep->Label_VelMax, sweep->Label_VelMin},
+                                   std::pair{sweep->Label_AngMax, sweep->Label_AngMin}}) {
+            EXPECT_EQ(a->font().pointSizeF(), b->font().pointSizeF()) << a->Text() << " / " << b->Text();
+            EXPECT_GE(b->font().pointSizeF(), 7) << b->Text();
+        }
     }
 }
 

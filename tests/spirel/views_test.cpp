@@ -347,9 +347,10 @@ TEST_F(SpirelExtremes, SmallScalesShowNoMinusZero) {
 // at rest (the pre-run's floor), swinging 0.3 degrees, started 0.01 and
 // 0.0001 degrees off the bottom, and started at 20 degrees: the view's own
 // number (whole degrees from one degree up), the value at the graph's edge
-// where that would read 0.
+// where that would read 0, written shorter where it would not fit beside
+// the graph at 7 points (.0001, 2E-05).
 TEST_F(SpirelExtremes, AxisEndsNameTheirEdge) {
-    program_tests::Expect_Axis_Ends(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Velocity0 = " 0"}, {
+    program_tests::Expect_Axis_Ends(*this, {.Freq = " 0.2", .Ampl = " 0", .Debalance = " 0", .Q = " 10", .Velocity0 = " 0"}, {
         // Energy and Phase keep the pre-run's scales of the motion (at rest,
         // a floor of 0.1 radian); Phase names both ends, the right one first,
         // from the rest angle at its left on, and keeps a window of 0.1
@@ -360,8 +361,13 @@ TEST_F(SpirelExtremes, AxisEndsNameTheirEdge) {
         {"at rest, automatic", false, 0, " 0", "6 / 0 / -6", "6 / 0 / -6", "6 / 0", "0.002 / -0.002", "0.002 / -0.002"},
         {"a swing of 0.3 degrees, automatic", false, 0, " 0.3", "0.3 / 0 / -0.3", "0.3 / 0 / -0.3", "3 / -3", "0.005 / -0.005", "0.005 / -0.005"},
         {"a start of 0.01 degrees, automatic", false, 0, " 0.01", "0.01 / 0 / -0.01", "0.01 / 0 / -0.01", "3 / -3", "0.002 / -0.002", "0.002 / -0.002"},
-        {"a start of 0.0001 degrees, automatic", false, 0, " 0.0001", "0.0001 / 0 / -0.0001", "0.0001 / 0 / -0.0001", "3 / -3", "0.002 / -0.002", "0.002 / -0.002"},
+        {"a start of 0.0001 degrees, automatic", false, 0, " 0.0001", ".0001 / 0 / -.0001", ".0001 / 0 / -.0001", "3 / -3", "0.002 / -0.002", "0.002 / -0.002"},
         {"a start of 20 degrees, automatic", false, 0, " 20", "19 / 0 / -19", "19 / 0 / -19", "19 / -17", "0.3 / -0.3", "0.3 / -0.3"},
+    });
+    // A small swing dying away at Q 10 in its own time, twenty periods on:
+    // its edges far below a ten-thousandth of a degree.
+    program_tests::Expect_Axis_Ends(*this, {.Freq = " 1", .Ampl = " 0", .Debalance = " 0", .Q = " 10", .Velocity0 = " 0"}, {
+        {"a start of 0.01 degrees, skipped 20 periods", false, 0, " 0.01", "2E-05 / 0 / -2E-05", "6E-05 / 0 / -6E-05", "3 / -3", "0.01 / -0.01", "0.01 / -0.01", 20},
     });
 }
 

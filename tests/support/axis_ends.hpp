@@ -4,8 +4,10 @@
 // of a pendulum at rest, swinging a fraction of a degree or started a
 // hundredth or a ten-thousandth of a degree off the bottom: the view's own
 // number where it reads other than 0 (whole degrees from one degree up), the
-// value at the graph's edge where it would read 0; and where those numbers
-// stand on screen, under the decimal point and the decimal comma.
+// value at the graph's edge where it would read 0; and how those numbers
+// stand on screen, under the decimal point and the decimal comma: inside
+// their frames, the ends of one axis in one size that is easy to read, in
+// one spelling.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,7 +31,8 @@ namespace program_tests {
 // or the automatic scale, the start angle (the other settings at rest), and
 // what each view reads, "top / zero / foot" on an angle axis ("right end /
 // centre" on Phase, whose angle axis has no label at its left end) and "top
-// / foot" on a velocity axis.
+// / foot" on a velocity axis; each view first skips `Skip` drive periods
+// where that is not 0.
 struct Axis_Case {
     const char* What;
     bool Custom;
@@ -40,13 +43,15 @@ struct Axis_Case {
     const char* Phase;
     const char* Plots_Velocity;
     const char* Phase_Velocity;
+    int Skip = 0;
 };
 
 // Each case on a fresh Plots, Energy and Phase, from `at_rest` (no drive,
 // no start) with the case's start angle, typed and read with the decimal
 // point and again with the decimal comma; Phase reads its labels right end
 // first ("right / left" where a program labels both ends). Every end and
-// zero stands inside its graph's frame (Expect_Inside_Frame).
+// zero stands inside its graph's frame (Expect_Inside_Frame), and the ends
+// of each axis stand in one font of 7 points at least.
 template <class Fixture>
 void Expect_Axis_Ends(Fixture& f, const Typed& at_rest, std::initializer_list<Axis_Case> cases) {
     Shared_State& S = f.S;
@@ -57,6 +62,18 @@ void Expect_Axis_Ends(Fixture& f, const Typed& at_rest, std::initializer_list<Ax
     };
     const auto inside = [](std::initializer_list<const plat::Label*> labels, const QWidget* window, const char* what) {
         for (const plat::Label* l : labels) Expect_Inside_Frame(l, window, what);
+    };
+    const auto alike = [](std::initializer_list<const plat::Label*> ends, const char* what) {
+        const double points = (*ends.begin())->font().pointSizeF();
+        for (const plat::Label* l : ends) {
+            EXPECT_GE(l->font().pointSizeF(), 7) << what << " '" << l->Text() << "'";
+            EXPECT_EQ(l->font().pointSizeF(), points) << what << " '" << l->Text() << "'";
+        }
+    };
+    const auto skip = [&S](views::Live_View& view, int periods) {
+        if (periods == 0) return;
+        S.Skip_Periods = periods;
+        view.Command_Skip->click();
     };
     for (const char separator : {'.', ','}) {
         test_guards::Separator_Guard guard{separator};
@@ -82,24 +99,34 @@ void Expect_Axis_Ends(Fixture& f, const Typed& at_rest, std::initializer_list<Ax
             S.Form_Code = "St";
             auto plots = f.program.Make_Plots(f.m, f.targets);
             plots->Show();
+            skip(*plots, c.Skip);
             EXPECT_EQ(axis({plots->Label_Ang, plots->Label_Zero, plots->Label_AngN}), local(c.Plots)) << "Plots";
             EXPECT_EQ(axis({plots->Label_Vel, plots->Label_Vel_Neg}), local(c.Plots_Velocity)) << "Plots velocity";
             inside({plots->Label_Ang, plots->Label_Zero, plots->Label_AngN, plots->Label_Vel, plots->Label_Vel_Neg},
                    plots.get(), "Plots");
+            alike({plots->Label_Ang, plots->Label_AngN}, "Plots");
+            alike({plots->Label_Vel, plots->Label_Vel_Neg}, "Plots velocity");
             plots->Hide();
             S.Form_Code = "St";
             auto energy = f.program.Make_Energy(f.m, f.targets);
             energy->Show();
+            skip(*energy, c.Skip);
             EXPECT_EQ(axis({energy->Label_Max_Ang, energy->Label_Zero, energy->Label_Min_Ang}), local(c.Energy))
                 << "Energy";
             inside({energy->Label_Max_Ang, energy->Label_Zero, energy->Label_Min_Ang}, energy.get(), "Energy");
+            alike({energy->Label_Max_Ang, energy->Label_Min_Ang}, "Energy");
             energy->Hide();
             S.Form_Code = "St";
             auto phase = f.program.Make_Phase(f.m, f.targets);
             phase->Show();
+            skip(*phase, c.Skip);
             EXPECT_EQ(axis({phase->Label_Ang, phase->Label_Zero}), local(c.Phase)) << "Phase";
             EXPECT_EQ(axis({phase->Label_Vel, phase->Label_Vel_Neg}), local(c.Phase_Velocity)) << "Phase velocity";
             inside({phase->Label_Ang, phase->Label_Zero, phase->Label_Vel, phase->Label_Vel_Neg}, phase.get(), "Phase");
+            // The angle axis's "0" at its centre, or its left end where a
+            // program names both ends.
+            alike({phase->Label_Ang, phase->Label_Zero}, "Phase");
+            alike({phase->Label_Vel, phase->Label_Vel_Neg}, "Phase velocity");
             phase->Hide();
         }
     }

@@ -55,6 +55,30 @@ double Custom_Energy_Bound(double custom_max_velocity, double drive_ampl, double
 
 bool Reads_Zero(const std::string& text) { return text.find_first_of("123456789") == std::string::npos; }
 
+std::string Shorter_Axis_End(const std::string& text) {
+    const char sep = num::Decimal_Separator();
+    const size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) return text;
+    const bool minus = text[start] == '-';
+    const std::string lead = text.substr(0, start) + (minus ? "-" : "");
+    const std::string number = text.substr(start + (minus ? 1 : 0));
+    const auto digits = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (number.size() > 2 && number[0] == '0' && number[1] == sep && digits(number.substr(2)))
+        return lead + number.substr(1);
+    if (number.size() < 2 || number[0] != sep || !digits(number.substr(1))) return text;
+    const std::string decimals = number.substr(1);
+    const size_t first = decimals.find_first_not_of('0');
+    if (first == std::string::npos) return text;
+    const std::string significant = decimals.substr(first);
+    std::string power = std::to_string(first + 1);
+    if (power.size() < 2) power = "0" + power;
+    const std::string shorter = significant.substr(0, 1) +
+                                (significant.size() > 1 ? sep + significant.substr(1) : std::string()) + "E-" + power;
+    return shorter.size() < number.size() ? lead + shorter : text;
+}
+
 namespace {
 
 // The most decimals an edge is named in; an edge that reads 0 even then

@@ -84,6 +84,13 @@ Axis_Labels Axis_End_Texts(double shown, double edge, std::string_view pattern, 
 std::string Axis_End_Text(double shown, double edge, std::string_view pattern);
 // Whether a label names no number but 0 (no digit other than 0).
 bool Reads_Zero(const std::string& text);
+// An axis end's number written one step shorter, naming the same value, for
+// an end that does not fit beside its graph: first without the 0 before the
+// decimal separator, as plain numbers are written ("-0.0005" -> "-.0005"),
+// then with a power of ten, as plain numbers write the smallest values
+// ("-.000004" -> "-4E-06"), where that takes fewer characters. The text as it
+// stands where it has no shorter spelling. Leading blanks stay.
+std::string Shorter_Axis_End(const std::string& text);
 
 // The ends of an angle axis in degrees, by the rule above. `shown` is the
 // number the view's own rule writes at the top end (whole degrees: the
