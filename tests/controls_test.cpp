@@ -427,11 +427,20 @@ TEST(Label, WidensIntoItsRoomBeforeItsFontSteps) {
 // beside the graph and reaches out over the frame instead; a short number
 // keeps its box and font. Inside the frame it can reach no further out than
 // the frame's edge.
-TEST(Label, KeepsItsTextWithinItsFrame) {
+// A form with a graph's frame on it, shown.
+struct Framed_Form {
+    Framed_Form() {
+        f.Set_Geometry_Twips(0, 0, 9000, 3000);
+        f.Show();
+    }
     plat::Form f;
-    f.Set_Geometry_Twips(0, 0, 9000, 3000);
-    auto* frame = new plat::Frame(&f, "Graph", 600, 150, 4000, 2000);
-    f.Show();
+    plat::Frame* frame = new plat::Frame(&f, "Graph", 600, 150, 4000, 2000);
+};
+
+TEST(Label, KeepsItsTextWithinItsFrame) {
+    Framed_Form form;
+    plat::Form& f = form.f;
+    plat::Frame* frame = form.frame;
     struct Case {
         const char* text;
         bool smaller, within;
@@ -479,10 +488,9 @@ TEST(Label, KeepsItsTextWithinItsFrame) {
 // stay on one line inside the frame. New texts fit the ends again from the
 // texts as set.
 TEST(Label, AxisEndsShowOneSizeAndSpelling) {
-    plat::Form f;
-    f.Set_Geometry_Twips(0, 0, 9000, 3000);
-    auto* frame = new plat::Frame(&f, "Graph", 600, 150, 4000, 2000);
-    f.Show();
+    Framed_Form form;
+    plat::Form& f = form.f;
+    plat::Frame* frame = form.frame;
     plat::Label top(&f, "", 615, 450, 735, 220), foot(&f, "", 615, 1500, 435, 220);
     for (plat::Label* l : {&top, &foot}) {
         l->setFont(plat::Make_Font("Arial", 9));
