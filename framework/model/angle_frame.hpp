@@ -136,6 +136,20 @@ enum class Frame_Use { Motion, Graph, Phase };
     return turns;
 }
 
+// Where a motion that starts at `angle` starts within the frame f: the
+// same position within it. A frame whose lower edge is the hanging
+// position (dravik's inverted dial, 0 to 2 pi) has it at its upper edge
+// too, where rounding leaves a force that 0 has not: sin 2 pi is -2.4e-16
+// in doubles. A start written 360 (or 720) degrees hangs as still as one
+// written 0, and is the same motion.
+inline void Put_Start_In_Frame(double& angle, const Wrap_Frame& f) {
+    Wrap(angle, f, Wrap_Edge::Open);
+    if (f.On && f.Zero - f.Limit == 0) {
+        const double top = f.Zero + f.Limit, ulp = std::nextafter(top, HUGE_VAL) - top;
+        if (std::fabs(angle - top) <= 8 * ulp) angle = 0;
+    }
+}
+
 // Whether an angle lies at an edge of the frame: within the tolerance in
 // which a swing counts no oscillation either (SWING_TOLERANCE, 1e-9
 // radians). A swing that has died away at an edge (a pendulum hanging down

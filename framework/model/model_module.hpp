@@ -232,20 +232,13 @@ public:
         S.Edge_Turns = Start_Edge_Turns(S.Angle, f);
         S.Swing = Start_Swing(S.Angle, S.Velocity0);
     }
-    // Where a motion that starts at `angle` starts within the frame f: the
-    // same position within it. A frame whose lower edge is the hanging
-    // position (dravik's inverted dial, 0 to 2 pi) has it at its upper edge
-    // too, where rounding leaves a force that 0 has not: sin 2 pi is
-    // -2.4e-16 in doubles. A start written 360 (or 720) degrees hangs as
-    // still as one written 0, and is the same motion. Every path that starts
-    // a motion from the settings (the views, the sweep's excitation, a
-    // printed figure) starts it so.
-    static void Put_Start_In_Frame(double& angle, const Wrap_Frame& f) {
-        Wrap(angle, f, Wrap_Edge::Open);
-        if (f.On && f.Zero - f.Limit == 0) {
-            const double top = f.Zero + f.Limit, ulp = std::nextafter(top, HUGE_VAL) - top;
-            if (std::fabs(angle - top) <= 8 * ulp) angle = 0;
-        }
+    // Where a motion written to start at `angle` starts in the motion's
+    // frame (Put_Start_In_Frame): every path that starts the motion from the
+    // settings (the views, a printed figure, pendulum's tutorial) starts it
+    // there.
+    double Start_Angle(double angle) const {
+        Put_Start_In_Frame(angle, Frame(Frame_Use::Motion));
+        return angle;
     }
     // The motion's frame has changed under it (Options: the extended angle,
     // dravik's dial): the motion, its restore point and their history stand

@@ -575,8 +575,7 @@ void Print_Set::End_Job_Controls() {
 void Print_Set::Print_Prepare() {
     // The restore point becomes the initial state, where every other path
     // starts the motion; the pre-run from it sets the scales.
-    double start = S.Angle0;
-    M.Put_Start_In_Frame(start, M.Frame(model::Frame_Use::Motion));
+    const double start = M.Start_Angle(S.Angle0);
     S.Saved_Angle = start;
     S.Saved_Velocity = S.Velocity0;
     M.Auto_Scale(static_cast<Integer>(g_.Periods));

@@ -560,8 +560,7 @@ void Tutor_Window::Draw_Well() {
         Pic_Well->Line(x, 2 * (1 - std::cos(x * c)) * h_ / 4, x + 1, 2 * (1 - std::cos((x + 1) * c)) * h_ / 4,
                        S.Extra_Color2);
     Pic_Well->Draw_Width = 1;
-    S.Angle = S.Angle0;
-    M.Put_Start_In_Frame(S.Angle, M.Frame(model::Frame_Use::Motion));
+    S.Angle = M.Start_Angle(S.Angle0);
     Draw_Pendulum();
 }
 

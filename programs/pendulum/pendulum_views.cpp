@@ -580,8 +580,7 @@ void Pendulum_Print_Set::Print_Prepare() {
     M.Set_Anim_Step(S.Two_Pi / std::max<int32_t>(1, g_.Samples_Per_Period) / PRINT_SUBSTEPS);
     S.Drive_Factor = 0;
     S.Drive_Phase = 0;
-    S.Angle = S.Angle0;
-    M.Put_Start_In_Frame(S.Angle, M.Frame(model::Frame_Use::Motion));
+    S.Angle = M.Start_Angle(S.Angle0);
     S.Velocity = S.Velocity0;
     Set_Progress_Working();
 }

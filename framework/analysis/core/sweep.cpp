@@ -454,7 +454,7 @@ void Sweep_Engine::Excite() {
     S.Angle = S.Angle0;
     S.Velocity = S.Velocity0;
     const model::Wrap_Frame frame = R.Phase_Frame(M);
-    model::Model_Module::Put_Start_In_Frame(S.Angle, frame);
+    model::Put_Start_In_Frame(S.Angle, frame);
     S.Edge_Turns = model::Start_Edge_Turns(S.Angle, frame);
     S.Swing = model::Start_Swing(S.Angle, S.Velocity);
 }
