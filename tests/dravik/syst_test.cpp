@@ -19,6 +19,7 @@
 #include "recording_surface.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
+#include "support/window_bounds_cases.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
 #include "support/sheet_cases.hpp"
@@ -454,6 +455,7 @@ namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Live_View_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Window_Help_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Esc_Cases, DravikSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Window_Bounds_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Sweep_Visits, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Quit_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Sheet_Cases, DravikSyst);

@@ -18,6 +18,7 @@
 #include "support/quit_cases.hpp"
 #include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
+#include "support/window_bounds_cases.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -303,4 +304,5 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Esc_Cases, Torvik_Fixture);
 INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Sweep_Visits, Torvik_Fixture);
 INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Quit_Cases, Torvik_Fixture);
 INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Sheet_Cases, Torvik_Fixture);
+INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Window_Bounds_Cases, Torvik_Fixture);
 }  // namespace program_tests

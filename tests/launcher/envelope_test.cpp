@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "envelope.hpp"
+#include "support/window_bounds.hpp"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +71,10 @@ struct Launcher : ::testing::Test {
     launcher::Envelope window;
     int ended = 0;
 };
+
+// The window's buttons, titles and dial lie inside it at its opening size,
+// at its smallest and larger.
+TEST_F(Launcher, EveryControlLiesInsideTheWindow) { program_tests::Expect_Inside_At_Sizes(window, "launcher"); }
 
 TEST_F(Launcher, StartsWithTheDialRunningAndNoWarning) {
     EXPECT_EQ(window.Caption(), "Veltrane");

@@ -16,6 +16,7 @@
 #include "recording_surface.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
+#include "support/window_bounds_cases.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
 #include "support/sheet_cases.hpp"
@@ -353,6 +354,7 @@ namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Live_View_Cases, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Window_Help_Cases, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Esc_Cases, LenvarSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Window_Bounds_Cases, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Sweep_Visits, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Quit_Cases, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Sheet_Cases, LenvarSyst);

@@ -21,6 +21,7 @@
 #include "recording_surface.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
+#include "support/window_bounds_cases.hpp"
 #include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/program_fixture.hpp"
@@ -322,5 +323,6 @@ namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Pendulum, Live_View_Cases, PendulumSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Pendulum, Window_Help_Cases, PendulumSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Pendulum, Esc_Cases, PendulumSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Pendulum, Window_Bounds_Cases, PendulumSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Pendulum, Sheet_Cases, PendulumSyst);
 }  // namespace program_tests

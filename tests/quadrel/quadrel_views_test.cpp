@@ -26,6 +26,7 @@
 #include "support/hand_edited_examples.hpp"
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
+#include "support/window_bounds_cases.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
 #include "support/sheet_cases.hpp"
@@ -457,6 +458,7 @@ namespace program_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Live_View_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Window_Help_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Esc_Cases, Quadrel);
+INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Window_Bounds_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Sweep_Visits, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Quit_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Sheet_Cases, Quadrel);
