@@ -23,8 +23,11 @@ constexpr Color SILVER = 0xC0C0C0;
 constexpr int FORM_WIDTH = 11535;  // twips, also the smallest width
 // The velocity graph stands far enough into its frame that the margin left
 // of it holds a velocity such as -.0005 at 7 points, a pixel clear of the
-// graph; the frame reaches 120 twips beyond the graph on the right.
-constexpr int VEL_GRAPH_LEFT = 480, VEL_FRAME_MIN_W = 8355;
+// graph. Its frame is at least 8295 twips wide and 540 twips wider than the
+// graph (480 left of it, 60 right of it, where the border shows): so wide it
+// closes inside the window at every width the window and its time scale
+// give the graph.
+constexpr int VEL_GRAPH_LEFT = 480, VEL_GRAPH_RIGHT_MARGIN = 60, VEL_FRAME_MIN_W = 8295;
 constexpr int VEL_SCALE_LEFT = 3080, VEL_SCALE_RIGHT = 3060 + VEL_GRAPH_LEFT - plat::TWIPS_PER_PIXEL;
 using Pixel_Fn = int (*)(double);
 constexpr Pixel_Fn Pixel = analysis::Phase_Pixel;
@@ -42,8 +45,9 @@ Phase_View::Phase_Panel_Frames Phase_View::Phase_Panel_Layout(bool unit_lines) {
         return {1800, 1860, 1200,
                 {120, 2600, 300, 260, 2800, 1500, 340,
                  {{{340, 300}, {840, 800}, {1340, 1300}}, {{340, 300}, {760, 720}}}}};
-    // Name and unit line 260 twips apart, the next row's name 260 further.
-    return {1700, 1760, 1360,
+    // Name and unit line 260 twips apart, the next row's name 260 further;
+    // the initial conditions' frame holds the last unit line's box.
+    return {1700, 1760, 1380,
             {120, 2600, 300, 260, 2800, 1500, 340,
              {{{300, 260}, {820, 780}, {1340, 1300}}, {{300, 260}, {820, 780}}}}};
 }
@@ -437,7 +441,7 @@ void Phase_View::Phase_Resize() {
     if (isMinimized()) return;
     laid_out_size_ = size();
     const int w = std::max(Width(), FORM_WIDTH), h = std::max(Height(), Heights().Min);
-    Frame_Vel->resize(plat::Twips_To_Pixels(w - 3180), Frame_Vel->height());
+    Frame_Vel->resize(plat::Twips_To_Pixels(w - 3240), Frame_Vel->height());
     Frame_Ang->resize(Frame_Ang->width(), plat::Twips_To_Pixels(h - 3555));
     Resize_Picture(P_Vel, plat::Twips_To_Pixels(w - 3240 - 480), P_Vel->height());
     Resize_Picture(P_Ang, P_Ang->width(), plat::Twips_To_Pixels(h - 3555 - 435));
@@ -456,7 +460,8 @@ void Phase_View::Phase_Layout() {
     Plot_Height = g.Plot_Height;
     Plot_Width = g.Plot_Width;
     Resize_Picture(P_Vel, Plot_Width, P_Vel->height());
-    const int frame_width = std::max(VEL_FRAME_MIN_W, Twips_Of(P_Vel->width()) + VEL_GRAPH_LEFT + 120);
+    const int frame_width =
+        std::max(VEL_FRAME_MIN_W, Twips_Of(P_Vel->width()) + VEL_GRAPH_LEFT + VEL_GRAPH_RIGHT_MARGIN);
     Frame_Vel->resize(plat::Twips_To_Pixels(frame_width), Frame_Vel->height());
     Resize_Picture(P_Ang, P_Ang->width(), Plot_Height);
     Frame_Ang->resize(Frame_Ang->width(), plat::Twips_To_Pixels(Twips_Of(P_Ang->height()) + 480));
