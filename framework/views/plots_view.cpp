@@ -20,9 +20,11 @@ constexpr Color SILVER = 0xC0C0C0, HALF_SCALE_GREY = 0x8C8C8C;
 // The graphs' frame stands 60 twips in from the form's edge; the graphs
 // stand far enough into it that the scale labels' margin left of them holds
 // an axis end such as -.0005 or -4E-06 at 7 points, a pixel clear of the
-// graph. The frame reaches two pixels beyond the graphs on the right.
+// graph, and no further: pendulum's graphs, 740 pixels wide as its Plots
+// opens, end with their frame where the panel above does. The frame
+// reaches two pixels beyond the graphs on the right.
 constexpr int FRAME_PLOTS_LEFT = 60, FRAME_PLOTS_TOP = 4020, FRAME_PLOTS_MIN_W = 11535;
-constexpr int GRAPH_LEFT = 530, GRAPH_RIGHT_MARGIN = 30, GRAPH_H = 1950, ANG_TOP = 300, VEL_TOP = 2400;
+constexpr int GRAPH_LEFT = 510, GRAPH_RIGHT_MARGIN = 30, GRAPH_H = 1950, ANG_TOP = 300, VEL_TOP = 2400;
 constexpr int SCALE_LEFT = 80, SCALE_RIGHT = FRAME_PLOTS_LEFT + GRAPH_LEFT - plat::TWIPS_PER_PIXEL;
 constexpr int TW = plat::TWIPS_PER_PIXEL;
 }  // namespace
@@ -314,8 +316,10 @@ void Plots_View::Plots_Layout() {
     const int frame_width = std::max(FRAME_PLOTS_MIN_W, plot_width_ * TW + GRAPH_LEFT + GRAPH_RIGHT_MARGIN);
     Frame_Plots->resize(plat::Twips_To_Pixels(frame_width), Frame_Plots->height());
     for (plat::Label* l : {Label2, Label21}) {
-        const int w = static_cast<int>(P_Ang->Text_Width("time  "));
-        l->move(std::max(0, plot_width_ - w), 2);
+        // The box ends where the graph does, at the window's right edge
+        // when the window is no wider.
+        const int x = std::max(0, plot_width_ - static_cast<int>(P_Ang->Text_Width("time  ")));
+        l->setGeometry(x, 2, plot_width_ - x, l->height());
         plat::Set_Fore_Color(l, S.Time_Label_Color);
         l->Set_Text("time");
     }
@@ -444,8 +448,9 @@ void Plots_View::Load() {
     Skip->Set_Text(S.Skip_Count_Text);
     S.Skip_Periods = num::cint(num::read_plain(S.Skip_Count_Text));
     zoomed_ = false;
-    setMinimumSize(plat::Twips_To_Pixels(rules.Plots_Width),
-                   plat::Twips_To_Pixels(rules.Plots_Height) - Menu_Bar()->sizeHint().height());
+    // No smaller than it opens: the graphs' frame reaches down to the
+    // window's foot there.
+    setMinimumSize(plat::Twips_To_Pixels(rules.Plots_Width), plat::Twips_To_Pixels(rules.Plots_Height));
     Center_On_Screen();
     picture_->Draw_Dial();
     Plots_Show_Params();

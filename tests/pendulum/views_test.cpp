@@ -645,6 +645,17 @@ TEST_F(Pendulum_Views, ExtremesRowTextsDoNotOverlap) {
 }
 
 
+// Plots opens with its graphs' frame ending where the panel above does, the
+// graphs a few pixels clear of the frame's right border.
+TEST_F(Pendulum_Views, PlotsGraphsFrameEndsWhereThePanelAboveEnds) {
+    auto plots = program.Make_Plots(m, targets);
+    plots->Show();
+    const QWidget* panel = plots->Command_Go->parentWidget();
+    EXPECT_EQ(plots->Frame_Plots->geometry().right(), panel->geometry().right());
+    EXPECT_LE(plots->P_Vel->mapTo(plots->Frame_Plots, QPoint(plots->P_Vel->width(), 0)).x(),
+              plots->Frame_Plots->width() - 2);
+}
+
 // "Maximal Velocity" names the motion each view shows, from 10 on too (in
 // tenths, as Syst shows it), never the number of a motion before: starts
 // without friction at 0.5, then 12, then -3, then 10.5 and the fastest,
