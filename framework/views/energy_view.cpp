@@ -21,6 +21,10 @@ constexpr Color SILVER = 0xC0C0C0, OLIVE = 0x008080;
 constexpr int FORM_W = 11880, FORM_H = 8520;
 constexpr int TW = plat::TWIPS_PER_PIXEL;
 constexpr int PLOTS_LEFT = 560, PLOTS_W = 7700;
+// The two graphs' frames hold the widest graph their width allows (the
+// designed width and 8 pixels, 520 pixels at most) with its right end a few
+// pixels clear of the frame's border, and end inside the window.
+constexpr int GRAPH_FRAME_W = 8400;
 constexpr int ENERGY_TOP = 260, ENERGY_H = 1800, PLOTS_TOP = 260, PLOTS_H = 1980;
 }  // namespace
 
@@ -127,13 +131,13 @@ void Energy_View::Build() {
     Label_Well_Angle = new plat::Label(Pic_Well, "angle", 0, 0, 600, 240);
     auto* phase = new plat::Frame(c, "Phase Plane", 60, 5800, 3300, 2340);
     Pic_Phase = picture(phase, 120, 260, 3060, 1980);
-    auto* energy = new plat::Frame(c, "      Potential, Kinetic, and Total Energy", 3420, 3560, 8340, 2180);
+    auto* energy = new plat::Frame(c, "      Potential, Kinetic, and Total Energy", 3420, 3560, GRAPH_FRAME_W, 2180);
     Pic_Energy = picture(energy, PLOTS_LEFT, ENERGY_TOP, PLOTS_W, ENERGY_H);
     Label_Energy_Time = new plat::Label(Pic_Energy, "time", 0, 0, 600, 240);
     new plat::Label(energy, "Emax", 20, ENERGY_TOP, 540, 240);
     new plat::Label(energy, "0", 20, ENERGY_TOP + ENERGY_H - 240, 540, 240);
     auto* plots = new plat::Frame(c, program_.Live_Views().Energy_Graphs_Caption, 3420, 5800,
-                                  8340, 2340);
+                                  GRAPH_FRAME_W, 2340);
     Pic_Plots = picture(plots, PLOTS_LEFT, PLOTS_TOP, PLOTS_W, PLOTS_H);
     Label_Plots_Time = new plat::Label(Pic_Plots, "time", 0, 0, 600, 240);
     // The angle labels stand in the frame's margin left of the graph, on the
