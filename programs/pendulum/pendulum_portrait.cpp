@@ -97,7 +97,9 @@ void Portrait_Window::Build() {
     QWidget* c = Client();
     const int well_w = 2 * w_ + 1;
 
-    auto* f_well = new plat::Frame(c, "      Potential Well and Phase Plane", 8 * T, 4 * T, 410 * T, 560 * T);
+    // The frame holds the energy scale right of the pointer clear of its
+    // border, and ends a little left of the energy graph's frame.
+    auto* f_well = new plat::Frame(c, "      Potential Well and Phase Plane", 8 * T, 4 * T, 416 * T, 560 * T);
     QWidget* fw = plat::Container_Of(f_well);
     Pic_Well = new plat::Picture(fw);
     Place(Pic_Well, 40, 24, well_w, h_ + 3);
