@@ -278,6 +278,11 @@ void Form::Ensure_Loaded() {
     loading_ = true;
     Load();
     loading_ = false;
+    // A window that lays its controls out once, at the size it opens with,
+    // is never made smaller than that: narrowed, it would cut them off. A
+    // window that lays them out again on a resize sets its own smallest
+    // size; a dialog keeps its fixed size.
+    if (loaded_ && !dialog_ && minimumSize().isNull()) setMinimumSize(size());
 }
 
 void Form::Show(Form* owner) {

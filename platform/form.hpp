@@ -106,6 +106,8 @@ public:
     // its next Show runs Load again. False when the form refused.
     bool Unload(Unload_Reason reason = Unload_Reason::Code);
     // Runs Load when the form is not loaded (first use of a control, say).
+    // A form that is no dialog and sets no smallest size of its own then
+    // keeps the size it loaded with as its smallest.
     void Ensure_Loaded();
 
     bool Is_Loaded() const { return loaded_; }
