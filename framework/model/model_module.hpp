@@ -244,8 +244,9 @@ public:
     // dravik's dial): the motion, its restore point and their history stand
     // at the same positions within the new frame, so no counter takes the
     // change for a turn, and one that now stands on an edge has made no turn
-    // when it leaves it.
-    void Frame_Changed() {
+    // when it leaves it. A program whose start reads as the frame puts it
+    // writes it anew.
+    virtual void Frame_Changed() {
         const Wrap_Frame f = Frame(Frame_Use::Motion);
         Wrap(S.Angle, f, Wrap_Edge::Open);
         Wrap(S.Saved_Angle, f, Wrap_Edge::Open);

@@ -51,20 +51,22 @@ bool Dravik_Model::Apply_Settings() {
     // The start goes into the frame of the dial the views show (Frame).
     S.Angle_Zero = S.Inverted_Dial != FALSE_FLAG ? S.Pi : 0;
     if (!Model_Roles::Apply_Settings()) return false;
-    // A start written whole turns off the hanging position (360 or -360
-    // degrees, 720 in an example) that the frame puts at the hanging
-    // position itself is the start written 0, and reads so wherever the
-    // start is shown (Settings and its slide, the panels), as one folded to
-    // 0 by Settings does. The extended range keeps a turn either side: a
-    // start it holds a turn away reads as written.
-    if (S.Angle == 0 && S.Angle0 != 0) {
-        S.Angle0 = 0;
-        S.Angle0_Text = num::Format(0.0, "##0.0");
-    }
+    Write_Start_As_Placed();
     S.Drive_Ampl = (S.Axis_Up != FALSE_FLAG ? -1 : 1) * *ampl / 100;
     S.Periodic_No_Rev = TRUE_FLAG;
     S.Restored_Periods = 0;
     return true;
+}
+
+void Dravik_Model::Write_Start_As_Placed() {
+    if (S.Angle0 == 0 || Start_Angle(S.Angle0) != 0) return;
+    S.Angle0 = 0;
+    S.Angle0_Text = num::Format(0.0, "##0.0");
+}
+
+void Dravik_Model::Frame_Changed() {
+    Model_Roles::Frame_Changed();
+    Write_Start_As_Placed();
 }
 
 void Dravik_Model::Step_Period() {

@@ -75,9 +75,21 @@ public:
 
     // One frame for the motion and the graphs.
     Wrap_Frame Frame(Frame_Use /*use*/) const override { return Turning_Frame(S.Angle_Zero, S.Wrap_Limit); }
+    // Options changed the frame (the extended range off, the other dial):
+    // a start the new frame puts at the hanging position reads so.
+    void Frame_Changed() override;
 
 protected:
     std::string About_Text() const override;
+
+private:
+    // A start written whole turns off the hanging position (360 or -360
+    // degrees, 720 in an example) that the motion's frame puts at the
+    // hanging position itself is the start written 0, and reads so wherever
+    // the start is shown (Settings and its slide, the panels), as one folded
+    // to 0 by Settings does. The extended range keeps a turn either side: a
+    // start it holds a turn away reads as written.
+    void Write_Start_As_Placed();
 };
 
 }  // namespace model

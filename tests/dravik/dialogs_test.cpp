@@ -213,7 +213,8 @@ TEST_F(Dravik_Dialogs, SettingsBeyondTheSlidesReachTheModel) {
 // the start typed 0 once the model has put it there: Settings (its box and
 // slide, opened again) and the panels read it as they read 0 or 720. The
 // extended range holds a start a turn away where its frame reaches, and
-// there it reads as typed.
+// there it reads as typed, until Options switches the range off and the
+// model puts the start at the hanging position.
 TEST_F(Dravik_Dialogs, AStartReadsWhereTheModelPutsIt) {
     const double pi = S.Pi;
     struct Case {
@@ -223,6 +224,7 @@ TEST_F(Dravik_Dialogs, AStartReadsWhereTheModelPutsIt) {
         int slide;
         const char* panel;
         double angle;  // where the motion starts
+        bool range_off = false;  // Options then switches the extended range off
     } cases[] = {
         {true, false, "360", " 0.0", 0, "0.0", 0},       {true, false, "720", " 0.0", 0, "0.0", 0},
         {true, false, "-360", " 0.0", 0, "0.0", 0},      {true, false, "0", " 0.0", 0, "0.0", 0},
@@ -232,11 +234,17 @@ TEST_F(Dravik_Dialogs, AStartReadsWhereTheModelPutsIt) {
         {false, true, "360", " 360.0", 18000, "360.0", 2 * pi},
         {false, true, "-360", "-360.0", -18000, "-360.0", -2 * pi},
         {true, false, "20", " 20.0", 2000, "20.0", 20 * pi / 180},
+        {false, true, "360", " 0.0", 0, "0.0", 0, true}, {false, true, "-360", " 0.0", 0, "0.0", 0, true},
+        // The motion, continued, stays where it hung: the new frame's upper edge.
+        {true, true, "360", " 0.0", 0, "0.0", 2 * pi, true},
+        // Beyond the frame but not at the hanging position: as typed.
+        {false, true, "300", " 300.0", 18000, "300.0", -60 * pi / 180, true},
     };
     views::Settings_Dialog dlg{m, program.Settings()};
+    const auto options = program.Make_Options(m);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.inverted ? ", inverted dial" : ", ordinary dial") +
-                     (c.extended ? ", extended range" : ""));
+                     (c.extended ? ", extended range" : "") + (c.range_off ? ", then switched off" : ""));
         // As Options' OK leaves them.
         S.Inverted_Dial = c.inverted ? TRUE_FLAG : FALSE_FLAG;
         S.Angle_Zero = c.inverted ? pi : 0;
@@ -249,6 +257,12 @@ TEST_F(Dravik_Dialogs, AStartReadsWhereTheModelPutsIt) {
         ASSERT_TRUE(dlg.Check(F::Angle));
         dlg.OK_Click();
         EXPECT_EQ(S.Form_Code, "St");
+        if (c.range_off) {
+            options->Show();
+            options->Check_Extended->Set_Checked(false);
+            options->OK_Click();
+            ASSERT_DOUBLE_EQ(S.Wrap_Limit, pi);
+        }
         EXPECT_NEAR(S.Angle, c.angle, 1e-12);
         dlg.Show();
         EXPECT_EQ(dlg.Box(F::Angle)->Text(), c.box);
@@ -257,6 +271,7 @@ TEST_F(Dravik_Dialogs, AStartReadsWhereTheModelPutsIt) {
         auto plots = program.Make_Plots(m, targets);
         plots->Show();
         EXPECT_EQ(plots->Label_Angle->Text(), c.panel);
+        EXPECT_NEAR(S.Angle, c.angle, 1e-12);
         plots->Hide();
     }
 }
