@@ -47,35 +47,27 @@ inline std::string Rect_Text(const QRect& r) {
            std::to_string(r.height());
 }
 
-// A place where a window's layout lays a widget over the edge of the widget
-// that holds it on purpose: the window (its caption), the widget's name as
-// Widget_Name gives it, and why. The window's own edge admits no such place.
-struct Over_Edge {
-    std::string window, widget, why;
-};
-
-// What of `window`, as it stands, lies outside it or outside its holder,
-// one line each, naming `where` (the window and its size), the widget and
-// both rectangles.
-inline std::vector<std::string> Outside_Edges(const QWidget* window, const std::string& where,
-                                              const std::vector<Over_Edge>& allowed) {
+// What of `window`, as it stands, lies outside it or outside the widget
+// that holds it, one line each, naming `where` (the window and its size),
+// the widget and both rectangles. A picture in a frame also leaves the
+// frame's outermost pixels free: over them it would hide the frame's border.
+inline std::vector<std::string> Outside_Edges(const QWidget* window, const std::string& where) {
     std::vector<std::string> found;
-    const std::string caption = window->windowTitle().toStdString();
     const std::function<void(const QWidget*)> walk = [&](const QWidget* holder) {
         for (QObject* o : holder->children()) {
             auto* w = qobject_cast<const QWidget*>(o);
             if (!w || w->isWindow() || !w->isVisible()) continue;
             const std::string name = Widget_Name(w);
             const QRect in_window(w->mapTo(window, QPoint(0, 0)), w->size());
+            const bool framed_picture = dynamic_cast<const plat::Picture*>(w) && qobject_cast<const QGroupBox*>(holder);
+            const QRect room = framed_picture ? holder->rect().adjusted(1, 1, -1, -1) : holder->rect();
             if (!window->rect().contains(in_window))
                 found.push_back(where + ": " + name + " at " + Rect_Text(in_window) + " leaves the window " +
                                 Rect_Text(window->rect()));
-            else if (!holder->rect().contains(w->geometry()) &&
-                     std::none_of(allowed.begin(), allowed.end(), [&](const Over_Edge& a) {
-                         return a.window == caption && a.widget == name;
-                     }))
-                found.push_back(where + ": " + name + " at " + Rect_Text(w->geometry()) + " leaves " +
-                                Widget_Name(holder) + " " + Rect_Text(holder->rect()));
+            else if (!room.contains(w->geometry()))
+                found.push_back(where + ": " + name + " at " + Rect_Text(w->geometry()) +
+                                (framed_picture ? " covers the border of " : " leaves ") + Widget_Name(holder) + " " +
+                                Rect_Text(holder->rect()));
             walk(w);
         }
     };
@@ -86,8 +78,7 @@ inline std::vector<std::string> Outside_Edges(const QWidget* window, const std::
 // `form`, shown, checked at its size as it stands and, where a user may
 // resize it (not a dialog), at its smallest and at 1.3 times its size; it
 // comes back to its size. `name` names it in a failure.
-inline void Expect_Inside_At_Sizes(plat::Form& form, const std::string& name,
-                                   const std::vector<Over_Edge>& allowed = {}) {
+inline void Expect_Inside_At_Sizes(plat::Form& form, const std::string& name) {
     plat::Do_Events();
     const QSize opening = form.size();
     std::vector<QSize> sizes = {opening};
@@ -101,7 +92,7 @@ inline void Expect_Inside_At_Sizes(plat::Form& form, const std::string& name,
             plat::Do_Events();
         }
         const std::string where = name + " at " + std::to_string(form.width()) + "x" + std::to_string(form.height());
-        for (const std::string& f : Outside_Edges(&form, where, allowed)) ADD_FAILURE() << f;
+        for (const std::string& f : Outside_Edges(&form, where)) ADD_FAILURE() << f;
     }
     if (form.size() != opening) {
         form.resize(opening);

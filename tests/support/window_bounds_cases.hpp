@@ -38,14 +38,12 @@ struct Window_Bounds_Cases : Fixture {};
 TYPED_TEST_SUITE_P(Window_Bounds_Cases);
 
 // Every window of the program, reached as a user reaches it, at its opening
-// size, its smallest and a larger one: nothing it shows leaves it, and
-// nothing leaves the frame or panel that holds it unless the table below
-// names it.
+// size, its smallest and a larger one: nothing it shows leaves it, or the
+// frame or panel that holds it, and no picture covers its frame's border.
 TYPED_TEST_P(Window_Bounds_Cases, EveryControlLiesInsideItsWindow) {
     views::Program_Windows windows(this->m, this->program);
     plat::Dialog_Script script;
     views::Targets& t = windows.Links();
-    const std::vector<Over_Edge> allowed = {};
     struct Case {
         std::string name;
         plat::Form* form;
@@ -78,22 +76,30 @@ TYPED_TEST_P(Window_Bounds_Cases, EveryControlLiesInsideItsWindow) {
         c.open();
         plat::Do_Events();
         ASSERT_TRUE(c.form->isVisible()) << c.name;
-        Expect_Inside_At_Sizes(*c.form, this->program.Name() + " " + c.name, allowed);
+        Expect_Inside_At_Sizes(*c.form, this->program.Name() + " " + c.name);
         c.form->Hide();
         plat::Do_Events();
     }
     // The time graphs take the width their time scale gives them: every
-    // scale a view admits (one it refuses says so and changes nothing).
+    // scale a view admits (one it refuses says so and changes nothing), at
+    // the opening size and a larger one.
     const std::pair<const char*, views::Live_View*> graphs[] = {
         {"Plots", &windows.Plots()}, {"Energy", &windows.Energy()}, {"Phase", &windows.Phase()}};
     for (const auto& [name, view] : graphs) {
         view->Show();
-        for (int n = 1; n <= 36; ++n) {
-            view->Text_N1->Set_Text(" " + std::to_string(n));
-            view->Text_N1->On_Lost_Focus();
-            const std::string where = this->program.Name() + " " + name + ", " + std::to_string(n) + " periods";
-            for (const std::string& f : Outside_Edges(view, where, allowed)) ADD_FAILURE() << f;
+        const QSize opening = view->size();
+        for (const QSize& size : {opening, opening * 1.3}) {
+            view->resize(size);
+            plat::Do_Events();
+            for (int n = 1; n <= 36; ++n) {
+                view->Text_N1->Set_Text(" " + std::to_string(n));
+                view->Text_N1->On_Lost_Focus();
+                const std::string where = this->program.Name() + " " + name + " at " + std::to_string(size.width()) +
+                                          "x" + std::to_string(size.height()) + ", " + std::to_string(n) + " periods";
+                for (const std::string& f : Outside_Edges(view, where)) ADD_FAILURE() << f;
+            }
         }
+        view->resize(opening);
         view->Hide();
     }
 }
