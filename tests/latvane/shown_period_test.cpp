@@ -1,0 +1,21 @@
+// Phase shows the smallest period of every shipped example of latvane, run
+// as a student runs it.
+#include <gtest/gtest.h>
+
+#include "latvane_examples.hpp"
+#include "latvane_program.hpp"
+#include "support/program_fixture.hpp"
+#include "support/shown_periods.hpp"
+
+namespace {
+
+using Latvane_Periods = program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model>;
+
+TEST_F(Latvane_Periods, EveryExampleShowsItsSmallestPeriod) {
+    auto phase = program.Make_Phase(m, targets);
+    shown_periods::Expect_Every_Example({"latvane1.dat", "latvane2.dat", "latvane3.dat"},
+                                        latvane::Latvane_Example_Format(), *phase, S, m,
+                                        analysis::Period_Detector(m.Cfg));
+}
+
+}  // namespace
