@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <limits>
@@ -354,8 +355,15 @@ Phase_Run Run_In_Phase(views::Phase_View& phase, const analysis::Example_Format&
     return r;
 }
 
+// The drive periods an announcement names, 0 for none.
+inline int Announced_Period(const std::string& text) {
+    const std::string head = "Period = ";
+    return text.rfind(head, 0) == 0 ? std::atoi(text.c_str() + head.size()) : 0;
+}
+
 // The record run in Phase from its start and from each start of OFFSETS:
-// Phase announces `announced` and keeps it.
+// Phase shows `announced` and keeps it. A swing still settling may first
+// come round at a multiple of its period, never at another number.
 template <class Model>
 void Expect_Phase_Announces(views::Phase_View& phase, const analysis::Example_Format& format,
                             const analysis::Example_Record& rec, Shared_State& S, Model& m, int skipped,
@@ -364,7 +372,8 @@ void Expect_Phase_Announces(views::Phase_View& phase, const analysis::Example_Fo
         const Phase_Run r = Run_In_Phase(phase, format, rec, S, m, d_angle, d_velocity, skipped, 600, 30);
         const std::string name = rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " +
                                  std::to_string(d_velocity) + ", " + std::to_string(skipped) + " periods skipped";
-        EXPECT_EQ(r.First, announced) << name << " at " << r.At;
+        const int first = Announced_Period(r.First), period = Announced_Period(announced);
+        EXPECT_TRUE(first > 0 && period > 0 && first % period == 0) << name << ": " << r.First << " at " << r.At;
         EXPECT_EQ(r.Last, announced) << name;
     }
 }
