@@ -11,17 +11,23 @@
 
 namespace {
 
-using Dravik_Periods = program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model>;
+struct Dravik_Periods : program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model>,
+                        ::testing::WithParamInterface<int> {};
 
-TEST_F(Dravik_Periods, EveryExampleShowsItsSmallestPeriod) {
+TEST_P(Dravik_Periods, EveryExampleShowsItsSmallestPeriod) {
     auto phase = program.Make_Phase(m, targets);
-    shown_periods::Expect_Every_Example({"dravik1.dat", "dravik2.dat", "dravik3.dat"}, dravik::Dravik_Example_Format(),
-                                        *phase, S, m, dravik::Phase_Detector());
+    shown_periods::Expect_Every_Example({"dravik1.dat", "dravik2.dat", "dravik3.dat"}, GetParam(),
+                                        dravik::Dravik_Example_Format(), *phase, S, m, dravik::Phase_Detector());
 }
 
+INSTANTIATE_TEST_SUITE_P(Sets, Dravik_Periods, ::testing::Values(0, 1, 2), shown_periods::Set_Name);
+
 // The axis at 1.95 times the natural frequency (15 percent, Q 18.1), the
-// pendulum released at rest from 30 degrees: the swing settles on period 2.
-TEST_F(Dravik_Periods, MiddleOfTheResonanceShowsPeriodTwo) {
+// pendulum released at rest from 30 degrees: the swing settles on period 2,
+// and comes within the tolerance at 6 first.
+using Dravik_Start = program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model>;
+
+TEST_F(Dravik_Start, MiddleOfTheResonanceShowsPeriodTwo) {
     auto phase = program.Make_Phase(m, targets);
     analysis::Example_Record rec =
         shown_periods::Shipped_Record("dravik1.dat", dravik::Dravik_Example_Format(), " Parametric resonance");

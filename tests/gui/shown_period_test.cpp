@@ -10,13 +10,16 @@
 
 namespace {
 
-using Torvik_Periods = program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>;
+struct Torvik_Periods : program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>,
+                        ::testing::WithParamInterface<int> {};
 
-TEST_F(Torvik_Periods, EveryExampleShowsItsSmallestPeriod) {
+TEST_P(Torvik_Periods, EveryExampleShowsItsSmallestPeriod) {
     auto phase = program.Make_Phase(m, targets);
-    shown_periods::Expect_Every_Example({"torvik1.dat", "torvik2.dat", "torvik3.dat"},
+    shown_periods::Expect_Every_Example({"torvik1.dat", "torvik2.dat", "torvik3.dat"}, GetParam(),
                                         analysis::Torvik_Example_Format(), *phase, S, m,
                                         analysis::Period_Detector(m.Cfg));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, Torvik_Periods, ::testing::Values(0, 1, 2), shown_periods::Set_Name);
 
 }  // namespace

@@ -10,12 +10,16 @@
 
 namespace {
 
-using Lenvar_Periods = program_tests::Program_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model>;
+struct Lenvar_Periods : program_tests::Program_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model>,
+                        ::testing::WithParamInterface<int> {};
 
-TEST_F(Lenvar_Periods, EveryExampleShowsItsSmallestPeriod) {
+TEST_P(Lenvar_Periods, EveryExampleShowsItsSmallestPeriod) {
     auto phase = program.Make_Phase(m, targets);
-    shown_periods::Expect_Every_Example({"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}, lenvar::Lenvar_Example_Format(),
-                                        *phase, S, m, views::Parametric_Phase_Detector());
+    shown_periods::Expect_Every_Example({"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}, GetParam(),
+                                        lenvar::Lenvar_Example_Format(), *phase, S, m,
+                                        views::Parametric_Phase_Detector());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, Lenvar_Periods, ::testing::Values(0, 1, 2), shown_periods::Set_Name);
 
 }  // namespace

@@ -9,13 +9,16 @@
 
 namespace {
 
-using Quadrel_Periods = program_tests::Program_Fixture<quadrel::Quadrel_Program, model::Quadrel_Model>;
+struct Quadrel_Periods : program_tests::Program_Fixture<quadrel::Quadrel_Program, model::Quadrel_Model>,
+                         ::testing::WithParamInterface<int> {};
 
-TEST_F(Quadrel_Periods, EveryExampleShowsItsSmallestPeriod) {
+TEST_P(Quadrel_Periods, EveryExampleShowsItsSmallestPeriod) {
     auto phase = program.Make_Phase(m, targets);
-    shown_periods::Expect_Every_Example({"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"},
+    shown_periods::Expect_Every_Example({"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"}, GetParam(),
                                         analysis::Torvik_Example_Format(), *phase, S, m,
                                         analysis::Period_Detector(m.Cfg));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, Quadrel_Periods, ::testing::Values(0, 1, 2), shown_periods::Set_Name);
 
 }  // namespace

@@ -10,12 +10,15 @@
 
 namespace {
 
-using Spirel_Periods = program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model>;
+struct Spirel_Periods : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model>,
+                        ::testing::WithParamInterface<int> {};
 
-TEST_F(Spirel_Periods, EveryExampleShowsItsSmallestPeriod) {
+TEST_P(Spirel_Periods, EveryExampleShowsItsSmallestPeriod) {
     auto phase = program.Make_Phase(m, targets);
-    shown_periods::Expect_Every_Example({"spirel1.dat", "spirel2.dat", "spirel3.dat"}, spirel::Spirel_Example_Format(),
-                                        *phase, S, m, spirel::Phase_Detector());
+    shown_periods::Expect_Every_Example({"spirel1.dat", "spirel2.dat", "spirel3.dat"}, GetParam(),
+                                        spirel::Spirel_Example_Format(), *phase, S, m, spirel::Phase_Detector());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, Spirel_Periods, ::testing::Values(0, 1, 2), shown_periods::Set_Name);
 
 }  // namespace

@@ -23,9 +23,9 @@ namespace shown_periods {
 
 // Periods run after the first announcement before the shown period is
 // read; periods run when no announcement comes (every shipped example that
-// settles is announced well before).
+// settles is first announced by period end 282).
 constexpr int AFTER = 300;
-constexpr int WITHOUT = 400;
+constexpr int WITHOUT = 350;
 // The last period ends that must repeat, and how closely.
 constexpr int LAST_ENDS = 64;
 constexpr double REPEAT = 1e-6;
@@ -71,7 +71,7 @@ struct Example_Run {
     int Period = 0;                // the motion's smallest period (Motion_Period), 0 none
     long long True_At = -1;        // the first period end that showed that period
     std::string Shown;             // what the graph shows when the run ends
-    std::vector<long long> Cleared_At;  // period ends at which a shown period went away
+    std::string Trail;             // each change of the text: "period end:number", "-" for none
 };
 
 // The record started in Phase and run by ticks until AFTER periods after
@@ -89,8 +89,9 @@ Example_Run Run_Example(views::Phase_View& phase, const analysis::Example_Format
         phase.Tick();
         const std::string& now = phase.Last_Announcement;
         if (now == (shown.empty() ? std::string() : shown.back().second)) continue;
-        if (now.empty()) r.Cleared_At.push_back(S.Elapsed_Periods);
         shown.emplace_back(S.Elapsed_Periods, now);
+        r.Trail += std::to_string(S.Elapsed_Periods) + ":" +
+                   (now.empty() ? "-" : std::to_string(shipped::Announced_Period(now))) + " ";
         if (r.First_At < 0) {
             r.First = now;
             r.First_At = S.Elapsed_Periods;
@@ -112,11 +113,13 @@ Example_Run Run_Example(views::Phase_View& phase, const analysis::Example_Format
 // does not repeat.
 inline void Expect_Smallest_Shown(const Example_Run& r) {
     const std::string expected = r.Period > 0 ? analysis::Period_Text(r.Period) : "";
-    EXPECT_EQ(r.Shown, expected) << r.Name << ": first \"" << r.First << "\" at " << r.First_At;
-    // With PERIODS_SHOWN_TABLE set, one line per example for a reader.
+    EXPECT_EQ(r.Shown, expected) << r.Name << ", shown in turn: " << r.Trail;
+    // With PERIODS_SHOWN_TABLE set, one line per example for a reader: name,
+    // first text and its period end, the motion's period and the period end
+    // that first showed it, the text at the end, all texts in turn.
     if (std::getenv("PERIODS_SHOWN_TABLE"))
-        std::printf("| %s | %s | %lld | %d | %lld | %s |\n", r.Name.c_str(), r.First.c_str(), r.First_At, r.Period,
-                    r.True_At, r.Shown.c_str());
+        std::printf("| %s | %s | %lld | %d | %lld | %s | %s |\n", r.Name.c_str(), r.First.c_str(), r.First_At, r.Period,
+                    r.True_At, r.Shown.c_str(), r.Trail.c_str());
 }
 
 // The record of that name in the set `file`, beside the test binary.
@@ -131,23 +134,29 @@ inline analysis::Example_Record Shipped_Record(const char* file, const analysis:
     return {};
 }
 
-// Every record of the sets `files` name (a record shipped in two sets runs
-// once), each run and checked.
+// The records of the set files[set] that no earlier set holds, each run and
+// checked: one set per test keeps the runs apart for a parallel test run.
 template <class Model>
-void Expect_Every_Example(const char* const (&files)[3], const analysis::Example_Format& format,
+void Expect_Every_Example(const char* const (&files)[3], int set, const analysis::Example_Format& format,
                           views::Phase_View& phase, Shared_State& S, Model& m,
                           const analysis::Period_Detector& detector) {
     const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
-    std::vector<analysis::Example_Record> run;
-    for (const char* file : files) {
-        analysis::Example_Set set;
-        ASSERT_TRUE(analysis::Examples_Read_File((bin / file).string(), format, false, set).ok()) << file;
-        for (const analysis::Example_Record& rec : set.Records) {
-            if (std::find(run.begin(), run.end(), rec) != run.end()) continue;
-            run.push_back(rec);
-            Expect_Smallest_Shown(Run_Example(phase, format, rec, S, m, detector));
+    std::vector<analysis::Example_Record> earlier;
+    for (int i = 0; i <= set; ++i) {
+        analysis::Example_Set read;
+        ASSERT_TRUE(analysis::Examples_Read_File((bin / files[i]).string(), format, false, read).ok()) << files[i];
+        for (const analysis::Example_Record& rec : read.Records) {
+            if (std::find(earlier.begin(), earlier.end(), rec) != earlier.end()) continue;
+            earlier.push_back(rec);
+            if (i == set) Expect_Smallest_Shown(Run_Example(phase, format, rec, S, m, detector));
         }
     }
+}
+
+// The three sets, one test each.
+inline std::string Set_Name(const ::testing::TestParamInfo<int>& info) {
+    const char* const names[] = {"Basic", "Extended", "Custom"};
+    return names[info.param];
 }
 
 }  // namespace shown_periods
