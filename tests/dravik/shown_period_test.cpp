@@ -6,21 +6,23 @@
 #include "dravik_examples.hpp"
 #include "dravik_phase.hpp"
 #include "dravik_program.hpp"
-#include "support/program_fixture.hpp"
 #include "support/shown_periods.hpp"
 
+namespace program_tests {
+
+struct Dravik_Examples {
+    using Program = dravik::Dravik_Program;
+    using Model = model::Dravik_Model;
+    static constexpr const char* Sets[3] = {"dravik1.dat", "dravik2.dat", "dravik3.dat"};
+    static const analysis::Example_Format& Format() { return dravik::Dravik_Example_Format(); }
+    static analysis::Period_Detector Detector(const Model&) { return dravik::Phase_Detector(); }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Shown_Periods, Dravik_Examples);
+
+}  // namespace program_tests
+
 namespace {
-
-struct Dravik_Periods : program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model>,
-                        ::testing::WithParamInterface<int> {};
-
-TEST_P(Dravik_Periods, EveryExampleShowsItsSmallestPeriod) {
-    auto phase = program.Make_Phase(m, targets);
-    shown_periods::Expect_Every_Example({"dravik1.dat", "dravik2.dat", "dravik3.dat"}, GetParam(),
-                                        dravik::Dravik_Example_Format(), *phase, S, m, dravik::Phase_Detector());
-}
-
-INSTANTIATE_TEST_SUITE_P(Sets, Dravik_Periods, ::testing::Values(0, 1, 2), shown_periods::Set_Name);
 
 // The axis at 1.95 times the natural frequency (15 percent, Q 18.1), the
 // pendulum released at rest from 30 degrees: the swing settles on period 2,

@@ -3,23 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "example_file.hpp"
-#include "support/program_fixture.hpp"
 #include "support/shown_periods.hpp"
 #include "torvik_model.hpp"
 #include "torvik_program.hpp"
 
-namespace {
+namespace program_tests {
 
-struct Torvik_Periods : program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>,
-                        ::testing::WithParamInterface<int> {};
+struct Torvik_Examples {
+    using Program = torvik::Torvik_Program;
+    using Model = model::Torvik_Model;
+    static constexpr const char* Sets[3] = {"torvik1.dat", "torvik2.dat", "torvik3.dat"};
+    static const analysis::Example_Format& Format() { return analysis::Torvik_Example_Format(); }
+    static analysis::Period_Detector Detector(const Model& m) { return analysis::Period_Detector(m.Cfg); }
+};
 
-TEST_P(Torvik_Periods, EveryExampleShowsItsSmallestPeriod) {
-    auto phase = program.Make_Phase(m, targets);
-    shown_periods::Expect_Every_Example({"torvik1.dat", "torvik2.dat", "torvik3.dat"}, GetParam(),
-                                        analysis::Torvik_Example_Format(), *phase, S, m,
-                                        analysis::Period_Detector(m.Cfg));
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Shown_Periods, Torvik_Examples);
 
-INSTANTIATE_TEST_SUITE_P(Sets, Torvik_Periods, ::testing::Values(0, 1, 2), shown_periods::Set_Name);
-
-}  // namespace
+}  // namespace program_tests

@@ -4,21 +4,18 @@
 
 #include "latvane_examples.hpp"
 #include "latvane_program.hpp"
-#include "support/program_fixture.hpp"
 #include "support/shown_periods.hpp"
 
-namespace {
+namespace program_tests {
 
-struct Latvane_Periods : program_tests::Program_Fixture<latvane::Latvane_Program, model::Latvane_Model>,
-                         ::testing::WithParamInterface<int> {};
+struct Latvane_Examples {
+    using Program = latvane::Latvane_Program;
+    using Model = model::Latvane_Model;
+    static constexpr const char* Sets[3] = {"latvane1.dat", "latvane2.dat", "latvane3.dat"};
+    static const analysis::Example_Format& Format() { return latvane::Latvane_Example_Format(); }
+    static analysis::Period_Detector Detector(const Model& m) { return analysis::Period_Detector(m.Cfg); }
+};
 
-TEST_P(Latvane_Periods, EveryExampleShowsItsSmallestPeriod) {
-    auto phase = program.Make_Phase(m, targets);
-    shown_periods::Expect_Every_Example({"latvane1.dat", "latvane2.dat", "latvane3.dat"}, GetParam(),
-                                        latvane::Latvane_Example_Format(), *phase, S, m,
-                                        analysis::Period_Detector(m.Cfg));
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Shown_Periods, Latvane_Examples);
 
-INSTANTIATE_TEST_SUITE_P(Sets, Latvane_Periods, ::testing::Values(0, 1, 2), shown_periods::Set_Name);
-
-}  // namespace
+}  // namespace program_tests

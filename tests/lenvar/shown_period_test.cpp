@@ -5,21 +5,18 @@
 #include "lenvar_examples.hpp"
 #include "lenvar_program.hpp"
 #include "moving_pivot_phase.hpp"
-#include "support/program_fixture.hpp"
 #include "support/shown_periods.hpp"
 
-namespace {
+namespace program_tests {
 
-struct Lenvar_Periods : program_tests::Program_Fixture<lenvar::Lenvar_Program, model::Lenvar_Model>,
-                        ::testing::WithParamInterface<int> {};
+struct Lenvar_Examples {
+    using Program = lenvar::Lenvar_Program;
+    using Model = model::Lenvar_Model;
+    static constexpr const char* Sets[3] = {"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"};
+    static const analysis::Example_Format& Format() { return lenvar::Lenvar_Example_Format(); }
+    static analysis::Period_Detector Detector(const Model&) { return views::Parametric_Phase_Detector(); }
+};
 
-TEST_P(Lenvar_Periods, EveryExampleShowsItsSmallestPeriod) {
-    auto phase = program.Make_Phase(m, targets);
-    shown_periods::Expect_Every_Example({"pnd_cs1.dat", "pnd_cs2.dat", "pnd_cs3.dat"}, GetParam(),
-                                        lenvar::Lenvar_Example_Format(), *phase, S, m,
-                                        views::Parametric_Phase_Detector());
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Shown_Periods, Lenvar_Examples);
 
-INSTANTIATE_TEST_SUITE_P(Sets, Lenvar_Periods, ::testing::Values(0, 1, 2), shown_periods::Set_Name);
-
-}  // namespace
+}  // namespace program_tests

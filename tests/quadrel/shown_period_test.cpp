@@ -4,21 +4,18 @@
 
 #include "example_file.hpp"
 #include "quadrel_program.hpp"
-#include "support/program_fixture.hpp"
 #include "support/shown_periods.hpp"
 
-namespace {
+namespace program_tests {
 
-struct Quadrel_Periods : program_tests::Program_Fixture<quadrel::Quadrel_Program, model::Quadrel_Model>,
-                         ::testing::WithParamInterface<int> {};
+struct Quadrel_Examples {
+    using Program = quadrel::Quadrel_Program;
+    using Model = model::Quadrel_Model;
+    static constexpr const char* Sets[3] = {"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"};
+    static const analysis::Example_Format& Format() { return analysis::Torvik_Example_Format(); }
+    static analysis::Period_Detector Detector(const Model& m) { return analysis::Period_Detector(m.Cfg); }
+};
 
-TEST_P(Quadrel_Periods, EveryExampleShowsItsSmallestPeriod) {
-    auto phase = program.Make_Phase(m, targets);
-    shown_periods::Expect_Every_Example({"quadrel1.dat", "quadrel2.dat", "quadrel3.dat"}, GetParam(),
-                                        analysis::Torvik_Example_Format(), *phase, S, m,
-                                        analysis::Period_Detector(m.Cfg));
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Shown_Periods, Quadrel_Examples);
 
-INSTANTIATE_TEST_SUITE_P(Sets, Quadrel_Periods, ::testing::Values(0, 1, 2), shown_periods::Set_Name);
-
-}  // namespace
+}  // namespace program_tests

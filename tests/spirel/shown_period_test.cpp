@@ -5,20 +5,18 @@
 #include "spirel_examples.hpp"
 #include "spirel_phase.hpp"
 #include "spirel_program.hpp"
-#include "support/program_fixture.hpp"
 #include "support/shown_periods.hpp"
 
-namespace {
+namespace program_tests {
 
-struct Spirel_Periods : program_tests::Program_Fixture<spirel::Spirel_Program, model::Spirel_Model>,
-                        ::testing::WithParamInterface<int> {};
+struct Spirel_Examples {
+    using Program = spirel::Spirel_Program;
+    using Model = model::Spirel_Model;
+    static constexpr const char* Sets[3] = {"spirel1.dat", "spirel2.dat", "spirel3.dat"};
+    static const analysis::Example_Format& Format() { return spirel::Spirel_Example_Format(); }
+    static analysis::Period_Detector Detector(const Model&) { return spirel::Phase_Detector(); }
+};
 
-TEST_P(Spirel_Periods, EveryExampleShowsItsSmallestPeriod) {
-    auto phase = program.Make_Phase(m, targets);
-    shown_periods::Expect_Every_Example({"spirel1.dat", "spirel2.dat", "spirel3.dat"}, GetParam(),
-                                        spirel::Spirel_Example_Format(), *phase, S, m, spirel::Phase_Detector());
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Shown_Periods, Spirel_Examples);
 
-INSTANTIATE_TEST_SUITE_P(Sets, Spirel_Periods, ::testing::Values(0, 1, 2), shown_periods::Set_Name);
-
-}  // namespace
+}  // namespace program_tests

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "period_detect.hpp"
+#include "program_fixture.hpp"
 #include "shipped_examples.hpp"
 
 namespace shown_periods {
@@ -153,10 +154,29 @@ void Expect_Every_Example(const char* const (&files)[3], int set, const analysis
     }
 }
 
-// The three sets, one test each.
-inline std::string Set_Name(const ::testing::TestParamInfo<int>& info) {
-    const char* const names[] = {"Basic", "Extended", "Custom"};
-    return names[info.param];
-}
-
 }  // namespace shown_periods
+
+namespace program_tests {
+
+// One program's test over its shipped sets, a set a test. The type names
+// the program: Program, Model, its three Sets, the example Format() and the
+// Detector(model) of its Phase.
+template <class Examples>
+struct Shown_Periods : Program_Fixture<typename Examples::Program, typename Examples::Model> {
+    void Expect_Set(int set) {
+        auto phase = this->program.Make_Phase(this->m, this->targets);
+        shown_periods::Expect_Every_Example(Examples::Sets, set, Examples::Format(), *phase, this->S, this->m,
+                                            Examples::Detector(this->m));
+    }
+};
+
+TYPED_TEST_SUITE_P(Shown_Periods);
+
+TYPED_TEST_P(Shown_Periods, BasicSetShowsEachSmallestPeriod) { this->Expect_Set(0); }
+TYPED_TEST_P(Shown_Periods, ExtendedSetShowsEachSmallestPeriod) { this->Expect_Set(1); }
+TYPED_TEST_P(Shown_Periods, CustomSetShowsEachSmallestPeriod) { this->Expect_Set(2); }
+
+REGISTER_TYPED_TEST_SUITE_P(Shown_Periods, BasicSetShowsEachSmallestPeriod, ExtendedSetShowsEachSmallestPeriod,
+                            CustomSetShowsEachSmallestPeriod);
+
+}  // namespace program_tests
