@@ -117,7 +117,7 @@ TEST_F(PeriodDetect, KnownPeriodTable) {
         bool withdrawn;
     };
     const Case cases[] = {
-        {"a divisor inside the tolerance replaces the period", 4, {{2, below}, {4, 0}}, 16, true, 2, "Period = 2", false},
+        {"a divisor inside the tolerance replaces it", 4, {{2, below}, {4, 0}}, 16, true, 2, "Period = 2", false},
         {"a divisor at the tolerance does not", 4, {{2, tol}, {4, 0}}, 16, true, 4, "", false},
         {"the smallest divisor that repeats", 6, {{3, 0}, {2, 0}, {6, 0}}, 16, true, 2, "Period = 2", false},
         {"a larger divisor when the smaller misses", 6, {{3, 0}, {6, 0}}, 16, true, 3, "Period = 3", false},

@@ -74,9 +74,12 @@ Detection_Result Period_Detector::Detect(Shared_State& S, int history) const {
         const int n = S.Steady_Period;
         int d = 2;
         while (d < n && !(n % d == 0 && repeats(d))) ++d;
+        // Its own lag missed by far, where the history holds it: a chance
+        // near-repeat.
+        const bool missed = n == 1 ? !lag_one(WITHDRAW_FACTOR) : n - 1 <= known && !repeats(n, WITHDRAW_FACTOR);
         if (d < n) {
             found(d);
-        } else if (!period_one && (n == 1 ? !lag_one(WITHDRAW_FACTOR) : n - 1 <= known && !repeats(n, WITHDRAW_FACTOR))) {
+        } else if (missed && !period_one) {
             S.Steady_State = FALSE_FLAG;
             S.Steady_Period = -1;
             r.Withdrawn = true;

@@ -49,7 +49,8 @@ struct Detection_Result {
     bool Withdrawn = false;
     int Period = -1;              // Steady_Period after the call
     // Texts to print on the velocity graph, in this order, at the same place;
-    // empty when not announced. Both are printed when both tests succeed.
+    // empty when not announced. Both are printed when both tests succeed,
+    // the second in place of the first.
     std::string Search_Text;
     std::string Period_One_Text;
 
@@ -66,9 +67,9 @@ public:
     // program whose period-one test differs.
     Period_Detector(int back_depth, const Detect_Tolerances& tolerances);
 
-    // Runs the search (or, once a period of two or more is known, the test of
-    // that period and its divisors), the steady test and the period-one test
-    // in this order and writes Steady_State, Steady_Period and, at an
+    // Runs the search (or, once a period is known, the test of its divisors
+    // and of the period itself), the steady test and the period-one test in
+    // this order and writes Steady_State, Steady_Period and, at an
     // announcement, Periodic_No_Rev. Reads Angle, Velocity, the restore
     // point, the back history and the revolution counters. No allocation.
     //
