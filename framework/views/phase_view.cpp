@@ -420,6 +420,7 @@ void Phase_View::Phase_Show_Poinc_Labels() {
 
 void Phase_View::Clear_Detection() {
     Period_Detection().Clear(S);
+    Back_Known = 0;
     if (Mnu_Spectr) Mnu_Spectr->setEnabled(false);
 }
 
@@ -853,11 +854,18 @@ void Phase_View::Phase_Period_End() {
     }
     // Compared before the restore point moves to this boundary.
     const analysis::Detection_Result r =
-        program_.Detection().On ? Period_Detection().Detect(S) : analysis::Detection_Result{};
+        program_.Detection().On ? Period_Detection().Detect(S, Back_Known) : analysis::Detection_Result{};
+    Back_Known = std::min(Back_Known + 1, MAX_BACK_DEPTH);
+    if (r.Withdrawn) {
+        if (Mnu_Spectr) Mnu_Spectr->setEnabled(false);
+        Erase_Announcement();
+    }
     if (r.Announced()) {
         if (Spectrum_Enabled_By(r)) Mnu_Spectr->setEnabled(true);
         for (const std::string& text : {r.Search_Text, r.Period_One_Text}) {
             if (text.empty()) continue;
+            // Another number printed over the old one would read as neither.
+            if (text != Last_Announcement) Erase_Announcement();
             Phase_Print_Announcement(text);
             Last_Announcement = text;
         }
@@ -866,11 +874,20 @@ void Phase_View::Phase_Period_End() {
     Live_View::Period_End();
 }
 
-void Phase_View::Phase_Print_Announcement(const std::string& text) {
-    P_Vel->Fore_Color = S.Curve_Color;
+void Phase_View::Print_At_Announcement(const std::string& text, Color color) {
+    P_Vel->Fore_Color = color;
     P_Vel->Current_X = 5;
     P_Vel->Current_Y = 15 - Plane_Half_Height;
     P_Vel->Print(text);
+}
+
+void Phase_View::Phase_Print_Announcement(const std::string& text) { Print_At_Announcement(text, S.Curve_Color); }
+
+void Phase_View::Erase_Announcement() {
+    // Pictures draw without antialiasing: the text printed again in the
+    // background takes exactly its own pixels away.
+    if (!Last_Announcement.empty()) Print_At_Announcement(Last_Announcement, S.Graph_Back_Color);
+    Last_Announcement.clear();
 }
 
 void Phase_View::Phase_Draw_Section_Point() {
@@ -968,7 +985,9 @@ void Phase_View::Phase_Skip_Run() {
     M.Push_Checkpoint();
     // The skipped boundaries are not in the back history: while no period is
     // known, detection starts afresh from here, so that a gap in the history
-    // cannot be taken for a period.
+    // cannot be taken for a period; a known period is tested only against
+    // the boundaries after the skip.
+    Back_Known = 0;
     if (S.Steady_Period == -1) Clear_Detection();
     Show_Counter_Labels();
     Show_Revs_If_Counted();

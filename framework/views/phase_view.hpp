@@ -70,8 +70,11 @@ public:
     bool Params_Pending = false;
     double Freq_Step = 0.01, Ampl_Step = 0.001, Q_Step = 1;
     int Picture_Half_Width = 0, Picture_Half_Height = 0;
-    // The last announcement printed on the velocity graph, empty if none.
+    // The announcement the velocity graph shows, empty if none.
     std::string Last_Announcement;
+    // Entries of the back history, newest first, that hold the boundaries
+    // right before the restore point with none skipped (Period_Detector).
+    int Back_Known = 0;
 
     Phase_Trace& Trace() { return *trace_; }
 
@@ -171,9 +174,9 @@ protected:
     // A period end that announced a period, after the text is printed.
     virtual void Phase_Announced(const analysis::Detection_Result& /*r*/) {}
     // Prints a found period ("Period = n") at the left end of the velocity
-    // graph, its top 15 pixels above the bottom edge, over whatever an
-    // earlier announcement (Last_Announcement) left there; the curves go on
-    // over it.
+    // graph, its top 15 pixels above the bottom edge, where an earlier
+    // announcement of another period has been erased; the curves go on over
+    // it.
     virtual void Phase_Print_Announcement(const std::string& text);
     virtual void Phase_Plot_Full();
     virtual void Phase_Layout();
@@ -258,6 +261,10 @@ private:
     void Periods_Changed(int n);
     void Draw_Zero_Lines();
     void Clear_Detection();
+    // The announcement's place on the velocity graph.
+    void Print_At_Announcement(const std::string& text, Color color);
+    // Takes the shown announcement off the graph.
+    void Erase_Announcement();
     void Show_Counter_Labels();
     // A spin changed this setting text: pending, its label showing the text.
     void Spun(bool& which);

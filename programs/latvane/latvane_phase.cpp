@@ -167,18 +167,6 @@ void Latvane_Phase::Phase_Draw_Angle_Row() {
 
 // ------------------------------------------------------------- drawing runs
 
-void Latvane_Phase::Phase_Print_Announcement(const std::string& text) {
-    // A newly found period replaces the one announced before on the same
-    // graph: the old text is cleared, not written over.
-    if (!Last_Announcement.empty()) {
-        // The graph's y grows upwards: the text hangs below its point.
-        const double x = 5, y = 15 - Plane_Half_Height;
-        P_Vel->Box(x, y, x + P_Vel->Text_Width(Last_Announcement), y - P_Vel->Text_Height(Last_Announcement),
-                   S.Graph_Back_Color, true);
-    }
-    Moving_Pivot_Phase::Phase_Print_Announcement(text);
-}
-
 void Latvane_Phase::Phase_Axes_Extras() {
     const std::string text = Equilibrium_Text(S.Equil_Angle);
     // At the right end of the caption row, above the graph and clear of

@@ -77,7 +77,6 @@ protected:
     void Phase_Draw_Trajectory() override;
     void Phase_Draw_Angle_Row() override;
     void Phase_Axes_Extras() override;
-    void Phase_Print_Announcement(const std::string& text) override;
     void Phase_Restart_Drawing() override;
 
     void Load() override;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "period_detect.hpp"
 #include "torvik_model.hpp"
@@ -72,7 +74,6 @@ TEST_F(PeriodDetect, SingleBoundaryTable) {
         {"search exactly at tolerance", true, -1, 1, -tol, 0, true, -1, "", ""},
         {"search finds period 3", true, -1, 2, 0, 0, true, 3, "Period = 3", ""},
         {"search reaches the oldest entry", true, -1, 16, 0, 0, true, 17, "Period = 17", ""},
-        {"search only while the period is unknown", true, 4, 1, 0, 0, true, 4, "", ""},
         {"a match in the history but not steady yet", false, -1, 1, 3 * half / 2, 0, false, -1, "", ""},
         {"period one when steady", true, -1, 0, below, below, true, 1, "", "Period = 1"},
         {"period one exactly at tolerance", true, -1, 0, tol, 0, true, -1, "", ""},
@@ -97,6 +98,90 @@ TEST_F(PeriodDetect, SingleBoundaryTable) {
         EXPECT_EQ(r.Period_One_Text, c.period_one_text) << c.name;
         EXPECT_EQ(r.Enable_Spectrum(), *c.search_text || *c.period_one_text) << c.name;
     }
+}
+
+// A known period at a later boundary: the smallest divisor that repeats
+// now replaces it; a lag missed by a hundred tolerances withdraws it; only
+// history entries that follow without a gap are compared.
+TEST_F(PeriodDetect, KnownPeriodTable) {
+    const double tol = m.Cfg.Detect_Tolerance;
+    const double below = std::nextafter(tol, 0.0);
+    struct Case {
+        const char* name;
+        int period_before;
+        std::vector<std::pair<int, double>> near;  // lag (1: the restore point) and its distance
+        int history;                               // entries known without a gap
+        bool steady_after;
+        int period_after;
+        const char* search_text;
+        bool withdrawn;
+    };
+    const Case cases[] = {
+        {"a divisor inside the tolerance replaces it", 4, {{2, below}, {4, 0}}, 16, true, 2, "Period = 2", false},
+        {"a divisor at the tolerance does not", 4, {{2, tol}, {4, 0}}, 16, true, 4, "", false},
+        {"the smallest divisor that repeats", 6, {{3, 0}, {2, 0}, {6, 0}}, 16, true, 2, "Period = 2", false},
+        {"a larger divisor when the smaller misses", 6, {{3, 0}, {6, 0}}, 16, true, 3, "Period = 3", false},
+        {"a lag that does not divide the period is no period", 9, {{2, 0}, {9, 0}}, 16, true, 9, "", false},
+        {"the longest period and its divisors", 16, {{8, 0}, {16, 0}}, 16, true, 8, "Period = 8", false},
+        {"a divisor across a gap is not compared", 4, {{2, 0}, {4, 0}}, 0, true, 4, "", false},
+        {"a divisor just after the gap is", 4, {{2, 0}}, 1, true, 2, "Period = 2", false},
+        {"its own lag missed by less than a hundred tolerances", 4, {{4, 99 * tol}}, 16, true, 4, "", false},
+        {"its own lag missed by a hundred tolerances", 4, {{4, 100 * tol}}, 16, false, -1, "", true},
+        {"missed, but its lag lies across a gap", 4, {}, 2, true, 4, "", false},
+        {"missed, but period one holds", 4, {{1, 0}}, 16, true, 1, "", false},
+        {"period one missed by less than a hundred tolerances", 1, {{1, 99 * tol}}, 16, true, 1, "", false},
+        {"period one missed by a hundred tolerances", 1, {{1, 100 * tol}}, 16, false, -1, "", true},
+        {"withdrawn, and steady again on another lag", 4, {{3, 0}}, 16, true, -1, "", true},
+    };
+    const Period_Detector det(m.Cfg);
+    for (const Case& c : cases) {
+        SetUp();
+        S.Steady_State = TRUE_FLAG;
+        S.Steady_Period = static_cast<Integer>(c.period_before);
+        for (const auto& [lag, d] : c.near) {
+            if (lag == 1) {
+                S.Saved_Angle = S.Angle + d;
+                S.Saved_Velocity = S.Velocity;
+            } else {
+                Back_At(lag - 1, d, -d / 2);
+            }
+        }
+        const Detection_Result r = det.Detect(S, c.history);
+        EXPECT_EQ(S.Steady_State, to_flag(c.steady_after)) << c.name;
+        EXPECT_EQ(S.Steady_Period, c.period_after) << c.name;
+        EXPECT_EQ(r.Search_Text, c.search_text) << c.name;
+        EXPECT_EQ(r.Withdrawn, c.withdrawn) << c.name;
+        EXPECT_EQ(r.Announced(), *c.search_text || r.Period_One) << c.name;
+    }
+}
+
+// A motion spiralling in towards a period-two orbit, its return map turning
+// a quarter turn each period: the state four periods back comes within the
+// tolerance before the state two periods back does. The search announces 4;
+// a few boundaries later 2 takes its place, and stays.
+TEST_F(PeriodDetect, SpiralAnnouncesItsMultipleFirstThenItsPeriod) {
+    const Period_Detector det(m.Cfg);
+    det.Clear(S);
+    S.Saved_Angle = 0.9;  // not on the orbit
+    S.Saved_Velocity = 0.9;
+    std::vector<std::string> shown;
+    int history = 0;
+    for (int b = 0; b < 300; ++b) {
+        const double side = b % 2 == 0 ? 0.3 : -0.3;
+        // The offset from the orbit: a quarter turn and a shrink by 0.97 each
+        // period.
+        const double r = 0.01 * std::pow(0.97, b), turn = b * M_PI / 2;
+        S.Angle = side + r * std::cos(turn);
+        S.Velocity = -side + r * std::sin(turn);
+        const Detection_Result d = det.Detect(S, history);
+        for (const std::string& text : {d.Search_Text, d.Period_One_Text})
+            if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+        EXPECT_FALSE(d.Withdrawn) << b;
+        m.Push_Checkpoint();
+        ++history;
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Period = 4", "Period = 2"}));
+    EXPECT_EQ(S.Steady_Period, 2);
 }
 
 // The boundary that makes the motion steady also tests period one; when the

@@ -1145,11 +1145,11 @@ TEST_F(Dravik_Dialogs, AReversalWhoseTopFallsBetweenTwoStepsCounts) {
 }
 
 // What Phase announces for the examples that name a period, as a student
-// runs them. The swings that settle slowly show it after the skip the box
-// offers (60 periods); from 1 degree below their starts they show 4 or 1
-// when run at once.
+// runs them. Two run after the skip the box offers (60 periods): from 1
+// degree below its start the upper edge's swing first dies down to almost
+// nothing, and run at once Phase shows 1 until the swing has grown again.
 const shipped::Phase_Promise PHASE_PROMISES[] = {
-    {" Parametric resonance", "skip 100 periods, then Go, and Phase shows Period = 2", 100, "Period = 2"},
+    {" Parametric resonance", "Phase shows Period = 2", 0, "Period = 2"},
     {" Just above the threshold", "repeating after two periods", 0, "Period = 2"},
     {" Two motions at one frequency: swing", "repeating after two periods", 60, "Period = 2"},
     {" Upper edge of the resonance", "repeating after two periods", 60, "Period = 2"},

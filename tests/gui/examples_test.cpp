@@ -270,9 +270,9 @@ const shipped::Phase_Promise PHASE_PROMISES[] = {
     {" Rotation with doubled period", "repeats only after two periods", 0, "Period = 2"},
     // The slow transient comes within Phase's tolerance of the state twelve
     // periods back before it does of the state three periods back.
-    {" Subharmonic resonance 1/3", "skip 200 periods twice, then Go, and Phase shows Period = 3", 400, "Period = 3"},
-    {" Subharmonic resonance 1/3", "run at once or after one skip it shows Period = 12", 0, "Period = 12"},
-    {" Subharmonic resonance 1/3", "run at once or after one skip it shows Period = 12", 200, "Period = 12"},
+    {" Subharmonic resonance 1/3", "Phase shows Period = 3", 0, "Period = 3"},
+    {" Subharmonic resonance 1/3", "Phase shows Period = 3", 200, "Period = 3"},
+    {" Subharmonic resonance 1/3", "Phase shows Period = 3", 400, "Period = 3"},
 };
 
 TEST_F(ExamplesDialog, ShippedPeriodsAreWhatPhaseAnnounces) {

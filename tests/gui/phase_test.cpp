@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QImage>
 #include <cmath>
 #include <vector>
 
@@ -16,10 +17,16 @@ namespace {
 
 using Torvik_Fixture = program_tests::Program_Fixture<torvik::Torvik_Program, model::Torvik_Model>;
 
+struct Phase_Probe : views::Phase_View {
+    using Phase_View::Phase_View;
+    using Phase_View::Phase_Draw_Axes;
+    using Phase_View::Phase_Period_End;
+};
+
 struct PhaseView : Torvik_Fixture {
     PhaseView() : Torvik_Fixture(20) {
         targets.Examples = [this] { ++examples_opened; };
-        phase = std::make_unique<views::Phase_View>(m, program, targets);
+        phase = std::make_unique<Phase_Probe>(m, program, targets);
         phase->Show();
     }
     // Sub-ticks until the next period boundary has passed.
@@ -27,8 +34,30 @@ struct PhaseView : Torvik_Fixture {
         const Integer p = S.Period_Count;
         for (int i = 0; i < 10000 && S.Period_Count == p; ++i) phase->Tick();
     }
+    // A period end whose state repeats the one `lag` periods back (1: the
+    // restore point; 0: none), every other earlier state far from it.
+    void Period_End_Repeating(int lag) {
+        S.Angle = 0.3;
+        S.Velocity = 0.1;
+        S.Saved_Angle = lag == 1 ? S.Angle : 2;
+        S.Saved_Velocity = S.Velocity;
+        for (size_t i = 1; i <= 16; ++i) {
+            S.Back_Angle[i] = 2.0 + static_cast<double>(i);
+            S.Back_Velocity[i] = 2;
+        }
+        if (lag >= 2) {
+            S.Back_Angle[static_cast<size_t>(lag - 1)] = S.Angle;
+            S.Back_Velocity[static_cast<size_t>(lag - 1)] = S.Velocity;
+        }
+        phase->Phase_Period_End();
+    }
+    // The corner of the velocity graph where the announcements stand.
+    QImage Announcement_Corner() const {
+        const QImage& img = phase->P_Vel->Image();
+        return img.copy(0, img.height() - 40, 200, 40);
+    }
     int examples_opened = 0;
-    std::unique_ptr<views::Phase_View> phase;
+    std::unique_ptr<Phase_Probe> phase;
 };
 
 TEST_F(PhaseView, MinimumWindowLayout) {
@@ -155,7 +184,8 @@ TEST_F(PhaseView, SpinsStopWhereSettingsDo) {
 }
 
 // A skip pushes one restore point for many periods: without a known period
-// the back history starts afresh; a period already found stays.
+// the back history starts afresh; a period already found stays, and is
+// compared only with the boundaries after the skip.
 TEST_F(PhaseView, SkipRestartsDetectionUntilAPeriodIsKnown) {
     phase->Phase_Rest_Click();
     for (int i = 0; i < 3; ++i) Run_Period();
@@ -174,6 +204,45 @@ TEST_F(PhaseView, SkipRestartsDetectionUntilAPeriodIsKnown) {
     phase->Phase_Skip_Click();
     EXPECT_EQ(S.Steady_Period, 3);
     EXPECT_EQ(S.Steady_State, TRUE_FLAG);
+    // The kept period is tested only against boundaries after the skip: the
+    // state three boundaries back is a period end of its own two boundaries
+    // later.
+    for (int b = 0; b < 2; ++b) {
+        Period_End_Repeating(0);
+        EXPECT_EQ(S.Steady_Period, 3) << b;
+    }
+    Period_End_Repeating(0);
+    EXPECT_EQ(S.Steady_Period, -1);
+}
+
+// Another period found for the same motion takes the place of the one
+// shown and reads alone ("Period = 4", then "Period = 2" as if printed on
+// its own); a period that stops repeating leaves the place empty and the
+// harmonics closed.
+TEST_F(PhaseView, AnotherPeriodTakesThePlaceOfTheShownOne) {
+    phase->Phase_Rest_Click();
+    const QImage empty = Announcement_Corner();
+    S.Steady_State = TRUE_FLAG;
+    Period_End_Repeating(4);
+    EXPECT_EQ(phase->Last_Announcement, "Period = 4");
+    Period_End_Repeating(2);
+    EXPECT_EQ(phase->Last_Announcement, "Period = 2");
+    EXPECT_EQ(S.Steady_Period, 2);
+    EXPECT_TRUE(phase->Mnu_Spectr->isEnabled());
+    const QImage replaced = Announcement_Corner();
+    EXPECT_NE(replaced, empty);
+    phase->Phase_Draw_Axes();
+    S.Steady_Period = -1;
+    Period_End_Repeating(2);
+    ASSERT_EQ(phase->Last_Announcement, "Period = 2");
+    EXPECT_EQ(Announcement_Corner(), replaced);
+
+    Period_End_Repeating(0);
+    EXPECT_EQ(phase->Last_Announcement, "");
+    EXPECT_EQ(S.Steady_Period, -1);
+    EXPECT_EQ(S.Steady_State, FALSE_FLAG);
+    EXPECT_FALSE(phase->Mnu_Spectr->isEnabled());
+    EXPECT_EQ(Announcement_Corner(), empty);
 }
 
 // A click without a drag on the phase plane gives the smallest band, shaped

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "dialogs.hpp"
 #include "energy_view.hpp"
 #include "examples_dialog.hpp"
@@ -208,7 +210,7 @@ TYPED_TEST_P(Esc_Cases, EscWhileAPrintJobRunsStopsItAndCloses) {
     if (!windows.Has(views::Window_Id::Print)) return;
     views::Print_Set& print = windows.Print();
     views::Plots_View& plots = windows.Plots();
-    const std::string file = testing::TempDir() + this->program.Name() + "_esc_job.dat";
+    const std::string file = testing::TempDir() + this->program.Name() + "_" + std::to_string(getpid()) + "_esc_job.dat";
     const Shared_State start = this->S;
     // The view behind, after a skip, once the print window was left by Esc.
     const auto run = [&](bool job, bool data_file) {

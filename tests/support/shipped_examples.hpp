@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <limits>
@@ -304,29 +305,38 @@ struct Phase_Run {
     std::string Last;   // the announcement standing when the run ended
 };
 
-// The record chosen in the Examples window, so that Phase starts again from
-// its start moved by `d_angle` degrees and `d_velocity` natural units;
-// `skipped` periods skipped, in skips of at most what the skip box takes;
-// then the animation (Go) until Phase announces a period, for at most
-// `within` periods, and `after` periods more.
+// The record chosen in the Examples window, so that Phase shows its start
+// moved by `d_angle` degrees and `d_velocity` natural units, paused.
 template <class Model>
-Phase_Run Run_In_Phase(views::Phase_View& phase, const analysis::Example_Format& format,
-                       const analysis::Example_Record& rec, Shared_State& S, Model& m, double d_angle,
-                       double d_velocity, int skipped, int within, int after) {
+bool Start_In_Phase(views::Phase_View& phase, const analysis::Example_Format& format,
+                    const analysis::Example_Record& rec, Shared_State& S, Model& m, double d_angle = 0,
+                    double d_velocity = 0) {
     // A Phase shown before restarts at the example's "Ex"; its first show
     // would go on from the state as it stands.
     phase.Show();
     phase.Hide();
     analysis::Apply_Example(format, rec, S);
-    Phase_Run r;
     if (!m.Apply_Settings()) {
         ADD_FAILURE() << rec.Name;
-        return r;
+        return false;
     }
     S.Angle0 += d_angle * S.Pi / 180;
     S.Velocity0 += d_velocity / S.Drive_Freq;
     S.Form_Code = "Ex";
     phase.Show();
+    return true;
+}
+
+// The record started in Phase as Start_In_Phase starts it; `skipped`
+// periods skipped, in skips of at most what the skip box takes; then the
+// animation (Go) until Phase announces a period, for at most `within`
+// periods, and `after` periods more.
+template <class Model>
+Phase_Run Run_In_Phase(views::Phase_View& phase, const analysis::Example_Format& format,
+                       const analysis::Example_Record& rec, Shared_State& S, Model& m, double d_angle,
+                       double d_velocity, int skipped, int within, int after) {
+    Phase_Run r;
+    if (!Start_In_Phase(phase, format, rec, S, m, d_angle, d_velocity)) return r;
     for (int left = skipped; left > 0; left -= m.Cfg.Skip_Max) {
         S.Skip_Periods = static_cast<Integer>(std::min(left, m.Cfg.Skip_Max));
         phase.Phase_Skip_Click();
@@ -345,8 +355,15 @@ Phase_Run Run_In_Phase(views::Phase_View& phase, const analysis::Example_Format&
     return r;
 }
 
+// The drive periods an announcement names, 0 for none.
+inline int Announced_Period(const std::string& text) {
+    const std::string head = "Period = ";
+    return text.rfind(head, 0) == 0 ? std::atoi(text.c_str() + head.size()) : 0;
+}
+
 // The record run in Phase from its start and from each start of OFFSETS:
-// Phase announces `announced` and keeps it.
+// Phase shows `announced` and keeps it. A swing still settling may first
+// come round at a multiple of its period, never at another number.
 template <class Model>
 void Expect_Phase_Announces(views::Phase_View& phase, const analysis::Example_Format& format,
                             const analysis::Example_Record& rec, Shared_State& S, Model& m, int skipped,
@@ -355,7 +372,8 @@ void Expect_Phase_Announces(views::Phase_View& phase, const analysis::Example_Fo
         const Phase_Run r = Run_In_Phase(phase, format, rec, S, m, d_angle, d_velocity, skipped, 600, 30);
         const std::string name = rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " +
                                  std::to_string(d_velocity) + ", " + std::to_string(skipped) + " periods skipped";
-        EXPECT_EQ(r.First, announced) << name << " at " << r.At;
+        const int first = Announced_Period(r.First), period = Announced_Period(announced);
+        EXPECT_TRUE(first > 0 && period > 0 && first % period == 0) << name << ": " << r.First << " at " << r.At;
         EXPECT_EQ(r.Last, announced) << name;
     }
 }

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "dialogs.hpp"
 #include "options_dialog.hpp"
 #include "program_fixture.hpp"
@@ -85,7 +87,7 @@ TYPED_TEST_P(Sweep_Visits, DialogsThatChangeNothingKeepTheCurves) {
     const std::string name = this->program.Name();
     // The programs whose sweep keeps its curves across every activation.
     const bool keeps_across_activations = name == "latvane" || name == "dravik" || name == "lenvar";
-    const std::string file = testing::TempDir() + name + "_sweep_visit.dat";
+    const std::string file = testing::TempDir() + name + "_" + std::to_string(getpid()) + "_sweep_visit.dat";
 
     windows.Links().Sweep();
     ASSERT_TRUE(w.isVisible());

@@ -40,11 +40,17 @@ struct Detect_Tolerances {
 // What the phase window does after one boundary.
 struct Detection_Result {
     bool Became_Steady = false;   // this boundary set Steady_State
-    int Found_Period = 0;         // period found in the back history here (2..depth + 1), 0 if none
+    // Period found in the back history here (2..depth + 1), 0 if none: by
+    // the search, or a divisor of the known period that now repeats.
+    int Found_Period = 0;
     bool Period_One = false;      // the state repeats the one a period back
+    // The known period no longer repeats, nor does any divisor of it: the
+    // motion is taken as unsettled again and the announcement as void.
+    bool Withdrawn = false;
     int Period = -1;              // Steady_Period after the call
     // Texts to print on the velocity graph, in this order, at the same place;
-    // empty when not announced. Both are printed when both tests succeed.
+    // empty when not announced. Both are printed when both tests succeed,
+    // the second in place of the first.
     std::string Search_Text;
     std::string Period_One_Text;
 
@@ -61,11 +67,18 @@ public:
     // program whose period-one test differs.
     Period_Detector(int back_depth, const Detect_Tolerances& tolerances);
 
-    // Runs the search, the steady test and the period-one test in this order
-    // and writes Steady_State, Steady_Period and, at an announcement,
-    // Periodic_No_Rev. Reads Angle, Velocity, the restore point, the back
-    // history and the revolution counters. No allocation.
-    Detection_Result Detect(Shared_State& S) const;
+    // Runs the search (or, once a period is known, the test of its divisors
+    // and of the period itself), the steady test and the period-one test in
+    // this order and writes Steady_State, Steady_Period and, at an
+    // announcement, Periodic_No_Rev. Reads Angle, Velocity, the restore
+    // point, the back history and the revolution counters. No allocation.
+    //
+    // `history`: how many entries of the back history, newest first, hold
+    // the boundaries right before the restore point with none left out (a
+    // skip leaves its boundaries out, a cleared history holds none). A known
+    // period is tested only against those; the search, as before, against
+    // all.
+    Detection_Result Detect(Shared_State& S, int history = MAX_BACK_DEPTH) const;
 
     // Forgets the detection: not steady, period unknown, back history zero.
     // Run at the phase view's activation and reset.
