@@ -861,7 +861,10 @@ void Phase_View::Phase_Period_End() {
         Erase_Announcement();
     }
     if (r.Announced()) {
+        // The menu follows the period now shown: a period that replaces one
+        // which opened the harmonics may be one that opens none.
         if (Spectrum_Enabled_By(r)) Mnu_Spectr->setEnabled(true);
+        else if (r.Found_Period > 0 && !r.Period_One) Mnu_Spectr->setEnabled(false);
         for (const std::string& text : {r.Search_Text, r.Period_One_Text}) {
             if (text.empty()) continue;
             // Another number printed over the old one would read as neither.

@@ -172,6 +172,46 @@ TEST_F(Quadrel, PhaseSwitchesByRows) {
     EXPECT_EQ(S.Drive_Factor, 1.0);
 }
 
+// A period of six opens no harmonics, also where it replaces a period of
+// twelve that had opened them: the menu follows the period shown.
+struct Quadrel_Phase_Probe : views::Phase_View {
+    using Phase_View::Phase_View;
+    using Phase_View::Phase_Period_End;
+};
+
+TEST_F(Quadrel, APeriodOfSixOpensNoHarmonicsAlsoWhereItReplacesTwelve) {
+    Quadrel_Phase_Probe phase(m, program, targets);
+    phase.Show();
+    phase.Phase_Rest_Click();
+    // A boundary state that repeats the one `lag` periods back and no other.
+    const auto period_end_repeating = [&](int lag) {
+        S.Angle = 0.3;
+        S.Velocity = 0.1;
+        S.Saved_Angle = 2;
+        S.Saved_Velocity = S.Velocity;
+        for (size_t i = 1; i <= 16; ++i) {
+            S.Back_Angle[i] = 2.0 + static_cast<double>(i);
+            S.Back_Velocity[i] = 2;
+        }
+        S.Back_Angle[static_cast<size_t>(lag - 1)] = S.Angle;
+        S.Back_Velocity[static_cast<size_t>(lag - 1)] = S.Velocity;
+        phase.Phase_Period_End();
+    };
+    S.Steady_State = TRUE_FLAG;
+    phase.Back_Known = 16;
+    period_end_repeating(12);
+    ASSERT_EQ(phase.Last_Announcement, "Period = 12");
+    EXPECT_TRUE(phase.Mnu_Spectr->isEnabled());
+    period_end_repeating(6);
+    ASSERT_EQ(phase.Last_Announcement, "Period = 6");
+    EXPECT_EQ(S.Steady_Period, 6);
+    EXPECT_FALSE(phase.Mnu_Spectr->isEnabled());
+    // Its own divisor, three, opens them again.
+    period_end_repeating(3);
+    ASSERT_EQ(phase.Last_Announcement, "Period = 3");
+    EXPECT_TRUE(phase.Mnu_Spectr->isEnabled());
+}
+
 // A pendulum set turning over makes several turns a period: Phase shows the
 // counters from the first period end on, as the other views do.
 TEST_F(Quadrel, PhaseCountersInSightWhileItTurns) {
