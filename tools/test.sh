@@ -19,17 +19,26 @@ echo "== ctest"
 
 # The test programs, each run whole: shuffling reorders the tests inside one
 # process, where a test that leaves something changed would upset the next.
-programs=(build/bin/model_tests build/bin/analysis_tests build/bin/gui_tests build/bin/quadrel_tests
-          build/bin/latvane_tests build/bin/dravik_tests build/bin/lenvar_tests build/bin/spirel_tests
-          build/bin/pendulum_tests build/bin/controls_tests build/bin/launcher_tests)
+# Under one seed the programs run side by side, as ctest runs their tests
+# (no test runs twice at once, so files a test names never clash); the
+# longest first.
+programs=(build/bin/gui_tests build/bin/quadrel_tests build/bin/dravik_tests build/bin/latvane_tests
+          build/bin/lenvar_tests build/bin/spirel_tests build/bin/pendulum_tests build/bin/model_tests
+          build/bin/analysis_tests build/bin/controls_tests build/bin/launcher_tests)
 
 status=0
 for seed in 7 42 1234; do
   echo "== shuffled, seed $seed"
+  pids=()
   for p in "${programs[@]}"; do
     [ -x "$p" ] || { echo "missing test program $p"; status=1; continue; }
-    if ! "$p" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"build/shuffle.log" 2>&1; then
-      cat build/shuffle.log
+    "$p" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"build/shuffle-$(basename "$p").log" 2>&1 &
+    pids+=("$!:$p")
+  done
+  for entry in "${pids[@]}"; do
+    p="${entry#*:}"
+    if ! wait "${entry%%:*}"; then
+      cat "build/shuffle-$(basename "$p").log"
       echo "FAILED: $p with --gtest_shuffle --gtest_random_seed=$seed"
       status=1
     fi
