@@ -102,14 +102,15 @@ public:
     QPlainTextEdit* Text_Comment = nullptr;
     QMenu* Mnu_Edit = nullptr;
 
+    // The program's three sets: 1 basic, 2 extended, 3 custom.
+    std::string Set_File(int which) const { return texts_.File_Stem + std::to_string(which) + ".dat"; }
+    const analysis::Example_Format& Format() const { return format_; }
+
 protected:
     void Load() override;
     void Activate() override;
     bool Query_Unload(plat::Unload_Reason reason) override;
 
-    // The program's three sets: 1 basic, 2 extended, 3 custom.
-    std::string Set_File(int which) const { return texts_.File_Stem + std::to_string(which) + ".dat"; }
-    const analysis::Example_Format& Format() const { return format_; }
     // What other programs change.
     // Copies an example's settings into the shared state (before
     // Apply_Settings).

@@ -77,6 +77,8 @@ public:
     int Back_Known = 0;
 
     Phase_Trace& Trace() { return *trace_; }
+    // The detector of the running program (its depth and tolerances).
+    virtual analysis::Period_Detector Period_Detection() const { return analysis::Period_Detector(M.Cfg); }
 
     // Controls.
     plat::Picture* P_Phase = nullptr;
@@ -223,8 +225,6 @@ protected:
     virtual void Phase_Show_Poinc_Labels();
     // Pending frequency and quality spins become the model's numbers.
     virtual void Phase_Take_Over_Params();
-    // The detector of the running program (its depth and tolerances).
-    virtual analysis::Period_Detector Period_Detection() const { return analysis::Period_Detector(M.Cfg); }
     // Whether an announcement opens the harmonics window.
     virtual bool Spectrum_Enabled_By(const analysis::Detection_Result& r) const {
         return r.Period_One || (r.Found_Period > 0 && r.Found_Period != program_.Detection().No_Spectrum_Period);

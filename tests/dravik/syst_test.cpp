@@ -20,6 +20,7 @@
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
 #include "support/window_bounds_cases.hpp"
+#include "support/shown_periods.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
 #include "support/sheet_cases.hpp"
@@ -449,6 +450,24 @@ TEST_F(DravikSyst, PanelShowsTheSettingTexts) {
     EXPECT_EQ(syst->Label_Quality->Text(), "    -    ");
 }
 
+// The axis at 1.95 times the natural frequency (15 percent, Q 18.1), the
+// pendulum released at rest from 30 degrees: the swing settles on period 2,
+// and comes within the tolerance at 6 first.
+using Dravik_Start = program_tests::Program_Fixture<dravik::Dravik_Program, model::Dravik_Model>;
+
+TEST_F(Dravik_Start, MiddleOfTheResonanceShowsPeriodTwo) {
+    auto phase = program.Make_Phase(m, targets);
+    analysis::Example_Record rec =
+        shown_periods::Shipped_Record("dravik1.dat", dravik::Dravik_Example_Format(), " Parametric resonance");
+    rec.Name = " At 1.95 from 30 degrees";
+    rec.Freq_Text = "1.95";
+    rec.Angle0_Text = "30";
+    const shown_periods::Example_Run r =
+        shown_periods::Run_Example(*phase, dravik::Dravik_Example_Format(), rec, S, m);
+    EXPECT_EQ(r.Period, 2);
+    shown_periods::Expect_Smallest_Shown(r);
+}
+
 }  // namespace
 
 namespace program_tests {
@@ -456,6 +475,8 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Live_View_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Window_Help_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Esc_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Window_Bounds_Cases, DravikSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Shown_Periods, DravikSyst);
+
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Sweep_Visits, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Quit_Cases, DravikSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dravik, Sheet_Cases, DravikSyst);

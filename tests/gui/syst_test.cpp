@@ -19,6 +19,7 @@
 #include "support/sheet_cases.hpp"
 #include "support/window_help_cases.hpp"
 #include "support/window_bounds_cases.hpp"
+#include "support/shown_periods.hpp"
 #include "support/program_fixture.hpp"
 #include "test_guards.hpp"
 
@@ -305,4 +306,5 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Sweep_Visits, Torvik_Fixture);
 INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Quit_Cases, Torvik_Fixture);
 INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Sheet_Cases, Torvik_Fixture);
 INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Window_Bounds_Cases, Torvik_Fixture);
+INSTANTIATE_TYPED_TEST_SUITE_P(Torvik, Shown_Periods, Torvik_Fixture);
 }  // namespace program_tests

@@ -23,6 +23,7 @@
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
 #include "support/window_bounds_cases.hpp"
+#include "support/shown_periods.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
 #include "support/sheet_cases.hpp"
@@ -633,6 +634,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Live_View_Cases, Latvane_Views);
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Window_Help_Cases, Latvane_Views);
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Esc_Cases, Latvane_Views);
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Window_Bounds_Cases, Latvane_Views);
+INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Shown_Periods, Latvane_Views);
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Sweep_Visits, Latvane_Views);
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Quit_Cases, Latvane_Views);
 INSTANTIATE_TYPED_TEST_SUITE_P(Latvane, Sheet_Cases, Latvane_Views);

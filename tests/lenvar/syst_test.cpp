@@ -17,6 +17,7 @@
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
 #include "support/window_bounds_cases.hpp"
+#include "support/shown_periods.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
 #include "support/sheet_cases.hpp"
@@ -355,6 +356,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Live_View_Cases, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Window_Help_Cases, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Esc_Cases, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Window_Bounds_Cases, LenvarSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Shown_Periods, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Sweep_Visits, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Quit_Cases, LenvarSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Lenvar, Sheet_Cases, LenvarSyst);

@@ -27,6 +27,7 @@
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
 #include "support/window_bounds_cases.hpp"
+#include "support/shown_periods.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
 #include "support/sheet_cases.hpp"
@@ -499,6 +500,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Live_View_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Window_Help_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Esc_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Window_Bounds_Cases, Quadrel);
+INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Shown_Periods, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Sweep_Visits, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Quit_Cases, Quadrel);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quadrel, Sheet_Cases, Quadrel);

@@ -19,6 +19,7 @@
 #include "support/live_view_cases.hpp"
 #include "support/esc_cases.hpp"
 #include "support/window_bounds_cases.hpp"
+#include "support/shown_periods.hpp"
 #include "support/sweep_visits.hpp"
 #include "support/quit_cases.hpp"
 #include "support/sheet_cases.hpp"
@@ -241,6 +242,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Live_View_Cases, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Window_Help_Cases, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Esc_Cases, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Window_Bounds_Cases, SpirelSyst);
+INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Shown_Periods, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Sweep_Visits, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Quit_Cases, SpirelSyst);
 INSTANTIATE_TYPED_TEST_SUITE_P(Spirel, Sheet_Cases, SpirelSyst);

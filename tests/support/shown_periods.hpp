@@ -16,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "examples_dialog.hpp"
 #include "period_detect.hpp"
+#include "phase_view.hpp"
 #include "program_fixture.hpp"
 #include "shipped_examples.hpp"
 
@@ -79,8 +81,7 @@ struct Example_Run {
 // the first announcement, or WITHOUT periods when none comes.
 template <class Model>
 Example_Run Run_Example(views::Phase_View& phase, const analysis::Example_Format& format,
-                        const analysis::Example_Record& rec, Shared_State& S, Model& m,
-                        const analysis::Period_Detector& detector) {
+                        const analysis::Example_Record& rec, Shared_State& S, Model& m) {
     Example_Run r;
     r.Name = rec.Name;
     if (!shipped::Start_In_Phase(phase, format, rec, S, m)) return r;
@@ -101,7 +102,7 @@ Example_Run Run_Example(views::Phase_View& phase, const analysis::Example_Format
     }
     phase.Hide();
     r.Shown = phase.Last_Announcement;
-    r.Period = Motion_Period(S, detector);
+    r.Period = Motion_Period(S, phase.Period_Detection());
     for (const auto& [at, text] : shown)
         if (r.Period > 0 && text == analysis::Period_Text(r.Period)) {
             r.True_At = at;
@@ -138,18 +139,17 @@ inline analysis::Example_Record Shipped_Record(const char* file, const analysis:
 // The records of the set files[set] that no earlier set holds, each run and
 // checked: one set per test keeps the runs apart for a parallel test run.
 template <class Model>
-void Expect_Every_Example(const char* const (&files)[3], int set, const analysis::Example_Format& format,
-                          views::Phase_View& phase, Shared_State& S, Model& m,
-                          const analysis::Period_Detector& detector) {
+void Expect_Every_Example(const std::vector<std::string>& files, size_t set, const analysis::Example_Format& format,
+                          views::Phase_View& phase, Shared_State& S, Model& m) {
     const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
     std::vector<analysis::Example_Record> earlier;
-    for (int i = 0; i <= set; ++i) {
+    for (size_t i = 0; i <= set; ++i) {
         analysis::Example_Set read;
         ASSERT_TRUE(analysis::Examples_Read_File((bin / files[i]).string(), format, false, read).ok()) << files[i];
         for (const analysis::Example_Record& rec : read.Records) {
             if (std::find(earlier.begin(), earlier.end(), rec) != earlier.end()) continue;
             earlier.push_back(rec);
-            if (i == set) Expect_Smallest_Shown(Run_Example(phase, format, rec, S, m, detector));
+            if (i == set) Expect_Smallest_Shown(Run_Example(phase, format, rec, S, m));
         }
     }
 }
@@ -158,15 +158,17 @@ void Expect_Every_Example(const char* const (&files)[3], int set, const analysis
 
 namespace program_tests {
 
-// One program's test over its shipped sets, a set a test. The type names
-// the program: Program, Model, its three Sets, the example Format() and the
-// Detector(model) of its Phase.
-template <class Examples>
-struct Shown_Periods : Program_Fixture<typename Examples::Program, typename Examples::Model> {
-    void Expect_Set(int set) {
+// One program's test over its shipped sets, a set a test, typed over the
+// program's fixture: the sets, their format and Phase's detector are the
+// program's own.
+template <class Fixture>
+struct Shown_Periods : Fixture {
+    void Expect_Set(size_t set) {
         auto phase = this->program.Make_Phase(this->m, this->targets);
-        shown_periods::Expect_Every_Example(Examples::Sets, set, Examples::Format(), *phase, this->S, this->m,
-                                            Examples::Detector(this->m));
+        const auto examples = this->program.Make_Examples(this->m);
+        ASSERT_TRUE(examples);
+        shown_periods::Expect_Every_Example({examples->Set_File(1), examples->Set_File(2), examples->Set_File(3)},
+                                            set, examples->Format(), *phase, this->S, this->m);
     }
 };
 
