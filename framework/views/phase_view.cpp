@@ -857,14 +857,13 @@ void Phase_View::Phase_Period_End() {
         program_.Detection().On ? Period_Detection().Detect(S, Back_Known) : analysis::Detection_Result{};
     Back_Known = std::min(Back_Known + 1, MAX_BACK_DEPTH);
     if (r.Withdrawn) {
-        if (Mnu_Spectr) Mnu_Spectr->setEnabled(false);
+        Mnu_Spectr->setEnabled(false);
         Erase_Announcement();
     }
     if (r.Announced()) {
         // The menu follows the period now shown: a period that replaces one
         // which opened the harmonics may be one that opens none.
-        if (Spectrum_Enabled_By(r)) Mnu_Spectr->setEnabled(true);
-        else if (r.Found_Period > 0 && !r.Period_One) Mnu_Spectr->setEnabled(false);
+        Mnu_Spectr->setEnabled(Spectrum_Enabled_By(r));
         for (const std::string& text : {r.Search_Text, r.Period_One_Text}) {
             if (text.empty()) continue;
             // Another number printed over the old one would read as neither.
