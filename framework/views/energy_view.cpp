@@ -1,7 +1,6 @@
 #include "energy_view.hpp"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QMenuBar>
 #include <algorithm>
 
@@ -343,12 +342,9 @@ void Energy_View::Place_Axis_Captions() {
                              Caption{Label_Well_Angle, Pic_Well, false}}) {
         plat::Set_Fore_Color(c.label, S.Time_Label_Color);
         c.label->adjustSize();
-        // Its text ends two blanks' width before the axis's right end.
-        const QFontMetrics fm = c.label->fontMetrics();
-        const int w = c.picture->width(), h = c.picture->height();
-        const int x = w - fm.horizontalAdvance(c.label->text() + "  ");
+        const int h = c.picture->height();
         const int y = c.below_axis ? h / 2 + GAP : h - GAP - 1 - c.label->height();
-        c.label->move(std::max(0, x), std::max(0, y));
+        Place_Time_Caption(c.label, c.picture->width(), std::max(0, y));
     }
 }
 

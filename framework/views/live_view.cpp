@@ -19,6 +19,12 @@ constexpr Color WHITE = 0xFFFFFF, SILVER = 0xC0C0C0, BLUE = 0xFF0000, LIGHT_YELL
 std::string count_text(int64_t n) { return std::to_string(n); }
 }  // namespace
 
+void Place_Time_Caption(plat::Label* caption, int width, int top) {
+    caption->adjustSize();
+    const int x = width - caption->fontMetrics().horizontalAdvance(caption->text() + "  ");
+    caption->move(std::max(0, x), top);
+}
+
 Live_View::Live_View(model::Model_Module& model, const Program& program, const Targets& targets)
     : M(model), S(model.S), program_(program), targets_(targets) {
     timer_.On_Tick = [this] { Timer_Event(); };

@@ -36,6 +36,12 @@ namespace views {
 // step waits this long per root instead, so Speed orders the paces as before.
 constexpr double BUSY_ROOT_MICROSECONDS = 0.5;
 
+// A time axis's caption ("time", its text set) in a picture `width` pixels
+// wide, `top` pixels down: its box as wide as its text, the text ending two
+// blanks' width before the axis's right end, so that it stands whole inside
+// the graph.
+void Place_Time_Caption(plat::Label* caption, int width, int top);
+
 class Live_View : public plat::Form {
 public:
     Live_View(model::Model_Module& model, const Program& program, const Targets& targets);

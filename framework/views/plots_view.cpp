@@ -316,12 +316,9 @@ void Plots_View::Plots_Layout() {
     const int frame_width = std::max(FRAME_PLOTS_MIN_W, plot_width_ * TW + GRAPH_LEFT + GRAPH_RIGHT_MARGIN);
     Frame_Plots->resize(plat::Twips_To_Pixels(frame_width), Frame_Plots->height());
     for (plat::Label* l : {Label2, Label21}) {
-        // The box ends where the graph does, at the window's right edge
-        // when the window is no wider.
-        const int x = std::max(0, plot_width_ - static_cast<int>(P_Ang->Text_Width("time  ")));
-        l->setGeometry(x, 2, plot_width_ - x, l->height());
         plat::Set_Fore_Color(l, S.Time_Label_Color);
         l->Set_Text("time");
+        Place_Time_Caption(l, plot_width_, 2);
     }
     Plots_Set_Step();
 }

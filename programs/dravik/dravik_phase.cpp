@@ -182,11 +182,7 @@ void Dravik_Phase::Phase_Scale_And_Labels() {
 void Dravik_Phase::Phase_Time_Caption() {
     // A label, not print on the graph, so that the curves pass beneath it.
     if (!Label2) Label2 = new plat::Label(P_Vel, "time", 0, 0, 600, 240);
-    const double left = Plot_Width - P_Vel->Text_Width("time  ");
-    // Its box ends where the graph does: the graph ends near the window's
-    // right edge.
-    const int x = num::nint(P_Vel->Pixel_X(left));
-    Label2->setGeometry(x, num::nint(P_Vel->Pixel_Y(-2)), std::max(0, P_Vel->width() - x), Label2->height());
+    views::Place_Time_Caption(Label2, P_Vel->width(), num::nint(P_Vel->Pixel_Y(-2)));
     plat::Set_Fore_Color(Label2, S.Time_Label_Color);
     Label2->show();
 }
