@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -303,6 +304,7 @@ struct Phase_Run {
     std::string First;  // the first announcement, "" when none came
     long long At = -1;  // the time (drive periods) at which it came
     std::string Last;   // the announcement standing when the run ended
+    std::string Trail;  // each change of the text: "time:text", "-" for none
 };
 
 // The record chosen in the Examples window, so that Phase shows its start
@@ -342,8 +344,13 @@ Phase_Run Run_In_Phase(views::Phase_View& phase, const analysis::Example_Format&
         phase.Phase_Skip_Click();
     }
     long long end = S.Elapsed_Periods + within;
+    std::string shown;
     while (S.Elapsed_Periods < end) {
         phase.Tick();
+        if (phase.Last_Announcement != shown) {
+            shown = phase.Last_Announcement;
+            r.Trail += std::to_string(S.Elapsed_Periods) + ":" + (shown.empty() ? "-" : shown) + " ";
+        }
         if (r.First.empty() && !phase.Last_Announcement.empty()) {
             r.First = phase.Last_Announcement;
             r.At = S.Elapsed_Periods;
@@ -361,6 +368,10 @@ inline int Announced_Period(const std::string& text) {
     return text.rfind(head, 0) == 0 ? std::atoi(text.c_str() + head.size()) : 0;
 }
 
+// Periods run after Phase's first announcement: a divisor of the period
+// first shown takes its place once it has held over a cycle of its own.
+constexpr int AFTER_FIRST = 60;
+
 // The record run in Phase from its start and from each start of OFFSETS:
 // Phase shows `announced` and keeps it. A swing still settling may first
 // come round at a multiple of its period, never at another number.
@@ -369,12 +380,12 @@ void Expect_Phase_Announces(views::Phase_View& phase, const analysis::Example_Fo
                             const analysis::Example_Record& rec, Shared_State& S, Model& m, int skipped,
                             const std::string& announced) {
     for (const auto& [d_angle, d_velocity] : OFFSETS) {
-        const Phase_Run r = Run_In_Phase(phase, format, rec, S, m, d_angle, d_velocity, skipped, 600, 30);
+        const Phase_Run r = Run_In_Phase(phase, format, rec, S, m, d_angle, d_velocity, skipped, 600, AFTER_FIRST);
         const std::string name = rec.Name + " started off by " + std::to_string(d_angle) + " degrees, " +
                                  std::to_string(d_velocity) + ", " + std::to_string(skipped) + " periods skipped";
         const int first = Announced_Period(r.First), period = Announced_Period(announced);
         EXPECT_TRUE(first > 0 && period > 0 && first % period == 0) << name << ": " << r.First << " at " << r.At;
-        EXPECT_EQ(r.Last, announced) << name;
+        EXPECT_EQ(r.Last, announced) << name << ", shown in turn: " << r.Trail;
     }
 }
 
