@@ -419,8 +419,7 @@ void Phase_View::Phase_Show_Poinc_Labels() {
 }
 
 void Phase_View::Clear_Detection() {
-    Period_Detection().Clear(S);
-    Back_Known = 0;
+    Period_Detection().Clear(S, Detect_Memory);
     if (Mnu_Spectr) Mnu_Spectr->setEnabled(false);
 }
 
@@ -854,8 +853,7 @@ void Phase_View::Phase_Period_End() {
     }
     // Compared before the restore point moves to this boundary.
     const analysis::Detection_Result r =
-        program_.Detection().On ? Period_Detection().Detect(S, Back_Known) : analysis::Detection_Result{};
-    Back_Known = std::min(Back_Known + 1, MAX_BACK_DEPTH);
+        program_.Detection().On ? Detector().Detect(S, Detect_Memory) : analysis::Detection_Result{};
     if (r.Withdrawn) {
         Mnu_Spectr->setEnabled(false);
         Erase_Announcement();
@@ -987,10 +985,10 @@ void Phase_View::Phase_Skip_Run() {
     M.Push_Checkpoint();
     // The skipped boundaries are not in the back history: while no period is
     // known, detection starts afresh from here, so that a gap in the history
-    // cannot be taken for a period; a known period is tested only against
-    // the boundaries after the skip.
-    Back_Known = 0;
+    // cannot be taken for a period; a known period, and any search after it,
+    // is tested only against the boundaries after the skip.
     if (S.Steady_Period == -1) Clear_Detection();
+    Detect_Memory.Skip();
     Show_Counter_Labels();
     Show_Revs_If_Counted();
     if (S.Poincare_On != FALSE_FLAG) {

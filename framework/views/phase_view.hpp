@@ -72,13 +72,19 @@ public:
     int Picture_Half_Width = 0, Picture_Half_Height = 0;
     // The announcement the velocity graph shows, empty if none.
     std::string Last_Announcement;
-    // Entries of the back history, newest first, that hold the boundaries
-    // right before the restore point with none skipped (Period_Detector).
-    int Back_Known = 0;
+    // What period detection keeps between boundaries: how far the back
+    // history reaches without a gap, and the lags that have held.
+    analysis::Detection_Memory Detect_Memory;
 
     Phase_Trace& Trace() { return *trace_; }
     // The detector of the running program (its depth and tolerances).
     virtual analysis::Period_Detector Period_Detection() const { return analysis::Period_Detector(M.Cfg); }
+    // That detector on the motion's angle frame: positions a turn apart are
+    // one.
+    analysis::Period_Detector Detector() const {
+        const model::Wrap_Frame f = M.Frame(model::Frame_Use::Motion);
+        return Period_Detection().Angle_Turn(f.On ? f.Span() : 0);
+    }
 
     // Controls.
     plat::Picture* P_Phase = nullptr;

@@ -100,44 +100,90 @@ TEST_F(PeriodDetect, SingleBoundaryTable) {
     }
 }
 
-// A known period at a later boundary: the smallest divisor that repeats
-// now replaces it; a lag missed by a hundred tolerances withdraws it; only
-// history entries that follow without a gap are compared.
+// A known period at a later boundary, and the search after a withdrawal. A
+// lag from 2 changes the period shown only once it has held at as many
+// boundaries in a row as it spans (at least three): a divisor of the period,
+// or any lag while the period's own has missed by ten tolerances all that
+// time. Period one takes over at once, except after a withdrawal. A lag
+// missed by a hundred tolerances with nothing to take its place withdraws
+// the period. Only history entries that follow without a gap are compared.
 TEST_F(PeriodDetect, KnownPeriodTable) {
     const double tol = m.Cfg.Detect_Tolerance;
     const double below = std::nextafter(tol, 0.0);
     struct Case {
         const char* name;
-        int period_before;
+        int period_before;                          // -1: none, after a withdrawal
         std::vector<std::pair<int, double>> near;  // lag (1: the restore point) and its distance
-        int history;                               // entries known without a gap
+        std::vector<std::pair<int, int>> held;      // lag and the boundaries in a row it held before this one
+        std::vector<std::pair<int, int>> missed;    // ... and missed
+        int history;                                // entries known without a gap
         bool steady_after;
         int period_after;
         const char* search_text;
+        bool period_one;
         bool withdrawn;
     };
     const Case cases[] = {
-        {"a divisor inside the tolerance replaces it", 4, {{2, below}, {4, 0}}, 16, true, 2, "Period = 2", false},
-        {"a divisor at the tolerance does not", 4, {{2, tol}, {4, 0}}, 16, true, 4, "", false},
-        {"the smallest divisor that repeats", 6, {{3, 0}, {2, 0}, {6, 0}}, 16, true, 2, "Period = 2", false},
-        {"a larger divisor when the smaller misses", 6, {{3, 0}, {6, 0}}, 16, true, 3, "Period = 3", false},
-        {"a lag that does not divide the period is no period", 9, {{2, 0}, {9, 0}}, 16, true, 9, "", false},
-        {"the longest period and its divisors", 16, {{8, 0}, {16, 0}}, 16, true, 8, "Period = 8", false},
-        {"a divisor across a gap is not compared", 4, {{2, 0}, {4, 0}}, 0, true, 4, "", false},
-        {"a divisor just after the gap is", 4, {{2, 0}}, 1, true, 2, "Period = 2", false},
-        {"its own lag missed by less than a hundred tolerances", 4, {{4, 99 * tol}}, 16, true, 4, "", false},
-        {"its own lag missed by a hundred tolerances", 4, {{4, 100 * tol}}, 16, false, -1, "", true},
-        {"missed, but its lag lies across a gap", 4, {}, 2, true, 4, "", false},
-        {"missed, but period one holds", 4, {{1, 0}}, 16, true, 1, "", false},
-        {"period one missed by less than a hundred tolerances", 1, {{1, 99 * tol}}, 16, true, 1, "", false},
-        {"period one missed by a hundred tolerances", 1, {{1, 100 * tol}}, 16, false, -1, "", true},
-        {"withdrawn, and steady again on another lag", 4, {{3, 0}}, 16, true, -1, "", true},
+        {"a divisor held over its cycle replaces it", 4, {{2, below}, {4, 0}}, {{2, 2}}, {}, 16, true, 2, "Period = 2",
+         false, false},
+        {"a divisor that repeats once does not", 4, {{2, 0}, {4, 0}}, {}, {}, 16, true, 4, "", false, false},
+        {"a divisor a boundary short of three", 6, {{3, 0}, {6, 0}}, {{3, 1}}, {}, 16, true, 6, "", false, false},
+        {"a divisor at the tolerance breaks its run", 4, {{2, tol}, {4, 0}}, {{2, 5}}, {}, 16, true, 4, "", false,
+         false},
+        {"the smallest divisor that has held", 6, {{3, 0}, {2, 0}, {6, 0}}, {{3, 5}, {2, 5}}, {}, 16, true, 2,
+         "Period = 2", false, false},
+        {"a larger divisor where the smaller has not held", 6, {{3, 0}, {2, 0}, {6, 0}}, {{3, 5}}, {}, 16, true, 3,
+         "Period = 3", false, false},
+        {"a divisor must hold as long as it spans", 16, {{8, 0}, {16, 0}}, {{8, 6}}, {}, 16, true, 16, "", false,
+         false},
+        {"the longest period and its divisors", 16, {{8, 0}, {16, 0}}, {{8, 7}}, {}, 16, true, 8, "Period = 8", false,
+         false},
+        {"a held lag that does not divide a period that holds", 9, {{2, 0}, {9, 0}}, {{2, 10}}, {}, 16, true, 9, "",
+         false, false},
+        {"a divisor across a gap is not compared", 4, {{2, 0}, {4, 0}}, {{2, 5}}, {}, 0, true, 4, "", false, false},
+        {"a divisor just after the gap has yet to hold", 4, {{2, 0}}, {}, {}, 1, true, 4, "", false, false},
+        {"its own lag missing, a multiple held over its cycle", 8, {{8, 40 * tol}, {16, 0}}, {{16, 15}}, {{8, 15}}, 16,
+         true, 16, "Period = 16", false, false},
+        {"a multiple held, its own lag a few tolerances off as on the way in", 8, {{8, 9 * tol}, {16, 0}}, {{16, 15}},
+         {{8, 15}}, 16, true, 8, "", false, false},
+        {"a multiple held, its own lag repeated within that cycle", 8, {{8, 40 * tol}, {16, 0}}, {{16, 15}}, {{8, 14}},
+         16, true, 8, "", false, false},
+        {"its own lag missing, a multiple a boundary short", 8, {{8, 40 * tol}, {16, 0}}, {{16, 14}}, {{8, 15}}, 16, true,
+         8, "", false, false},
+        {"its own lag holding, a held multiple does not replace it", 8, {{8, 0}, {16, 0}}, {{16, 20}}, {}, 16, true, 8,
+         "", false, false},
+        {"its own lag missing, another lag that has held", 3, {{3, 40 * tol}, {4, 0}}, {{4, 3}}, {{3, 3}}, 16, true, 4,
+         "Period = 4", false, false},
+        {"period one missing, a lag that has held", 1, {{1, 40 * tol}, {2, 0}}, {{2, 2}}, {{1, 2}}, 16, true, 2,
+         "Period = 2",
+         false, false},
+        {"its own lag missed by less than a hundred tolerances", 4, {{4, 99 * tol}}, {}, {}, 16, true, 4, "", false,
+         false},
+        {"its own lag missed by a hundred tolerances", 4, {{4, 100 * tol}}, {}, {}, 16, false, -1, "", false, true},
+        {"missed by a hundred, but a divisor repeats", 4, {{4, 100 * tol}, {2, 0}}, {}, {}, 16, true, 4, "", false,
+         false},
+        {"missed, but its lag lies across a gap", 4, {}, {}, {}, 2, true, 4, "", false, false},
+        {"missed, but period one holds", 4, {{1, 0}}, {}, {}, 16, true, 1, "", true, false},
+        {"period one missed by less than a hundred tolerances", 1, {{1, 99 * tol}}, {}, {}, 16, true, 1, "", false,
+         false},
+        {"period one missed by a hundred tolerances", 1, {{1, 100 * tol}}, {}, {}, 16, false, -1, "", false, true},
+        {"withdrawn, and steady again on another lag", 4, {{3, 0}}, {}, {}, 16, true, -1, "", false, true},
+        {"after a withdrawal, a repeat once", -1, {{5, 0}}, {}, {}, 16, true, -1, "", false, false},
+        {"after a withdrawal, a lag held over its cycle", -1, {{5, 0}}, {{5, 4}}, {}, 16, true, 5, "Period = 5", false,
+         false},
+        {"after a withdrawal, period one once", -1, {{1, 0}}, {}, {}, 16, true, -1, "", false, false},
+        {"after a withdrawal, period one held", -1, {{1, 0}}, {{1, 2}}, {}, 16, true, 1, "", true, false},
     };
     const Period_Detector det(m.Cfg);
     for (const Case& c : cases) {
         SetUp();
         S.Steady_State = TRUE_FLAG;
         S.Steady_Period = static_cast<Integer>(c.period_before);
+        analysis::Detection_Memory memo;
+        memo.History = c.history;
+        memo.Withdrawn = c.period_before == -1;
+        for (const auto& [lag, run] : c.held) memo.Held[static_cast<size_t>(lag)] = run;
+        for (const auto& [lag, run] : c.missed) memo.Missed[static_cast<size_t>(lag)] = run;
         for (const auto& [lag, d] : c.near) {
             if (lag == 1) {
                 S.Saved_Angle = S.Angle + d;
@@ -146,26 +192,28 @@ TEST_F(PeriodDetect, KnownPeriodTable) {
                 Back_At(lag - 1, d, -d / 2);
             }
         }
-        const Detection_Result r = det.Detect(S, c.history);
+        const Detection_Result r = det.Detect(S, memo);
         EXPECT_EQ(S.Steady_State, to_flag(c.steady_after)) << c.name;
         EXPECT_EQ(S.Steady_Period, c.period_after) << c.name;
         EXPECT_EQ(r.Search_Text, c.search_text) << c.name;
+        EXPECT_EQ(r.Period_One, c.period_one) << c.name;
         EXPECT_EQ(r.Withdrawn, c.withdrawn) << c.name;
-        EXPECT_EQ(r.Announced(), *c.search_text || r.Period_One) << c.name;
+        EXPECT_EQ(memo.Withdrawn, c.withdrawn || c.period_before == -1) << c.name;
+        EXPECT_EQ(memo.History, c.history + 1) << c.name;
     }
 }
 
 // A motion spiralling in towards a period-two orbit, its return map turning
 // a quarter turn each period: the state four periods back comes within the
 // tolerance before the state two periods back does. The search announces 4;
-// a few boundaries later 2 takes its place, and stays.
+// once lag 2 has held, 2 takes its place, and stays.
 TEST_F(PeriodDetect, SpiralAnnouncesItsMultipleFirstThenItsPeriod) {
     const Period_Detector det(m.Cfg);
-    det.Clear(S);
+    analysis::Detection_Memory memo;
+    det.Clear(S, memo);
     S.Saved_Angle = 0.9;  // not on the orbit
     S.Saved_Velocity = 0.9;
     std::vector<std::string> shown;
-    int history = 0;
     for (int b = 0; b < 300; ++b) {
         const double side = b % 2 == 0 ? 0.3 : -0.3;
         // The offset from the orbit: a quarter turn and a shrink by 0.97 each
@@ -173,12 +221,11 @@ TEST_F(PeriodDetect, SpiralAnnouncesItsMultipleFirstThenItsPeriod) {
         const double r = 0.01 * std::pow(0.97, b), turn = b * M_PI / 2;
         S.Angle = side + r * std::cos(turn);
         S.Velocity = -side + r * std::sin(turn);
-        const Detection_Result d = det.Detect(S, history);
+        const Detection_Result d = det.Detect(S, memo);
         for (const std::string& text : {d.Search_Text, d.Period_One_Text})
             if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
         EXPECT_FALSE(d.Withdrawn) << b;
         m.Push_Checkpoint();
-        ++history;
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Period = 4", "Period = 2"}));
     EXPECT_EQ(S.Steady_Period, 2);
@@ -206,6 +253,45 @@ TEST_F(PeriodDetect, SameBoundaryOutcomes) {
     EXPECT_EQ(r.Search_Text, "Period = 2");
     EXPECT_EQ(r.Period_One_Text, "Period = 1");
     EXPECT_EQ(S.Steady_Period, 1);
+}
+
+// A motion at rest on the edge of its frame comes back wrapped to the other
+// edge: a turn apart, it is the same position, and its period stays. Where
+// the angle does not wrap, a turn apart is another position.
+TEST_F(PeriodDetect, AnglesATurnApartAreOnePosition) {
+    const double turn = 2 * M_PI;
+    const double tol = m.Cfg.Detect_Tolerance;
+    struct Case {
+        double turn;      // the detector's, 0 none
+        double back;      // the restore point's and the history's angles
+        bool repeats;
+    } const cases[] = {
+        {turn, turn - tol / 4, true},
+        {turn, -turn + tol / 4, true},
+        {turn, 2 * turn, true},
+        {turn, turn + 200 * tol, false},
+        {0, turn - tol / 4, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        S.Angle = tol / 4;
+        S.Saved_Angle = c.back;
+        S.Saved_Velocity = S.Velocity;
+        Back_At(2, c.back - S.Angle, 0);
+        S.Steady_State = TRUE_FLAG;
+        S.Steady_Period = 1;
+        const Detection_Result r = Period_Detector(m.Cfg).Angle_Turn(c.turn).Detect(S);
+        EXPECT_EQ(r.Period_One, c.repeats) << c.turn << " " << c.back;
+        EXPECT_EQ(r.Withdrawn, !c.repeats) << c.turn << " " << c.back;
+    }
+    // Steady and the search alike.
+    SetUp();
+    S.Angle = tol / 4;
+    Back_At(2, turn - tol / 4 - S.Angle, 0);
+    Detection_Result r = Period_Detector(m.Cfg).Angle_Turn(turn).Detect(S);
+    EXPECT_TRUE(r.Became_Steady);
+    r = Period_Detector(m.Cfg).Angle_Turn(turn).Detect(S);
+    EXPECT_EQ(r.Found_Period, 3);
 }
 
 // Periodic_No_Rev follows the revolution counters at each announcement, and

@@ -5,12 +5,16 @@
 #include <QGroupBox>
 #include <QImage>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "dialogs.hpp"
 #include "phase_view.hpp"
 #include "torvik_program.hpp"
 #include "support/program_fixture.hpp"
+#include "support/shown_periods.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -215,8 +219,73 @@ TEST_F(PhaseView, SkipRestartsDetectionUntilAPeriodIsKnown) {
     EXPECT_EQ(S.Steady_Period, -1);
 }
 
+// The period ends before a skip are not next to those after it: no test
+// compares across the gap, whether a period was known at the skip, is
+// withdrawn after it, or none was known.
+TEST_F(PhaseView, ASkipLeavesItsGapOutOfEveryComparison) {
+    phase->Phase_Rest_Click();
+    S.Steady_State = TRUE_FLAG;
+    for (int b = 0; b < 6; ++b) Period_End_Repeating(3);
+    ASSERT_EQ(phase->Last_Announcement, "Period = 3");
+    S.Skip_Periods = 5;
+    phase->Phase_Skip_Click();
+    // Its own lag reaches the first period end after the skip only at the
+    // third; there it misses by far, and the period is withdrawn.
+    for (int b = 0; b < 2; ++b) {
+        Period_End_Repeating(0);
+        EXPECT_EQ(S.Steady_Period, 3) << b;
+    }
+    Period_End_Repeating(0);
+    EXPECT_EQ(S.Steady_Period, -1);
+    EXPECT_EQ(phase->Last_Announcement, "");
+    // The search after the withdrawal: a lag that reaches across the gap is
+    // no period, one after it is once it has held.
+    S.Steady_State = TRUE_FLAG;
+    for (int b = 0; b < 4; ++b) {
+        Period_End_Repeating(10);
+        EXPECT_EQ(S.Steady_Period, -1) << b;
+    }
+    for (int b = 0; b < 3; ++b) Period_End_Repeating(2);
+    EXPECT_EQ(phase->Last_Announcement, "Period = 2");
+
+    // Nothing known at the skip: the first search after it starts with the
+    // period ends after it.
+    phase->Phase_Rest_Click();
+    phase->Phase_Skip_Click();
+    S.Steady_State = TRUE_FLAG;
+    Period_End_Repeating(5);
+    EXPECT_EQ(S.Steady_Period, -1);
+    EXPECT_EQ(phase->Last_Announcement, "");
+}
+
+// The period-doubling cascade followed with torvik's example at amplitudes
+// from 61.80 to 62.10 degrees, each run from its start to 1000 periods past
+// the first announcement: Phase then shows the smallest lag at which the
+// last period ends repeat within its tolerance, or none where no lag does
+// (beyond 62.04 the cascade goes on past what the history holds). At 62.04 the motion settles
+// on period 16 after coming within the tolerance of the state eight periods
+// back once on the way; at 61.84 the halves of its period-4 orbit lie
+// closer than the tolerance, and 2 is what Phase can tell.
+struct Doubling_Cascade : Torvik_Fixture, ::testing::WithParamInterface<int> {};
+
+TEST_P(Doubling_Cascade, ShowsTheSmallestLagThatKeepsRepeating) {
+    const analysis::Example_Format format = analysis::Torvik_Example_Format();
+    analysis::Example_Record rec = shown_periods::Shipped_Record("torvik2.dat", format, " Period doubling");
+    const int hundredths = GetParam();
+    rec.Ampl_Text = std::to_string(hundredths / 100) + (hundredths % 100 < 10 ? ".0" : ".") +
+                    std::to_string(hundredths % 100);
+    auto phase = program.Make_Phase(m, targets);
+    const shown_periods::Example_Run r = shown_periods::Run_Example(*phase, format, rec, S, m, 1000);
+    const std::string expected = r.Repeat > 0 ? analysis::Period_Text(r.Repeat) : "";
+    EXPECT_EQ(r.Shown, expected) << rec.Ampl_Text << ", shown in turn: " << r.Trail;
+    if (std::getenv("PERIODS_SHOWN_TABLE"))
+        std::printf("| %s | %d | %s | %s |\n", rec.Ampl_Text.c_str(), r.Repeat, r.Shown.c_str(), r.Trail.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Torvik, Doubling_Cascade, ::testing::Range(6180, 6211, 2));
+
 // Another period found for the same motion takes the place of the one
-// shown and reads alone ("Period = 4", then "Period = 2" as if printed on
+// shown once it has held, and reads alone ("Period = 4", then "Period = 2" as if printed on
 // its own); a period that stops repeating leaves the place empty and the
 // harmonics closed.
 TEST_F(PhaseView, AnotherPeriodTakesThePlaceOfTheShownOne) {
@@ -224,6 +293,10 @@ TEST_F(PhaseView, AnotherPeriodTakesThePlaceOfTheShownOne) {
     const QImage empty = Announcement_Corner();
     S.Steady_State = TRUE_FLAG;
     Period_End_Repeating(4);
+    EXPECT_EQ(phase->Last_Announcement, "Period = 4");
+    // The divisor takes the place once it has held at three period ends.
+    Period_End_Repeating(2);
+    Period_End_Repeating(2);
     EXPECT_EQ(phase->Last_Announcement, "Period = 4");
     Period_End_Repeating(2);
     EXPECT_EQ(phase->Last_Announcement, "Period = 2");

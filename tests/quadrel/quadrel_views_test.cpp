@@ -199,18 +199,39 @@ TEST_F(Quadrel, APeriodOfSixOpensNoHarmonicsAlsoWhereItReplacesTwelve) {
         phase.Phase_Period_End();
     };
     S.Steady_State = TRUE_FLAG;
-    phase.Back_Known = 16;
+    phase.Detect_Memory.History = 16;
     period_end_repeating(12);
     ASSERT_EQ(phase.Last_Announcement, "Period = 12");
     EXPECT_TRUE(phase.Mnu_Spectr->isEnabled());
-    period_end_repeating(6);
+    // A divisor takes the place of the period shown once it has held over a
+    // cycle of its own.
+    const auto held = [&](int lag) {
+        for (int k = 0; k < analysis::Period_Detector::Holds_Needed(lag); ++k) period_end_repeating(lag);
+    };
+    held(6);
     ASSERT_EQ(phase.Last_Announcement, "Period = 6");
     EXPECT_EQ(S.Steady_Period, 6);
     EXPECT_FALSE(phase.Mnu_Spectr->isEnabled());
     // Its own divisor, three, opens them again.
-    period_end_repeating(3);
+    held(3);
     ASSERT_EQ(phase.Last_Announcement, "Period = 3");
     EXPECT_TRUE(phase.Mnu_Spectr->isEnabled());
+}
+
+// A motion without a period comes within the tolerance of an earlier
+// period end now and then: Phase shows the first such chance period, takes
+// it back once its lag misses by far, and shows no other chance value after
+// it. The chaotic example at a torque of 52.36 degrees showed 12, 10, 8 and
+// 11 in turn, each for 10 to 20 periods.
+TEST_F(Quadrel, AMotionWithoutAPeriodShowsNoChanceValueAfterAWithdrawal) {
+    const analysis::Example_Format format = analysis::Torvik_Example_Format();
+    analysis::Example_Record rec = shown_periods::Shipped_Record("quadrel2.dat", format, " Chaotic motion");
+    rec.Ampl_Text = "52.36";
+    auto phase = program.Make_Phase(m, targets);
+    const shown_periods::Example_Run r = shown_periods::Run_Example(*phase, format, rec, S, m, 1500, 1500);
+    EXPECT_EQ(r.Repeat, 0) << r.Trail;
+    EXPECT_LE(r.Changes, 1) << r.Trail;
+    EXPECT_EQ(r.Shown, "") << r.Trail;
 }
 
 // A pendulum set turning over makes several turns a period: Phase shows the

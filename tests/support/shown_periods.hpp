@@ -39,15 +39,17 @@ constexpr double SETTLING = 10;
 
 // The largest distance (angle or velocity) between a ring sample and the
 // one `lag` period ends before it, over `count` samples from `newest`
-// period ends back.
-inline double Lag_Distance(const Shared_State& S, int lag, int newest, int count) {
+// period ends back. Angles a turn apart (`turn`, 0 none) are one position.
+inline double Lag_Distance(const Shared_State& S, int lag, int newest, int count, double turn) {
     const auto at = [&](long back) {
         return static_cast<size_t>(((S.Period_Count - back) % RING_SIZE + RING_SIZE) % RING_SIZE);
     };
     double d = 0;
-    for (long k = newest; k < newest + count; ++k)
-        d = std::max({d, static_cast<double>(std::fabs(S.Ring_Angle[at(k)] - S.Ring_Angle[at(k + lag)])),
+    for (long k = newest; k < newest + count; ++k) {
+        const double da = static_cast<double>(S.Ring_Angle[at(k)]) - static_cast<double>(S.Ring_Angle[at(k + lag)]);
+        d = std::max({d, std::fabs(turn > 0 ? std::remainder(da, turn) : da),
                       static_cast<double>(std::fabs(S.Ring_Velocity[at(k)] - S.Ring_Velocity[at(k + lag)]))});
+    }
     return d;
 }
 
@@ -59,10 +61,20 @@ inline double Lag_Distance(const Shared_State& S, int lag, int newest, int count
 inline int Motion_Period(const Shared_State& S, const analysis::Period_Detector& detector) {
     const int half = LAST_ENDS / 2;
     for (int lag = 1; lag <= detector.Longest_Period(); ++lag) {
-        const double newer = Lag_Distance(S, lag, 0, half), older = Lag_Distance(S, lag, half, half);
+        const double turn = detector.Angle_Turn();
+        const double newer = Lag_Distance(S, lag, 0, half, turn), older = Lag_Distance(S, lag, half, half, turn);
         if (std::max(newer, older) < REPEAT) return lag;
         if (newer < SETTLING * detector.Tolerances().Search && newer < 0.9 * older) return lag;
     }
+    return 0;
+}
+
+// The smallest lag (1..the detector's longest) at which each of the last
+// LAST_ENDS period ends repeats within the detector's own tolerance, 0 when
+// none does: the period Phase can tell, down to its resolution.
+inline int Repeat_Lag(const Shared_State& S, const analysis::Period_Detector& detector) {
+    for (int lag = 1; lag <= detector.Longest_Period(); ++lag)
+        if (Lag_Distance(S, lag, 0, LAST_ENDS, detector.Angle_Turn()) < detector.Tolerances().Search) return lag;
     return 0;
 }
 
@@ -75,18 +87,21 @@ struct Example_Run {
     long long True_At = -1;        // the first period end that showed that period
     std::string Shown;             // what the graph shows when the run ends
     std::string Trail;             // each change of the text: "period end:number", "-" for none
+    int Repeat = 0;                // Repeat_Lag at the end
+    int Changes = 0;               // changes of the text after the first announcement
 };
 
-// The record started in Phase and run by ticks until AFTER periods after
-// the first announcement, or WITHOUT periods when none comes.
+// The record started in Phase and run by ticks until `after` periods after
+// the first announcement, or `without` periods when none comes.
 template <class Model>
 Example_Run Run_Example(views::Phase_View& phase, const analysis::Example_Format& format,
-                        const analysis::Example_Record& rec, Shared_State& S, Model& m) {
+                        const analysis::Example_Record& rec, Shared_State& S, Model& m, int after = AFTER,
+                        int without = WITHOUT) {
     Example_Run r;
     r.Name = rec.Name;
     if (!shipped::Start_In_Phase(phase, format, rec, S, m)) return r;
     std::vector<std::pair<long long, std::string>> shown;
-    long long end = S.Elapsed_Periods + WITHOUT;
+    long long end = S.Elapsed_Periods + without;
     while (S.Elapsed_Periods < end) {
         phase.Tick();
         const std::string& now = phase.Last_Announcement;
@@ -97,12 +112,15 @@ Example_Run Run_Example(views::Phase_View& phase, const analysis::Example_Format
         if (r.First_At < 0) {
             r.First = now;
             r.First_At = S.Elapsed_Periods;
-            end = r.First_At + AFTER;
+            end = r.First_At + after;
+        } else {
+            ++r.Changes;
         }
     }
     phase.Hide();
     r.Shown = phase.Last_Announcement;
-    r.Period = Motion_Period(S, phase.Period_Detection());
+    r.Period = Motion_Period(S, phase.Detector());
+    r.Repeat = Repeat_Lag(S, phase.Detector());
     for (const auto& [at, text] : shown)
         if (r.Period > 0 && text == analysis::Period_Text(r.Period)) {
             r.True_At = at;

@@ -23,23 +23,35 @@ namespace {
 // a chance near-repeat (chaos), not the motion's period: a motion spiralling
 // in towards its orbit misses by less, and more closely each time round.
 constexpr double WITHDRAW_FACTOR = 100;
+// A lag that misses by this many tolerances is off by far more than a motion
+// still closing in on its orbit, once it has come within the tolerance.
+constexpr double MISS_FACTOR = 10;
+// Runs are counted no further: every lag needs fewer.
+constexpr int RUN_CAP = 1000;
 
 bool Near(double a, double b, double tol) { return std::fabs(a - b) < tol; }
 
-bool Matches(const Shared_State& S, int i, double tol) {
+// Angles a whole number of turns apart are one position of the pendulum: a
+// state that repeats at the edge of the motion's frame comes back wrapped
+// to the other edge.
+bool Angle_Near(double a, double b, double tol, double turn) {
+    return std::fabs(turn > 0 ? std::remainder(a - b, turn) : a - b) < tol;
+}
+
+bool Matches(const Shared_State& S, int i, double tol, double turn) {
     const auto k = static_cast<size_t>(i);
-    return Near(S.Angle, S.Back_Angle[k], tol) && Near(S.Velocity, S.Back_Velocity[k], tol);
+    return Angle_Near(S.Angle, S.Back_Angle[k], tol, turn) && Near(S.Velocity, S.Back_Velocity[k], tol);
 }
 
 // Index of the first history entry within tol of the state, 0 when none.
-int First_Match(const Shared_State& S, int depth, double tol) {
+int First_Match(const Shared_State& S, int depth, double tol, double turn) {
     for (int i = 1; i <= depth; ++i)
-        if (Matches(S, i, tol)) return i;
+        if (Matches(S, i, tol, turn)) return i;
     return 0;
 }
 }  // namespace
 
-Detection_Result Period_Detector::Detect(Shared_State& S, int history) const {
+Detection_Result Period_Detector::Detect(Shared_State& S, Detection_Memory& memo) const {
     Detection_Result r;
     // A revolution counted since the counters were reset (even in the
     // transient) means the angle is not a plain oscillation: its harmonics are
@@ -52,52 +64,95 @@ Detection_Result Period_Detector::Detect(Shared_State& S, int history) const {
         announce();
     };
     const auto lag_one = [&](double factor) {
-        return Near(S.Angle, S.Saved_Angle, factor * Tol.Period_One_Angle) &&
+        return Angle_Near(S.Angle, S.Saved_Angle, factor * Tol.Period_One_Angle, Turn) &&
                Near(S.Velocity, S.Saved_Velocity, factor * Tol.Period_One_Velocity);
     };
     const bool period_one = lag_one(1);
     // Lag n (n >= 2) compares with the state n periods back, history entry
-    // n - 1, and only where that entry holds it.
-    const int known = std::min(Depth, history);
+    // n - 1, and only where that entry holds it. The steady test and the
+    // first search also take the zeros a clearing left, as they always did,
+    // but nothing from before a skip.
+    const int known = std::clamp(memo.History, 0, Depth);
+    const int reach = memo.Gap ? known : Depth;
+    const int longest = Depth + 1;
     const auto repeats = [&](int n, double factor = 1) {
-        return n - 1 <= known && Matches(S, n - 1, factor * Tol.Search);
+        return n - 1 <= known && Matches(S, n - 1, factor * Tol.Search, Turn);
     };
 
-    // The search runs once the motion has settled and no period is known yet.
-    if (S.Steady_State != FALSE_FLAG && S.Steady_Period == -1) {
-        const int i = First_Match(S, Depth, Tol.Search);
-        if (i > 0) found(i + 1);
-    } else if (S.Steady_State != FALSE_FLAG && S.Steady_Period >= 1 && S.Steady_Period <= Depth + 1) {
-        // A motion still spiralling in towards its orbit can come within the
-        // tolerance at a multiple of its period first: the smallest divisor
-        // that repeats now is the period.
-        const int n = S.Steady_Period;
+    for (int n = 1; n <= longest; ++n) {
+        int& hits = memo.Held[static_cast<size_t>(n)];
+        int& misses = memo.Missed[static_cast<size_t>(n)];
+        const bool testable = n - 1 <= known;
+        const bool hit = n == 1 ? period_one : repeats(n);
+        const bool far = testable && !(n == 1 ? lag_one(MISS_FACTOR) : repeats(n, MISS_FACTOR));
+        hits = hit ? std::min(hits + 1, RUN_CAP) : 0;
+        misses = far ? std::min(misses + 1, RUN_CAP) : 0;
+    }
+    const auto held = [&](int n) { return memo.Held[static_cast<size_t>(n)] >= Holds_Needed(n); };
+    // The smallest lag from 2 that has held, 0 when none.
+    const auto smallest_held = [&] {
+        for (int n = 2; n <= longest; ++n)
+            if (held(n)) return n;
+        return 0;
+    };
+
+    const int shown = S.Steady_Period;
+    if (S.Steady_State != FALSE_FLAG && shown == -1) {
+        // The first period is announced at its first repeat; after a
+        // withdrawal, only one that has held, so that a motion without a
+        // period does not show one chance value after another.
+        const int n = memo.Withdrawn ? smallest_held() : First_Match(S, reach, Tol.Search, Turn) + 1;
+        if (n > 1) found(n);
+    } else if (S.Steady_State != FALSE_FLAG && shown >= 1 && shown <= longest) {
+        const int n = shown;
+        // A motion still spiralling in towards its orbit can come back at a
+        // multiple of its period first: a divisor that has held is the
+        // period.
         int d = 2;
-        while (d < n && !(n % d == 0 && repeats(d))) ++d;
-        // Its own lag missed by far, where the history holds it: a chance
-        // near-repeat.
-        const bool missed = n == 1 ? !lag_one(WITHDRAW_FACTOR) : n - 1 <= known && !repeats(n, WITHDRAW_FACTOR);
+        while (d < n && !(n % d == 0 && held(d))) ++d;
+        // Another lag that has held while the period's own missed by far at
+        // every one of its boundaries: the period shown came from a near
+        // repeat on the way in, and the motion keeps coming back at the other
+        // lag. A motion still closing in on the orbit of the period shown
+        // misses it now and then, but by a few tolerances at most.
+        const int other = smallest_held();
+        const bool other_holds =
+            other > 0 && other != n && memo.Missed[static_cast<size_t>(n)] >= Holds_Needed(other);
         if (d < n) {
             found(d);
-        } else if (missed && !period_one) {
-            S.Steady_State = FALSE_FLAG;
-            S.Steady_Period = -1;
-            r.Withdrawn = true;
+        } else if (other_holds) {
+            found(other);
+        } else {
+            bool divisor_now = false;
+            for (int k = 2; k < n && !divisor_now; ++k) divisor_now = n % k == 0 && repeats(k);
+            // Its own lag missed by far: a chance near-repeat.
+            const bool missed = n == 1 ? !lag_one(WITHDRAW_FACTOR) : n - 1 <= known && !repeats(n, WITHDRAW_FACTOR);
+            if (missed && !divisor_now && !period_one) {
+                S.Steady_State = FALSE_FLAG;
+                S.Steady_Period = -1;
+                r.Withdrawn = true;
+                memo.Withdrawn = true;
+            }
         }
     }
-    if (S.Steady_State == FALSE_FLAG && First_Match(S, Depth, Tol.Steady) > 0) {
+    if (S.Steady_State == FALSE_FLAG && First_Match(S, reach, Tol.Steady, Turn) > 0) {
         S.Steady_State = TRUE_FLAG;
         r.Became_Steady = true;
     }
     // Period one is tested at every boundary, so it also overrides a longer
-    // period found by the search at the same boundary.
-    if (S.Steady_State != FALSE_FLAG && period_one) {
+    // period found by the search at the same boundary or shown before: a
+    // state back where it was a period ago is the plainest evidence there
+    // is, and a chance one is replaced once the motion's own lag has held.
+    // After a withdrawal it too must have held.
+    const bool after_withdrawal = shown == -1 && memo.Withdrawn;
+    if (S.Steady_State != FALSE_FLAG && period_one && (!after_withdrawal || held(1))) {
         S.Steady_Period = 1;
         r.Period_One = true;
         r.Period_One_Text = Period_Text(1);
         announce();
     }
     r.Period = S.Steady_Period;
+    memo.History = std::min(std::max(memo.History, 0) + 1, MAX_BACK_DEPTH);
     return r;
 }
 

@@ -16,6 +16,8 @@
 // like period one.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "model_module.hpp"
@@ -37,14 +39,57 @@ struct Detect_Tolerances {
     static Detect_Tolerances From_Config(const model::Program_Config& cfg);
 };
 
+// What the detector keeps from one boundary to the next beside the shared
+// state: how far the back history reaches without a gap, and for how many
+// boundaries in a row the state has come back at each lag. A single near
+// repeat can be chance; a lag that has held over a whole cycle of its own is
+// the motion's.
+struct Detection_Memory {
+    // Entries of the back history, newest first, that hold the boundaries
+    // right before the restore point with none left out: a skip leaves its
+    // boundaries out, a clearing leaves zeros. Each boundary pushed adds one.
+    int History = 0;
+    // The entries beyond History lie before a skip, not zeros of a clearing:
+    // no test compares with them.
+    bool Gap = false;
+    // A period was withdrawn since the last clearing: the next one is
+    // announced only once it has held.
+    bool Withdrawn = false;
+    // Held[n]: boundaries in a row, up to the last, at which the state came
+    // back within the search's tolerance to the one n periods back (n = 1:
+    // the restore point, within the period-one tolerances).
+    std::array<int, MAX_BACK_DEPTH + 2> Held{};
+    // Missed[n]: boundaries in a row, up to the last, at which it missed by
+    // ten tolerances or more, where the history holds lag n.
+    std::array<int, MAX_BACK_DEPTH + 2> Missed{};
+
+    // The phase view's clearing: nothing known, the history zeros.
+    void Clear() { *this = Detection_Memory{}; }
+    // A skip: the history before it is no longer next to the boundaries that
+    // follow, and no lag has held across it.
+    void Skip() {
+        History = 0;
+        Gap = true;
+        Held.fill(0);
+        Missed.fill(0);
+    }
+    // One boundary state a test puts against a back history that it filled
+    // itself, all of it known.
+    static Detection_Memory Full_History() {
+        Detection_Memory m;
+        m.History = MAX_BACK_DEPTH;
+        return m;
+    }
+};
+
 // What the phase window does after one boundary.
 struct Detection_Result {
     bool Became_Steady = false;   // this boundary set Steady_State
     // Period found in the back history here (2..depth + 1), 0 if none: by
-    // the search, or a divisor of the known period that now repeats.
+    // the search, or a lag that has held and takes the known period's place.
     int Found_Period = 0;
     bool Period_One = false;      // the state repeats the one a period back
-    // The known period no longer repeats, nor does any divisor of it: the
+    // The known period's lag missed by far and nothing takes its place: the
     // motion is taken as unsettled again and the announcement as void.
     bool Withdrawn = false;
     int Period = -1;              // Steady_Period after the call
@@ -67,31 +112,58 @@ public:
     // program whose period-one test differs.
     Period_Detector(int back_depth, const Detect_Tolerances& tolerances);
 
-    // Runs the search (or, once a period is known, the test of its divisors
-    // and of the period itself), the steady test and the period-one test in
-    // this order and writes Steady_State, Steady_Period and, at an
-    // announcement, Periodic_No_Rev. Reads Angle, Velocity, the restore
-    // point, the back history and the revolution counters. No allocation.
+    // Runs the search (or, once a period is known, the tests of its
+    // divisors, of the period itself and of the lags that replace it), the
+    // steady test and the period-one test in this order and writes
+    // Steady_State, Steady_Period and, at an announcement, Periodic_No_Rev.
+    // Reads Angle, Velocity, the restore point, the back history and the
+    // revolution counters; updates `memo` for the boundary that is pushed
+    // next. No allocation.
     //
-    // `history`: how many entries of the back history, newest first, hold
-    // the boundaries right before the restore point with none left out (a
-    // skip leaves its boundaries out, a cleared history holds none). A known
-    // period is tested only against those; the search, as before, against
-    // all.
-    Detection_Result Detect(Shared_State& S, int history = MAX_BACK_DEPTH) const;
+    // The first period after a clearing is announced at the first repeat, as
+    // the search finds it, and period one at any boundary where it repeats.
+    // Any other change of the period shown waits until the new lag n has
+    // held at max(n, 3) boundaries in a row: a divisor of the shown period;
+    // another lag, where the shown one has missed by ten tolerances at every
+    // one of those boundaries; a period after a withdrawal (period one
+    // included). A shown period whose own lag misses by a hundred
+    // tolerances, with nothing to replace it, is withdrawn.
+    Detection_Result Detect(Shared_State& S, Detection_Memory& memo) const;
+    // One boundary against a back history the caller filled, all of it known,
+    // with nothing remembered from earlier boundaries.
+    Detection_Result Detect(Shared_State& S) const {
+        Detection_Memory memo = Detection_Memory::Full_History();
+        return Detect(S, memo);
+    }
 
     // Forgets the detection: not steady, period unknown, back history zero.
     // Run at the phase view's activation and reset.
     void Clear(Shared_State& S) const;
+    void Clear(Shared_State& S, Detection_Memory& memo) const {
+        Clear(S);
+        memo.Clear();
+    }
+
+    // Boundaries in a row a lag must hold before it changes the period shown.
+    static int Holds_Needed(int lag) { return lag < 3 ? 3 : lag; }
 
     // The longest period the history can reveal, in drive periods.
     int Longest_Period() const { return Depth + 1; }
     int Back_Depth() const { return Depth; }
     const Detect_Tolerances& Tolerances() const { return Tol; }
 
+    // The turn by which the motion wraps its angle, 0 where it runs on
+    // unwrapped: angles that many turns apart compare as one.
+    Period_Detector& Angle_Turn(double turn) {
+        Turn = turn > 0 && std::isfinite(turn) ? turn : 0;
+        return *this;
+    }
+    double Angle_Turn() const { return Turn; }
+
 private:
     int Depth;
     Detect_Tolerances Tol;
+    double Turn = 0;
 };
 
 // "Period = n", the announcement printed on the velocity graph.
