@@ -20,8 +20,9 @@ echo "== ctest"
 # The test programs, each run whole: shuffling reorders the tests inside one
 # process, where a test that leaves something changed would upset the next.
 # Under one seed the programs run side by side, as ctest runs their tests
-# (no test runs twice at once, so files a test names never clash); the
-# longest first.
+# (a file a test makes in the temporary folder bears its process's id or
+# lies in a folder made for the test, so neither these nor another run's
+# tests clash); the longest first.
 programs=(build/bin/gui_tests build/bin/quadrel_tests build/bin/dravik_tests build/bin/latvane_tests
           build/bin/lenvar_tests build/bin/spirel_tests build/bin/pendulum_tests build/bin/model_tests
           build/bin/analysis_tests build/bin/controls_tests build/bin/launcher_tests)

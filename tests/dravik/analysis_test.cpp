@@ -23,6 +23,7 @@
 #include "recording_surface.hpp"
 #include "support/pdf_sheet.hpp"
 #include "support/program_fixture.hpp"
+#include "support/temp_names.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -501,7 +502,7 @@ TEST_F(DravikPrint, DataFile) {
     S.Angle_Zero = PI;
     Open();
     Width("4", "1");
-    const std::string path = testing::TempDir() + "dravik_rows.dat";
+    const std::string path = temp_names::Own_Temp_File("dravik_rows.dat");
     std::filesystem::remove(path);
 
     dlg->Check_Write->Set_Checked(true);
@@ -516,7 +517,7 @@ TEST_F(DravikPrint, DataFile) {
     const auto angle_of = [](const std::string& row) { return num::read_plain(row.substr(14, 14)); };
     EXPECT_NEAR(angle_of(rows[1]), -20 * PI / 180, 1e-6);
     for (size_t i = 2; i < rows.size(); ++i) EXPECT_LT(std::fabs(angle_of(rows[i])), PI / 2) << rows[i];
-    Expect_No_Temporary_Of("dravik_rows.dat");
+    Expect_No_Temporary_Of(path);
 }
 
 // The line of parameter values names the axis, or its absence of gravity.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "support/hand_edited_examples.hpp"
 #include "support/help_boxes.hpp"
 #include "support/shipped_examples.hpp"
+#include "support/temp_names.hpp"
 #include "support/comments_shown.hpp"
 #include "test_guards.hpp"
 #include "torvik_model.hpp"
@@ -924,14 +926,18 @@ TEST(HelpTexts, PhysicsOpensTheManualOnlyOnYes) {
         return true;
     });
     const test_guards::On_Exit restore_opener([previous] { plat::Set_Document_Opener(previous); });
-    // A stand-in manual beside the program, gone again however the test ends.
-    const fs::path manual = fs::path(Bin_Dir()) / "Pendulum.pdf";
-    const bool existed = fs::exists(manual);
-    if (!existed) std::ofstream(manual) << "%PDF";
-    test_guards::On_Exit remove_stand_in([manual, existed] {
-        std::error_code ec;
-        if (!existed) fs::remove(manual, ec);
-    });
+    // The manual offered is the one beside the program.
+    EXPECT_EQ(plat::Document_Path(views::Current_Help_Texts().Physics_Document()).toStdString(),
+              (fs::path(Bin_Dir()) / "Pendulum.pdf").string());
+    // A stand-in for it, named to the texts by its whole path, in a folder
+    // of the test's own: one beside the program would be shared by every
+    // run of this build, and one run would remove it under another.
+    const temp_names::Fresh_Folder folder("manual");
+    const fs::path manual = folder.Path / "Pendulum.pdf";
+    std::ofstream(manual) << "%PDF";
+    views::Install_Help_Texts(std::make_unique<views::Driven_Help_Texts>(manual.string()));
+    const test_guards::On_Exit restore_texts(
+        [] { views::Install_Help_Texts(std::make_unique<views::Driven_Help_Texts>()); });
     {
         plat::Dialog_Script script;
         script.Answer(Msg_Answer::No);
@@ -945,15 +951,13 @@ TEST(HelpTexts, PhysicsOpensTheManualOnlyOnYes) {
     }
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(fs::path(opened[0]), manual);
-    if (!existed) fs::remove(manual);
+    fs::remove(manual);
     {
         // Without the manual: a clear message, nothing opened.
         plat::Dialog_Script script;
         script.Answer(Msg_Answer::Yes);
-        if (!existed) {
-            views::Help_Physics();
-            EXPECT_EQ(script.Shown.back().Text.rfind("The document ", 0), 0u);
-        }
+        views::Help_Physics();
+        EXPECT_EQ(script.Shown.back().Text.rfind("The document ", 0), 0u);
     }
     EXPECT_EQ(opened.size(), 1u);
 }

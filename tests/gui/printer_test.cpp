@@ -28,6 +28,7 @@
 #include "printer.hpp"
 #include "support/file_targets.hpp"
 #include "support/pdf_sheet.hpp"
+#include "support/temp_names.hpp"
 #include "test_guards.hpp"
 #include "torvik_model.hpp"
 
@@ -488,22 +489,6 @@ bool Run_Printer_Dialog(plat::Printer& printer, const std::function<bool(QLineEd
     return accepted;
 }
 
-// An empty folder of the test's own in the test's temporary folder,
-// removed with what is in it at the end.
-struct Empty_Folder {
-    explicit Empty_Folder(const std::string& name) : Path(fs::path(::testing::TempDir()) / name) {
-        fs::remove_all(Path);
-        fs::create_directories(Path);
-    }
-    ~Empty_Folder() {
-        std::error_code ec;
-        fs::remove_all(Path, ec);
-    }
-    Empty_Folder(const Empty_Folder&) = delete;
-    Empty_Folder& operator=(const Empty_Folder&) = delete;
-    fs::path Path;
-};
-
 // A file named in the printer dialog that the sheet could not be saved to
 // is refused there, by the rule of the sheet's save, with its cause, and the
 // dialog stays open; nothing at the name is opened, made or removed (a pipe
@@ -513,7 +498,7 @@ TEST(Printer, ThePrinterDialogRefusesAFileTheSheetCannotBeSavedTo) {
     plat::Printer printer;
     if (!printer.To_File()) GTEST_SKIP() << "a printer is installed: the sheets go to it";
     views::Use_Package_Files(printer);
-    const Empty_Folder folder("printer_dialog_targets");
+    const temp_names::Fresh_Folder folder("printer_dialog_targets");
     const fs::path& dir = folder.Path;
     for (const file_targets::Target& t : file_targets::Refused()) {
         SCOPED_TRACE(t.Name);
@@ -542,8 +527,7 @@ TEST(Printer, ThePrinterDialogRefusesAFileTheSheetCannotBeSavedTo) {
         EXPECT_EQ(messages[0], std::string(t.Cause) + "\n" + target.string() + "\nPlease choose a different file name.");
         EXPECT_EQ(file_targets::Look(target), before);
         EXPECT_EQ(file_targets::Names(dir), names);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        folder.Empty();
     }
     const fs::path link = dir / "link.pdf";
     fs::create_symlink("new.pdf", link);
@@ -565,7 +549,7 @@ TEST(Printer, ThePrinterDialogTakesALongNameTheFolderTakes) {
     plat::Printer printer;
     if (!printer.To_File()) GTEST_SKIP() << "a printer is installed: the sheets go to it";
     views::Use_Package_Files(printer);
-    const Empty_Folder folder("printer_dialog_long_name");
+    const temp_names::Fresh_Folder folder("printer_dialog_long_name");
     const fs::path chosen = folder.Path / (std::string(246, 'c') + ".pdf");
     std::vector<std::string> messages;
     EXPECT_TRUE(Run_Printer_Dialog(
@@ -589,7 +573,7 @@ TEST(Printer, ThePrinterDialogOffersTheFileChosenInItNotTheSheetsTemporaryFile) 
     plat::Printer printer;
     if (!printer.To_File()) GTEST_SKIP() << "a printer is installed: the sheets go to it";
     views::Use_Package_Files(printer);
-    const Empty_Folder folder("printer_dialog_file");
+    const temp_names::Fresh_Folder folder("printer_dialog_file");
     const fs::path& dir = folder.Path;
     const std::string chosen = (dir / "chosen.pdf").string();
     EXPECT_TRUE(Run_Printer_Dialog(printer, [&](QLineEdit* file, int) {

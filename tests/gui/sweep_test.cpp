@@ -19,6 +19,7 @@
 #include "support/extreme_labels.hpp"
 #include "support/sweep_fixture.hpp"
 #include "support/program_fixture.hpp"
+#include "support/temp_names.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -293,9 +294,9 @@ TEST_F(SweepWindow, SmallSweepUpWritesItsDataFile) {
     EXPECT_EQ(S.Ampl_Up[4], 0.0f);
     EXPECT_EQ(S.Curves_Drawn, TRUE_FLAG);
 
-    char dir[] = "/tmp/sweep_gui_XXXXXX";
-    ASSERT_TRUE(mkdtemp(dir));
-    const std::string path = std::string(dir) + "/curves.dat";
+    const temp_names::Fresh_Folder folder("sweep_gui");
+    const std::string dir = folder.Path.string();
+    const std::string path = dir + "/curves.dat";
     sweep->Ask_Data_Path = [&] { return std::optional<std::string>(path); };
     {
         test_guards::Separator_Guard comma{','};  // the file uses a point all the same
@@ -320,7 +321,7 @@ TEST_F(SweepWindow, SmallSweepUpWritesItsDataFile) {
     std::remove(path.c_str());
 
     // A failure keeps the curves and says so.
-    sweep->Ask_Data_Path = [&] { return std::optional<std::string>(std::string(dir)); };
+    sweep->Ask_Data_Path = [&] { return std::optional<std::string>(dir); };
     sweep->Store_Data_Click();
     ASSERT_EQ(script.Shown.size(), 2u);
     EXPECT_NE(script.Shown[1].Text.find("You can try to save data once more."), std::string::npos);
@@ -329,7 +330,6 @@ TEST_F(SweepWindow, SmallSweepUpWritesItsDataFile) {
     sweep->Ask_Data_Path = [] { return std::optional<std::string>(); };
     sweep->Store_Data_Click();
     EXPECT_EQ(script.Shown.size(), 2u);
-    rmdir(dir);
 }
 
 // A long scan is not lost on the way to the print window and back: the

@@ -21,6 +21,7 @@
 #include "numbers.hpp"
 #include "recording_surface.hpp"
 #include "support/program_fixture.hpp"
+#include "support/temp_names.hpp"
 #include "support/window_texts.hpp"
 #include "test_guards.hpp"
 
@@ -373,7 +374,7 @@ TEST_F(LatvanePrint, DataFileRowsGiveTheAbsoluteAngle) {
     Width("4", "1");
     ASSERT_EQ(dlg->Geometry().Samples_Per_Period, 4);
     script.Answer(plat::Msg_Answer::Yes);
-    const std::vector<std::string> rows = Written_Rows(testing::TempDir() + "latvane_rows.dat");
+    const std::vector<std::string> rows = Written_Rows(temp_names::Own_Temp_File("latvane_rows.dat"));
     ASSERT_FALSE(script.Shown.empty());
     EXPECT_EQ(script.Shown.front().Text, "Do you want to write data to the ASCII file?");
     EXPECT_EQ(script.Shown.front().Title, "Write data to ASCII file");

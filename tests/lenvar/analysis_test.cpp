@@ -19,6 +19,7 @@
 #include "recording_surface.hpp"
 #include "support/pdf_sheet.hpp"
 #include "support/program_fixture.hpp"
+#include "support/temp_names.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -335,7 +336,8 @@ TEST_F(LenvarPrint, DataRowsWrapped) {
     ASSERT_TRUE(m.Apply_Settings());
     Open();
     Width("40", "4");
-    const std::vector<std::string> rows = Written_Rows(testing::TempDir() + "lenvar_rows.dat");
+    const std::string path = temp_names::Own_Temp_File("lenvar_rows.dat");
+    const std::vector<std::string> rows = Written_Rows(path);
     ASSERT_EQ(rows.size(), 2u + 40);
     EXPECT_EQ(rows[0].substr(0, 4), "time");
     const auto angle_of = [](const std::string& row) { return num::read_plain(row.substr(14, 14)); };
@@ -347,7 +349,7 @@ TEST_F(LenvarPrint, DataRowsWrapped) {
         turned += a < 0;
     }
     EXPECT_GT(turned, 0);
-    Expect_No_Temporary_Of("lenvar_rows.dat");
+    Expect_No_Temporary_Of(path);
 }
 
 // The line of parameter values names the modulation, or the absence of

@@ -11,6 +11,7 @@
 
 #include "numbers.hpp"
 #include "pendulum_analysis.hpp"
+#include "support/temp_names.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -174,12 +175,6 @@ TEST_F(PendulumAnalysis, PortraitRunOnTheSeparatrixGoesOnPastTheGraph) {
 
 class PeriodTable : public PendulumAnalysis {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pendulum_table_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name, std::ios::binary) << text;
     }
@@ -188,7 +183,8 @@ protected:
         for (int i = 0; i < count; ++i) s += std::to_string(value) + "\r\n";
         return s;
     }
-    fs::path dir_;
+    const temp_names::Fresh_Folder folder_{"pendulum_table"};
+    const fs::path& dir_ = folder_.Path;
 };
 
 TEST_F(PeriodTable, ComputedTableFollowsThePeriodOfEachEnergy) {

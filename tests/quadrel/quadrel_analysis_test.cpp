@@ -25,6 +25,7 @@
 #include "support/pdf_sheet.hpp"
 #include "support/sweep_fixture.hpp"
 #include "support/program_fixture.hpp"
+#include "support/temp_names.hpp"
 #include "support/window_texts.hpp"
 
 namespace {
@@ -406,7 +407,7 @@ using test_printers::Sheet_Printer;
 struct QuadrelPrintWindow : program_tests::Print_Dialog<QuadrelAnalysis, quadrel::Quadrel_Print_Set> {
     QuadrelPrintWindow() { Open(); }
     // The data file written by Go, whole.
-    std::string Write_File(const std::string& name) { return Written_File(testing::TempDir() + name); }
+    std::string Write_File(const std::string& name) { return Written_File(temp_names::Own_Temp_File(name)); }
 };
 
 // The page's header and the data file's trailer name the square wave, not
@@ -466,7 +467,7 @@ TEST_F(QuadrelPrintWindow, DataFileRowsFollowTheHalves) {
     Width("8", "1");
     ASSERT_EQ(dlg->Geometry().Samples_Per_Period, 8);
     std::string last;
-    for (const std::string& line : Written_Rows(testing::TempDir() + "quadrel_rows.dat"))
+    for (const std::string& line : Written_Rows(temp_names::Own_Temp_File("quadrel_rows.dat")))
         if (!line.empty() && line != "\r") last = line;
 
     // One period from the initial state by halves of 4 x 20 view steps.

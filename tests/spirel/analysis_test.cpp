@@ -20,6 +20,7 @@
 #include "spirel_analysis.hpp"
 #include "spirel_program.hpp"
 #include "support/program_fixture.hpp"
+#include "support/temp_names.hpp"
 #include "test_guards.hpp"
 
 namespace {
@@ -254,7 +255,7 @@ TEST_F(SpirelPrint, DataRowsNeverWrapAndTheTrailer) {
     ASSERT_TRUE(m.Apply_Settings());
     Open("400", "4");
     dlg->Check_Values->Set_Checked(true);
-    const std::vector<std::string> rows = Written_Rows(testing::TempDir() + "spirel_rows.dat");
+    const std::vector<std::string> rows = Written_Rows(temp_names::Own_Temp_File("spirel_rows.dat"));
     // The names, the start row, 100 rows a period, five lines of trailer.
     ASSERT_EQ(rows.size(), 2u + 400 + 5);
     const auto angle_of = [](const std::string& row) { return num::read_plain(row.substr(14, 14)); };

@@ -35,6 +35,7 @@
 #include "settings_dialog.hpp"
 #include "syst_view.hpp"
 #include "sweep_window.hpp"
+#include "temp_names.hpp"
 #include "test_guards.hpp"
 #include "title_window.hpp"
 
@@ -210,7 +211,7 @@ TYPED_TEST_P(Esc_Cases, EscWhileAPrintJobRunsStopsItAndCloses) {
     if (!windows.Has(views::Window_Id::Print)) return;
     views::Print_Set& print = windows.Print();
     views::Plots_View& plots = windows.Plots();
-    const std::string file = testing::TempDir() + this->program.Name() + "_" + std::to_string(getpid()) + "_esc_job.dat";
+    const std::string file = temp_names::Own_Temp_File(this->program.Name() + "_esc_job.dat");
     const Shared_State start = this->S;
     // The view behind, after a skip, once the print window was left by Esc.
     const auto run = [&](bool job, bool data_file) {

@@ -42,6 +42,7 @@
 #include "program_fixture.hpp"
 #include "settings_dialog.hpp"
 #include "syst_view.hpp"
+#include "temp_names.hpp"
 
 namespace program_tests {
 
@@ -1293,7 +1294,7 @@ TYPED_TEST_P(Live_View_Cases, ARefusedDigitKeepsTheNumber) {
 // starts the view again.
 TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheViewWhereItWas) {
     plat::Dialog_Script script;
-    const std::string file = testing::TempDir() + this->program.Name() + "_" + std::to_string(getpid()) + "_printed_run.dat";
+    const std::string file = temp_names::Own_Temp_File(this->program.Name() + "_printed_run.dat");
     ASSERT_NO_FATAL_FAILURE(this->Swinging());
     const Shared_State start = this->S;
     const auto run = [&](const char* kind, bool print) {
@@ -1358,7 +1359,7 @@ TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheViewWhereItWas) {
 // harmonics.
 TYPED_TEST_P(Live_View_Cases, PrintingLeavesTheHarmonicsWhereTheyWere) {
     plat::Dialog_Script script;
-    const std::string file = testing::TempDir() + this->program.Name() + "_" + std::to_string(getpid()) + "_printed_harmonics.dat";
+    const std::string file = temp_names::Own_Temp_File(this->program.Name() + "_printed_harmonics.dat");
     // The motion after twelve drive periods from the start, as a view that
     // skipped them leaves it at its restore point.
     ASSERT_NO_FATAL_FAILURE(this->Swinging());

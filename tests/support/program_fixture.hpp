@@ -231,11 +231,13 @@ struct Print_Dialog : Base {
         for (std::string line; std::getline(in, line);) rows.push_back(line);
         return rows;
     }
-    // Nothing but the file itself was left in the temporary folder: no
-    // file whose name runs on from `name` and a point.
-    static void Expect_No_Temporary_Of(const std::string& name) {
-        for (const auto& e : std::filesystem::directory_iterator(testing::TempDir()))
-            EXPECT_EQ(e.path().filename().string().find(name + "."), std::string::npos) << e.path();
+    // Nothing of the write at `path` was left beside it: no file whose name
+    // runs on from the file's own and a point.
+    static void Expect_No_Temporary_Of(const std::string& path) {
+        const std::filesystem::path file(path);
+        const std::string name = file.filename().string() + ".";
+        for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+            EXPECT_EQ(e.path().filename().string().find(name), std::string::npos) << e.path();
     }
     plat::Recording_Surface* sheet = nullptr;
     std::unique_ptr<Print_Set> dlg;

@@ -24,6 +24,7 @@
 #include "program_fixture.hpp"
 #include "sweep.hpp"
 #include "sweep_window.hpp"
+#include "temp_names.hpp"
 
 namespace sweep_tests {
 
@@ -248,16 +249,9 @@ void Expect_Scans_Stay_Within_The_Settings(program_tests::Program_Fixture<Progra
 // sweep's data are stored to; removed with what is in it.
 struct Data_Target {
     explicit Data_Target(const std::string& name, const char* old_text = "old")
-        : dir(testing::TempDir() + name + "_" + std::to_string(getpid())), path(dir + "/curves.dat") {
-        std::filesystem::create_directories(dir);
+        : folder(name), dir(folder.Path.string()), path(dir + "/curves.dat") {
         std::ofstream(path) << old_text;
     }
-    ~Data_Target() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    Data_Target(const Data_Target&) = delete;
-    Data_Target& operator=(const Data_Target&) = delete;
     // The file's bytes as they stand.
     std::string Bytes() const {
         std::ifstream in(path, std::ios::binary);
@@ -267,6 +261,7 @@ struct Data_Target {
     }
     // How many entries the folder holds: 1 when no temporary stayed behind.
     long Entries() const { return std::distance(std::filesystem::directory_iterator(dir), {}); }
+    temp_names::Fresh_Folder folder;
     std::string dir, path;
 };
 

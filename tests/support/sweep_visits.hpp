@@ -25,6 +25,7 @@
 #include "program_windows.hpp"
 #include "settings_dialog.hpp"
 #include "sweep_window.hpp"
+#include "temp_names.hpp"
 
 namespace program_tests {
 
@@ -87,7 +88,7 @@ TYPED_TEST_P(Sweep_Visits, DialogsThatChangeNothingKeepTheCurves) {
     const std::string name = this->program.Name();
     // The programs whose sweep keeps its curves across every activation.
     const bool keeps_across_activations = name == "latvane" || name == "dravik" || name == "lenvar";
-    const std::string file = testing::TempDir() + name + "_" + std::to_string(getpid()) + "_sweep_visit.dat";
+    const std::string file = temp_names::Own_Temp_File(name + "_sweep_visit.dat");
 
     windows.Links().Sweep();
     ASSERT_TRUE(w.isVisible());
