@@ -152,13 +152,20 @@ void Form::Set_Size(int width, int height) {
 }
 
 void Form::Set_Geometry_Twips(int left, int top, int width, int height) {
-    move(Twips_To_Pixels(left), Twips_To_Pixels(top));
     Set_Size(Twips_To_Pixels(width), Twips_To_Pixels(height));
+    move(Twips_To_Pixels(left), Twips_To_Pixels(top));
     Place_Children();
+    if (isVisible()) Keep_In_Free_Area();
 }
 
-void Form::Set_Left(int twips) { move(Twips_To_Pixels(twips), pos().y()); }
-void Form::Set_Top(int twips) { move(pos().x(), Twips_To_Pixels(twips)); }
+void Form::Set_Left(int twips) {
+    move(Twips_To_Pixels(twips), pos().y());
+    if (isVisible()) Keep_In_Free_Area();
+}
+void Form::Set_Top(int twips) {
+    move(pos().x(), Twips_To_Pixels(twips));
+    if (isVisible()) Keep_In_Free_Area();
+}
 // A hidden window gets its resize event only when shown; the client area is
 // placed at once so that controls and Scale_Height see it.
 void Form::Set_Width(int twips) {
@@ -179,30 +186,80 @@ void Form::Set_Dialog(bool close_box) {
     setFixedSize(s);
 }
 
-QPoint Centred_Over(const QRect& owner, const QSize& size, const QRect& screen) {
-    const QRect around = owner.isValid() ? owner : screen;
-    int x = around.x() + (around.width() - size.width()) / 2;
-    int y = around.y() + (around.height() - size.height()) / 2;
-    x = std::max(screen.left(), std::min(x, screen.right() + 1 - size.width()));
-    y = std::max(screen.top(), std::min(y, screen.bottom() + 1 - size.height()));
+QPoint Within_Free_Area(const QPoint& at, const QSize& frame, const QRect& free_area) {
+    if (!free_area.isValid()) return at;
+    // The far edges first, the near ones last: where both cannot hold, the
+    // top-left corner (the title bar) wins.
+    const int x = std::max(free_area.left(), std::min(at.x(), free_area.right() + 1 - frame.width()));
+    const int y = std::max(free_area.top(), std::min(at.y(), free_area.bottom() + 1 - frame.height()));
     return {x, y};
 }
+
+QSize Smallest_Within_Free_Area(const QSize& wanted, const QMargins& margins, const QRect& free_area) {
+    if (!free_area.isValid()) return wanted;
+    const QSize room = free_area.size().shrunkBy(margins);
+    return wanted.boundedTo(room.expandedTo(QSize(1, 1)));
+}
+
+QPoint Centred_Over(const QRect& owner, const QSize& size, const QRect& screen) {
+    const QRect around = owner.isValid() ? owner : screen;
+    return Within_Free_Area({around.x() + (around.width() - size.width()) / 2,
+                             around.y() + (around.height() - size.height()) / 2},
+                            size, screen);
+}
+
+namespace {
+// The frame a window system draws around a window (title bar, borders).
+QMargins Margins_Of(const QWidget* w) {
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+}  // namespace
 
 void Place_Window_Over(QWidget* window, QWidget* owner) {
     if (owner) owner = owner->window();
     if (owner && !owner->isVisible()) owner = nullptr;
-    QScreen* s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    QScreen* s = owner ? owner->screen() : window->screen();
+    if (!s) s = QGuiApplication::primaryScreen();
     if (!s) return;
     // Before its first show a window knows no frame yet: the owner's frame
     // stands in for it. A window's position is that of its frame.
-    auto margins = [](const QWidget* w) {
-        const QRect f = w->frameGeometry(), g = w->geometry();
-        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    };
-    QMargins m = margins(window);
-    if (m.isNull() && owner) m = margins(owner);
+    QMargins m = Margins_Of(window);
+    if (m.isNull() && owner) m = Margins_Of(owner);
     const QSize size = window->size().grownBy(m);
     window->move(Centred_Over(owner ? owner->frameGeometry() : QRect(), size, s->availableGeometry()));
+}
+
+QRect Form::Free_Area() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+QMargins Form::Frame_Margins() const {
+    // Before its first show a window knows no frame yet: that of the window
+    // it is shown from, or of the current form, stands in for it.
+    const QMargins own = Margins_Of(this);
+    if (!own.isNull()) return own;
+    const Form* current = Activation::Current();
+    for (const Form* other : {static_cast<const Form*>(owner_), current})
+        if (other && other != this && other->isVisible()) return Margins_Of(other);
+    return own;
+}
+
+void Form::Keep_In_Free_Area() {
+    const QPoint at = Within_Free_Area(pos(), size().grownBy(Frame_Margins()), Free_Area());
+    if (at != pos()) move(at);
+}
+
+void Form::Fit_Smallest_Size() {
+    if (dialog_ || smallest_.isEmpty()) return;
+    const QSize fit = Smallest_Within_Free_Area(smallest_, Frame_Margins(), Free_Area());
+    if (fit != minimumSize()) setMinimumSize(fit);
+}
+
+void Form::Set_Smallest_Size(int width, int height) {
+    smallest_ = QSize(Twips_To_Pixels(width), Twips_To_Pixels(height));
+    Fit_Smallest_Size();
 }
 
 void Form::Place_Over(QWidget* owner) {
@@ -232,11 +289,9 @@ void Form::Set_Back_Color(Color c) {
 }
 
 void Form::Center_On_Screen() {
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QRect a = s->availableGeometry();
-    const QSize frame = frameGeometry().size();
-    move(a.x() + (a.width() - frame.width()) / 2, a.y() + (a.height() - frame.height()) / 2);
+    const QRect a = Free_Area();
+    if (!a.isValid()) return;
+    move(Centred_Over(QRect(), size().grownBy(Frame_Margins()), a));
 }
 
 QMenuBar* Form::Menu_Bar() {
@@ -270,6 +325,19 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     Place_Children();
+    if (isVisible()) Fit_Smallest_Size();
+}
+
+// The window system tells a shown window its frame, and the screen it stands
+// on, by moving it: its smallest size follows both.
+void Form::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (isVisible()) Fit_Smallest_Size();
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    Fit_Smallest_Size();
 }
 
 void Form::Ensure_Loaded() {
@@ -279,10 +347,14 @@ void Form::Ensure_Loaded() {
     Load();
     loading_ = false;
     // A window that lays its controls out once, at the size it opens with,
-    // is never made smaller than that: narrowed, it would cut them off. A
+    // is not made smaller than that: narrowed, it would cut them off. A
     // window that lays them out again on a resize sets its own smallest
-    // size; a dialog keeps its fixed size.
-    if (loaded_ && !dialog_ && minimumSize().isNull()) setMinimumSize(size());
+    // size; a dialog keeps its fixed size. Where the screen is smaller than
+    // the window, the screen bounds it: the user must be able to bring the
+    // whole window, title bar and menu first, onto the screen.
+    if (!loaded_ || dialog_) return;
+    if (smallest_.isEmpty()) smallest_ = minimumSize().isNull() ? size() : minimumSize();
+    Fit_Smallest_Size();
 }
 
 void Form::Show(Form* owner) {
@@ -292,7 +364,11 @@ void Form::Show(Form* owner) {
     Ensure_Loaded();
     if (!loaded_) return;  // the load step unloaded the form again
     Place_Children();
-    if (dialog_ && !isVisible()) Place_Over(owner_ ? owner_ : before);
+    if (!isVisible()) {
+        if (dialog_) Place_Over(owner_ ? owner_ : before);
+        else Keep_In_Free_Area();
+        Fit_Smallest_Size();
+    }
     show();
     raise();
     activateWindow();
@@ -307,8 +383,12 @@ void Form::Show_Modal(Form* owner) {
     owner_ = own;
     Ensure_Loaded();
     if (!loaded_) return;
-    if (dialog_ && !isVisible()) Place_Over(own);
-    if (!isVisible()) setWindowModality(Qt::ApplicationModal);
+    if (!isVisible()) {
+        if (dialog_) Place_Over(own);
+        else Keep_In_Free_Area();
+        Fit_Smallest_Size();
+        setWindowModality(Qt::ApplicationModal);
+    }
     Place_Children();
     show();
     raise();

@@ -62,7 +62,9 @@ public:
     ~Form() override;
 
     // Geometry in twips. Width and height are the window's size; the menu bar,
-    // when there is one, takes the top of it.
+    // when there is one, takes the top of it. A shown window that these move
+    // stays within its screen's free area (Within_Free_Area); a hidden one is
+    // brought there when it is shown.
     void Set_Geometry_Twips(int left, int top, int width, int height);
     void Set_Left(int twips);
     void Set_Top(int twips);
@@ -86,6 +88,8 @@ public:
     void Set_Caption(const std::string& caption);
     std::string Caption() const;
     void Set_Back_Color(Color c);
+    // Centres the window on its screen's free area; one larger than that area
+    // keeps its top-left corner and title bar in it.
     void Center_On_Screen();
 
     // The widget that holds the form's controls (below the menu bar).
@@ -107,8 +111,12 @@ public:
     bool Unload(Unload_Reason reason = Unload_Reason::Code);
     // Runs Load when the form is not loaded (first use of a control, say).
     // A form that is no dialog and sets no smallest size of its own then
-    // keeps the size it loaded with as its smallest.
+    // keeps the size it loaded with as its smallest, as far as its screen
+    // holds it (Smallest_Within_Free_Area).
     void Ensure_Loaded();
+    // The smallest size (twips) of a window that lays its controls out again
+    // when resized; its screen may make it smaller still, down to what fits.
+    void Set_Smallest_Size(int width, int height);
 
     bool Is_Loaded() const { return loaded_; }
     bool Is_Modal_Running() const { return modal_loop_ != nullptr; }
@@ -133,6 +141,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -141,6 +151,10 @@ private:
     void Place_Children();
     void Set_Size(int width, int height);
     void Place_Over(QWidget* owner);
+    QRect Free_Area() const;
+    QMargins Frame_Margins() const;
+    void Keep_In_Free_Area();
+    void Fit_Smallest_Size();
 
     QWidget* client_ = nullptr;
     QMenuBar* menu_bar_ = nullptr;
@@ -149,14 +163,26 @@ private:
     bool loaded_ = false;
     bool loading_ = false;
     bool dialog_ = false;
+    // The smallest size the window asks for (pixels, no frame); empty until
+    // it loads or sets one. Its screen may bound it further.
+    QSize smallest_;
     std::function<void()> help_;
     QShortcut* help_key_ = nullptr;  // F1, made by the first Set_Help
 };
 
+// Where a window whose frame is `frame` stands when it is asked to stand at
+// `at` (its frame's top-left corner): moved as little as needed to lie within
+// the screen's free area (the screen without its panels); a frame wider or
+// taller than that area keeps its top-left corner, and so its title bar and
+// menu, in it. An invalid area (no screen) moves nothing.
+QPoint Within_Free_Area(const QPoint& at, const QSize& frame, const QRect& free_area);
+// The smallest size of a window that asks for `wanted` (no frame): as asked
+// where its frame, `margins` around it, fits the free area; else no larger
+// than what fits, so the user can bring the whole window onto the screen.
+QSize Smallest_Within_Free_Area(const QSize& wanted, const QMargins& margins, const QRect& free_area);
 // Where a window of `size` (frame included) stands centred over `owner`
-// (a null owner: the screen), moved as little as needed to lie within the
-// screen's available area; its top-left corner stays on the screen when it is
-// larger than that area.
+// (a null owner: the screen), kept within the screen's free area by
+// Within_Free_Area.
 QPoint Centred_Over(const QRect& owner, const QSize& size, const QRect& screen);
 // Centres a top-level window (a form, a message box, an input box) over its
 // owner and keeps it on the owner's screen.

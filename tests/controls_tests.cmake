@@ -8,4 +8,5 @@ add_executable(controls_tests
 )
 target_link_libraries(controls_tests PRIVATE nl_platform GTest::gtest Qt6::Test)
 target_compile_options(controls_tests PRIVATE ${NONLINEAR_WARNINGS})
+target_include_directories(controls_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 gtest_discover_tests(controls_tests DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

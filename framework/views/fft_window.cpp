@@ -61,6 +61,8 @@ void FFT_Window::Build() {
     const int frame_w = pic_w + PICTURE_MARGIN;
     const int width = std::max(frame_w + FRAME_MARGIN, Min_Width + 1);
     Set_Geometry_Twips(0, 0, width, Held_Height);
+    // It lays its graphs out again at any width down to its floor.
+    Set_Smallest_Size(Min_Width + 1, Held_Height);
     Set_Back_Color(SILVER);
     QWidget* c = Client();
 
@@ -467,8 +469,11 @@ void FFT_Window::resizeEvent(QResizeEvent* e) {
     plat::Form::resizeEvent(e);
     if (!Is_Loaded() || !Frame1 || adjusting_ || windowState() != Qt::WindowNoState) return;
     adjusting_ = true;
-    if (QWidget::height() != plat::Twips_To_Pixels(Held_Height)) Set_Height(Held_Height);
-    if (Width() < rules_.Width_Floor) Set_Width(Min_Width + 1);
+    // Held at its height and no narrower than its floor, unless a screen
+    // smaller than that has made its smallest size smaller still.
+    if (QWidget::height() > plat::Twips_To_Pixels(Held_Height)) Set_Height(Held_Height);
+    if (Width() < rules_.Width_Floor && minimumWidth() >= plat::Twips_To_Pixels(Min_Width + 1))
+        Set_Width(Min_Width + 1);
     adjusting_ = false;
     if (QWidget::width() == laid_out_width_) return;
     laid_out_width_ = QWidget::width();

@@ -68,7 +68,7 @@ Dial_Params Phase_View::Dial() const {
 void Phase_View::Build() {
     Set_Caption("Phase Diagram");
     Set_Geometry_Twips(0, 0, FORM_WIDTH, Heights().Load);
-    setMinimumSize(plat::Twips_To_Pixels(FORM_WIDTH), plat::Twips_To_Pixels(Heights().Min));
+    Set_Smallest_Size(FORM_WIDTH, Heights().Min);
     Set_Back_Color(SILVER);
     QWidget* c = Client();
     const QFont small = plat::Make_Font("Arial", 7);

@@ -447,7 +447,7 @@ void Plots_View::Load() {
     zoomed_ = false;
     // No smaller than it opens: the graphs' frame reaches down to the
     // window's foot there.
-    setMinimumSize(plat::Twips_To_Pixels(rules.Plots_Width), plat::Twips_To_Pixels(rules.Plots_Height));
+    Set_Smallest_Size(rules.Plots_Width, rules.Plots_Height);
     Center_On_Screen();
     picture_->Draw_Dial();
     Plots_Show_Params();

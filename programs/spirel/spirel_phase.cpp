@@ -192,7 +192,7 @@ void Spirel_Phase::Load() {
     // The angle runs on: no revolutions.
     for (plat::Label* l : {Label_Rev, Label_LArrow, Label_RevL, Label_RArrow, Label_RevR}) l->hide();
     Arrange_Menus();
-    setMinimumSize(plat::Twips_To_Pixels(11535), plat::Twips_To_Pixels(Heights().Min));
+    Set_Smallest_Size(11535, Heights().Min);
     Set_Geometry_Twips(0, 0, 11535, Heights().Load);
     Center_On_Screen();
 }

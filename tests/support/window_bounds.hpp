@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -77,10 +78,15 @@ inline std::vector<std::string> Outside_Edges(const QWidget* window, const std::
 
 // `form`, shown, checked at its size as it stands and, where a user may
 // resize it (not a dialog), at its smallest and at 1.3 times its size; it
-// comes back to its size. `name` names it in a failure.
+// comes back to its size. `name` names it in a failure. Its screen must hold
+// it: on a smaller one its smallest size is the screen's free area, where
+// its controls may well be cut off.
 inline void Expect_Inside_At_Sizes(plat::Form& form, const std::string& name) {
     plat::Do_Events();
     const QSize opening = form.size();
+    if (const QScreen* s = form.screen(); s && !s->availableGeometry().contains(form.frameGeometry()))
+        ADD_FAILURE() << name << ": " << Rect_Text(form.frameGeometry())
+                      << " does not lie within the free area of its screen " << Rect_Text(s->availableGeometry());
     std::vector<QSize> sizes = {opening};
     if (!form.Is_Dialog()) {
         sizes.push_back(form.minimumSize());

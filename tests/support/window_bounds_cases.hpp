@@ -1,13 +1,15 @@
 // Every window of a program, reached as a user reaches it, checked by
 // window_bounds.hpp at its opening size, its smallest and a larger one, and
 // the views whose graphs take their width from a time scale at every time
-// scale: typed over the program's Program_Fixture, a test binary includes
-// this once and instantiates the suite with its fixture.
+// scale; and every window opened on a screen smaller than the largest: typed
+// over the program's Program_Fixture, a test binary includes this once and
+// instantiates the suite with its fixture.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <functional>
 #include <string>
 #include <utility>
@@ -27,6 +29,7 @@
 #include "sweep_window.hpp"
 #include "syst_view.hpp"
 #include "test_guards.hpp"
+#include "test_screens.hpp"
 #include "title_window.hpp"
 #include "window_bounds.hpp"
 
@@ -37,29 +40,27 @@ struct Window_Bounds_Cases : Fixture {};
 
 TYPED_TEST_SUITE_P(Window_Bounds_Cases);
 
-// Every window of the program, reached as a user reaches it, at its opening
-// size, its smallest and a larger one: nothing it shows leaves it, or the
-// frame or panel that holds it, and no picture covers its frame's border.
-TYPED_TEST_P(Window_Bounds_Cases, EveryControlLiesInsideItsWindow) {
-    views::Program_Windows windows(this->m, this->program);
-    plat::Dialog_Script script;
+// A window of the program and how a user opens it (from Phase, shown).
+struct Window_Case {
+    std::string name;
+    plat::Form* form;
+    std::function<void()> open;
+};
+
+// Every window of the program.
+inline std::vector<Window_Case> Every_Window(views::Program_Windows& windows) {
     views::Targets& t = windows.Links();
-    struct Case {
-        std::string name;
-        plat::Form* form;
-        std::function<void()> open;
-    };
-    std::vector<Case> cases = {
+    std::vector<Window_Case> cases = {
         {"Title", &windows.Title(), t.Title},
         {"Syst", &windows.Syst(), t.Syst},
         {"Plots", &windows.Plots(), t.Plots},
         {"Energy", &windows.Energy(), t.Energy},
         {"Phase", &windows.Phase(), t.Phase},
-        {"Settings", &windows.Settings(), [&] { windows.Settings().Show(); }},
-        {"Options", &windows.Options(), [&] { windows.Options().Show(); }},
+        {"Settings", &windows.Settings(), [&windows] { windows.Settings().Show(); }},
+        {"Options", &windows.Options(), [&windows] { windows.Options().Show(); }},
     };
     if (windows.Has(views::Window_Id::Examples))
-        cases.push_back({"Examples", &windows.Examples(), [&] {
+        cases.push_back({"Examples", &windows.Examples(), [&windows] {
                              const test_guards::Directory_Guard bin(
                                  QCoreApplication::applicationDirPath().toStdString());
                              windows.Examples().Show();
@@ -70,8 +71,16 @@ TYPED_TEST_P(Window_Bounds_Cases, EveryControlLiesInsideItsWindow) {
     if (windows.Has(views::Window_Id::Print)) cases.push_back({"Print", &windows.Print(), t.Print});
     for (const char* own : {"Spectr", "Portrait", "Tutor"})
         if (plat::Form* f = windows.Extra(own)) cases.push_back({std::string("own ") + own, f, [f] { f->Show(); }});
+    return cases;
+}
 
-    for (const Case& c : cases) {
+// Every window of the program, reached as a user reaches it, at its opening
+// size, its smallest and a larger one: nothing it shows leaves it, or the
+// frame or panel that holds it, and no picture covers its frame's border.
+TYPED_TEST_P(Window_Bounds_Cases, EveryControlLiesInsideItsWindow) {
+    views::Program_Windows windows(this->m, this->program);
+    plat::Dialog_Script script;
+    for (const Window_Case& c : Every_Window(windows)) {
         windows.Phase().Show();  // the window most reach the others from
         c.open();
         plat::Do_Events();
@@ -104,6 +113,52 @@ TYPED_TEST_P(Window_Bounds_Cases, EveryControlLiesInsideItsWindow) {
     }
 }
 
-REGISTER_TYPED_TEST_SUITE_P(Window_Bounds_Cases, EveryControlLiesInsideItsWindow);
+// On a screen smaller than the program's largest windows (800 x 600, its
+// free area away from the origin) every window, reached as a user reaches
+// it, opens with its frame's top-left corner, and so its title bar and menu,
+// in the free area, and a window a user may resize can be made small enough
+// for its whole frame to lie there: its smallest size is its own, bounded by
+// the free area.
+TYPED_TEST_P(Window_Bounds_Cases, EveryWindowOpensOnASmallScreen) {
+    QScreen* small = test_screens::Small_Screen();
+    if (!small) GTEST_SKIP() << "no small screen on this platform";
+    const QRect free = small->availableGeometry();
+    views::Program_Windows windows(this->m, this->program);
+    plat::Dialog_Script script;
+    const std::vector<Window_Case> cases = Every_Window(windows);
+    windows.Phase().setScreen(small);
+    for (const Window_Case& c : cases) c.form->setScreen(small);
+    int larger = 0;
+    for (const Window_Case& c : cases) {
+        windows.Phase().Show();
+        c.open();
+        plat::Do_Events();
+        ASSERT_TRUE(c.form->isVisible()) << c.name;
+        const QRect frame = c.form->frameGeometry();
+        const std::string where = this->program.Name() + " " + c.name + " at " + Rect_Text(frame) + " on " +
+                                  Rect_Text(free);
+        EXPECT_TRUE(free.contains(frame.topLeft())) << where;
+        if (!free.contains(frame)) ++larger;
+        if (c.form->Is_Dialog()) {
+            EXPECT_TRUE(free.contains(frame)) << where;
+        } else {
+            const QSize opening = c.form->size();
+            c.form->resize(c.form->minimumSize());
+            plat::Do_Events();
+            EXPECT_TRUE(free.contains(c.form->frameGeometry()))
+                << where << ", at its smallest " << Rect_Text(c.form->frameGeometry());
+            c.form->resize(opening);
+        }
+        c.form->Hide();
+        plat::Do_Events();
+    }
+    // The sweep and the harmonics window, where a program has them, are
+    // larger than this screen: the case the rule is for.
+    if (windows.Has(views::Window_Id::Sweep) || windows.Has(views::Window_Id::Spectr) || windows.Extra("Spectr")) {
+        EXPECT_GT(larger, 0);
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(Window_Bounds_Cases, EveryControlLiesInsideItsWindow, EveryWindowOpensOnASmallScreen);
 
 }  // namespace program_tests
