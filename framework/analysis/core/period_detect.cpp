@@ -105,11 +105,17 @@ Detection_Result Period_Detector::Detect(Shared_State& S, Detection_Memory& memo
         if (n > 1) found(n);
     } else if (S.Steady_State != FALSE_FLAG && shown >= 1 && shown <= longest) {
         const int n = shown;
+        // The smallest divisor of n (from 2) for which `test` holds, n when
+        // none does.
+        const auto divisor = [n](auto test) {
+            int d = 2;
+            while (d < n && !(n % d == 0 && test(d))) ++d;
+            return d;
+        };
         // A motion still spiralling in towards its orbit can come back at a
         // multiple of its period first: a divisor that has held is the
         // period.
-        int d = 2;
-        while (d < n && !(n % d == 0 && held(d))) ++d;
+        const int d = divisor(held);
         // Another lag that has held while the period's own missed by far at
         // every one of its boundaries: the period shown came from a near
         // repeat on the way in, and the motion keeps coming back at the other
@@ -123,8 +129,7 @@ Detection_Result Period_Detector::Detect(Shared_State& S, Detection_Memory& memo
         } else if (other_holds) {
             found(other);
         } else {
-            bool divisor_now = false;
-            for (int k = 2; k < n && !divisor_now; ++k) divisor_now = n % k == 0 && repeats(k);
+            const bool divisor_now = divisor([&](int k) { return repeats(k); }) < n;
             // Its own lag missed by far: a chance near-repeat.
             const bool missed = n == 1 ? !lag_one(WITHDRAW_FACTOR) : n - 1 <= known && !repeats(n, WITHDRAW_FACTOR);
             if (missed && !divisor_now && !period_one) {
