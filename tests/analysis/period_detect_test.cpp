@@ -2,6 +2,7 @@
 // restore point and the back history, and whole runs of the model.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -122,6 +123,7 @@ TEST_F(PeriodDetect, KnownPeriodTable) {
         const char* search_text;
         bool period_one;
         bool withdrawn;
+        int unheld = 0;  // boundaries in a row since it was shown at which its own lag had not held
     };
     const Case cases[] = {
         {"a divisor held over its cycle replaces it", 4, {{2, below}, {4, 0}}, {{2, 2}}, {}, 16, true, 2, "Period = 2",
@@ -173,8 +175,20 @@ TEST_F(PeriodDetect, KnownPeriodTable) {
          false},
         {"after a withdrawal, period one once", -1, {{1, 0}}, {}, {}, 16, true, -1, "", false, false},
         {"after a withdrawal, period one held", -1, {{1, 0}}, {{1, 2}}, {}, 16, true, 1, "", true, false},
+        {"no multiple, held over two cycles while its own lag has not held", 18, {{12, 0}, {18, 9 * tol}}, {{12, 23}},
+         {}, 31, true, 12, "Period = 12", false, false, 35},
+        {"no multiple, a boundary short of two cycles", 18, {{12, 0}, {18, 9 * tol}}, {{12, 22}}, {}, 31, true, 18, "",
+         false, false, 35},
+        {"no multiple, its own lag unheld a boundary short of its two cycles", 18, {{12, 0}, {18, 9 * tol}},
+         {{12, 23}}, {}, 31, true, 18, "", false, false, 34},
+        {"no multiple of a short period, unheld a boundary short of sixteen", 2, {{3, 0}, {2, 9 * tol}}, {{3, 10}}, {},
+         16, true, 2, "", false, false, 14},
+        {"no multiple of a short period, unheld over sixteen", 2, {{3, 0}, {2, 9 * tol}}, {{3, 10}}, {}, 16, true, 3,
+         "Period = 3", false, false, 15},
+        {"a multiple held over two cycles, its own lag a few tolerances off", 6, {{12, 0}, {6, 9 * tol}}, {{12, 40}},
+         {}, 16, true, 6, "", false, false, 100},
     };
-    const Period_Detector det(m.Cfg);
+    const Period_Detector det(MAX_BACK_DEPTH, analysis::Detect_Tolerances::From_Config(m.Cfg));
     for (const Case& c : cases) {
         SetUp();
         S.Steady_State = TRUE_FLAG;
@@ -182,6 +196,8 @@ TEST_F(PeriodDetect, KnownPeriodTable) {
         analysis::Detection_Memory memo;
         memo.History = c.history;
         memo.Withdrawn = c.period_before == -1;
+        memo.Shown = c.period_before;
+        memo.Shown_Unheld = c.unheld;
         for (const auto& [lag, run] : c.held) memo.Held[static_cast<size_t>(lag)] = run;
         for (const auto& [lag, run] : c.missed) memo.Missed[static_cast<size_t>(lag)] = run;
         for (const auto& [lag, d] : c.near) {
@@ -229,6 +245,62 @@ TEST_F(PeriodDetect, SpiralAnnouncesItsMultipleFirstThenItsPeriod) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Period = 4", "Period = 2"}));
     EXPECT_EQ(S.Steady_Period, 2);
+}
+
+// A motion settled on a period-12 orbit whose points six periods apart lie
+// the given numbers of tolerances apart in turn, with a shorter or a longer
+// period shown. 18 came from a chance repeat on the way in (on this orbit
+// lag 18 is lag 6): where its lag misses by ten tolerances every time, 12
+// takes its place once it has held over its cycle; where one miss in the
+// cycle comes closer, once 12 has held over two cycles and 18 has not held
+// over 36 boundaries, two cycles of its own. A shown 6 whose lag is a few
+// tolerances off is the orbit to the detector's resolution: 12, its
+// multiple, does not replace it.
+TEST_F(PeriodDetect, AnOrbitThatContradictsThePeriodShownReplacesIt) {
+    const double tol = m.Cfg.Detect_Tolerance;
+    struct Case {
+        const char* name;
+        int shown;
+        std::array<double, 6> misses;  // tolerances between the points six periods apart
+        int replaced_at;                // the boundary at which 12 is shown, -1 never
+    };
+    const Case cases[] = {
+        {"18, its lag ten tolerances off or more", 18, {17, 50, 12, 43, 17, 64}, 11},
+        {"18, its lag once within ten tolerances", 18, {17, 50, 9, 43, 17, 64}, 35},
+        {"6, its lag a few tolerances off", 6, {3, 5, 2, 8, 4, 6}, -1},
+    };
+    const Period_Detector det(MAX_BACK_DEPTH, analysis::Detect_Tolerances::From_Config(m.Cfg));
+    // A model whose push keeps the whole history, so that lag 18 is seen.
+    model::Program_Config cfg = m.Cfg;
+    cfg.Back_Depth = MAX_BACK_DEPTH;
+    model::Torvik_Model deep(S, cfg);
+    for (const Case& c : cases) {
+        SetUp();
+        const auto point = [&](int k, double& angle, double& velocity) {
+            const int phase = (k % 12 + 12) % 12, base = phase % 6;
+            angle = 0.3 * base - 0.75 + (phase >= 6 ? c.misses[static_cast<size_t>(base)] * tol : 0);
+            velocity = 0.1 * base;
+        };
+        point(-1, S.Saved_Angle, S.Saved_Velocity);
+        for (int i = 1; i <= MAX_BACK_DEPTH; ++i)
+            point(-1 - i, S.Back_Angle[static_cast<size_t>(i)], S.Back_Velocity[static_cast<size_t>(i)]);
+        S.Steady_State = TRUE_FLAG;
+        S.Steady_Period = static_cast<Integer>(c.shown);
+        analysis::Detection_Memory memo = analysis::Detection_Memory::Full_History();
+        std::vector<std::pair<int, std::string>> texts;
+        for (int b = 0; b < 300; ++b) {
+            point(b, S.Angle, S.Velocity);
+            const Detection_Result r = det.Detect(S, memo);
+            EXPECT_FALSE(r.Withdrawn) << c.name << " at " << b;
+            for (const std::string& text : {r.Search_Text, r.Period_One_Text})
+                if (!text.empty()) texts.emplace_back(b, text);
+            deep.Push_Checkpoint();
+        }
+        std::vector<std::pair<int, std::string>> expected;
+        if (c.replaced_at >= 0) expected.emplace_back(c.replaced_at, "Period = 12");
+        EXPECT_EQ(texts, expected) << c.name;
+        EXPECT_EQ(S.Steady_Period, c.replaced_at < 0 ? c.shown : 12) << c.name;
+    }
 }
 
 // The boundary that makes the motion steady also tests period one; when the

@@ -10,6 +10,7 @@
 
 #include "dialogs.hpp"
 #include "events.hpp"
+#include "lenvar_examples.hpp"
 #include "lenvar_program.hpp"
 #include "lenvar_syst.hpp"
 #include "numbers.hpp"
@@ -347,6 +348,24 @@ TEST_F(LenvarSyst, FirstOpeningCountsAsARestart) {
     syst->Command_Rest->click();
     for (int i = 0; i < 100; ++i) syst->Tick();
     EXPECT_EQ(S.Osc_Count, 0.5);
+}
+
+// "Parametric resonance" at an amplitude of 32.67 percent, run from its
+// start to 1000 periods past the first announcement: a long irregular
+// transient comes back once by chance at lag 18 (period end 567), then the
+// motion settles on period 12. On that orbit lag 18 is lag 6, which misses
+// by 9 to 64 tolerances round the cycle, never far enough to withdraw 18 nor
+// ten tolerances every time. Phase must end on 12, the smallest lag at which
+// the last period ends repeat.
+TEST_F(LenvarSyst, AChanceFirstPeriodGivesWayToTheOneTheMotionKeeps) {
+    const analysis::Example_Format& format = lenvar::Lenvar_Example_Format();
+    analysis::Example_Record rec = shown_periods::Shipped_Record("pnd_cs1.dat", format, " Parametric resonance");
+    rec.Ampl_Text = " 32.67";
+    auto phase = program.Make_Phase(m, targets);
+    const shown_periods::Example_Run r = shown_periods::Run_Example(*phase, format, rec, S, m, 1000, 1000);
+    EXPECT_EQ(r.First, "Period = 18") << "the transient that showed the fault has changed: " << r.Trail;
+    EXPECT_EQ(r.Repeat, 12);
+    EXPECT_EQ(r.Shown, analysis::Period_Text(r.Repeat)) << "shown in turn: " << r.Trail;
 }
 
 }  // namespace

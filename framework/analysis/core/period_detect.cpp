@@ -28,6 +28,11 @@ constexpr double WITHDRAW_FACTOR = 100;
 constexpr double MISS_FACTOR = 10;
 // Runs are counted no further: every lag needs fewer.
 constexpr int RUN_CAP = 1000;
+// A lag that is no multiple of the period shown contradicts it only where
+// the shown lag has not held over at least this many boundaries: a short
+// period's cycle is too short a span to tell a chance repeat from the
+// motion's own.
+constexpr int CONTRADICTION_SPAN_MIN = 16;
 
 bool Near(double a, double b, double tol) { return std::fabs(a - b) < tol; }
 
@@ -97,6 +102,15 @@ Detection_Result Period_Detector::Detect(Shared_State& S, Detection_Memory& memo
     };
 
     const int shown = S.Steady_Period;
+    // The boundaries at which the shown period's own lag has not held count
+    // from the boundary after it was shown.
+    if (memo.Shown != shown) {
+        memo.Shown = shown;
+        memo.Shown_Unheld = 0;
+    }
+    if (shown >= 1 && shown <= longest)
+        memo.Shown_Unheld = held(shown) ? 0 : std::min(memo.Shown_Unheld + 1, RUN_CAP);
+
     if (S.Steady_State != FALSE_FLAG && shown == -1) {
         // The first period is announced at its first repeat; after a
         // withdrawal, only one that has held, so that a motion without a
@@ -124,10 +138,30 @@ Detection_Result Period_Detector::Detect(Shared_State& S, Detection_Memory& memo
         const int other = smallest_held();
         const bool other_holds =
             other > 0 && other != n && memo.Missed[static_cast<size_t>(n)] >= Holds_Needed(other);
+        // A lag that is no multiple of n and has held over two cycles of its
+        // own, while n's own lag has not held once over as long a span since
+        // n was shown: n came from a chance repeat on a long transient, and
+        // the motion has settled on the other lag. Its distances to n's lag
+        // may still come within ten tolerances now and then (n's lag is a
+        // lag of the settled orbit too, by another route), so the rule
+        // before does not catch it. A multiple of n repeats wherever n does,
+        // and does not contradict it.
+        const auto contradicting = [&] {
+            for (int m = 2; m <= longest; ++m) {
+                const int span = 2 * Holds_Needed(m);
+                if (m % n != 0 && memo.Held[static_cast<size_t>(m)] >= span &&
+                    memo.Shown_Unheld >= std::max({span, 2 * Holds_Needed(n), CONTRADICTION_SPAN_MIN}))
+                    return m;
+            }
+            return 0;
+        };
+        const int contradicts = contradicting();
         if (d < n) {
             found(d);
         } else if (other_holds) {
             found(other);
+        } else if (contradicts > 0) {
+            found(contradicts);
         } else {
             const bool divisor_now = divisor([&](int k) { return repeats(k); }) < n;
             // Its own lag missed by far: a chance near-repeat.
@@ -147,8 +181,9 @@ Detection_Result Period_Detector::Detect(Shared_State& S, Detection_Memory& memo
     // Period one is tested at every boundary, so it also overrides a longer
     // period found by the search at the same boundary or shown before: a
     // state back where it was a period ago is the plainest evidence there
-    // is, and a chance one is replaced once the motion's own lag has held.
-    // After a withdrawal it too must have held.
+    // is. A chance one is withdrawn where its lag then misses by a hundred
+    // tolerances, or replaced by a lag that has held while it missed by ten
+    // throughout. After a withdrawal it too must have held.
     const bool after_withdrawal = shown == -1 && memo.Withdrawn;
     if (S.Steady_State != FALSE_FLAG && period_one && (!after_withdrawal || held(1))) {
         S.Steady_Period = 1;
@@ -157,6 +192,10 @@ Detection_Result Period_Detector::Detect(Shared_State& S, Detection_Memory& memo
         announce();
     }
     r.Period = S.Steady_Period;
+    if (memo.Shown != S.Steady_Period) {
+        memo.Shown = S.Steady_Period;
+        memo.Shown_Unheld = 0;
+    }
     memo.History = std::min(std::max(memo.History, 0) + 1, MAX_BACK_DEPTH);
     return r;
 }

@@ -62,6 +62,11 @@ struct Detection_Memory {
     // Missed[n]: boundaries in a row, up to the last, at which it missed by
     // ten tolerances or more, where the history holds lag n.
     std::array<int, MAX_BACK_DEPTH + 2> Missed{};
+    // The period shown when the last boundary was tested (-1 none), and the
+    // boundaries in a row since it was shown at which its own lag had not
+    // held.
+    int Shown = -1;
+    int Shown_Unheld = 0;
 
     // The phase view's clearing: nothing known, the history zeros.
     void Clear() { *this = Detection_Memory{}; }
@@ -72,6 +77,7 @@ struct Detection_Memory {
         Gap = true;
         Held.fill(0);
         Missed.fill(0);
+        Shown_Unheld = 0;
     }
     // One boundary state a test puts against a back history that it filled
     // itself, all of it known.
@@ -122,12 +128,23 @@ public:
     //
     // The first period after a clearing is announced at the first repeat, as
     // the search finds it, and period one at any boundary where it repeats.
-    // Any other change of the period shown waits until the new lag n has
-    // held at max(n, 3) boundaries in a row: a divisor of the shown period;
-    // another lag, where the shown one has missed by ten tolerances at every
-    // one of those boundaries; a period after a withdrawal (period one
-    // included). A shown period whose own lag misses by a hundred
-    // tolerances, with nothing to replace it, is withdrawn.
+    // A lag n "has held" once it has repeated at max(n, 3) boundaries in a
+    // row, a whole cycle of its own. Any other change of the period shown p
+    // waits for evidence that holds:
+    // - a divisor of p that has held takes its place;
+    // - any other lag that has held takes it where p's own lag has missed by
+    //   ten tolerances at every one of those boundaries;
+    // - a lag m that is no multiple of p takes it once m has held over two
+    //   cycles of its own (2 max(m, 3) boundaries in a row), where p's own
+    //   lag has not held at any of the last 2 max(m, 3), 2 max(p, 3) or 16
+    //   boundaries, whichever is most, all of them since p was shown: the
+    //   first repeat was a chance one on the way in. A held multiple of p
+    //   does not contradict p, so it replaces p only by the rule before;
+    // - after a withdrawal, a period (period one included) is announced only
+    //   once it has held.
+    // A shown period whose own lag misses by a hundred tolerances is
+    // withdrawn, unless a lag replaces it, a divisor of it or period one
+    // repeats at that boundary.
     Detection_Result Detect(Shared_State& S, Detection_Memory& memo) const;
     // One boundary against a back history the caller filled, all of it known,
     // with nothing remembered from earlier boundaries.
