@@ -537,6 +537,14 @@ void Phase_View::Phase_Draw_Axes() {
     Phase_Set_Scale();
     S.Plot_Periods = 0;
     Schedule_Step = 0;
+    Phase_Reprint_Known_Period();
+}
+
+void Phase_View::Phase_Reprint_Known_Period() {
+    if (!program_.Detection().On || S.Steady_State == FALSE_FLAG || S.Steady_Period < 1) return;
+    const std::string text = analysis::Period_Text(S.Steady_Period);
+    Phase_Print_Announcement(text);
+    Last_Announcement = text;
 }
 
 void Phase_View::Phase_Time_Caption() {

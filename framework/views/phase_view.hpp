@@ -193,6 +193,11 @@ protected:
     // Clears the time graphs and the phase plane (and the trace where the
     // program asks) for a new grid; the start of every Phase_Draw_Axes.
     void Phase_Clear_Pictures();
+    // A period still known when the graphs are drawn anew (an erase, a
+    // resize, a new time scale, a skip) is printed again in its place; the
+    // end of every Phase_Draw_Axes. Where the redraw cleared the detection
+    // nothing is known and nothing is printed.
+    void Phase_Reprint_Known_Period();
     // What a program adds to the freshly drawn axes, before the scales.
     virtual void Phase_Axes_Extras() {}
     // "time" at the right end of the velocity graph's time axis, printed on

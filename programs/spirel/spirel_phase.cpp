@@ -314,6 +314,7 @@ void Spirel_Phase::Phase_Draw_Axes() {
     Phase_Restart_Drawing();
     S.Plot_Periods = 0;
     Schedule_Step = 0;
+    Phase_Reprint_Known_Period();
 }
 
 void Spirel_Phase::Phase_Draw_Separatrix() {

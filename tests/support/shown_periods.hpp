@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
+#include <QMenu>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -192,11 +197,102 @@ struct Shown_Periods : Fixture {
 
 TYPED_TEST_SUITE_P(Shown_Periods);
 
+// A period known when Phase draws its graphs anew stands again in its place
+// at once, whatever the redraw, and the detection goes on as it was: the
+// period and the harmonics stay.
+TYPED_TEST_P(Shown_Periods, AKnownPeriodStandsAgainAfterEveryRedraw) {
+    Shared_State& S = this->S;
+    auto phase = this->program.Make_Phase(this->m, this->targets);
+    phase->Show();
+    // The corner of the velocity graph where the announcements stand.
+    const auto corner = [&] {
+        const QImage& img = phase->P_Vel->Image();
+        return img.copy(0, img.height() - 40, 200, 40);
+    };
+    QAction* erase_item = nullptr;
+    for (QAction* a : phase->Mnu_Context->actions())
+        if (a->text() == "Erase") erase_item = a;
+    ASSERT_NE(erase_item, nullptr);
+    struct Redraw {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Redraw redraws[] = {
+        {"the Erase button", [&] { phase->Command_Erase->click(); }},
+        {"Erase in the context menu", [&] { erase_item->trigger(); }},
+        {"the graphs full with Options set to erase",
+         [&] {
+             S.Full_Mode = 1;
+             S.Plot_Periods = static_cast<Integer>(phase->Periods_Shown() - 1);
+             const long long p = S.Elapsed_Periods;
+             for (int i = 0; i < 100000 && S.Elapsed_Periods == p; ++i) phase->Tick();
+         }},
+        {"a resize",
+         [&] {
+             phase->resize(phase->size() + QSize(60, 40));
+             plat::Do_Events();
+         }},
+        {"Zoom",
+         [&] {
+             phase->Zoom_Click();
+             plat::Do_Events();
+         }},
+        {"a new time scale",
+         [&] {
+             phase->Text_N1->Set_Text(phase->Periods_Shown() == 5 ? " 6" : " 5");
+             phase->Text_N1->On_Lost_Focus();
+         }},
+        {"a skip",
+         [&] {
+             S.Skip_Periods = 2;
+             phase->Phase_Skip_Click();
+         }},
+    };
+    for (const Redraw& r : redraws) {
+        // Nothing compared yet after a restart, so the period set here is
+        // still known after the period end the full graphs need.
+        phase->Phase_Rest_Click();
+        S.Steady_State = TRUE_FLAG;
+        S.Steady_Period = 3;
+        phase->Mnu_Spectr->setEnabled(true);
+        r.run();
+        EXPECT_EQ(S.Steady_Period, 3) << r.name;
+        EXPECT_TRUE(phase->Mnu_Spectr->isEnabled()) << r.name;
+        EXPECT_EQ(phase->Last_Announcement, "Period = 3") << r.name;
+        const QImage shown = corner();
+        // The same graph drawn with no period known holds the axes alone:
+        // the text is the difference, in the announcement's colour.
+        S.Steady_State = FALSE_FLAG;
+        S.Steady_Period = -1;
+        phase->Phase_Erase_Click();
+        EXPECT_EQ(phase->Last_Announcement, "") << r.name;
+        const QImage empty = corner();
+        ASSERT_EQ(shown.size(), empty.size()) << r.name;
+        int text_pixels = 0, other = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) == empty.pixel(x, y)) continue;
+                if (QColor(shown.pixel(x, y)).rgb() == plat::To_QColor(S.Curve_Color).rgb())
+                    ++text_pixels;
+                else
+                    ++other;
+            }
+        EXPECT_GT(text_pixels, 40) << r.name;
+        EXPECT_EQ(other, 0) << r.name;
+    }
+    // A redraw that clears the detection prints nothing.
+    S.Steady_State = TRUE_FLAG;
+    S.Steady_Period = 3;
+    phase->Phase_Rest_Click();
+    EXPECT_EQ(phase->Last_Announcement, "");
+    EXPECT_EQ(S.Steady_Period, -1);
+}
+
 TYPED_TEST_P(Shown_Periods, BasicSetShowsEachSmallestPeriod) { this->Expect_Set(0); }
 TYPED_TEST_P(Shown_Periods, ExtendedSetShowsEachSmallestPeriod) { this->Expect_Set(1); }
 TYPED_TEST_P(Shown_Periods, CustomSetShowsEachSmallestPeriod) { this->Expect_Set(2); }
 
-REGISTER_TYPED_TEST_SUITE_P(Shown_Periods, BasicSetShowsEachSmallestPeriod, ExtendedSetShowsEachSmallestPeriod,
-                            CustomSetShowsEachSmallestPeriod);
+REGISTER_TYPED_TEST_SUITE_P(Shown_Periods, AKnownPeriodStandsAgainAfterEveryRedraw, BasicSetShowsEachSmallestPeriod,
+                            ExtendedSetShowsEachSmallestPeriod, CustomSetShowsEachSmallestPeriod);
 
 }  // namespace program_tests
