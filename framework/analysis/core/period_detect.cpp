@@ -104,10 +104,7 @@ Detection_Result Period_Detector::Detect(Shared_State& S, Detection_Memory& memo
     const int shown = S.Steady_Period;
     // The boundaries at which the shown period's own lag has not held count
     // from the boundary after it was shown.
-    if (memo.Shown != shown) {
-        memo.Shown = shown;
-        memo.Shown_Unheld = 0;
-    }
+    memo.Follow(shown);
     if (shown >= 1 && shown <= longest)
         memo.Shown_Unheld = held(shown) ? 0 : std::min(memo.Shown_Unheld + 1, RUN_CAP);
 
@@ -155,13 +152,12 @@ Detection_Result Period_Detector::Detect(Shared_State& S, Detection_Memory& memo
             }
             return 0;
         };
-        const int contradicts = contradicting();
         if (d < n) {
             found(d);
         } else if (other_holds) {
             found(other);
-        } else if (contradicts > 0) {
-            found(contradicts);
+        } else if (const int m = contradicting(); m > 0) {
+            found(m);
         } else {
             const bool divisor_now = divisor([&](int k) { return repeats(k); }) < n;
             // Its own lag missed by far: a chance near-repeat.
@@ -192,10 +188,7 @@ Detection_Result Period_Detector::Detect(Shared_State& S, Detection_Memory& memo
         announce();
     }
     r.Period = S.Steady_Period;
-    if (memo.Shown != S.Steady_Period) {
-        memo.Shown = S.Steady_Period;
-        memo.Shown_Unheld = 0;
-    }
+    memo.Follow(S.Steady_Period);
     memo.History = std::min(std::max(memo.History, 0) + 1, MAX_BACK_DEPTH);
     return r;
 }

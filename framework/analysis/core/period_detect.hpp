@@ -68,6 +68,13 @@ struct Detection_Memory {
     int Shown = -1;
     int Shown_Unheld = 0;
 
+    // The period shown now: a new one starts its count of period ends
+    // without holding afresh.
+    void Follow(int shown) {
+        if (Shown == shown) return;
+        Shown = shown;
+        Shown_Unheld = 0;
+    }
     // The phase view's clearing: nothing known, the history zeros.
     void Clear() { *this = Detection_Memory{}; }
     // A skip: the history before it is no longer next to the boundaries that
